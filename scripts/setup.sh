@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what the game needs on Debian 12, then configures and builds it
+# (program, data set, tests) into build/. Safe to run again: it only does what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+          libsdl2-dev libsdl2-mixer-dev libpng-dev libfreetype-dev fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+          timgm6mb-soundfont fluidsynth sox)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  # --no-install-recommends keeps the big soundfont out; the small one is enough.
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+BUILD_DIR=${KESTREL_BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${KESTREL_BUILD_TYPE:-RelWithDebInfo} ${KESTREL_CMAKE_ARGS:-}
+cmake --build "$BUILD_DIR"
