@@ -1,11 +1,36 @@
 #include "gfx/asset_table.h"
-
 #include "gfx/frame.h"
 
 void LoadAllAssets() {
-  // The back buffer's geometry; start-up replaces the pitch with the real one afterwards.
+  // 1. The configuration file, so the sound and music settings are known before anything
+  //    plays. (Settings: not in the game yet.)
+
+  // 2. Reset the campaign tables: planets, missions and the shop's stock. (Campaign: not
+  //    in the game yet.)
+
+  // 3. Every picture of the asset table.
+  LoadAssetPictures();
+
+  // 4. The whole star map file "Data/Other/StarMap.dat" into the star map's buffer.
+  //    (Star map: not in the game yet.)
+
+  // 5. The sound effects. (Sound: not in the game yet.)
+
+  // 6. The back buffer's geometry; start-up replaces the pitch with the real one afterwards.
+  screenTarget.byteSize = 640u * 480u;
   screenTarget.width = 640;
   screenTarget.height = 480;
-  screenTarget.byteSize = 640u * 480u;
   screenTarget.pitch = 640;
+
+  // 7. The window font and the window icons, then the object group bound to screenTarget
+  //    with its object lists. (Window system and object lists: not in the game yet.)
+
+  // 8. The player ship object. (Not in the game yet.)
+
+  // 9. The 38 flight paths. (Not in the game yet.)
+
+  // 10. The title music "Data/Music/EnchGard.mid"; it plays only when music is on.
+  //     (Music: not in the game yet.)
+
+  // 11. Clear the player's six held specials. (Not in the game yet.)
 }

@@ -1,0 +1,74 @@
+// DrawRotatedSprite: a transparent copy turned about the frame's centre. Walks the
+// target box column by column and samples the source along the turned axes.
+#include <cmath>
+
+#include "gfx/blit.h"
+#include "gfx/blit_clip.h"
+
+namespace {
+
+// Half the frame's diagonal by ten Newton steps in single precision.
+float RotationRadius(int width, int height) {
+  float s = static_cast<float>(2 * (((width / 2) * height) / 2));
+  if (s < 1.0f) return 0.0f;
+  float radius = s;
+  for (int step = 0; step < 10; ++step) radius = (s / radius + radius) * 0.5f;
+  return radius;
+}
+
+inline float Cos(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
+inline float Sin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
+
+}  // namespace
+
+void DrawRotatedSprite(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y, float angle) {
+  FrameLock lock;
+  if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
+  const int w = src->width;
+  const int h = src->height;
+  if (w <= 0 || h <= 0) return;
+  const uint8_t key = src->data[0];
+  const float radius = RotationRadius(w, h);
+  const float a1 = angle + 0.78539816f;
+  float startU = static_cast<float>(w / 2) - Cos(a1) * radius;
+  float startV = static_cast<float>(h / 2) - Sin(a1) * radius;
+  const float columnStepU = Cos(angle);
+  const float columnStepV = Sin(angle);
+  const float rowStepU = Cos(angle + 1.57079632f);
+  const float rowStepV = Sin(angle + 1.57079632f);
+
+  const int64_t stride = static_cast<int64_t>(w) * src->frameCount;
+  const int64_t frameStart = static_cast<int64_t>(w) * (static_cast<int64_t>(src->frame) - 1);
+  const int64_t size = src->byteSize;
+  const float limitU = static_cast<float>(w);
+  const float limitV = static_cast<float>(h);
+  // This blitter leaves target column 0 and row 0 alone.
+  const int lastColumn = std::min(w, target->width - x);
+  const int lastRow = std::min(h, target->height - y);
+
+  for (int i = 0; i < lastColumn; ++i) {
+    const int tx = x + i;
+    if (tx > 0) {
+      float u = startU;
+      float v = startV;
+      uint8_t* dst = target->pixels + tx;
+      for (int j = 0; j < lastRow; ++j) {
+        const int ty = y + j;
+        // Truncation towards zero: anything above -1 and below the size lands inside.
+        if (ty > 0 && u > -1.0f && u < limitU && v > -1.0f && v < limitV) {
+          const int su = static_cast<int>(u);
+          const int sv = static_cast<int>(v);
+          const int64_t offset = sv * stride + frameStart + su;
+          if (offset >= 0 && offset < size) {
+            const uint8_t pixel = src->data[offset];
+            if (pixel != key) dst[static_cast<int64_t>(ty) * target->pitch] = pixel;
+          }
+        }
+        u += rowStepU;
+        v += rowStepV;
+      }
+    }
+    startU += columnStepU;
+    startV += columnStepV;
+  }
+}
