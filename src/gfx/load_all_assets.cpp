@@ -5,6 +5,8 @@
 #include "game/player_ship.h"
 #include "game/star_map.h"
 #include "gfx/frame.h"
+#include "ui/window_font.h"
+#include "ui/window_system.h"
 
 void LoadAllAssets() {
   // 1. The configuration file, so the sound and music settings are known before anything
@@ -28,7 +30,9 @@ void LoadAllAssets() {
   screenTarget.pitch = 640;
 
   // 7. The window font and the window icons, then the object group bound to screenTarget
-  //    with its object lists. (Window system: not in the game yet.)
+  //    with its object lists.
+  SetUpWindowFont();
+  SetUpWindowIcons();
   SetUpObjectLists();
 
   // 8. The player ship object.

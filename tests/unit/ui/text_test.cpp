@@ -23,7 +23,7 @@ int FrameAt(int x, int y) {
   return v == kClear ? 0 : v;
 }
 
-class TextTest : public ::testing::Test {
+class TextTest : public uitest::HeadlessTest {
  protected:
   uitest::MemoryPicture large = FrameNumberFont(16, 16, 96);
   uitest::MemoryPicture small = FrameNumberFont(8, 14, 96);
@@ -31,6 +31,7 @@ class TextTest : public ::testing::Test {
   ImageAsset savedLarge = largeFont, savedSmall = smallFont, savedDigits = displayDigits;
 
   void SetUp() override {
+    HeadlessTest::SetUp();
     largeFont = large.asset;
     smallFont = small.asset;
     displayDigits = digits.asset;
@@ -46,6 +47,7 @@ class TextTest : public ::testing::Test {
     largeFont = savedLarge;
     smallFont = savedSmall;
     displayDigits = savedDigits;
+    HeadlessTest::TearDown();
   }
 
   // The frames drawn along a row, one sample per cell of `step` pixels.

@@ -11,6 +11,7 @@
 #include "gfx/frame.h"
 #include "gfx/image_asset.h"
 #include "platform/headless_control.h"
+#include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/settings_state.h"
 #include "ui/window_font.h"
@@ -86,9 +87,18 @@ inline MemoryPicture FrameNumberFont(int width, int height, int frames) {
   });
 }
 
-class WindowSystemTest : public ::testing::Test {
+// A started headless display: every blitter locks the back buffer, also when it draws into
+// a canvas.
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartHeadlessForTest(); }
+  void TearDown() override { StopHeadlessForTest(); }
+};
+
+class WindowSystemTest : public HeadlessTest {
  protected:
   void SetUp() override {
+    HeadlessTest::SetUp();
     SetUpWindowFont();
     SetUpWindowIcons();
     while (openDialogs != nullptr) CloseDialog(openDialogs);
@@ -110,6 +120,7 @@ class WindowSystemTest : public ::testing::Test {
     MouseButton(false);
     pressState = kPressNone;
     mouseHeld = 0;
+    HeadlessTest::TearDown();
   }
 };
 

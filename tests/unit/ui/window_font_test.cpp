@@ -9,6 +9,7 @@
 #include "gfx/colour_tables.h"
 #include "ui/window_font.h"
 #include "ui/window_font_widths.h"
+#include "ui_fixture.h"
 
 namespace {
 
@@ -117,7 +118,9 @@ bool ExpectedInk(const char* text, int x0, int y0, int x, int y) {
   return false;
 }
 
-TEST(WindowFont, TextIsDrawnInkOnlyInTheNearestColourAndSkipsOtherCodes) {
+using WindowFontDrawing = uitest::HeadlessTest;
+
+TEST_F(WindowFontDrawing, TextIsDrawnInkOnlyInTheNearestColourAndSkipsOtherCodes) {
   SetUpWindowFont();
   const char* text = "Ok!\x01" "Ag";
   Target t(120, 30, 77);
@@ -134,7 +137,7 @@ TEST(WindowFont, TextIsDrawnInkOnlyInTheNearestColourAndSkipsOtherCodes) {
   EXPECT_GT(inked, 20);
 }
 
-TEST(WindowFont, WrappedTextIsBlackWithLinesFourteenApart) {
+TEST_F(WindowFontDrawing, WrappedTextIsBlackWithLinesFourteenApart) {
   SetUpWindowFont();
   char text[] = "Fly to\nthe next star";
   Target t(200, 60, 77);
