@@ -33,7 +33,15 @@ struct Options {
   std::string previewPath;
   int pixelSize = 12;
   int threshold = 0;  // 0: hinted one-bit rendering; 1-255: grey rendering cut at this level
+  int widthPercent = 110;  // glyphs drawn this much wider than the font's own proportions
 };
+
+// The font at a size in pixels, drawn `percent` as wide as its own proportions; the hinting
+// works in the widened space, so stems stay whole pixels.
+void SetSize(FT_Face face, int pixels, int percent = 100) {
+  FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(pixels * 64 * percent / 100), static_cast<FT_F26Dot6>(pixels * 64),
+                   72, 72);
+}
 
 // One rendered glyph as a bitmap of ink with its placement relative to the pen.
 struct Raster {
@@ -111,25 +119,33 @@ Glyph BoxGlyph(int advance) {
 
 // Places the ink of a character in its cell: start at the font's own left bearing but at
 // column 1 or 2, and make the glyph narrow enough that its last ink column lies before the
-// advance. A sign or bracket that is too wide is drawn from a smaller size of the font
-// (it keeps its proportions); a letter or digit keeps its height and is squeezed instead.
-Glyph MakeGlyph(FT_Face face, unsigned code, int pixelSize, int advance, int threshold, double& squeezeUsed,
-                int& sizeUsed) {
+// advance. The glyph is drawn widened first, to fill the advances of the table better, and
+// narrower up to the font's own proportions when it does not fit. A sign or bracket that is
+// still too wide is drawn from a smaller size of the font (it keeps its proportions); a
+// letter or digit keeps its height and is squeezed instead.
+Glyph MakeGlyph(FT_Face face, unsigned code, int pixelSize, int widthPercent, int advance, int threshold,
+                double& squeezeUsed, int& sizeUsed) {
   Glyph g{};
   squeezeUsed = 1.0;
   sizeUsed = pixelSize;
   int lastColumn = std::min(advance - 1, kCell - 1);
   Raster r;
   bool fits = false;
+  for (int percent = widthPercent; percent >= 100 && !fits; percent -= 5) {
+    SetSize(face, pixelSize, percent);
+    if (!RenderGlyph(face, code, 1.0, threshold, r)) return BoxGlyph(advance);
+    fits = r.width <= lastColumn;
+  }
+  SetSize(face, pixelSize);
   // Slashes keep the full height of the capitals, like the letters.
-  if (!std::isalnum(static_cast<int>(code)) && code != '/' && code != '\\') {
+  if (!fits && !std::isalnum(static_cast<int>(code)) && code != '/' && code != '\\') {
     for (int size = pixelSize; size >= pixelSize - 3 && !fits; --size) {
-      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+      SetSize(face, size);
       if (!RenderGlyph(face, code, 1.0, threshold, r)) return BoxGlyph(advance);
       sizeUsed = size;
       fits = r.width <= lastColumn;
     }
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    SetSize(face, pixelSize);
   }
   for (double squeeze = 1.0; !fits && squeeze > 0.3; squeeze -= 0.02) {
     sizeUsed = pixelSize;
@@ -265,9 +281,10 @@ int main(int argc, char** argv) {
     else if (a == "--preview") opt.previewPath = value();
     else if (a == "--size") opt.pixelSize = std::atoi(value().c_str());
     else if (a == "--threshold") opt.threshold = std::atoi(value().c_str());
+    else if (a == "--width") opt.widthPercent = std::atoi(value().c_str());
     else {
       std::fprintf(stderr,
-                   "usage: kestrel_fontgen [--font TTF] [--size PX] [--threshold 0-255] "
+                   "usage: kestrel_fontgen [--font TTF] [--size PX] [--threshold 0-255] [--width PERCENT] "
                    "[--out FILE.cpp] [--preview FILE.png]\n");
       return 2;
     }
@@ -278,7 +295,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open %s\n", opt.fontPath.c_str());
     return 1;
   }
-  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(opt.pixelSize));
+
   std::vector<Glyph> glyphs;
   for (int i = 0; i < kGlyphs; ++i) {
     unsigned code = static_cast<unsigned>(32 + i);
@@ -286,7 +303,7 @@ int main(int argc, char** argv) {
     int size = opt.pixelSize;
     int advance = windowFontWidths[static_cast<size_t>(i)];
     glyphs.push_back(code == 127 ? BoxGlyph(advance)
-                                 : MakeGlyph(face, code, opt.pixelSize, advance, opt.threshold, squeeze, size));
+                                 : MakeGlyph(face, code, opt.pixelSize, opt.widthPercent, advance, opt.threshold, squeeze, size));
     if (squeeze < 1.0) std::fprintf(stderr, "%s squeezed to %.0f%%\n", Describe(code), squeeze * 100.0);
     if (size != opt.pixelSize) std::fprintf(stderr, "%s drawn at %d pixels\n", Describe(code), size);
   }
