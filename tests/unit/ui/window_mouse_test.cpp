@@ -2,7 +2,10 @@
 // overlapping dialogs, and the pointer.
 #include <gtest/gtest.h>
 
+#include "app/input.h"
+#include "app/screen_state.h"
 #include "gfx/asset_table.h"
+#include "gfx/colour_tables.h"
 #include "ui/dialog.h"
 #include "ui/settings_state.h"
 #include "ui/window_font.h"
@@ -323,6 +326,91 @@ TEST_F(MousePointerTest, TheHotSpotIsPixelFifteenFifteen) {
   EXPECT_EQ(FrameAt(316, 216), 5);
   EXPECT_EQ(ScreenPixel(317, 216), 7);
   EXPECT_EQ(ScreenPixel(285, 217), 7);
+}
+
+}  // namespace
+
+namespace {
+
+class ScreenClickTest : public uitest::WindowSystemTest {};
+
+TEST_F(ScreenClickTest, AClickOnADialogNeverReachesTheScreenBehindIt) {
+  MouseAt(200, 100);
+  MouseButton(true);
+  EXPECT_TRUE(ScreenClicked());  // no dialog open
+  MouseButton(false);
+  EXPECT_FALSE(ScreenClicked());
+
+  Dialog* d = CreateDialog(CreateCanvas(200, 100));
+  MouseButton(true);
+  EXPECT_TRUE(ScreenClicked()) << "a dialog not shown yet hides nothing";
+  ShowDialog(d, 100, 50);
+  struct Case {
+    int x, y;
+    bool reachesScreen;
+  } cases[] = {{200, 100, false}, {100, 50, false}, {309, 173, false}, {310, 100, true}, {200, 174, true},
+               {5, 5, true}};
+  for (const Case& c : cases) {
+    MouseAt(c.x, c.y);
+    EXPECT_EQ(ScreenClicked(), c.reachesScreen) << c.x << "," << c.y;
+  }
+  // The right and the middle button count like the left one.
+  MouseButton(false);
+  MouseAt(400, 300);
+  for (platform::MouseButton b : {platform::MouseButton::Right, platform::MouseButton::Middle}) {
+    platform::headless::SetButton(b, true);
+    EXPECT_TRUE(ScreenClicked());
+    platform::headless::SetButton(b, false);
+  }
+}
+
+TEST_F(ScreenClickTest, NoClickReachesTheScreenWhileADialogIsDragged) {
+  Dialog* d = CreateDialog(CreateCanvas(200, 100));
+  ShowDialog(d, 100, 50);
+  MouseAt(150, 60);
+  MouseButton(true);
+  DialogFrame();
+  ASSERT_EQ(pressState, kPressDrag);
+  // The pointer leaves the dialog faster than the dialog follows it.
+  MouseAt(600, 400);
+  EXPECT_FALSE(ScreenClicked());
+  DialogFrame();
+  MouseAt(20, 450);
+  EXPECT_FALSE(ScreenClicked());
+  MouseButton(false);
+  DialogFrame();
+  MouseButton(true);
+  MouseAt(630, 5);
+  EXPECT_TRUE(ScreenClicked());
+}
+
+TEST_F(ScreenClickTest, PresentFrameRunsTheWindowSystemOnlyOnScreensThatUseIt) {
+  uint8_t ticked = 0;
+  Dialog* d = CreateDialog(CreateCanvas(200, 100));
+  AddCheckBox(d->items, "Tick", 10, 10, &ticked);
+  ShowDialog(d, 100, 50);
+  const int boxX = 100 + 5 + 12, boxY = 50 + 20 + 12;
+
+  // A game screen: no window system; the dialog is neither drawn nor touched.
+  windowSystemActive = 0;
+  MouseAt(boxX, boxY);
+  MouseButton(true);
+  PresentFrame();
+  EXPECT_EQ(ticked, 0);
+  EXPECT_EQ(mouseHeld, 0);
+  const uint8_t border = NearestColour(0, 153, 0);
+  EXPECT_NE(ShownPixel(101, 110), border);
+
+  // A screen with the window system: drawn, and the press ticks the box once.
+  windowSystemActive = 1;
+  PresentFrame();
+  EXPECT_EQ(ticked, 1);
+  EXPECT_EQ(ShownPixel(101, 110), border) << "the side border of the frame";
+  PresentFrame();
+  EXPECT_EQ(ticked, 1);
+  MouseButton(false);
+  PresentFrame();
+  EXPECT_EQ(mouseHeld, 0);
 }
 
 }  // namespace
