@@ -8,7 +8,7 @@
 #include "app/input.h"
 #include "app/screen_state.h"
 #include "campaign/current_planet.h"
-#include "game/flight_frames.h"
+#include "game/mission_frame.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/objects.h"
@@ -21,6 +21,7 @@
 #include "gfx/whole_file.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
+#include "test_support.h"
 
 TestSurface::TestSurface(int16_t width, int16_t height, uint8_t fill)
     : pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill),
@@ -69,15 +70,6 @@ void ScopedDataFolder::Remove(const std::string& name) const { std::filesystem::
 
 namespace {
 
-void StartPlatformOnce() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  platform::Options options;
-  options.backend = platform::Backend::Headless;
-  platform::Start(options);
-}
-
 // The player-side pictures with their geometry but no pixels: objects take their sizes
 // from them, and the blitters draw nothing of them.
 void SetGeometry(ImageAsset& asset, int16_t w, int16_t h, uint16_t frames) {
@@ -89,7 +81,7 @@ void SetGeometry(ImageAsset& asset, int16_t w, int16_t h, uint16_t frames) {
 }  // namespace
 
 void GameCoreTest::SetUp() {
-  StartPlatformOnce();
+  StartHeadlessForTest();
   SetGeometry(playerImage, 64, 64, 3);
   SetGeometry(playerShotImage, 8, 8, 1);
   SetGeometry(laserImage, 8, 64, 3);
@@ -150,6 +142,7 @@ void GameCoreTest::TearDown() {
   starMap.cells = nullptr;
   starMap.size = 0;
   KeyState.fill(0);
+  StopHeadlessForTest();
 }
 
 void GameCoreTest::Advance(uint32_t ms) { platform::headless::AdvanceClock(ms); }

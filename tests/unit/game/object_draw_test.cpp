@@ -118,12 +118,13 @@ TEST_F(ObjectDrawTest, LaterListsCoverEarlierOnes) {
   GameObject* top = NewObject();
   AppendObject(top, second);
   SetObjectSprite(top, &cover.asset);
-  SetObjectPosition(top, 2, 2);
+  SetObjectPosition(top, -4, -4);
   DrawObjectShadows(group);
   DrawObjects(group);
-  EXPECT_EQ(surface.At(4, 4), 150);
-  // The cover's shadow lies under the first list's sprite, not over it.
-  EXPECT_EQ(surface.At(7, 7), kBody);
+  EXPECT_EQ(surface.At(2, 2), 150);
+  // The cover's shadow, at 1 to 8, lies under the first list's sprite, not over it.
+  EXPECT_EQ(surface.At(5, 5), kBody);
+  EXPECT_NE(surface.At(8, 8), kBackground);
   ClearObjectList(second);
   delete second;
 }

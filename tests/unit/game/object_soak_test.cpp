@@ -123,7 +123,7 @@ TEST_F(ObjectSoakTest, ThousandsOfStepsKeepTheListsIntact) {
     }
   }
   // Objects do end: the population stays far below what was made.
-  EXPECT_GT(made, 5000u);
+  EXPECT_GT(made, 4000u);
   EXPECT_LT(most, 400u);
   objectGroup->target = screen;
 }

@@ -147,7 +147,7 @@ TEST_F(SpecialsTest, StatusIconsFillFromTheHighestFreeSlot) {
   RemoveStatusIcon(2);
   AddStatusIcon(8);
   EXPECT_EQ(statusIconCodes, (Icons{0, 0, 0, 0, 0, 3, 8, 1}));
-  for (uint16_t code : {5, 5, 5, 5, 5, 6}) AddStatusIcon(code);
+  for (uint16_t code : {5, 5, 5, 5, 6}) AddStatusIcon(code);
   EXPECT_EQ(statusIconCodes, (Icons{6, 5, 5, 5, 5, 3, 8, 1}));
   AddStatusIcon(7);  // all taken: nothing stored
   EXPECT_EQ(statusIconCodes, (Icons{6, 5, 5, 5, 5, 3, 8, 1}));
