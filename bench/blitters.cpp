@@ -6,13 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "app/start_up.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
 #include "gfx/game_palette.h"
 #include "gfx/image_asset.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -45,15 +48,19 @@ Picture MakeOpaque(int width, int height, int frames) {
   return p;
 }
 
-// The back buffer the game draws into.
+// The back buffer the game draws into: the headless backend's, 704 bytes a row. Every
+// blitter call below includes its lock and unlock, as in the game.
 DrawTarget* Screen() {
   static bool started = [] {
-    screenTarget.width = 640;
-    screenTarget.height = 480;
-    screenTarget.byteSize = 640u * 480u;
-    return LockFrame();
+    platform::Options options;
+    options.backend = platform::Backend::Headless;
+    platform::Start(options);
+    if (!InitDisplay()) return false;
+    uint32_t pitch = 0;
+    if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
+    return true;
   }();
-  if (started) UnlockFrame();
+  if (!started) std::abort();
   return &screenTarget;
 }
 
@@ -338,6 +345,7 @@ void BM_DrawMaskInColourGlyph12(benchmark::State& state) {
 BENCHMARK(BM_DrawMaskInColourGlyph12);
 
 void BM_PlotPixel(benchmark::State& state) {
+  Screen();
   int x = 0;
   for (auto _ : state) {
     PlotPixel(520 + (x & 63), 300 + ((x >> 6) & 63), 52);

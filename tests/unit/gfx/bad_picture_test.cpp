@@ -19,14 +19,18 @@ namespace fs = std::filesystem;
 
 constexpr uint8_t kFill = 200;
 
-class BadPicture : public ::testing::Test {
+class BadPicture : public BlitTest {
  protected:
   void SetUp() override {
+    BlitTest::SetUp();
     dir_ = fs::temp_directory_path() / ("kestrel_bad_picture_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    BlitTest::TearDown();
+  }
 
   // Loads a picture of the given geometry from a file holding only `length` bytes of it.
   ImageAsset LoadShort(int width, int height, int frames, size_t length) {

@@ -7,6 +7,11 @@
 
 namespace {
 
+class DrawImageTest : public BlitTest {};
+class DrawMaskInColourTest : public BlitTest {};
+class DrawImageWithGlassTest : public BlitTest {};
+class FillRectangleTest : public BlitTest {};
+
 // Every frame pixel a different value that is never the canvas fill (200).
 uint8_t Pattern(int column, int row) { return static_cast<uint8_t>(1 + (column * 7 + row * 13) % 190); }
 
@@ -31,7 +36,7 @@ const Position kPositions[] = {{0, 0},   {5, 4},    {-3, 2},  {-11, 0}, {-12, 0}
                                {40, 3},  {41, 3},   {3, -6},  {3, -7},  {3, -8},  {3, 29},  {3, 30},  {3, 31},
                                {-5, -5}, {35, 27},  {-200, 9}, {9, 900}, {33, 23}, {28, 23}};
 
-TEST(DrawImage, ClipsToTheIntersectionWithTheTarget) {
+TEST_F(DrawImageTest, ClipsToTheIntersectionWithTheTarget) {
   TestPicture picture(12, 7, 3, Pattern);
   picture.asset.frame = 2;
   for (const Position& p : kPositions) {
@@ -43,7 +48,7 @@ TEST(DrawImage, ClipsToTheIntersectionWithTheTarget) {
   }
 }
 
-TEST(DrawImage, ImageWiderAndTallerThanTheTargetIsCutOnBothSides) {
+TEST_F(DrawImageTest, ImageWiderAndTallerThanTheTargetIsCutOnBothSides) {
   TestPicture picture(50, 40, 1, Pattern);
   for (const Position& p : {Position{-3, -2}, Position{0, 0}, Position{-20, -15}}) {
     TestCanvas canvas(24, 16, 200, 0);
@@ -54,7 +59,7 @@ TEST(DrawImage, ImageWiderAndTallerThanTheTargetIsCutOnBothSides) {
   }
 }
 
-TEST(DrawImage, FrameThreeOfAStripComesFromItsThirdColumnBlock) {
+TEST_F(DrawImageTest, FrameThreeOfAStripComesFromItsThirdColumnBlock) {
   // A 64-wide, 3-frame picture: rows of 192 bytes, frame 3 in columns 128 to 191.
   TestPicture picture(64, 4, 3, [](int column, int row) { return static_cast<uint8_t>((column / 64) * 50 + row); });
   picture.asset.frame = 3;
@@ -64,14 +69,14 @@ TEST(DrawImage, FrameThreeOfAStripComesFromItsThirdColumnBlock) {
     for (int column = 0; column < 64; ++column) ASSERT_EQ(canvas.At(column, row), 100 + row);
 }
 
-TEST(DrawImage, CopiesTheKeyLikeAnyOtherPixel) {
+TEST_F(DrawImageTest, CopiesTheKeyLikeAnyOtherPixel) {
   TestPicture picture(4, 1, 1, [](int column, int) { return static_cast<uint8_t>(column == 0 ? 9 : 1); });
   TestCanvas canvas(4, 1, 200);
   DrawImage(&picture.asset, &canvas.target, 0, 0);
   EXPECT_EQ(canvas.Pixels(), (std::vector<uint8_t>{9, 1, 1, 1}));
 }
 
-TEST(DrawMaskInColour, PaintsOnlyIndexZeroInTheNearestColour) {
+TEST_F(DrawMaskInColourTest, PaintsOnlyIndexZeroInTheNearestColour) {
   // The key (first byte) is 5 here and plays no part; 0 is the ink.
   TestPicture picture(20, 3, 1, [](int column, int row) { return static_cast<uint8_t>(column == 0 && row == 0 ? 5 : (column + row) % 3 == 0 ? 0 : 31); });
   TestCanvas canvas(24, 5, 200);
@@ -85,7 +90,7 @@ TEST(DrawMaskInColour, PaintsOnlyIndexZeroInTheNearestColour) {
   EXPECT_TRUE(canvas.OutsideUntouched());
 }
 
-TEST(DrawImageWithGlass, LightensUnderIndexTwentyAndCopiesEverythingElse) {
+TEST_F(DrawImageWithGlassTest, LightensUnderIndexTwentyAndCopiesEverythingElse) {
   // Columns alternate glass (20) and solid pixels; the key 7 is copied, not skipped.
   TestPicture picture(33, 2, 1, [](int column, int) { return static_cast<uint8_t>(column == 0 ? 7 : column % 2 ? 20 : 3); });
   TestCanvas canvas(40, 2, 0);
@@ -101,7 +106,7 @@ TEST(DrawImageWithGlass, LightensUnderIndexTwentyAndCopiesEverythingElse) {
     }
 }
 
-TEST(DrawImageWithGlass, AllGlassFrameTurnsEveryIndexBelowIntoItsPaleVersion) {
+TEST_F(DrawImageWithGlassTest, AllGlassFrameTurnsEveryIndexBelowIntoItsPaleVersion) {
   TestPicture picture(16, 16, 1, [](int, int) { return uint8_t{20}; });
   TestCanvas canvas(16, 16, 0);
   for (int row = 0; row < 16; ++row)
@@ -118,7 +123,7 @@ TEST(DrawImageWithGlass, AllGlassFrameTurnsEveryIndexBelowIntoItsPaleVersion) {
     }
 }
 
-TEST(FillRectangle, ClipsEachEdgeAndRejectsEmptyRectangles) {
+TEST_F(FillRectangleTest, ClipsEachEdgeAndRejectsEmptyRectangles) {
   struct Case {
     int x1, y1, x2, y2;
     int left, top, right, bottom;  // the filled area, inclusive; left > right: nothing

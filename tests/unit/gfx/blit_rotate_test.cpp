@@ -7,6 +7,8 @@
 
 namespace {
 
+class DrawRotatedSpriteTest : public BlitTest {};
+
 constexpr uint8_t kFill = 255;
 
 // A square two-frame picture; frame 2 has no key pixels except where `withKeys` puts some.
@@ -19,7 +21,7 @@ TestPicture Square(int size, bool withKeys) {
   });
 }
 
-TEST(DrawRotatedSprite, UnturnedIsAPlainTransparentCopy) {
+TEST_F(DrawRotatedSpriteTest, UnturnedIsAPlainTransparentCopy) {
   for (int size : {16, 32, 64}) {
     TestPicture picture = Square(size, true);
     picture.asset.frame = 2;
@@ -35,7 +37,7 @@ TEST(DrawRotatedSprite, UnturnedIsAPlainTransparentCopy) {
   }
 }
 
-TEST(DrawRotatedSprite, NeverWritesColumnZeroOrRowZero) {
+TEST_F(DrawRotatedSpriteTest, NeverWritesColumnZeroOrRowZero) {
   TestPicture picture = Square(64, false);
   picture.asset.frame = 2;
   for (float angle : {0.0f, 0.4f, 1.5707964f, 2.5f, 3.1415927f, -0.8f, 5.9f, 100.0f}) {
@@ -59,7 +61,7 @@ TEST(DrawRotatedSprite, NeverWritesColumnZeroOrRowZero) {
     for (int column = 1; column < 64; ++column) ASSERT_EQ(canvas.At(column, row), picture.At(2, column, row));
 }
 
-TEST(DrawRotatedSprite, StaysInItsBoxAndDrawsOnlySourcePixels) {
+TEST_F(DrawRotatedSpriteTest, StaysInItsBoxAndDrawsOnlySourcePixels) {
   TestPicture picture = Square(32, true);
   picture.asset.frame = 2;
   std::set<uint8_t> sourceValues;
@@ -83,7 +85,7 @@ TEST(DrawRotatedSprite, StaysInItsBoxAndDrawsOnlySourcePixels) {
   }
 }
 
-TEST(DrawRotatedSprite, ClipsAtTheTargetsFarEdges) {
+TEST_F(DrawRotatedSpriteTest, ClipsAtTheTargetsFarEdges) {
   TestPicture picture = Square(64, false);
   picture.asset.frame = 2;
   for (const auto& p : {std::pair{70, 10}, std::pair{10, 40}, std::pair{79, 79}, std::pair{-63, -63}, std::pair{200, 0}}) {

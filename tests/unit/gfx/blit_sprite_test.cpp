@@ -7,6 +7,9 @@
 
 namespace {
 
+class DrawSpriteTest : public BlitTest {};
+class DrawShadowTest : public BlitTest {};
+
 constexpr uint8_t kFill = 200;
 
 // A 16-wide sprite whose key is 9; source column c of row r holds 100 + c + 20 r, except
@@ -28,7 +31,7 @@ std::vector<int> SpriteColumns(int x, int spriteWidth, int width) {
   return columns;
 }
 
-TEST(DrawSprite, DrawsWholeGroupsFromTheLeftEdgeOfTheVisiblePart) {
+TEST_F(DrawSpriteTest, DrawsWholeGroupsFromTheLeftEdgeOfTheVisiblePart) {
   struct Case {
     int x;
     int firstColumn;  // first target column written
@@ -58,7 +61,7 @@ TEST(DrawSprite, DrawsWholeGroupsFromTheLeftEdgeOfTheVisiblePart) {
   }
 }
 
-TEST(DrawSprite, SkipsKeyPixelsAndHonoursPitchAndNarrowedTargets) {
+TEST_F(DrawSpriteTest, SkipsKeyPixelsAndHonoursPitchAndNarrowedTargets) {
   // A 64 x 40 sprite with scattered key pixels, drawn at many places onto a 512 x 448
   // area of a 704-pitch buffer, the way the play field is drawn.
   TestPicture picture(64, 40, 2, [](int column, int row) {
@@ -88,7 +91,7 @@ TEST(DrawSprite, SkipsKeyPixelsAndHonoursPitchAndNarrowedTargets) {
   }
 }
 
-TEST(DrawSprite, KeyIsTheFirstByteOfTheFile) {
+TEST_F(DrawSpriteTest, KeyIsTheFirstByteOfTheFile) {
   // One picture keyed on 0, another on 5: each treats only its own key as transparent,
   // in every frame.
   for (uint8_t key : {uint8_t{0}, uint8_t{5}}) {
@@ -107,7 +110,7 @@ TEST(DrawSprite, KeyIsTheFirstByteOfTheFile) {
   }
 }
 
-TEST(DrawSprite, DrawModeOneLowersIndicesAndTheKey) {
+TEST_F(DrawSpriteTest, DrawModeOneLowersIndicesAndTheKey) {
   struct Case {
     uint8_t key;
     uint8_t source;
@@ -130,7 +133,7 @@ TEST(DrawSprite, DrawModeOneLowersIndicesAndTheKey) {
   }
 }
 
-TEST(DrawShadow, DarkensUnderNonKeyPixelsInWholeGroups) {
+TEST_F(DrawShadowTest, DarkensUnderNonKeyPixelsInWholeGroups) {
   // Over white (31) every shadowed pixel becomes the index nearest to (72, 72, 72).
   TestPicture picture = SixteenWide(3);
   for (int x : {0, 5, -3, 90}) {
@@ -149,7 +152,7 @@ TEST(DrawShadow, DarkensUnderNonKeyPixelsInWholeGroups) {
   }
 }
 
-TEST(DrawShadow, IgnoresDrawModeAndUsesTheColourBelow) {
+TEST_F(DrawShadowTest, IgnoresDrawModeAndUsesTheColourBelow) {
   TestPicture picture(4, 1, 1, [](int column, int) { return static_cast<uint8_t>(column == 0 ? 9 : 3); });
   picture.asset.drawMode = 1;
   TestCanvas canvas(4, 1, 0);

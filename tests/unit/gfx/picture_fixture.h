@@ -4,8 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "gfx/frame.h"
 #include "gfx/image_asset.h"
+#include "test_support.h"
 
 // A picture held the way the loader holds one: the file's bytes followed by 4 spare zero
 // bytes. The asset points into `bytes`, so keep the picture alive while drawing.
@@ -78,4 +81,12 @@ struct TestCanvas {
         if (At(column, row) != kGuardByte) return false;
     return true;
   }
+};
+
+// The blitters lock the back buffer even when they draw into a canvas, so every blitter
+// test runs with the headless display started.
+class BlitTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartHeadlessForTest(); }
+  void TearDown() override { StopHeadlessForTest(); }
 };
