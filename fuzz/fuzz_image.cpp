@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,10 @@ void DrawEverywhere(ImageAsset& asset, DrawTarget& target, int extraX, int extra
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool displayStarted = StartDisplay();
-  static const std::string path = "/tmp/kestrel_fuzz_image_" + std::to_string(::getpid());
+  static const std::string path = [] {
+    std::atexit([] { std::remove(("/tmp/kestrel_fuzz_image_" + std::to_string(::getpid())).c_str()); });
+    return "/tmp/kestrel_fuzz_image_" + std::to_string(::getpid());
+  }();
   if (!displayStarted || size < 4) return 0;
 
   const Geometry geometry = PickGeometry(data[0]);
