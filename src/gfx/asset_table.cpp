@@ -37,14 +37,6 @@ ImageAsset shopPicture;
 
 namespace {
 
-struct PictureFile {
-  ImageAsset* asset;
-  const char* name;
-  int16_t width;
-  int16_t height;
-  uint16_t frames;
-};
-
 // In the order they are loaded.
 const PictureFile kPictureFiles[] = {
     {&displayDigits, "Data/Other/Digits", 16, 32, 11},
@@ -100,6 +92,8 @@ const PictureFile kPictureFiles[] = {
 };
 
 }  // namespace
+
+std::span<const PictureFile> AssetPictureFiles() { return kPictureFiles; }
 
 void LoadAssetPictures() {
   for (const PictureFile& file : kPictureFiles)

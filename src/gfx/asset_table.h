@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "gfx/image_asset.h"
 
@@ -60,6 +61,16 @@ void LoadScreenBackground(ImageAsset& picture, const char* name);
 
 // Loads every start-up picture above with its geometry, in the order above.
 void LoadAssetPictures();
+
+// The start-up pictures with their files and geometry, in loading order.
+struct PictureFile {
+  ImageAsset* asset;
+  const char* name;
+  int16_t width;
+  int16_t height;
+  uint16_t frames;
+};
+std::span<const PictureFile> AssetPictureFiles();
 
 // The start-up load: configuration, campaign tables, every picture, the star map, the
 // sounds, the back buffer's geometry, the window font and icons, the object lists, the

@@ -66,25 +66,32 @@ inline bool ClipFrame(const ImageAsset& src, const DrawTarget& target, int x, in
 // and its target pixels stay as they are.
 template <typename RowFunction>
 inline void ForEachRow(const ImageAsset& src, const DrawTarget& target, const ClippedFrame& clip, RowFunction row) {
-  const uint8_t* data = src.data;
+  // Locals only: the pixel stores may alias any record, and reloading its fields after
+  // every row would stall the copy.
+  const uint8_t* const data = src.data;
   const int64_t size = src.byteSize;
-  uint8_t* dst = target.pixels + static_cast<int64_t>(clip.dstY) * target.pitch + clip.dstX;
-  const int64_t last = clip.srcOffset + static_cast<int64_t>(clip.rows - 1) * clip.srcStride;
-  if (clip.srcOffset >= 0 && last + clip.columns <= size) {
-    const uint8_t* s = data + clip.srcOffset;
-    for (int r = 0; r < clip.rows; ++r) {
-      row(dst, s, clip.columns);
-      s += clip.srcStride;
-      dst += target.pitch;
+  const int64_t pitch = target.pitch;
+  const int64_t stride = clip.srcStride;
+  const int64_t first = clip.srcOffset;
+  const int columns = clip.columns;
+  const int rows = clip.rows;
+  uint8_t* dst = target.pixels + clip.dstY * pitch + clip.dstX;
+  const int64_t last = first + static_cast<int64_t>(rows - 1) * stride;
+  if (first >= 0 && last + columns <= size) {
+    const uint8_t* s = data + first;
+    for (int r = 0; r < rows; ++r) {
+      row(dst, s, columns);
+      s += stride;
+      dst += pitch;
     }
     return;
   }
-  int64_t start = clip.srcOffset;
-  for (int r = 0; r < clip.rows; ++r) {
-    int64_t lo = std::max<int64_t>(start, 0);
-    int64_t hi = std::min<int64_t>(start + clip.columns, size);
+  int64_t start = first;
+  for (int r = 0; r < rows; ++r) {
+    const int64_t lo = std::max<int64_t>(start, 0);
+    const int64_t hi = std::min<int64_t>(start + columns, size);
     if (lo < hi) row(dst + (lo - start), data + lo, static_cast<int>(hi - lo));
-    start += clip.srcStride;
-    dst += target.pitch;
+    start += stride;
+    dst += pitch;
   }
 }

@@ -10,13 +10,41 @@
 #include <emmintrin.h>
 #endif
 
+namespace {
+
+// Rows of tiles and sprites are short; copying them inline beats calling memcpy for
+// each. Long rows go to memcpy.
+inline void CopyRow(uint8_t* dst, const uint8_t* src, int count) {
+#if defined(__SSE2__)
+  if (count >= 16 && count <= 256) {
+    // Loads before stores in each block of 64, so that a store never stalls the load of
+    // the next source row that happens to share its low address bits.
+    auto load = [src](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at)); };
+    auto store = [dst](int at, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), v); };
+    int i = 0;
+    for (; i + 64 <= count; i += 64) {
+      __m128i a = load(i), b = load(i + 16), c = load(i + 32), d = load(i + 48);
+      store(i, a);
+      store(i + 16, b);
+      store(i + 32, c);
+      store(i + 48, d);
+    }
+    for (; i + 16 <= count; i += 16) store(i, load(i));
+    if (i < count) store(count - 16, load(count - 16));  // the last 16 again, overlapping
+    return;
+  }
+#endif
+  std::memcpy(dst, src, static_cast<size_t>(count));
+}
+
+}  // namespace
+
 void DrawImage(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y) {
   FrameLock lock;
   if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, false, clip)) return;
-  ForEachRow(*src, *target, clip,
-             [](uint8_t* dst, const uint8_t* s, int count) { std::memcpy(dst, s, static_cast<size_t>(count)); });
+  ForEachRow(*src, *target, clip, [](uint8_t* dst, const uint8_t* s, int count) { CopyRow(dst, s, count); });
 }
 
 void DrawMaskInColour(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y, uint8_t r, uint8_t g,

@@ -37,35 +37,45 @@ void DrawRotatedSprite(const ImageAsset* src, DrawTarget* target, int16_t x, int
   const float rowStepU = Cos(angle + 1.57079632f);
   const float rowStepV = Sin(angle + 1.57079632f);
 
+  // Everything the loop reads, in locals: the target writes could otherwise alias them.
+  const uint8_t* const data = src->data;
   const int64_t stride = static_cast<int64_t>(w) * src->frameCount;
   const int64_t frameStart = static_cast<int64_t>(w) * (static_cast<int64_t>(src->frame) - 1);
-  const int64_t size = src->byteSize;
+  const uint64_t size = src->byteSize;
   const float limitU = static_cast<float>(w);
   const float limitV = static_cast<float>(h);
+  uint8_t* const pixels = target->pixels;
+  const int64_t pitch = target->pitch;
   // This blitter leaves target column 0 and row 0 alone.
   const int lastColumn = std::min(w, target->width - x);
   const int lastRow = std::min(h, target->height - y);
+  const int firstRow = std::max(0, 1 - y);
 
   for (int i = 0; i < lastColumn; ++i) {
     const int tx = x + i;
     if (tx > 0) {
       float u = startU;
       float v = startV;
-      uint8_t* dst = target->pixels + tx;
-      for (int j = 0; j < lastRow; ++j) {
-        const int ty = y + j;
+      // Rows above row 1 are stepped over, not drawn, so that (u, v) add up the same.
+      for (int j = 0; j < firstRow && j < lastRow; ++j) {
+        u += rowStepU;
+        v += rowStepV;
+      }
+      uint8_t* dst = pixels + tx + (static_cast<int64_t>(y) + firstRow) * pitch;
+      for (int j = firstRow; j < lastRow; ++j) {
         // Truncation towards zero: anything above -1 and below the size lands inside.
-        if (ty > 0 && u > -1.0f && u < limitU && v > -1.0f && v < limitV) {
+        if (u > -1.0f && u < limitU && v > -1.0f && v < limitV) {
           const int su = static_cast<int>(u);
           const int sv = static_cast<int>(v);
-          const int64_t offset = sv * stride + frameStart + su;
-          if (offset >= 0 && offset < size) {
-            const uint8_t pixel = src->data[offset];
-            if (pixel != key) dst[static_cast<int64_t>(ty) * target->pitch] = pixel;
+          const uint64_t offset = static_cast<uint64_t>(sv * stride + frameStart + su);
+          if (offset < size) {
+            const uint8_t pixel = data[offset];
+            if (pixel != key) *dst = pixel;
           }
         }
         u += rowStepU;
         v += rowStepV;
+        dst += pitch;
       }
     }
     startU += columnStepU;

@@ -37,14 +37,46 @@ inline uint8_t Lowered(uint8_t index) { return index > 2 ? static_cast<uint8_t>(
 
 void DarkenedSpriteRow(uint8_t* dst, const uint8_t* src, int count, uint8_t key) {
   const uint8_t loweredKey = Lowered(key);
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i three = _mm_set1_epi8(3);
+  const __m128i two = _mm_set1_epi8(2);
+  const __m128i keys = _mm_set1_epi8(static_cast<char>(loweredKey));
+  for (; i + 16 <= count; i += 16) {
+    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i aboveTwo = _mm_cmpeq_epi8(_mm_max_epu8(pixels, three), pixels);
+    pixels = _mm_sub_epi8(pixels, _mm_and_si128(aboveTwo, two));
+    __m128i clear = _mm_cmpeq_epi8(pixels, keys);
+    int mask = _mm_movemask_epi8(clear);
+    if (mask == 0xFFFF) continue;
+    if (mask != 0) {
+      __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+      pixels = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, pixels));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pixels);
+  }
+#endif
+  for (; i < count; ++i) {
     uint8_t p = Lowered(src[i]);
     if (p != loweredKey) dst[i] = p;
   }
 }
 
 void ShadowRow(uint8_t* dst, const uint8_t* src, int count, uint8_t key) {
-  for (int i = 0; i < count; ++i)
+  int i = 0;
+#if defined(__SSE2__)
+  // Runs of sixteen key pixels are skipped whole; the rest without a branch per pixel.
+  const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
+  for (; i + 16 <= count; i += 16) {
+    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, keys)) == 0xFFFF) continue;
+    for (int k = i; k < i + 16; ++k) {
+      const uint8_t below = dst[k];
+      dst[k] = src[k] != key ? shadowColour[below] : below;
+    }
+  }
+#endif
+  for (; i < count; ++i)
     if (src[i] != key) dst[i] = shadowColour[dst[i]];
 }
 
