@@ -16,6 +16,8 @@
 #include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
+#include "ui/dialog.h"
+#include "ui/settings_state.h"
 
 namespace {
 
@@ -130,6 +132,18 @@ std::string EnemyCount() { return std::to_string(CountObjects(enemyList)); }
 std::string PlayerCount() { return std::to_string(CountObjects(playerList)); }
 std::string EffectCount() { return std::to_string(CountObjects(effectList)); }
 
+// ---- the window system ------------------------------------------------------------------
+
+// The titles of the open dialogs in list order, separated by '|'.
+std::string DialogTitles() {
+  std::string text;
+  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) {
+    if (d != openDialogs) text += '|';
+    text += d->title != nullptr ? d->title : "";
+  }
+  return text;
+}
+
 const RunnerStateName runnerStateNames[] = {
     {"clock", Clock, nullptr},
     {"screenState", Number<&screenState>, SetNumber<&screenState>},
@@ -162,6 +176,10 @@ const RunnerStateName runnerStateNames[] = {
     {"enemies", EnemyCount, nullptr},
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},
+    {"dialogs", DialogTitles, nullptr},
+    {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
+    {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
+    {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
 };
 
 }  // namespace

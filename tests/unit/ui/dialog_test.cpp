@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_state.h"
 #include "gfx/colour_tables.h"
 #include "ui/dialog.h"
 #include "ui_fixture.h"
@@ -139,6 +140,25 @@ TEST_F(DialogTest, AnEmptyCanvasMakesAWorkingDialog) {
   DrawDialogs();
   CloseDialog(d);
   EXPECT_EQ(openDialogs, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, TheRunnerListsTheOpenDialogsAndTheWindowSettings) {
+  const RunnerStateName* dialogs = FindRunnerStateName("dialogs");
+  ASSERT_NE(dialogs, nullptr);
+  EXPECT_EQ(dialogs->value(), "");
+  MakeDialog("Ion Tempest Settings");
+  MakeDialog("Message");
+  EXPECT_EQ(dialogs->value(), "Ion Tempest Settings|Message");
+  const RunnerStateName* colour = FindRunnerStateName("windowColour");
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->value(), "1");
+  ASSERT_TRUE(colour->set("2"));
+  EXPECT_EQ(windowColour, 2);
+  for (const char* name : {"pointerStyle", "transparentWindows"}) EXPECT_NE(FindRunnerStateName(name), nullptr) << name;
 }
 
 }  // namespace
