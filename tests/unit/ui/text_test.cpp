@@ -127,8 +127,8 @@ TEST(WrapText, FlowsTheTextAnewAndBreaksInFrontOfTheWordThatDoesNotFit) {
 
 TEST(WrapText, WrappingTwiceGivesTheSameText) {
   const char* texts[] = {"No game in progress.\nPlease start a new game...",
-                         "The pirates have taken the mining colony. Clear the asteroid belt and bring back the "
-                         "convoy before the next wave arrives.",
+                         ("The pirates have taken the mining colony. Clear the asteroid belt and bring back the "
+                          "convoy before the next wave arrives."),
                          "  leading blanks\t\tand  double  blanks  ", "averyveryveryverylongwordthatfillsthelineonitsown and more"};
   for (int maxChars : {8, 20, 35, 37}) {
     for (const char* t : texts) {
