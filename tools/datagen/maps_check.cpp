@@ -235,11 +235,15 @@ const LevelTileTable& LevelTiles() {
 bool RunwayTheme(tileplan::Theme theme) { return theme == tileplan::kCity || theme == tileplan::kMetalBase; }
 
 // Whether two neighbouring tiles join. `across` is true for a left-right pair (a left of b),
-// false for a top-bottom pair (a above b).
-bool TilesJoin(const LevelTile& a, const LevelTile& b, bool across) {
+// false for a top-bottom pair (a above b). A landing strip is plain ground of the city or
+// the base, whichever it lies in.
+bool TilesJoin(LevelTile a, LevelTile b, bool across) {
+  if (a.runway && b.runway) return true;
   if (a.runway || b.runway) {
+    LevelTile& strip = a.runway ? a : b;
     const LevelTile& other = a.runway ? b : a;
-    return other.plainGround() && (other.runway || RunwayTheme(other.theme));
+    if (!RunwayTheme(other.theme)) return false;
+    strip = LevelTile{true, false, other.theme, 0};
   }
   if (a.theme != b.theme) return a.plainGround() && b.plainGround() && campaign::GroundsAlike(a.theme, b.theme);
   if (across) return ((a.mask >> 1) & 1) == (b.mask & 1) && ((a.mask >> 3) & 1) == ((b.mask >> 2) & 1);
