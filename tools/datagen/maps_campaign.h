@@ -77,7 +77,7 @@ constexpr std::array<Cell, kPlanetCount> kPlanetCells = {{
     {102, 232},  // Schedir
     {86, 128},   // Alcyone
     {176, 50},   // Bad Lands
-    {346, 36},   // Death Planet
+    {322, 26},   // Death Planet
 }};
 
 // Planets lie between these cells on both axes, so that the view can bring each to the ship.

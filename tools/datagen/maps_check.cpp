@@ -263,9 +263,11 @@ Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain&
     return problems;
   }
   auto at = [&](int row, int column) { return file[size_t(row * kMapWidth + column)]; };
-  constexpr size_t kMaxReported = 12;
+  // At most a dozen problems of each sort, so that one fault does not hide another.
+  constexpr int kMaxReported = 12;
+  int reported = 0;
   auto report = [&](std::string text) {
-    if (problems.size() < kMaxReported) problems.push_back(std::move(text));
+    if (reported++ < kMaxReported) problems.push_back(std::move(text));
   };
   for (int row = 0; row < campaign::kMapRows; ++row)
     for (int column = 0; column < kMapWidth; ++column) {
@@ -283,11 +285,13 @@ Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain&
                                     : tile.theme == terrain.main || tile.theme == terrain.second;
       if (!ownTerrain) report(Format("tile byte %d at row %d, column %d is not of this level's terrain", byte, row, column));
     }
+  reported = 0;
   for (int row = campaign::kLoopRows; row < campaign::kMapRows; ++row)
     for (int column = 0; column < kMapWidth; ++column)
       if (at(row, column) != at(row - campaign::kLoopRows, column))
         report(Format("row %d, column %d differs from row %d: the loop back to row 255 shows a seam", row, column,
                       row - campaign::kLoopRows));
+  reported = 0;
   for (int row = 0; row < campaign::kMapRows; ++row)
     for (int column = 0; column < kMapWidth; ++column) {
       LevelTile here = DescribeLevelByte(at(row, column));
@@ -316,9 +320,10 @@ Problems CheckStarMap(std::span<const uint8_t> file) {
     problems.push_back(Format("%d bytes, not %d", int(file.size()), kSize * kSize));
     return problems;
   }
-  constexpr size_t kMaxReported = 12;
+  constexpr int kMaxReported = 12;
+  int reported = 0;
   auto report = [&](std::string text) {
-    if (problems.size() < kMaxReported) problems.push_back(std::move(text));
+    if (reported++ < kMaxReported) problems.push_back(std::move(text));
   };
   auto tileAt = [&](int x, int y) { return int(file[size_t(x + kSize * y)]) - 20; };
   const int lastPlanetTile = kPlanetFirst + campaign::kPlanetCount - 1;
@@ -356,6 +361,7 @@ Problems CheckStarMap(std::span<const uint8_t> file) {
     report("the first planet is not a short flight from the start");
 
   // Nebula tiles join their neighbours corner by corner; any other tile has no nebula corner.
+  reported = 0;
   auto nebulaMask = [&](int x, int y) {
     int tile = tileAt(x, y);
     return tile >= kNebulaFirst && tile < kNebulaFirst + 16 ? tile - kNebulaFirst : 0;

@@ -434,9 +434,10 @@ std::vector<uint8_t> Build(int mission) {
   for (int i = 0; i < bigCount; ++i) {
     int step = bigSteps[size_t(i)];
     script.Big(step, plan.bigEnemies[size_t(i)]);
+    // Its escort sweeps in during the lull before it.
     if (plan.escortKind) {
-      script.Enemy(step, plan.escortKind, 37);
-      script.Enemy(step, plan.escortKind, 38);
+      script.Enemy(step - kBigEnemyLull, plan.escortKind, 37);
+      script.Enemy(step - kBigEnemyLull, plan.escortKind, 38);
     }
     // A reward drifts down once it is destroyed and the map moves on.
     script.Crystal(step + 1, mission >= 9 ? 6 : 2, random.Range(120, 360), 0);
