@@ -15,6 +15,7 @@
 #include "maps_campaign.h"
 #include "maps_check.h"
 #include "maps_paths.h"
+#include "maps_preview.h"
 #include "maps_random.h"
 
 namespace mapscripts {
@@ -509,7 +510,42 @@ std::string Describe(int mission, const mapcheck::ScriptSummary& s) {
   return text + "\n";
 }
 
+// A time line of every mission, one row each, a column of three pixels per script step:
+// enemies stacked upwards (green light, yellow medium, red heavy, magenta the rich
+// visitors), crystals as blue dots below the line, big enemies as white bars.
+void WriteTimelineSheet(const DatagenContext& ctx, const std::vector<mapcheck::DecodedScript>& scripts) {
+  using mappreview::NearestColour;
+  constexpr int kLeft = 14, kColumn = 3, kRow = 44, kBase = 34;
+  size_t longest = 0;
+  for (const auto& s : scripts) longest = std::max(longest, s.steps.size());
+  mappreview::Canvas sheet(kLeft + int(longest) * kColumn + 4, int(scripts.size()) * kRow, NearestColour(16, 16, 24));
+  uint8_t line = NearestColour(90, 90, 110), light = NearestColour(0, 220, 0), medium = NearestColour(255, 220, 0),
+          heavy = NearestColour(255, 40, 40), rich = NearestColour(255, 0, 255), crystal = NearestColour(0, 200, 255),
+          big = NearestColour(255, 255, 255), label = NearestColour(220, 220, 220);
+  for (size_t m = 0; m < scripts.size(); ++m) {
+    int top = int(m) * kRow, base = top + kBase;
+    sheet.Text(1, top + 4, std::to_string(m + 1), label);
+    sheet.Line(kLeft, base, kLeft + int(scripts[m].steps.size()) * kColumn, base, line);
+    for (int tick = 0; tick <= int(scripts[m].steps.size()); tick += 10) sheet.Put(kLeft + tick * kColumn, base + 1, label);
+    for (size_t s = 0; s < scripts[m].steps.size(); ++s) {
+      int x = kLeft + int(s) * kColumn, height = 0, drops = 0;
+      for (const mapcheck::Spawn& spawn : scripts[m].steps[s].spawns) {
+        if (spawn.what == mapcheck::SpawnKind::kEnemy) {
+          uint8_t c = spawn.kind >= 13 ? rich : spawn.kind >= 10 ? heavy : (spawn.kind == 2 || spawn.kind == 3 || spawn.kind == 7) ? medium : light;
+          sheet.FillRect(x, base - 3 - 3 * height++, 2, 2, c);
+        } else if (spawn.what == mapcheck::SpawnKind::kCrystal) {
+          sheet.FillRect(x, base + 3 + 3 * drops++, 2, 2, crystal);
+        } else {
+          sheet.FillRect(x, top + 2, 2, kBase - 2, big);
+        }
+      }
+    }
+  }
+  mappreview::WriteSheet(ctx, "missions", sheet);
+}
+
 void WriteScripts(const DatagenContext& ctx) {
+  std::vector<mapcheck::DecodedScript> decodedScripts;
   auto lengths = mappaths::PathLengths();
   std::string report = "Missions: script steps (1.28 s each), enemies, big enemies, crystals\n";
   for (int mission = 1; mission <= campaign::kPlanetCount; ++mission) {
@@ -521,7 +557,9 @@ void WriteScripts(const DatagenContext& ctx) {
     if (!decoded.problems.empty()) std::exit(1);
     WriteDataFile(ctx, name, bytes);
     report += Describe(mission, mapcheck::SummariseScript(decoded, lengths));
+    decodedScripts.push_back(std::move(decoded));
   }
+  WriteTimelineSheet(ctx, decodedScripts);
   std::error_code error;
   std::filesystem::create_directories(ctx.previewDir / "maps", error);
   std::ofstream(ctx.previewDir / "maps" / "missions.txt") << report;
