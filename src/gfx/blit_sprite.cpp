@@ -103,6 +103,5 @@ void DrawShadow(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y)
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, true, clip)) return;
   const uint8_t key = src->data[0];
-  ForEachRow(*src, *target, clip,
-             [key](uint8_t* dst, const uint8_t* s, int count) { ShadowRow(dst, s, count, key); });
+  ForEachRow(*src, *target, clip, [key](uint8_t* dst, const uint8_t* s, int count) { ShadowRow(dst, s, count, key); });
 }

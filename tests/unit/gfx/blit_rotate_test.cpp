@@ -68,11 +68,13 @@ TEST_F(DrawRotatedSpriteTest, MatchesThePlainPixelByPixelTurn) {
     });
     picture.asset.frame = 2;
     for (float angle = -6.5f; angle < 6.5f; angle += 0.37f)
-      for (const auto& p : {std::pair{10, 12}, std::pair{0, 0}, std::pair{-3, 1}, std::pair{2, -5}, std::pair{70, 50}}) {
+      for (const auto& p :
+           {std::pair{10, 12}, std::pair{0, 0}, std::pair{-3, 1}, std::pair{2, -5}, std::pair{70, 50}}) {
         TestCanvas canvas(90, 70, kFill);
         TestCanvas expected = canvas;
         PlainRotatedCopy(picture, expected, p.first, p.second, angle);
-        DrawRotatedSprite(&picture.asset, &canvas.target, static_cast<int16_t>(p.first), static_cast<int16_t>(p.second), angle);
+        DrawRotatedSprite(&picture.asset, &canvas.target, static_cast<int16_t>(p.first), static_cast<int16_t>(p.second),
+                          angle);
         ASSERT_EQ(canvas.Pixels(), expected.Pixels())
             << shape.width << "x" << shape.height << " angle " << angle << " at " << p.first << "," << p.second;
       }
@@ -89,7 +91,8 @@ TEST_F(DrawRotatedSpriteTest, UnturnedIsAPlainTransparentCopy) {
       for (int column = 0; column < 100; ++column) {
         const int sx = column - 10, sy = row - 20;
         uint8_t expected = kFill;
-        if (sx >= 0 && sx < size && sy >= 0 && sy < size && picture.At(2, sx, sy) != 1) expected = picture.At(2, sx, sy);
+        if (sx >= 0 && sx < size && sy >= 0 && sy < size && picture.At(2, sx, sy) != 1)
+          expected = picture.At(2, sx, sy);
         ASSERT_EQ(canvas.At(column, row), expected) << "size " << size << " at " << column << "," << row;
       }
   }
@@ -101,7 +104,8 @@ TEST_F(DrawRotatedSpriteTest, NeverWritesColumnZeroOrRowZero) {
   for (float angle : {0.0f, 0.4f, 1.5707964f, 2.5f, 3.1415927f, -0.8f, 5.9f, 100.0f}) {
     for (int origin : {0, -10}) {
       TestCanvas canvas(80, 80, kFill);
-      DrawRotatedSprite(&picture.asset, &canvas.target, static_cast<int16_t>(origin), static_cast<int16_t>(origin), angle);
+      DrawRotatedSprite(&picture.asset, &canvas.target, static_cast<int16_t>(origin), static_cast<int16_t>(origin),
+                        angle);
       int written = 0;
       for (int i = 0; i < 80; ++i) {
         EXPECT_EQ(canvas.At(0, i), kFill) << "angle " << angle << " row " << i;
@@ -135,7 +139,8 @@ TEST_F(DrawRotatedSpriteTest, StaysInItsBoxAndDrawsOnlySourcePixels) {
         const uint8_t value = canvas.At(column, row);
         if (value == kFill) continue;
         ++written;
-        EXPECT_TRUE(column >= 30 && column < 62 && row >= 20 && row < 52) << "angle " << angle << " at " << column << "," << row;
+        EXPECT_TRUE(column >= 30 && column < 62 && row >= 20 && row < 52)
+            << "angle " << angle << " at " << column << "," << row;
         EXPECT_TRUE(sourceValues.count(value)) << "angle " << angle << " value " << int(value);
       }
     // A quarter of the square at least survives any turn inside its own box.
@@ -146,9 +151,11 @@ TEST_F(DrawRotatedSpriteTest, StaysInItsBoxAndDrawsOnlySourcePixels) {
 TEST_F(DrawRotatedSpriteTest, ClipsAtTheTargetsFarEdges) {
   TestPicture picture = Square(64, false);
   picture.asset.frame = 2;
-  for (const auto& p : {std::pair{70, 10}, std::pair{10, 40}, std::pair{79, 79}, std::pair{-63, -63}, std::pair{200, 0}}) {
+  for (const auto& p :
+       {std::pair{70, 10}, std::pair{10, 40}, std::pair{79, 79}, std::pair{-63, -63}, std::pair{200, 0}}) {
     TestCanvas canvas(80, 50, kFill);
-    DrawRotatedSprite(&picture.asset, &canvas.target, static_cast<int16_t>(p.first), static_cast<int16_t>(p.second), 1.0f);
+    DrawRotatedSprite(&picture.asset, &canvas.target, static_cast<int16_t>(p.first), static_cast<int16_t>(p.second),
+                      1.0f);
     EXPECT_TRUE(canvas.OutsideUntouched()) << p.first << "," << p.second;
   }
 }
