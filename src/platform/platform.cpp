@@ -99,7 +99,12 @@ uint32_t DisplayLock(Page page, uint8_t** pixels, uint32_t* pitch) {
   return kDisplayOk;
 }
 
-void DisplayUnlock(Page page) { displayPages.locked[page == Page::Primary ? 0 : 1] = false; }
+void DisplayUnlock(Page page) {
+  int index = page == Page::Primary ? 0 : 1;
+  if (!displayPages.locked[index]) return;
+  displayPages.locked[index] = false;
+  if (page == Page::Primary) backend->displayPrimaryChanged();
+}
 
 uint32_t DisplayBackBufferPitch(uint32_t* pitch) {
   if (!displayPages.created) return kDisplayGenericError;

@@ -88,6 +88,8 @@ uint32_t HeadlessDisplayCreatePrimary() {
 
 void HeadlessDisplayPaletteChanged() {}
 
+void HeadlessDisplayPrimaryChanged() {}
+
 void HeadlessDisplayRelease() {
   // The pages' memory stays until shutdown: the last frame can still be saved after the end.
   displayPages.created = false;
@@ -149,6 +151,7 @@ const BackendFunctions headlessBackend = {
     HeadlessDisplaySetMode,
     HeadlessDisplayCreatePrimary,
     HeadlessDisplayPaletteChanged,
+    HeadlessDisplayPrimaryChanged,
     HeadlessDisplayRelease,
     HeadlessDisplayFlip,
     HeadlessDisplayRestore,
