@@ -46,7 +46,7 @@ bool pieceSounding = false;
 bool notifyPending = false;
 uint32_t pieceGeneration = 0;
 
-void Notify(MusicNotifyCode code) {
+void Notify(uint32_t code) {
   Message message;
   message.type = MessageType::MusicNotify;
   message.code = code;
@@ -305,12 +305,13 @@ void MusicPieceEnded(uint32_t generation) {
   if (openPiece && pieceSounding && generation == pieceGeneration) PieceEnded();
 }
 
-void EndMusicPiece() {
+bool EndMusicPiece() {
   std::lock_guard<std::mutex> lock(musicMutex);
-  if (!openPiece || !pieceSounding) return;
+  if (!openPiece || !pieceSounding) return false;
   if (!audioShutDown) ops->stopPiece(*openPiece);
   ++pieceGeneration;  // the backend's own report of this end is late now
   PieceEnded();
+  return true;
 }
 
 }  // namespace platform

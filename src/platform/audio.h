@@ -11,7 +11,7 @@
 //   "open <file> type sequencer alias <alias>"
 //   "play <alias> from 0 [notify]"
 // A play with "notify" posts a MusicNotify message to the game's queue when it
-// is over: kMusicNotifySuccessful when the piece's last event has played,
+// is over (codes in platform.h): kMusicNotifySuccessful when the piece's last event has played,
 // kMusicNotifyAborted when the piece was closed first, kMusicNotifySuperseded
 // when another play replaced it.
 //
@@ -108,14 +108,6 @@ enum : uint32_t {
   kMusicErrorSequencerBusy = 0x0107,  // another piece is open; the sequencer holds one
 };
 
-// The code of a MusicNotify message.
-enum MusicNotifyCode : uint32_t {
-  kMusicNotifySuccessful = 1,
-  kMusicNotifySuperseded = 2,
-  kMusicNotifyAborted = 4,
-  kMusicNotifyFailure = 8,
-};
-
 // Carries out one command string of the sequencer service (see the top of this file).
 // Words are separated by blanks and compared without regard to case; a file name
 // with blanks is written in double quotes.
@@ -125,8 +117,8 @@ uint32_t SendMusicCommand(const std::string& command);
 std::string OpenMusicFile(const std::string& alias);
 bool MusicSounding();
 
-// Headless: the piece that plays ends now, as if its last event had played (the
-// runner's "music-end"). Does nothing when no piece plays.
-void EndMusicPiece();
+// The piece that plays ends now, as if its last event had played (the headless
+// runner's "music-end"). False when no piece plays.
+bool EndMusicPiece();
 
 }  // namespace platform

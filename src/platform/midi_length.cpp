@@ -128,7 +128,7 @@ bool ReadMidiFileInfo(std::span<const uint8_t> bytes, MidiFileInfo* info) {
   uint64_t lastTick = 0;
   uint16_t tracks = 0;
   while (r.Left() >= 8) {
-    uint32_t length;
+    uint32_t length = 0;
     r.Tag(tag);
     r.U32(&length);
     if (r.Left() < length) return false;
