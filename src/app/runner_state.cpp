@@ -7,6 +7,8 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/objects.h"
@@ -162,6 +164,9 @@ const RunnerStateName runnerStateNames[] = {
     {"enemies", EnemyCount, nullptr},
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},
+    {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
+    {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
+    {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},
 };
 
 }  // namespace
