@@ -1,5 +1,6 @@
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
+#include "enemies/flight_paths.h"
 
 void LoadAllAssets() {
   // 1. The configuration file, so the sound and music settings are known before anything
@@ -27,7 +28,8 @@ void LoadAllAssets() {
 
   // 8. The player ship object. (Not in the game yet.)
 
-  // 9. The 38 flight paths. (Not in the game yet.)
+  // 9. The 38 flight paths.
+  LoadPaths();
 
   // 10. The title music "Data/Music/EnchGard.mid"; it plays only when music is on.
   //     (Music: not in the game yet.)
