@@ -1,2 +1,61 @@
-// Placeholder entry point of the skeleton; the application shell replaces it.
-int main() { return 0; }
+// kestrel: the game, or with --headless the runner that drives it from a script.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/runner.h"
+#include "app/script.h"
+#include "app/start_up.h"
+#include "platform/platform.h"
+
+int main(int argc, char** argv) {
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "kestrel: %s\n%s", line.error.c_str(), UsageText());
+    return kExitScriptError;
+  }
+  if (line.help) {
+    std::fputs(UsageText(), stdout);
+    return kExitNormal;
+  }
+  if (line.version) {
+    std::puts("Kestrel 1.0.5");
+    return kExitNormal;
+  }
+  bool headless = line.options.backend == platform::Backend::Headless;
+
+  // Paths on the command line count from where the program was started.
+  std::vector<ScriptCommand> commands;
+  if (headless && !line.scriptPath.empty()) {
+    std::ifstream file(line.scriptPath, std::ios::binary);
+    if (!file) {
+      std::fprintf(stderr, "kestrel: cannot read the script %s\n", line.scriptPath.c_str());
+      return kExitScriptError;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!ParseScript(text.str(), commands, error)) {
+      std::fprintf(stderr, "kestrel: %s: %s\n", line.scriptPath.c_str(), error.c_str());
+      return kExitScriptError;
+    }
+  }
+  std::error_code ignored;
+  if (!line.options.tracePath.empty())
+    line.options.tracePath = std::filesystem::absolute(line.options.tracePath, ignored).string();
+  if (!line.root.empty() && chdir(line.root.c_str()) != 0) {
+    std::fprintf(stderr, "kestrel: cannot change into %s\n", line.root.c_str());
+    return kExitScriptError;
+  }
+
+  platform::Start(line.options);
+  if (headless) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());
+  int result = WinMain();
+  if (headless && result != 0) FinishRunnerAfterEnd();
+  platform::Shutdown();
+  return result == 0 ? kExitDisplayFailed : kExitNormal;
+}

@@ -65,11 +65,12 @@ void DrawLevelView() {
     for (int column = kLevelColumns - 1; column >= 0; --column) {
       const auto x = static_cast<int16_t>(kTileSize * column);
       const auto y = static_cast<int16_t>(kTileSize * (r - 1) + levelMap.pixel);
-      const int index = mapRow * kLevelColumns + column;
-      if (index < 0 || index >= kLevelBytes) {
+      // Rows outside the grid, which no mission reaches, show empty tiles.
+      if (mapRow < 0 || mapRow >= kLevelRows) {
         DrawTile(0, x, y);
         continue;
       }
+      const int index = mapRow * kLevelColumns + column;
       LevelCell& cell = levelMap.cells[static_cast<size_t>(index)];
       cell.tile = StepAnimation(levelMap.bytes[static_cast<size_t>(index)], cell);
       DrawTile(cell.tile, x, y);

@@ -10,6 +10,8 @@ ObjectGroup* objectGroup = nullptr;
 ObjectList* playerList = nullptr;
 ObjectList* enemyList = nullptr;
 ObjectList* effectList = nullptr;
+// Made by CreatePlayerShip; kept here with the lists that must never release it.
+GameObject* playerShip = nullptr;
 
 void SetUpObjectLists() {
   if (objectGroup != nullptr) return;
@@ -23,7 +25,6 @@ void SetUpObjectLists() {
   AppendList(playerList, objectGroup);
   AppendList(enemyList, objectGroup);
   AppendList(effectList, objectGroup);
-  CreatePlayerShip();
 }
 
 ObjectGroup* NewObjectGroup(DrawTarget* target) {

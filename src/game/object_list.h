@@ -26,8 +26,8 @@ extern ObjectList* playerList;  // the ship, its shots and add-ons
 extern ObjectList* enemyList;   // enemies, their shots, crystals, explosions
 extern ObjectList* effectList;  // floating digits and text letters; never collide
 
-// Start-up step: the group bound to screenTarget, the three lists in order, then the
-// player ship. Does nothing when they already exist.
+// Start-up step: the group bound to screenTarget and the three lists in order. Does
+// nothing when they already exist.
 void SetUpObjectLists();
 
 // Null when memory runs out.

@@ -8,7 +8,7 @@
 #include "app/input.h"
 #include "app/screen_state.h"
 #include "campaign/current_planet.h"
-#include "game/flight_frames.h"
+#include "game/mission_frame.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_ship.h"

@@ -6,8 +6,6 @@
 #include "game/player.h"
 #include "gfx/asset_table.h"
 
-GameObject* playerShip = nullptr;
-
 void CreatePlayerShip() {
   if (playerShip != nullptr) return;
   playerShip = NewObject();

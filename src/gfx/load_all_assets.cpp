@@ -1,4 +1,9 @@
 #include "gfx/asset_table.h"
+
+#include "game/object_list.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/star_map.h"
 #include "gfx/frame.h"
 #include "enemies/flight_paths.h"
 
@@ -13,7 +18,7 @@ void LoadAllAssets() {
   LoadAssetPictures();
 
   // 4. The whole star map file "Data/Other/StarMap.dat" into the star map's buffer.
-  //    (Star map: not in the game yet.)
+  LoadStarMap();
 
   // 5. The sound effects. (Sound: not in the game yet.)
 
@@ -24,9 +29,11 @@ void LoadAllAssets() {
   screenTarget.pitch = 640;
 
   // 7. The window font and the window icons, then the object group bound to screenTarget
-  //    with its object lists. (Window system and object lists: not in the game yet.)
+  //    with its object lists. (Window system: not in the game yet.)
+  SetUpObjectLists();
 
-  // 8. The player ship object. (Not in the game yet.)
+  // 8. The player ship object.
+  CreatePlayerShip();
 
   // 9. The 38 flight paths.
   LoadPaths();
@@ -34,5 +41,6 @@ void LoadAllAssets() {
   // 10. The title music "Data/Music/EnchGard.mid"; it plays only when music is on.
   //     (Music: not in the game yet.)
 
-  // 11. Clear the player's six held specials. (Not in the game yet.)
+  // 11. Clear the player's six held specials.
+  player.specials.fill(0);
 }

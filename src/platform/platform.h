@@ -23,6 +23,7 @@ struct Options {
   bool faultDisplayMode = false;  // headless: the display refuses the mode
   bool faultNoSound = false;      // headless: no sound device
   bool faultNoMusic = false;      // headless: no sequencer
+  std::string tracePath;          // headless: where the trace goes; empty = no trace
 };
 
 // Chooses and starts the backend. Must be called once before anything else here.
@@ -41,6 +42,14 @@ enum class MessageType : uint8_t {
   Destroy,      // the window is gone
   MusicNotify,  // code = MusicNotifyCode of the sequencer
   Quit,         // ends the message loop
+};
+
+// Completion codes of the music notice.
+enum : uint32_t {
+  kMusicNotifySuccessful = 1,  // the piece played to its end
+  kMusicNotifySuperseded = 2,
+  kMusicNotifyAborted = 4,
+  kMusicNotifyFailure = 8,
 };
 
 struct Message {

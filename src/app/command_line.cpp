@@ -1,0 +1,92 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseCount(const std::string& text, int low, int high, int& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: kestrel [--windowed|--fullscreen] [--scale N] [--root DIR]\n"
+         "       kestrel --headless [--script FILE] [--trace FILE] [--tick-ms N] [--fault NAME]... [--root DIR]\n"
+         "       kestrel --help | --version\n"
+         "\n"
+         "  --windowed, --fullscreen  start in a window or full screen (the default); Alt+Enter switches\n"
+         "  --scale N                 show the 640 x 480 picture N times as large (default: as large as fits)\n"
+         "  --root DIR                play in DIR: the game reads Data/ and Kestrel.cfg there\n"
+         "  --headless                no window, no sound: a virtual clock driven by a script\n"
+         "  --script FILE             the runner's script (commands: tick wait key press mouse button click\n"
+         "                            screenshot state expect expect-pixel set lose-surface music-end quit)\n"
+         "  --trace FILE              write the events of the run to FILE\n"
+         "  --tick-ms N               virtual milliseconds per timer tick (default 1)\n"
+         "  --fault NAME              display-mode, no-sound or no-music\n"
+         "\n"
+         "exit status: 0 normal end, 1 an expect failed, 2 script or command-line error,\n"
+         "3 the display could not start\n";
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  bool windowChoice = false, headlessOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        line.error = arg + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
+    } else if (arg == "--windowed" || arg == "--fullscreen") {
+      line.options.fullscreen = arg == "--fullscreen";
+      windowChoice = true;
+    } else if (arg == "--scale") {
+      if (!value(text)) break;
+      if (!ParseCount(text, 1, 16, line.options.scale)) line.error = "--scale takes a whole number from 1 to 16";
+      windowChoice = true;
+    } else if (arg == "--root") {
+      if (!value(line.root)) break;
+    } else if (arg == "--headless") {
+      line.options.backend = platform::Backend::Headless;
+    } else if (arg == "--script") {
+      if (!value(line.scriptPath)) break;
+      headlessOnly = true;
+    } else if (arg == "--trace") {
+      if (!value(line.options.tracePath)) break;
+      headlessOnly = true;
+    } else if (arg == "--tick-ms") {
+      int ms = 0;
+      if (!value(text)) break;
+      if (!ParseCount(text, 1, 1000000, ms)) line.error = "--tick-ms takes a whole number from 1 to 1000000";
+      line.options.tickMs = static_cast<uint32_t>(ms);
+      headlessOnly = true;
+    } else if (arg == "--fault") {
+      if (!value(text)) break;
+      if (text == "display-mode") line.options.faultDisplayMode = true;
+      else if (text == "no-sound") line.options.faultNoSound = true;
+      else if (text == "no-music") line.options.faultNoMusic = true;
+      else line.error = "unknown fault '" + text + "' (display-mode, no-sound, no-music)";
+      headlessOnly = true;
+    } else {
+      line.error = "unknown option '" + arg + "'";
+    }
+    if (!line.error.empty()) break;
+  }
+  if (line.error.empty()) {
+    bool headless = line.options.backend == platform::Backend::Headless;
+    if (headlessOnly && !headless) line.error = "--script, --trace, --tick-ms and --fault need --headless";
+    else if (windowChoice && headless) line.error = "--windowed, --fullscreen and --scale have no window to act on with --headless";
+  }
+  return line;
+}

@@ -1,0 +1,17 @@
+// The program's command line.
+#pragma once
+#include <string>
+
+#include "platform/platform.h"
+
+struct CommandLine {
+  platform::Options options;
+  std::string root;        // change into it before anything else
+  std::string scriptPath;  // headless: the script to run
+  bool help = false;
+  bool version = false;
+  std::string error;       // set when the command line is not understood
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+const char* UsageText();

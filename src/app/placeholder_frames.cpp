@@ -1,0 +1,31 @@
+// Minimal frames for the screens whose own frame functions are not written yet: each
+// clears the back buffer and presents it. A screen's real frame function replaces its
+// line here.
+#include "campaign/planet_screen.h"
+#include "campaign/shop.h"
+#include "editor/level_editor.h"
+#include "game/mission_frame.h"
+#include "gfx/frame.h"
+#include "ui/title_screen.h"
+
+#include <cstring>
+
+namespace {
+
+void ClearAndPresent() {
+  if (LockFrame()) {
+    for (int y = 0; y < screenTarget.height; ++y)
+      std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, screenTarget.width);
+    UnlockFrame();
+  }
+  PresentFrame();
+}
+
+}  // namespace
+
+void MissionFrame() { ClearAndPresent(); }
+void StarFlightFrame() { ClearAndPresent(); }
+void TitleScreenFrame() { ClearAndPresent(); }
+void LevelEditorFrame() { ClearAndPresent(); }
+void PlanetScreenFrame() { ClearAndPresent(); }
+void ShopFrame() { ClearAndPresent(); }

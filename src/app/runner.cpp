@@ -1,0 +1,180 @@
+#include "app/runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/runner_state.h"
+#include "app/screen_state.h"
+#include "gfx/game_palette.h"
+#include "gfx/png_write.h"
+#include "platform/headless_control.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct Runner {
+  std::vector<ScriptCommand> commands;
+  size_t next = 0;
+  uint32_t tickMs = 1;
+  std::string scriptName;
+  int64_t pendingTicks = 0;
+  bool closing = false;
+};
+
+Runner runner;
+
+[[noreturn]] void EndRun(int status) {
+  platform::Shutdown();
+  std::fflush(stdout);
+  std::exit(status);
+}
+
+[[noreturn]] void ScriptError(const ScriptCommand& command, const std::string& why) {
+  std::fprintf(stderr, "kestrel: %s: line %d: %s\n", runner.scriptName.c_str(), command.line, why.c_str());
+  EndRun(kExitScriptError);
+}
+
+[[noreturn]] void ExpectFailed(const ScriptCommand& command, const std::string& what, const std::string& actual,
+                               const std::string& expected) {
+  std::fprintf(stderr, "kestrel: %s: line %d: expect %s: the value is \"%s\", expected \"%s\"\n", runner.scriptName.c_str(),
+               command.line, what.c_str(), actual.c_str(), expected.c_str());
+  EndRun(kExitExpectFailed);
+}
+
+platform::MouseButton Button(int64_t index) {
+  return index == 1 ? platform::MouseButton::Right
+                    : index == 2 ? platform::MouseButton::Middle : platform::MouseButton::Left;
+}
+
+bool IsObservation(ScriptOp op) {
+  return op == ScriptOp::Screenshot || op == ScriptOp::State || op == ScriptOp::Expect ||
+         op == ScriptOp::ExpectPixel;
+}
+
+void Observe(const ScriptCommand& command) {
+  switch (command.op) {
+    case ScriptOp::Screenshot: {
+      const uint8_t* pixels = nullptr;
+      uint32_t pitch = 0;
+      if (!platform::headless::ShownFrame(&pixels, &pitch)) ScriptError(command, "there is no frame to save");
+      if (!WritePalettePng(command.text, pixels, 640, 480, static_cast<int>(pitch), gamePalette))
+        ScriptError(command, "cannot write " + command.text);
+      break;
+    }
+    case ScriptOp::State: {
+      std::ofstream out(command.text, std::ios::trunc);
+      for (const RunnerStateName& entry : RunnerStateNames()) out << entry.name << ' ' << entry.value() << '\n';
+      out.close();
+      if (!out) ScriptError(command, "cannot write " + command.text);
+      break;
+    }
+    case ScriptOp::Expect: {
+      std::string actual = FindRunnerStateName(command.name)->value();
+      if (actual != command.text) ExpectFailed(command, command.name, actual, command.text);
+      break;
+    }
+    case ScriptOp::ExpectPixel: {
+      const uint8_t* pixels = nullptr;
+      uint32_t pitch = 0;
+      if (!platform::headless::ShownFrame(&pixels, &pitch)) ScriptError(command, "there is no frame to look at");
+      int actual = pixels[static_cast<size_t>(command.b) * pitch + static_cast<size_t>(command.a)];
+      if (actual != command.c)
+        ExpectFailed(command, "pixel " + std::to_string(command.a) + " " + std::to_string(command.b),
+                     std::to_string(actual), std::to_string(command.c));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Close() {
+  runner.closing = true;
+  platform::PostMessage(platform::Message{platform::MessageType::Close, 0});
+}
+
+// Called whenever the game's queue is empty: runs commands until one of them has put
+// something into the queue.
+bool FeedGame() {
+  for (;;) {
+    if (runner.pendingTicks > 0) {
+      --runner.pendingTicks;
+      platform::headless::AdvanceClock(runner.tickMs);
+      platform::headless::PostTimerTick();
+      if (platform::headless::TimerRunning()) return true;
+      continue;
+    }
+    if (runner.closing) return false;
+    if (runner.next >= runner.commands.size()) {
+      // The end of the script closes the window as the game's own quit does.
+      Close();
+      return true;
+    }
+    const ScriptCommand& command = runner.commands[runner.next++];
+    switch (command.op) {
+      case ScriptOp::Tick:
+        runner.pendingTicks = command.a;
+        break;
+      case ScriptOp::Wait:
+        runner.pendingTicks = (command.a + runner.tickMs - 1) / runner.tickMs;
+        break;
+      case ScriptOp::KeyDown:
+      case ScriptOp::KeyUp:
+        platform::PostMessage(platform::Message{
+            command.op == ScriptOp::KeyDown ? platform::MessageType::KeyDown : platform::MessageType::KeyUp,
+            static_cast<uint32_t>(command.a)});
+        return true;
+      case ScriptOp::Mouse:
+        platform::headless::SetPointer(static_cast<int>(command.a), static_cast<int>(command.b));
+        break;
+      case ScriptOp::ButtonDown:
+      case ScriptOp::ButtonUp:
+        platform::headless::SetButton(Button(command.a), command.op == ScriptOp::ButtonDown);
+        break;
+      case ScriptOp::Set:
+        if (!FindRunnerStateName(command.name)->set(command.text))
+          ScriptError(command, "'" + command.text + "' is no value for " + command.name);
+        TraceScreenChange();
+        break;
+      case ScriptOp::LoseSurface:
+        platform::headless::LoseSurfaceAtNextFlip();
+        break;
+      case ScriptOp::MusicEnd:
+        if (platform::headless::EndMusicPiece()) return true;
+        break;
+      case ScriptOp::Quit:
+        runner.next = runner.commands.size();
+        Close();
+        return true;
+      default:
+        Observe(command);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void StartRunner(std::vector<ScriptCommand> commands, uint32_t tickMs, const char* scriptName) {
+  runner = Runner{};
+  runner.commands = std::move(commands);
+  runner.tickMs = tickMs == 0 ? 1 : tickMs;
+  runner.scriptName = scriptName ? scriptName : "script";
+  platform::headless::SetMessageSource(FeedGame);
+}
+
+void FinishRunnerAfterEnd() {
+  platform::headless::SetMessageSource(nullptr);
+  for (; runner.next < runner.commands.size(); ++runner.next) {
+    const ScriptCommand& command = runner.commands[runner.next];
+    if (command.op == ScriptOp::Quit) break;
+    if (IsObservation(command.op)) {
+      Observe(command);
+    } else if (runner.next == 0 || runner.commands[runner.next - 1].line != command.line) {
+      platform::Trace("skip line " + std::to_string(command.line));
+    }
+  }
+  runner.next = runner.commands.size();
+}

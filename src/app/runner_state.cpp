@@ -1,0 +1,175 @@
+#include "app/runner_state.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <sstream>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "game/level_map.h"
+#include "game/object_list.h"
+#include "game/objects.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/star_map.h"
+#include "gfx/frame.h"
+#include "platform/headless_control.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A whole-number global, printed in decimal.
+template <auto* variable>
+std::string Number() {
+  return std::to_string(+*variable);
+}
+
+// Sets a whole-number global from decimal text; false when the text is no number of its range.
+template <auto* variable>
+bool SetNumber(const std::string& text) {
+  using Type = std::remove_reference_t<decltype(*variable)>;
+  long long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (value < std::numeric_limits<Type>::min() || value > std::numeric_limits<Type>::max()) return false;
+  *variable = static_cast<Type>(value);
+  return true;
+}
+
+std::string Clock() { return std::to_string(platform::Milliseconds()); }
+
+// The codes of the keys that are down, in increasing order.
+std::string KeysDown() {
+  std::string text;
+  for (size_t code = 0; code < KeyState.size(); ++code) {
+    if (!KeyState[code]) continue;
+    if (!text.empty()) text += ' ';
+    text += std::to_string(code);
+  }
+  return text;
+}
+
+std::string FramesShown() { return std::to_string(platform::headless::FramesShown()); }
+
+std::string ScreenPitch() { return std::to_string(screenTarget.pitch); }
+
+std::string Pointer() {
+  int x = 0, y = 0;
+  platform::GetPointer(&x, &y);
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+
+// ---- the game core: the player's state, the ship, the maps and the object lists --------
+
+// A whole-number field of the player's state.
+template <auto PlayerState::*field>
+std::string PlayerNumber() {
+  return std::to_string(+(player.*field));
+}
+
+template <auto PlayerState::*field>
+bool SetPlayerNumber(const std::string& text) {
+  using Type = std::remove_reference_t<decltype(player.*field)>;
+  long long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (value < std::numeric_limits<Type>::min() || value > std::numeric_limits<Type>::max()) return false;
+  player.*field = static_cast<Type>(value);
+  return true;
+}
+
+// An array field of the player's state, its numbers separated by single spaces.
+template <auto PlayerState::*field>
+std::string PlayerNumbers() {
+  std::string text;
+  for (auto value : player.*field) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(+value);
+  }
+  return text;
+}
+
+template <auto PlayerState::*field>
+bool SetPlayerNumbers(const std::string& text) {
+  auto& values = player.*field;
+  using Type = std::remove_reference_t<decltype(values[0])>;
+  std::istringstream in(text);
+  std::remove_reference_t<decltype(values)> parsed{};
+  for (auto& value : parsed) {
+    long long number = 0;
+    if (!(in >> number)) return false;
+    if (number < std::numeric_limits<Type>::min() || number > std::numeric_limits<Type>::max()) return false;
+    value = static_cast<Type>(number);
+  }
+  std::string rest;
+  if (in >> rest) return false;
+  values = parsed;
+  return true;
+}
+
+// The ship's heading in radians, shortest text that reads back the same.
+std::string Heading() {
+  if (playerShip == nullptr) return "0";
+  std::array<char, 32> text{};
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), playerShip->angle);
+  return error == std::errc() ? std::string(text.data(), end) : "0";
+}
+
+bool SetHeading(const std::string& text) {
+  if (playerShip == nullptr) return false;
+  float value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  playerShip->angle = value;
+  return true;
+}
+
+std::string EnemyCount() { return std::to_string(CountObjects(enemyList)); }
+std::string PlayerCount() { return std::to_string(CountObjects(playerList)); }
+std::string EffectCount() { return std::to_string(CountObjects(effectList)); }
+
+const RunnerStateName runnerStateNames[] = {
+    {"clock", Clock, nullptr},
+    {"screenState", Number<&screenState>, SetNumber<&screenState>},
+    {"windowSystemActive", Number<&windowSystemActive>, SetNumber<&windowSystemActive>},
+    {"quitRequested", Number<&quitRequested>, SetNumber<&quitRequested>},
+    {"gameInProgress", Number<&gameInProgress>, SetNumber<&gameInProgress>},
+    {"gameMode", Number<&gameMode>, SetNumber<&gameMode>},
+    {"resumeState", Number<&resumeState>, SetNumber<&resumeState>},
+    {"continueState", Number<&continueState>, SetNumber<&continueState>},
+    {"keysDown", KeysDown, nullptr},
+    {"pointer", Pointer, nullptr},
+    {"framesShown", FramesShown, nullptr},
+    {"screenPitch", ScreenPitch, nullptr},
+    {"score", PlayerNumber<&PlayerState::score>, SetPlayerNumber<&PlayerState::score>},
+    {"money", PlayerNumber<&PlayerState::money>, SetPlayerNumber<&PlayerState::money>},
+    {"energy", PlayerNumber<&PlayerState::energy>, SetPlayerNumber<&PlayerState::energy>},
+    {"ships", PlayerNumber<&PlayerState::ships>, SetPlayerNumber<&PlayerState::ships>},
+    {"specials", PlayerNumbers<&PlayerState::specials>, SetPlayerNumbers<&PlayerState::specials>},
+    {"speedPower", PlayerNumber<&PlayerState::speedPower>, SetPlayerNumber<&PlayerState::speedPower>},
+    {"shieldPower", PlayerNumber<&PlayerState::shieldPower>, SetPlayerNumber<&PlayerState::shieldPower>},
+    {"rocketPower", PlayerNumber<&PlayerState::rocketPower>, SetPlayerNumber<&PlayerState::rocketPower>},
+    {"laserPower", PlayerNumber<&PlayerState::laserPower>, SetPlayerNumber<&PlayerState::laserPower>},
+    {"equipment", PlayerNumbers<&PlayerState::equipment>, SetPlayerNumbers<&PlayerState::equipment>},
+    {"playerX", PlayerNumber<&PlayerState::playerX>, SetPlayerNumber<&PlayerState::playerX>},
+    {"playerY", PlayerNumber<&PlayerState::playerY>, SetPlayerNumber<&PlayerState::playerY>},
+    {"heading", Heading, SetHeading},
+    {"viewX", Number<&starMap.viewX>, SetNumber<&starMap.viewX>},
+    {"viewY", Number<&starMap.viewY>, SetNumber<&starMap.viewY>},
+    {"levelRow", Number<&levelMap.row>, SetNumber<&levelMap.row>},
+    {"enemies", EnemyCount, nullptr},
+    {"players", PlayerCount, nullptr},
+    {"effects", EffectCount, nullptr},
+};
+
+}  // namespace
+
+std::span<const RunnerStateName> RunnerStateNames() { return runnerStateNames; }
+
+const RunnerStateName* FindRunnerStateName(const std::string& name) {
+  for (const RunnerStateName& entry : runnerStateNames)
+    if (name == entry.name) return &entry;
+  return nullptr;
+}

@@ -1,0 +1,14 @@
+// The names a runner script can ask about ("state", "expect") and, for some, set ("set").
+// Every subsystem adds its own rows to the one table in runner_state.cpp.
+#pragma once
+#include <span>
+#include <string>
+
+struct RunnerStateName {
+  const char* name;
+  std::string (*value)();                  // as "state" prints it
+  bool (*set)(const std::string& value);   // nullptr: the runner cannot set it; false: bad value
+};
+
+std::span<const RunnerStateName> RunnerStateNames();
+const RunnerStateName* FindRunnerStateName(const std::string& name);

@@ -1,0 +1,129 @@
+#include "app/start_up.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "app/window_proc.h"
+#include "gfx/asset_table.h"
+#include "gfx/frame.h"
+#include "platform/platform.h"
+
+bool gameWindow = false;
+bool directDraw = false;
+bool primarySurface = false;
+bool backBuffer = false;
+bool displayPalette = false;
+
+namespace {
+
+constexpr uint32_t kYellow = 0xFFFF00;
+constexpr uint32_t kBlue = 0x0000FF;
+
+// The way out of a failing display step: release what exists, say why, close the window.
+bool FailDisplay(uint32_t result) {
+  if (directDraw) {
+    if (primarySurface) primarySurface = false;
+    backBuffer = false;
+    platform::DisplayRelease();
+    directDraw = false;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "Direct Draw Init Failed (%08lx)\n", static_cast<unsigned long>(result));
+  platform::ShowMessageBox("ERROR", text);
+  platform::DestroyGameWindow();
+  gameWindow = false;
+  return false;
+}
+
+uint16_t Little16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
+uint32_t Little32(const uint8_t* bytes) {
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+// Colour count of a bitmap info header: colours used, or 2^bits when that is 0; none for
+// headers of another size or more than 8 bits. Never more than the palette holds.
+int ColourCount(uint32_t headerSize, uint16_t bitCount, uint32_t coloursUsed) {
+  if (headerSize != 40 || bitCount > 8) return 0;
+  uint32_t count = coloursUsed != 0 ? coloursUsed : (1u << bitCount);
+  return count > 256 ? 256 : static_cast<int>(count);
+}
+
+bool ReadPaletteFile(const char* name, std::array<PaletteColour, 256>& palette) {
+  FILE* file = std::fopen(name, "rb");
+  if (!file) return false;
+  uint8_t fileHeader[14];
+  uint8_t infoHeader[40];
+  uint8_t table[1024] = {};
+  bool ok = std::fread(fileHeader, 1, sizeof fileHeader, file) == sizeof fileHeader &&
+            std::fread(infoHeader, 1, sizeof infoHeader, file) == sizeof infoHeader;
+  size_t tableBytes = ok ? std::fread(table, 1, sizeof table, file) : 0;
+  std::fclose(file);
+  if (!ok) return true;  // the file opened: the defaults stay
+  int count = ColourCount(Little32(infoHeader), Little16(infoHeader + 14), Little32(infoHeader + 32));
+  // Only the entries the file really holds (blue, green, red, reserved each).
+  if (static_cast<size_t>(count) > tableBytes / 4) count = static_cast<int>(tableBytes / 4);
+  for (int i = 0; i < count; ++i) palette[i] = {table[i * 4 + 2], table[i * 4 + 1], table[i * 4]};
+  return true;
+}
+
+}  // namespace
+
+bool LoadPaletteFromBitmap(const char* name, std::array<PaletteColour, 256>& palette) {
+  for (int i = 0; i < 256; ++i)
+    palette[i] = {static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7), static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7),
+                  static_cast<uint8_t>((i & 3) * 255 / 3)};
+  if (name == nullptr) return true;
+  if (std::strcmp(name, "DDEX3") == 0) {
+    // The game palette is carried as a table of our own under this name.
+    palette = gamePalette;
+    return true;
+  }
+  ReadPaletteFile(name, palette);
+  return true;
+}
+
+bool InitDisplay() {
+  if (!platform::CreateGameWindow(kWindowClassName, kWindowTitle)) return false;
+  gameWindow = true;
+
+  uint32_t result = platform::DisplayCreate();
+  if (result != platform::kDisplayOk) return FailDisplay(result);
+  directDraw = true;
+  result = platform::DisplaySetExclusive();
+  if (result != platform::kDisplayOk) return FailDisplay(result);
+  result = platform::DisplaySetMode(640, 480, 8);
+  if (result != platform::kDisplayOk) return FailDisplay(result);
+  result = platform::DisplayCreatePrimary();
+  if (result != platform::kDisplayOk) return FailDisplay(result);
+  primarySurface = true;
+  uint32_t backBufferResult = platform::DisplayGetBackBuffer();
+  backBuffer = backBufferResult == platform::kDisplayOk;
+
+  std::array<PaletteColour, 256> colours;
+  if (LoadPaletteFromBitmap("DDEX3", colours)) {
+    platform::DisplaySetPalette(colours.data());
+    displayPalette = true;
+  }
+  if (backBufferResult != platform::kDisplayOk) return FailDisplay(backBufferResult);
+
+  // Stays on the screen while the data loads: nothing is flipped before the first frame.
+  platform::DisplayTextOut(platform::Page::Primary, 0, 0, kWelcomeLine, kYellow, kBlue);
+  platform::DisplayTextOut(platform::Page::Back, 0, 0, "Ok.", kYellow, kBlue);
+  return true;
+}
+
+int WinMain() {
+  KeyState.fill(0);
+  if (!InitDisplay()) return 0;
+  LoadAllAssets();
+  uint32_t pitch = 0;
+  if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
+  screenState = kScreenTitle;
+  TraceScreenChange();
+  platform::StartTimer(1);
+  platform::Message message;
+  while (platform::GetMessage(message)) WindowProc(message);
+  return 1;
+}

@@ -1,0 +1,26 @@
+// Start-up: the window, the display, the palette, the welcome line, the data, then the
+// message loop that runs the game until the window is gone.
+#pragma once
+#include <array>
+
+#include "gfx/game_palette.h"
+
+// The display objects, each true while it exists.
+extern bool gameWindow;
+extern bool directDraw;
+extern bool primarySurface;
+extern bool backBuffer;
+extern bool displayPalette;
+
+inline constexpr const char* kWindowClassName = "Brightfold - Kestrel";
+inline constexpr const char* kWindowTitle = "Brightfold Software - KESTREL";
+inline constexpr const char* kWelcomeLine = "Welcome to Ion Tempest Kestrel 1.0.5... Please wait, loading data...";
+
+// 0 when the display could not start; 1 when the message loop has ended.
+int WinMain();
+// Creates the window and every display object. On failure it has shown why (for a failing
+// display step) and destroyed the window.
+bool InitDisplay();
+// The palette called `name`: the game's own table for "DDEX3", else the colour table of a
+// BMP file of that name; entries it does not give keep the 3-3-2 default. False: no palette.
+bool LoadPaletteFromBitmap(const char* name, std::array<PaletteColour, 256>& palette);

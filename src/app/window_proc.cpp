@@ -1,0 +1,46 @@
+#include "app/window_proc.h"
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "app/start_up.h"
+#include "audio/music.h"
+
+void WindowProc(const platform::Message& message) {
+  using platform::MessageType;
+  switch (message.type) {
+    case MessageType::Timer:
+      if (quitRequested) {
+        platform::PostMessage(platform::Message{MessageType::Close, 0});
+      } else {
+        DispatchScreenFrame();
+        TraceScreenChange();
+      }
+      break;
+    case MessageType::KeyDown:
+      if (message.code == kKeyF12) platform::PostMessage(platform::Message{MessageType::Close, 0});
+      if (message.code < KeyState.size()) KeyState[message.code] = 1;
+      break;
+    case MessageType::KeyUp:
+      if (message.code < KeyState.size()) KeyState[message.code] = 0;
+      break;
+    case MessageType::MusicNotify:
+      // Only a piece that played to its end starts again; aborted or superseded ones do not.
+      if (message.code == platform::kMusicNotifySuccessful) RestartMusic();
+      break;
+    case MessageType::Close:
+      platform::DestroyGameWindow();
+      break;
+    case MessageType::Destroy:
+      if (directDraw) {
+        primarySurface = false;
+        backBuffer = false;
+        platform::DisplayRelease();
+        directDraw = false;
+      }
+      gameWindow = false;
+      platform::PostQuit();
+      break;
+    case MessageType::Quit:
+      break;
+  }
+}

@@ -1,0 +1,4 @@
+// The planet screen's frame function, run once per tick by the dispatcher.
+#pragma once
+
+void PlanetScreenFrame();

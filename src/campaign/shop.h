@@ -1,0 +1,4 @@
+// The equipment shop's frame function, run once per tick by the dispatcher.
+#pragma once
+
+void ShopFrame();

@@ -1,0 +1,4 @@
+// The level editor's frame function, run once per tick by the dispatcher.
+#pragma once
+
+void LevelEditorFrame();

@@ -1,0 +1,135 @@
+// The front of the platform layer: picks the backend at start-up and forwards to it.
+// The message queue, the pages of the display and the text output are common to both.
+#include "platform/platform.h"
+
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/display_pages.h"
+#include "platform/message_queue.h"
+#include "platform/system_font.h"
+
+namespace platform {
+namespace {
+
+const BackendFunctions* backend = &headlessBackend;
+Backend activeBackend = Backend::Headless;
+bool started = false;
+bool quitTaken = false;
+
+}  // namespace
+
+void Start(const Options& options) {
+  if (started) Shutdown();
+  activeBackend = options.backend;
+  backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
+  messageQueue.Clear();
+  quitTaken = false;
+  displayPages = DisplayPages{};
+  backend->start(options);
+  started = true;
+}
+
+void Shutdown() {
+  if (!started) return;
+  backend->shutdown();
+  ReleaseDisplayPages();
+  messageQueue.Clear();
+  started = false;
+}
+
+Backend ActiveBackend() { return activeBackend; }
+
+// ---- window and messages ----------------------------------------------------------------
+
+bool CreateGameWindow(const char* className, const char* title) { return backend->createGameWindow(className, title); }
+
+void DestroyGameWindow() { backend->destroyGameWindow(); }
+
+bool GetMessage(Message& message) {
+  if (quitTaken) return false;
+  while (!messageQueue.Take(message)) {
+    if (!backend->waitForMessages()) {
+      // Nothing will ever come again: end the loop as if the quit had been posted.
+      message = Message{MessageType::Quit, 0};
+      break;
+    }
+  }
+  if (message.type == MessageType::Quit) {
+    quitTaken = true;
+    return false;
+  }
+  return true;
+}
+
+void PostMessage(const Message& message) {
+  messageQueue.Post(message);
+  backend->wake();
+}
+
+void PostQuit() { PostMessage(Message{MessageType::Quit, 0}); }
+
+void StartTimer(uint32_t intervalMs) { backend->startTimer(intervalMs); }
+
+// ---- display ----------------------------------------------------------------------------
+
+uint32_t DisplayCreate() { return backend->displayCreate(); }
+uint32_t DisplaySetExclusive() { return backend->displaySetExclusive(); }
+uint32_t DisplaySetMode(int width, int height, int bitsPerPixel) {
+  return backend->displaySetMode(width, height, bitsPerPixel);
+}
+uint32_t DisplayCreatePrimary() { return backend->displayCreatePrimary(); }
+uint32_t DisplayGetBackBuffer() { return displayPages.created ? kDisplayOk : kDisplayGenericError; }
+
+void DisplaySetPalette(const PaletteColour* colours) {
+  for (int i = 0; i < 256; ++i) displayPages.palette[i] = colours[i];
+  backend->displayPaletteChanged();
+}
+
+void DisplayRelease() { backend->displayRelease(); }
+
+uint32_t DisplayLock(Page page, uint8_t** pixels, uint32_t* pitch) {
+  if (!displayPages.created) return kDisplayGenericError;
+  if (displayPages.lost) return kDisplaySurfaceLost;
+  int index = page == Page::Primary ? 0 : 1;
+  if (displayPages.locked[index]) return kDisplayWasStillDrawing;
+  displayPages.locked[index] = true;
+  *pixels = PagePixels(page);
+  *pitch = displayPages.pitch;
+  return kDisplayOk;
+}
+
+void DisplayUnlock(Page page) { displayPages.locked[page == Page::Primary ? 0 : 1] = false; }
+
+uint32_t DisplayBackBufferPitch(uint32_t* pitch) {
+  if (!displayPages.created) return kDisplayGenericError;
+  *pitch = displayPages.pitch;
+  return kDisplayOk;
+}
+
+uint32_t DisplayFlip() { return backend->displayFlip(); }
+uint32_t DisplayRestore() { return backend->displayRestore(); }
+
+bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foreground, uint32_t background) {
+  uint8_t* pixels = nullptr;
+  uint32_t pitch = 0;
+  if (DisplayLock(page, &pixels, &pitch) != kDisplayOk) return false;
+  DrawSystemText(pixels, pitch, kDisplayWidth, kDisplayHeight, x, y, text, NearestDisplayColour(foreground),
+                 NearestDisplayColour(background));
+  DisplayUnlock(page);
+  return true;
+}
+
+// ---- input and clock --------------------------------------------------------------------
+
+void GetPointer(int* x, int* y) { backend->getPointer(x, y); }
+bool ButtonDown(MouseButton button) { return backend->buttonDown(button); }
+uint32_t Milliseconds() { return backend->milliseconds(); }
+
+// ---- misc -------------------------------------------------------------------------------
+
+void ShowMessageBox(const char* caption, const char* text) { backend->showMessageBox(caption, text); }
+
+void DebugOutput(const char* text) { std::fputs(text, stderr); }
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+// The title menu's frame function, run once per tick by the dispatcher.
+#pragma once
+
+void TitleScreenFrame();

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+CommandLine Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "kestrel");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, PlayOptions) {
+  CommandLine line = Parse({});
+  EXPECT_TRUE(line.error.empty());
+  EXPECT_EQ(line.options.backend, platform::Backend::Sdl);
+  EXPECT_TRUE(line.options.fullscreen);
+  EXPECT_EQ(line.options.scale, 0);
+
+  line = Parse({"--windowed", "--scale", "3", "--root", "run"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_FALSE(line.options.fullscreen);
+  EXPECT_EQ(line.options.scale, 3);
+  EXPECT_EQ(line.root, "run");
+}
+
+TEST(CommandLine, HeadlessOptions) {
+  CommandLine line = Parse({"--headless", "--script", "a.kst", "--trace", "t.txt", "--tick-ms", "40", "--fault",
+                            "display-mode", "--fault", "no-sound", "--fault", "no-music"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.options.backend, platform::Backend::Headless);
+  EXPECT_EQ(line.scriptPath, "a.kst");
+  EXPECT_EQ(line.options.tracePath, "t.txt");
+  EXPECT_EQ(line.options.tickMs, 40u);
+  EXPECT_TRUE(line.options.faultDisplayMode);
+  EXPECT_TRUE(line.options.faultNoSound);
+  EXPECT_TRUE(line.options.faultNoMusic);
+  EXPECT_EQ(Parse({"--headless"}).options.tickMs, 1u);
+}
+
+TEST(CommandLine, Mistakes) {
+  for (auto args : std::vector<std::vector<const char*>>{
+           {"--scale"}, {"--scale", "0"}, {"--scale", "2x"}, {"--headless", "--tick-ms", "0"},
+           {"--headless", "--fault", "melted"}, {"--script", "a.kst"}, {"--headless", "--windowed"},
+           {"--frobnicate"}, {"--root"}}) {
+    EXPECT_FALSE(Parse(args).error.empty()) << args[0];
+  }
+  EXPECT_TRUE(Parse({"--help"}).help);
+  EXPECT_TRUE(Parse({"--version"}).version);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Helpers for unit tests that need the game's display: a started headless backend with
+// its 640 x 480 back buffer (row pitch 704) described by screenTarget.
+#pragma once
+#include <cstdint>
+
+// Starts the headless backend and the display as the game does at start-up, with both
+// pages cleared to index 0 and screenTarget set up (pixels valid only inside LockFrame).
+// Safe to call again: each call starts afresh.
+void StartHeadlessForTest();
+void StopHeadlessForTest();
+
+// One pixel of the back buffer, the page being drawn (read outside any drawing operation).
+uint8_t BackBufferPixel(int x, int y);
+// One pixel of the page on the screen: the last flipped frame.
+uint8_t ShownPixel(int x, int y);
+// Sets every byte of the back buffer, padding included, to `index`.
+void FillBackBuffer(uint8_t index);
