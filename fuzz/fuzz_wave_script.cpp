@@ -21,7 +21,6 @@
 #include "enemies/flight_paths.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
-#include "game/collision.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/objects.h"
@@ -86,9 +85,6 @@ std::string PathFileName(int number) {
 }
 
 }  // namespace
-
-// The collision pass is not run here; enemies only need a handler to point at.
-void HandleCollision(GameObject*, GameObject*) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetUpOnce();

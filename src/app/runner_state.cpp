@@ -7,6 +7,8 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "enemies/spawn.h"
+#include "enemies/wave_script.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/objects.h"
@@ -159,6 +161,8 @@ const RunnerStateName runnerStateNames[] = {
     {"viewX", Number<&starMap.viewX>, SetNumber<&starMap.viewX>},
     {"viewY", Number<&starMap.viewY>, SetNumber<&starMap.viewY>},
     {"levelRow", Number<&levelMap.row>, SetNumber<&levelMap.row>},
+    {"mapScrolling", Number<&mapScrolling>, SetNumber<&mapScrolling>},
+    {"waveScriptDone", Number<&waveScriptDone>, SetNumber<&waveScriptDone>},
     {"enemies", EnemyCount, nullptr},
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},

@@ -3,7 +3,7 @@
 #include "gfx/asset_table.h"
 
 // enemyImages[N - 1] holds Data/Sprites/EnemyN; the kind number and the file number differ.
-const std::array<EnemyType, kLastEnemyKind + 1> enemyCatalogue = {{
+constinit const std::array<EnemyType, kLastEnemyKind + 1> enemyCatalogue = {{
     {nullptr, 0, 0, 0, 0},
     {&enemyImages[0], 10, 150, 200, 4},    //  1: Enemy1
     {&enemyImages[12], 20, 250, 180, 3},   //  2: Enemy13
@@ -22,7 +22,7 @@ const std::array<EnemyType, kLastEnemyKind + 1> enemyCatalogue = {{
 }};
 
 // The big ones differ only in their picture; each gun picks its own pattern.
-const std::array<EnemyType, kBigEnemyKinds> bigEnemyCatalogue = {{
+constinit const std::array<EnemyType, kBigEnemyKinds> bigEnemyCatalogue = {{
     {&enemyImages[kFirstBigEnemyImageSlot + 0], 1000, 15000, 100, 1},  // BIG1
     {&enemyImages[kFirstBigEnemyImageSlot + 1], 1000, 15000, 100, 1},  // BIG2
     {&enemyImages[kFirstBigEnemyImageSlot + 2], 1000, 15000, 100, 1},  // BIG3
