@@ -7,6 +7,8 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/objects.h"
@@ -180,6 +182,9 @@ const RunnerStateName runnerStateNames[] = {
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
     {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
+    {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
+    {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
+    {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},
 };
 
 }  // namespace
