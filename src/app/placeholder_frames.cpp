@@ -1,7 +1,6 @@
 // Minimal frames for the screens whose own frame functions are not written yet: each
 // clears the back buffer and presents it. A screen's real frame function replaces its
 // line here.
-#include "campaign/planet_screen.h"
 #include "campaign/shop.h"
 #include "editor/level_editor.h"
 #include "game/mission_frame.h"
@@ -25,5 +24,4 @@ void ClearAndPresent() {
 void MissionFrame() { ClearAndPresent(); }
 void StarFlightFrame() { ClearAndPresent(); }
 void LevelEditorFrame() { ClearAndPresent(); }
-void PlanetScreenFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }

@@ -47,6 +47,8 @@ enum : size_t {
 SavedGameRecord MakeSavedGameRecord();
 // True when the record can be restored: both planet indexes 0 to 15.
 bool SavedGameRecordSound(const SavedGameRecord& record);
+// The planet index the ship stood on when the record was made.
+uint16_t SavedCurrentPlanet(const SavedGameRecord& record);
 // Puts the record's values into the game (the record must be sound). The eighth equipment
 // place keeps what it holds.
 void RestoreSavedGameRecord(const SavedGameRecord& record);
