@@ -2,6 +2,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "enemies/flight_paths.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
@@ -41,7 +42,8 @@ void LoadAllAssets() {
   // 8. The player ship object.
   CreatePlayerShip();
 
-  // 9. The 38 flight paths. (Not in the game yet.)
+  // 9. The 38 flight paths.
+  LoadPaths();
 
   // 10. The title music; it plays only when music is on.
   PlayMusic(kTitleMusic);
