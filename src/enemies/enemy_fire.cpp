@@ -17,7 +17,7 @@ constexpr int16_t kScreenBottom = 480;
 constexpr int16_t kPlayFieldWidth = 512;
 constexpr int16_t kPlayFieldHeight = 448;
 
-GameObject* NewShot(uint16_t type, ImageAsset* sprite, void (*behaviour)(GameObject*), int16_t x,
+GameObject* NewShot(uint16_t type, ImageAsset* sprite, ObjectBehaviour behaviour, int16_t x,
                     int16_t y) {
   GameObject* shot = NewObject();
   if (shot == nullptr) return nullptr;

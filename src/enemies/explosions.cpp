@@ -7,7 +7,7 @@
 
 namespace {
 
-GameObject* NewEffect(void (*behaviour)(GameObject*), uint16_t lastFrame, int16_t x, int16_t y) {
+GameObject* NewEffect(ObjectBehaviour behaviour, uint16_t lastFrame, int16_t x, int16_t y) {
   GameObject* obj = NewObject();
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, kObjectExplosion);
