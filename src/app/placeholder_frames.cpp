@@ -6,7 +6,6 @@
 #include "editor/level_editor.h"
 #include "game/mission_frame.h"
 #include "gfx/frame.h"
-#include "ui/title_screen.h"
 
 #include <cstring>
 
@@ -25,7 +24,6 @@ void ClearAndPresent() {
 
 void MissionFrame() { ClearAndPresent(); }
 void StarFlightFrame() { ClearAndPresent(); }
-void TitleScreenFrame() { ClearAndPresent(); }
 void LevelEditorFrame() { ClearAndPresent(); }
 void PlanetScreenFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }

@@ -9,9 +9,11 @@
 #include "app/screen_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "campaign/campaign.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/level_map.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "game/player.h"
@@ -21,6 +23,8 @@
 #include "platform/headless_control.h"
 #include "platform/platform.h"
 #include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/new_game.h"
 #include "ui/settings_state.h"
 
 namespace {
@@ -148,6 +152,33 @@ std::string DialogTitles() {
   return text;
 }
 
+// ---- the campaign -----------------------------------------------------------------------
+
+// The done flags of the 32 planet slots, one 0 or 1 each.
+std::string PlanetsDone() {
+  std::string text;
+  for (const Planet& planet : planetTable) text += planet.done ? '1' : '0';
+  return text;
+}
+
+bool SetPlanetsDone(const std::string& text) {
+  if (text.size() != planetTable.size() || text.find_first_not_of("01") != std::string::npos) return false;
+  for (size_t i = 0; i < planetTable.size(); ++i) planetTable[i].done = text[i] == '1' ? 1 : 0;
+  return true;
+}
+
+// The mission's planet follows its index.
+bool SetMissionIndex(const std::string& text) {
+  uint16_t before = missionIndex;
+  if (!SetNumber<&missionIndex>(text)) return false;
+  if (missionIndex >= planetTable.size()) {
+    missionIndex = before;
+    return false;
+  }
+  missionPlanet = &planetTable[missionIndex];
+  return true;
+}
+
 const RunnerStateName runnerStateNames[] = {
     {"clock", Clock, nullptr},
     {"screenState", Number<&screenState>, SetNumber<&screenState>},
@@ -155,6 +186,7 @@ const RunnerStateName runnerStateNames[] = {
     {"quitRequested", Number<&quitRequested>, SetNumber<&quitRequested>},
     {"gameInProgress", Number<&gameInProgress>, SetNumber<&gameInProgress>},
     {"gameMode", Number<&gameMode>, SetNumber<&gameMode>},
+    {"difficulty", Number<&difficulty>, SetNumber<&difficulty>},
     {"resumeState", Number<&resumeState>, SetNumber<&resumeState>},
     {"continueState", Number<&continueState>, SetNumber<&continueState>},
     {"keysDown", KeysDown, nullptr},
@@ -183,6 +215,12 @@ const RunnerStateName runnerStateNames[] = {
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},
     {"dialogs", DialogTitles, nullptr},
+    {"messageId", Number<&messageId>, nullptr},
+    {"currentPlanet", Number<&currentPlanet>, SetNumber<&currentPlanet>},
+    {"missionIndex", Number<&missionIndex>, SetMissionIndex},
+    {"missionActive", Number<&missionActive>, SetNumber<&missionActive>},
+    {"planetsDone", PlanetsDone, SetPlanetsDone},
+    {"flightHintShown", Number<&flightHintShown>, SetNumber<&flightHintShown>},
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
     {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},

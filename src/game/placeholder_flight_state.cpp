@@ -1,7 +1,6 @@
-// State of the flight frames and of the campaign that the ship's controls already use.
-// The flight frames and the campaign code replace these lines with their own.
-#include "campaign/current_planet.h"
+// State of the flight frames that the ship's controls and a new game already use. The
+// flight frames replace these lines with their own.
 #include "game/mission_frame.h"
 
 uint8_t flightStarted = 0;
-uint16_t currentPlanet = 0;
+uint8_t flightHintShown = 1;

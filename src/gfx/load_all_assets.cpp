@@ -2,21 +2,24 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "campaign/campaign.h"
 #include "enemies/flight_paths.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
 #include "gfx/frame.h"
+#include "ui/config_file.h"
 #include "ui/window_font.h"
 #include "ui/window_system.h"
 
 void LoadAllAssets() {
   // 1. The configuration file, so the sound and music settings are known before anything
-  //    plays. (Settings: not in the game yet.)
+  //    plays.
+  ReadConfig();
 
-  // 2. Reset the campaign tables: planets, missions and the shop's stock. (Campaign: not
-  //    in the game yet.)
+  // 2. Reset the campaign tables: planets, missions and the shop's stock.
+  ResetCampaign();
 
   // 3. Every picture of the asset table.
   LoadAssetPictures();
@@ -45,7 +48,7 @@ void LoadAllAssets() {
   // 9. The 38 flight paths.
   LoadPaths();
 
-  // 10. The title music; it plays only when music is on.
+  // 10. The title music "Data/Music/EnchGard.mid"; it plays only when music is on.
   PlayMusic(kTitleMusic);
 
   // 11. Clear the player's six held specials.

@@ -1,0 +1,34 @@
+#include "campaign/campaign.h"
+
+#include <cstring>
+
+uint16_t currentPlanet = 0;
+Planet* missionPlanet = &planetTable[0];
+uint16_t missionIndex = 0;
+uint8_t missionActive = 0;
+PlanetStock planetStock{};
+
+namespace {
+
+// The texts fit their slots (the table checks that when it is built).
+void CopyText(char* to, size_t room, const char* from) {
+  std::strncpy(to, from, room - 1);
+  to[room - 1] = '\0';
+}
+
+}  // namespace
+
+void ResetCampaign() {
+  planetStock = planetStockTemplate;
+  for (Planet& planet : planetTable) planet.done = 0;
+  missionPlanet = &planetTable[0];
+  missionIndex = 0;
+  for (int i = 0; i < kCampaignPlanets; ++i) {
+    Planet& planet = planetTable[static_cast<size_t>(i)];
+    const PlanetText& text = planetTexts[static_cast<size_t>(i)];
+    planet.number = static_cast<uint16_t>(i + 1);
+    CopyText(planet.name, sizeof planet.name, text.name);
+    CopyText(planet.missionTitle, sizeof planet.missionTitle, text.missionTitle);
+    CopyText(planet.missionText, sizeof planet.missionText, text.missionText);
+  }
+}

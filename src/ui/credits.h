@@ -1,0 +1,9 @@
+// The credits window of the title menu: the credits picture in a window without a button,
+// closed with its close box.
+#pragma once
+#include <cstdint>
+
+extern uint8_t creditsOpen;  // 1 while the credits window is open
+
+// Opens the window unless it is open already.
+void OpenCredits();

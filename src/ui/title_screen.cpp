@@ -1,0 +1,76 @@
+#include "ui/title_screen.h"
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "gfx/asset_table.h"
+#include "gfx/blit.h"
+#include "gfx/frame.h"
+#include "ui/credits.h"
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/new_game.h"
+#include "ui/settings_dialog.h"
+#include "ui/window_system.h"
+
+uint8_t titlePictureStale = 1;
+
+namespace {
+
+void LoadGameArea() {
+  // The load dialog comes with the saved games; until then the area does nothing.
+}
+
+void ContinueArea() {
+  if (gameInProgress)
+    screenState = continueState;
+  else
+    ShowMessage("No game in progress.\nPlease start a new game...", 11);
+}
+
+void QuitArea() { screenState = kScreenQuit; }
+
+}  // namespace
+
+const TitleArea titleAreas[kTitleAreaCount] = {
+    {15, 322, 208, 352, OpenNewGameDialog},
+    {15, 369, 208, 398, LoadGameArea},
+    {15, 416, 208, 445, ContinueArea},
+    {431, 322, 624, 352, OpenSettingsDialog},
+    {431, 369, 624, 398, OpenCredits},
+    {431, 416, 624, 445, QuitArea},
+};
+
+int TitleAreaAt(int16_t x, int16_t y) {
+  for (int i = 0; i < kTitleAreaCount; ++i) {
+    const TitleArea& a = titleAreas[i];
+    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) return i;
+  }
+  return -1;
+}
+
+void TitleScreenFrame() {
+  if (titlePictureStale) {
+    titlePictureStale = 0;
+    LoadScreenBackground(titlePicture, kTitlePictureFile);
+  }
+  DrawImage(&titlePicture, &screenTarget, 0, 0);
+
+  // A held button repeats the area's action on every frame; the dialogs ignore it while
+  // they are open, the message box while it shows the same message.
+  if (ScreenClicked()) {
+    int16_t x = 0, y = 0;
+    GetMousePosition(&x, &y);
+    int area = TitleAreaAt(x, y);
+    if (area >= 0) titleAreas[area].action();
+    // This press belongs to the title: a window it has just opened under the pointer
+    // must not take it as a press of its own.
+    if (openDialogs != nullptr) mouseHeld = 1;
+  }
+
+  PresentFrame();
+
+  if (screenState != kScreenTitle) {
+    titlePictureStale = 1;
+    FreeImageAsset(titlePicture);
+  }
+}
