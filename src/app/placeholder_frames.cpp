@@ -4,7 +4,6 @@
 #include "campaign/planet_screen.h"
 #include "campaign/shop.h"
 #include "editor/level_editor.h"
-#include "game/mission_frame.h"
 #include "gfx/frame.h"
 
 #include <cstring>
@@ -22,8 +21,6 @@ void ClearAndPresent() {
 
 }  // namespace
 
-void MissionFrame() { ClearAndPresent(); }
-void StarFlightFrame() { ClearAndPresent(); }
 void LevelEditorFrame() { ClearAndPresent(); }
 void PlanetScreenFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }
