@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "campaign/mission_dialog.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/level_map.h"
@@ -179,6 +180,32 @@ bool SetMissionIndex(const std::string& text) {
   return true;
 }
 
+// The shop stock of the sixteen planets, planet index 0 first, eight numbers a planet.
+std::string PlanetStockNumbers() {
+  std::string text;
+  for (const auto& row : planetStock)
+    for (uint16_t code : row) {
+      if (!text.empty()) text += ' ';
+      text += std::to_string(code);
+    }
+  return text;
+}
+
+bool SetPlanetStockNumbers(const std::string& text) {
+  std::istringstream in(text);
+  PlanetStock parsed{};
+  for (auto& row : parsed)
+    for (uint16_t& code : row) {
+      long long number = 0;
+      if (!(in >> number) || number < 0 || number > std::numeric_limits<uint16_t>::max()) return false;
+      code = static_cast<uint16_t>(number);
+    }
+  std::string rest;
+  if (in >> rest) return false;
+  planetStock = parsed;
+  return true;
+}
+
 const RunnerStateName runnerStateNames[] = {
     {"clock", Clock, nullptr},
     {"screenState", Number<&screenState>, SetNumber<&screenState>},
@@ -220,6 +247,8 @@ const RunnerStateName runnerStateNames[] = {
     {"missionIndex", Number<&missionIndex>, SetMissionIndex},
     {"missionActive", Number<&missionActive>, SetNumber<&missionActive>},
     {"planetsDone", PlanetsDone, SetPlanetsDone},
+    {"selectedMission", Number<&selectedMission>, SetNumber<&selectedMission>},
+    {"planetStock", PlanetStockNumbers, SetPlanetStockNumbers},
     {"flightHintShown", Number<&flightHintShown>, SetNumber<&flightHintShown>},
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
