@@ -1,6 +1,7 @@
 // Pieces of art that more than one picture uses.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "raster.h"
 
@@ -18,6 +19,14 @@ Canvas ItemArt(int item, Rgb background);
 // Icons made from a drawing at four times their size: shop items and the cockpit's status icons.
 Image ItemIcon(int item);
 Image StatusIcon(int code);  // 1 rapid fire, 2 double laser, 3..6 weapon levels 2..5, 7 shield, 8 special 4
+
+// For the previews: text drawn as the game draws it, in the 16 x 16 font (16 pixels a
+// character) and in the small font (10 pixels a character, wrapped before 35 characters,
+// lines 16 pixels apart).
+void PreviewText16(Image& screen, const std::string& text, int x, int y);
+void PreviewTextSmall(Image& screen, const std::string& text, int x, int y);
+// The planet views, frame n for planet n.
+Image PlanetView(int planet);
 
 // The player's ship seen from above, nose up (frame 1 or 2: engines flicker; 3: shielded).
 Image PlayerShip(int frame);

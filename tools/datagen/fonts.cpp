@@ -206,6 +206,39 @@ Image DisplayDigit(int digit) {
   return img;
 }
 
+void PreviewText16(Image& screen, const std::string& text, int x, int y) {
+  static const std::vector<Image> glyphs = LargeFont();
+  int offset = 0;
+  for (unsigned char ch : text) {
+    if (ch >= 33 && ch <= 127) screen.Blit(glyphs[ch - 32], x + offset, y, true);
+    if (ch >= 32 && ch <= 127) offset += 16;
+  }
+}
+
+void PreviewTextSmall(Image& screen, const std::string& text, int x, int y) {
+  static const std::vector<Image> glyphs = SmallFont();
+  // flow the words into lines of fewer than 35 characters
+  std::vector<std::string> lines{""};
+  std::string word;
+  auto flush = [&]() {
+    if (word.empty()) return;
+    std::string& line = lines.back();
+    if (!line.empty() && line.size() + 1 + word.size() >= 35) lines.push_back(word);
+    else line += (line.empty() ? "" : " ") + word;
+    word.clear();
+  };
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\n') flush();
+    else word += ch;
+  }
+  flush();
+  for (size_t l = 0; l < lines.size(); ++l)
+    for (size_t i = 0; i < lines[l].size(); ++i) {
+      unsigned char ch = (unsigned char)lines[l][i];
+      if (ch >= 33 && ch <= 127) screen.Blit(glyphs[ch - 32], x + int(i) * 10, y + int(l) * 16, true);
+    }
+}
+
 }  // namespace art
 
 namespace {

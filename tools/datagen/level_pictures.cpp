@@ -338,6 +338,12 @@ Image Scene(int planet) {
   return c.Quantise(true);
 }
 
+}  // namespace
+
+Image art::PlanetView(int planet) { return Scene(planet); }
+
+namespace {
+
 void GenerateLevelPictures(const DatagenContext& ctx) {
   std::vector<Image> frames;
   for (int p = 1; p <= 16; ++p) frames.push_back(Scene(p));

@@ -25,6 +25,18 @@ Rgb Lit(Rgb c, float k) { return c * k; }
 // the top left.
 float SlopeLight(float nx, float ny) { return -(nx * -0.7071f + ny * -0.7071f); }
 
+// Shading of a bumpy surface of height h (0..1): brighter where it rises towards the top left.
+template <class F>
+float Relief(F h, float x, float y, float strength) {
+  return 1 + strength * (h(x - 1, y - 1) - h(x + 1, y + 1));
+}
+
+// Thin winding lines where a noise crosses its middle: cracks, veins, hedges.
+float RidgeLine(float x, float y, int cells, uint32_t seed, float width) {
+  float n = TileFbm(x, y, 64, cells, 3, seed);
+  return Clamp01(1 - std::fabs(n - 0.5f) / width);
+}
+
 struct TileJob {
   Theme theme;
   int mask;
@@ -51,20 +63,25 @@ float Canopy(float x, float y, int cells, uint32_t seed, Rgb& colour, Rgb dark, 
 // ---------------------------------------------------------------- colony: fields and forest
 
 Rgb ColonyGround(float x, float y, bool variant) {
-  CellInfo v = TileVoronoi(x, y, 64, 3, 101);
-  static const int stripes[4][2] = {{8, 0}, {0, 8}, {6, 6}, {8, -4}};
+  // Parcels of farmland with hedges between them; each parcel has its own crop.
+  CellInfo v = TileVoronoi(x, y, 64, 2, 101);
+  static const int stripes[4][2] = {{0, 0}, {0, 10}, {8, 8}, {10, -5}};
   int type = int(v.id % 4);
-  static const Rgb base[4] = {Hex(0x4c8a2c), Hex(0xc2a84a), Hex(0x7c5a34), Hex(0x68a040)};
+  static const Rgb base[4] = {Hex(0x4c8a2c), Hex(0xc8ac4c), Hex(0x7c5834), Hex(0x78a844)};
   float n = TileFbm(x, y, 64, 8, 3, 102);
-  Rgb c = base[type] * (0.85f + 0.3f * n);
-  float s = std::sin(kTwoPi * (x * float(stripes[type][0]) + y * float(stripes[type][1])) / 64.f);
-  if (type != 0) c = c * (0.88f + 0.12f * s);
+  Rgb c = base[type] * (0.86f + 0.28f * n);
+  if (type != 0) {
+    float s = std::sin(kTwoPi * (x * float(stripes[type][0]) + y * float(stripes[type][1])) / 64.f);
+    c = c * (0.9f + 0.14f * s);
+  } else if (Hash01(int(x), int(y), 105) > 0.93f) {
+    c = c * 1.2f;  // flowers in the meadow
+  }
   float border = v.d2 - v.d1;
-  if (border < 2.6f) {
+  if (border < 1.6f) {
     float bump = TileFbm(x, y, 64, 16, 1, 103);
-    c = Mix(Hex(0x24501a), Hex(0x3c7426), bump);
-  } else if (border < 3.6f) {
-    c = c * 0.78f;  // the hedge's shadow
+    c = Mix(Hex(0x1e4414), Hex(0x3c7426), bump);
+  } else if (border < 2.8f) {
+    c = c * 0.8f;  // the hedge's shadow
   }
   if (variant) {
     // A farmstead: a house with a red gabled roof, a barn, a yard and a path.
@@ -109,30 +126,33 @@ Rgb Colony(const TerrainField& f, float x, float y, bool variant) {
 // ---------------------------------------------------------------- volcano: basalt and lava
 
 Rgb Basalt(float x, float y) {
-  float n = TileFbm(x, y, 64, 8, 3, 201);
-  Rgb c = Mix(Hex(0x1c1818), Hex(0x4c4440), n);
-  CellInfo v = TileVoronoi(x, y, 64, 5, 202);
-  float crack = v.d2 - v.d1;
-  if (crack < 1.3f) {
-    c = (v.id % 3 == 0) ? Mix(Hex(0x801808), Hex(0xe05010), Clamp01(1.3f - crack)) : Hex(0x0c0a0a);
-  } else if (crack < 2.4f) {
-    c = c * 1.2f;  // the lit rim of a block
+  auto h = [](float u, float v) { return TileFbm(u, v, 64, 6, 3, 201); };
+  float n = h(x, y);
+  Rgb c = Mix(Hex(0x1e1a1a), Hex(0x544a44), n) * Relief(h, x, y, 4.f);
+  float crack = RidgeLine(x, y, 3, 202, 0.035f);
+  if (crack > 0) {
+    float hot = TileFbm(x, y, 64, 2, 2, 203);
+    Rgb line = hot > 0.55f ? Mix(Hex(0x901808), Hex(0xff6010), Clamp01((hot - 0.55f) * 6)) : Hex(0x0a0808);
+    c = Mix(c, line, crack);
   }
   return c;
 }
 
 Rgb LavaAt(float x, float y, int phase) {
+  // The flow churns round a small circle over the three frames, so the cycle closes.
   float a = kTwoPi * float(phase) / 3.f;
-  float ox = std::cos(a) * 3.f, oy = std::sin(a) * 3.f + float(phase) * 1.5f;
-  float n = TileFbm(x + ox, y + oy, 64, 4, 3, 211);
-  float m = TileFbm(x - oy * 0.7f, y + ox * 0.7f, 64, 8, 2, 212);
-  float heat = Clamp01(0.25f + n * 0.9f + (m - 0.5f) * 0.4f);
-  Rgb c = heat < 0.5f ? Mix(Hex(0x701008), Hex(0xf04808), heat * 2) : Mix(Hex(0xf04808), Hex(0xffe060), (heat - 0.5f) * 2);
-  // crust plates drifting on the flow
-  CellInfo v = TileVoronoi(x + ox * 0.5f, y + oy * 0.5f, 64, 4, 213);
-  if (v.id % 3 == 0 && v.d2 - v.d1 > 3.2f) {
-    float crust = TileFbm(x, y, 64, 16, 1, 214);
-    c = Mix(Hex(0x3a1a12), Hex(0x602418), crust);
+  float ox = std::cos(a) * 2.5f, oy = std::sin(a) * 2.5f;
+  float warp = TileFbm(x, y, 64, 4, 2, 215) - 0.5f;
+  float n = TileFbm(x + ox + warp * 10, y + oy, 64, 4, 3, 211);
+  float m = TileFbm(x - oy, y + ox, 64, 8, 2, 212);
+  float heat = Clamp01(0.2f + n * 0.95f + (m - 0.5f) * 0.5f);
+  Rgb c = heat < 0.5f ? Mix(Hex(0x801008), Hex(0xf04808), heat * 2) : Mix(Hex(0xf04808), Hex(0xffe878), (heat - 0.5f) * 2);
+  // floating crust where the lava has cooled, cut by glowing veins
+  float crust = TileFbm(x + ox * 0.6f, y + oy * 0.6f, 64, 4, 3, 213);
+  if (crust < 0.36f) {
+    float vein = RidgeLine(x + ox * 0.6f, y + oy * 0.6f, 8, 214, 0.09f);
+    Rgb rock = Mix(Hex(0x2a1410), Hex(0x5a2418), Clamp01((0.36f - crust) * 4));
+    c = Mix(rock, Hex(0xff7020), vein * 0.8f);
   }
   return c;
 }
@@ -193,14 +213,15 @@ Rgb Snow(float x, float y, bool variant) {
 }
 
 Rgb IceSheet(float x, float y) {
-  float n = TileFbm(x, y, 64, 4, 3, 311);
-  Rgb c = Mix(Hex(0x3c70b8), Hex(0x9cd4f4), n);
+  auto h = [](float u, float v) { return TileFbm(u, v, 64, 4, 3, 311); };
+  float n = h(x, y);
+  Rgb c = Mix(Hex(0x3868b0), Hex(0x9cd4f4), n) * Relief(h, x, y, 2.5f);
   float sheen = std::sin(kTwoPi * (x + y) / 64.f * 2 + n * 2);
   if (sheen > 0.85f) c = Mix(c, Hex(0xe0f4ff), (sheen - 0.85f) * 4);
-  CellInfo v = TileVoronoi(x, y, 64, 4, 312);
-  float crack = v.d2 - v.d1;
-  if (crack < 0.9f) c = Hex(0x1c4a88);
-  else if (crack < 1.8f) c = Mix(c, Hex(0xd8f0ff), 0.5f);
+  float crack = RidgeLine(x, y, 2, 312, 0.03f);
+  float fine = RidgeLine(x, y, 6, 313, 0.025f);
+  c = Mix(c, Hex(0x1c4a88), crack);
+  c = Mix(c, Hex(0xd8f0ff), fine * 0.6f);
   return c;
 }
 
@@ -350,43 +371,63 @@ Rgb Streets(float x, float y, bool variant) {
     }
     return c;
   }
-  if (road < 8) return road < 6.7f ? Hex(0xb8b8c0) : Hex(0x8a8a90);  // kerb
+  if (road < 8) return road < 6.7f ? Hex(0xc8c8cc) : Hex(0x8a8a90);  // kerb
   // paved plaza
   float gx = std::fmod(x, 8.f), gy = std::fmod(y, 8.f);
-  Rgb c = ((int(x / 8) + int(y / 8)) & 1) ? Hex(0xa8a090) : Hex(0x988f80);
+  Rgb c = ((int(x / 8) + int(y / 8)) & 1) ? Hex(0xc8bca4) : Hex(0xb8ac94);
   c = c * (0.92f + 0.16f * n);
   if (gx < 0.8f || gy < 0.8f) c = c * 0.8f;
   return c;
 }
 
 Rgb Rooftop(float x, float y, float edge) {
-  // Coordinates relative to the nearest corner, where the building stands.
+  // A block stands around a corner; each quarter of it (one per tile) is its own building.
   float u = x < 32 ? x : x - 64, v = y < 32 ? y : y - 64;
   float n = TileFbm(x, y, 64, 16, 2, 611);
-  Rgb c = Mix(Hex(0x6a6660), Hex(0x8a847a), n);
+  int quarter = (u < 0 ? 0 : 1) + (v < 0 ? 0 : 2);
+  static const Rgb roofs[4] = {Hex(0x4a4a50), Hex(0x6a7a88), Hex(0xa8a49a), Hex(0x8a4a38)};
+  Rgb c = roofs[quarter] * (0.9f + 0.2f * n);
+  float au = std::fabs(u), av = std::fabs(v);
+  // the narrow gap between the four buildings runs along the tile's edges
+  if (au < 1 || av < 1) return Hex(0x18181c);
+  if (au < 2 || av < 2) return roofs[quarter] * ((u > 0 && au < 2) || (v > 0 && av < 2) ? 0.55f : 1.35f);
   if (edge < 2.5f) {
-    // parapet: bright on the sides facing the light
-    bool lit = (u < 0 && std::fabs(u) > std::fabs(v)) || (v < 0 && std::fabs(v) >= std::fabs(u));
-    return lit ? Hex(0xc8c4b8) : Hex(0x4a4844);
+    // parapet on the outside: bright on the sides facing the light
+    bool lit = (u < 0 && au > av) || (v < 0 && av >= au);
+    return roofs[quarter] * (lit ? 1.45f : 0.5f);
   }
-  // a roof of the corner's building: vents, an air-conditioning unit, skylights
-  if (u < -6 && v < -6) {
-    float b = SdBox(u, v, -20, -20, -8, -9, 1);
-    if (SdBox(u - 2, v - 2, -20, -20, -8, -9, 1) < 0 && b >= 0) c = c * 0.6f;
-    if (b < 0) {
-      c = Hex(0x9a9aa0);
-      float fan = std::hypot(u + 14, v + 14.5f);
-      if (fan < 3.5f) c = (int(std::atan2(v + 14.5f, u + 14) * 2.5f + 10) % 2) ? Hex(0x3a3a40) : Hex(0x6a6a72);
+  switch (quarter) {
+    case 0: {  // tar roof with an air-conditioning unit
+      float b = SdBox(u, v, -18, -18, -8, -8, 1);
+      if (SdBox(u - 2, v - 2, -18, -18, -8, -8, 1) < 0 && b >= 0) c = c * 0.6f;
+      if (b < 0) {
+        c = b > -1 ? Hex(0xb8b8c0) : Hex(0x8a8a92);
+        float fan = std::hypot(u + 13, v + 13);
+        if (fan < 3.5f) c = (int(std::atan2(v + 13, u + 13) * 2.5f + 10) % 2) ? Hex(0x2a2a30) : Hex(0x5a5a62);
+      }
+      if (std::fabs(u + 20) < 1.5f && v > -14 && v < -4) c = Hex(0x707078);
+      break;
     }
-  } else if (u > 4 && v < -4) {
-    if (std::fmod(u, 6.f) < 3.5f && v > -20 && v < -8) c = (std::fmod(u, 6.f) < 1) ? Hex(0xb0d0f0) : Hex(0x5070a0);
-  } else if (u < -4 && v > 4) {
-    float r = std::hypot(u + 13, v - 13);
-    if (r < 9) c = r > 7.5f ? Hex(0xe0e0e0) : Hex(0x505058);
-    if (std::fabs(u + 13) < 3 && std::fabs(v - 13) < 4.5f && (std::fabs(u + 13) > 1.8f || std::fabs(v - 13) < 0.8f))
-      c = Hex(0xe0e0e0);  // helipad H
-  } else if (u > 4 && v > 4) {
-    if (SdCircle(u, v, 13, 13, 5) < 0) c = Mix(Hex(0x7a7a80), Hex(0xb0b0b8), Clamp01((13 - u + 13 - v) / 10 + 0.5f));
+    case 1:  // glass roof in frames
+      if (u > 5 && u < 21 && v > -21 && v < -5) {
+        bool bar = std::fmod(u, 4.f) < 1 || std::fmod(-v, 8.f) < 1;
+        c = bar ? Hex(0x8a929c) : Mix(Hex(0x30507a), Hex(0x9ac0e8), Clamp01((u - v) / 40 - 0.1f));
+      }
+      break;
+    case 2: {  // concrete roof with a helipad
+      float r = std::hypot(u + 12, v - 12);
+      if (r < 8.5f) c = r > 7 ? Hex(0xe8d040) : Hex(0x5a5a5e);
+      if (std::fabs(u + 12) < 3 && std::fabs(v - 12) < 4 && (std::fabs(u + 12) > 1.8f || std::fabs(v - 12) < 0.8f))
+        c = Hex(0xf0f0f0);
+      break;
+    }
+    default: {  // brick roof with a water tank
+      if (std::fmod(u + v * 0.0f, 4.f) < 0.7f) c = c * 0.85f;
+      float r = std::hypot(u - 12, v - 12);
+      if (std::hypot(u - 14, v - 14) < 6 && r >= 6) c = c * 0.55f;
+      if (r < 6) c = Mix(Hex(0x5a5a60), Hex(0xc8c8d0), Clamp01((12 - u + 12 - v) / 12 + 0.5f));
+      break;
+    }
   }
   return c;
 }
@@ -495,24 +536,33 @@ Rgb Void(float x, float y, bool variant) {
   return c;
 }
 
+// Crystal growth: every cell is a crystal seen from above, a pyramid of six flat facets lit
+// from the top left, with bright edges.
 Rgb Crystals(float x, float y, float d, int phase) {
-  CellInfo v = TileVoronoi(x, y, 64, 6, 811);
-  // each facet is a flat plane facing its own way
-  float nx = Hash01(int(v.id % 97), 1, 812) * 2 - 1, ny = Hash01(int(v.id % 89), 2, 813) * 2 - 1;
-  float light = 0.55f + 0.35f * (-nx * 0.7f - ny * 0.7f);
-  bool cyan = v.id % 3 == 0;
-  Rgb base = cyan ? Mix(Hex(0x104060), Hex(0x60e0f0), light) : Mix(Hex(0x400860), Hex(0xe060f0), light);
-  if (v.d2 - v.d1 < 1.2f) base = cyan ? Hex(0xc0ffff) : Hex(0xffc0ff);
+  CellInfo v = TileVoronoi(x, y, 64, 5, 811);
+  float dx = x - v.fx, dy = y - v.fy;
+  float a = std::atan2(dy, dx) + float(v.id % 6) * 0.17f;
+  int facet = int(std::floor(a / (kTwoPi / 6) + 6)) % 6;
+  float fa = (float(facet) + 0.5f) * kTwoPi / 6 - float(v.id % 6) * 0.17f;
+  float light = 0.55f + 0.45f * (std::cos(fa) * -0.7071f + std::sin(fa) * -0.7071f);
+  float edgeOfFacet = std::fabs(std::fmod(a / (kTwoPi / 6) + 6, 1.f) - 0.5f);
+  int hue = int(v.id % 3);
+  static const Rgb dark[3] = {Hex(0x3a0858), Hex(0x083a5a), Hex(0x28106a)};
+  static const Rgb bright[3] = {Hex(0xf070ff), Hex(0x60f0ff), Hex(0xb090ff)};
+  Rgb c = Mix(dark[hue], bright[hue], Clamp01(light));
+  if (edgeOfFacet > 0.46f && v.d1 > 1.5f) c = Mix(c, Hex(0xffe0ff), 0.6f);
+  if (v.d2 - v.d1 < 1.2f) c = dark[hue] * 0.6f;  // the cleft between two crystals
+  if (v.d1 < 1.5f) c = Hex(0xffffff);              // the tip
   float inner = Clamp01((d - 2) / 8);
   float pulse = phase == 1 ? 1.f : 0.f;
-  float glow = inner * (0.25f + 0.45f * pulse * InteriorWindow(x, y, 10));
-  return base + Rgb{80, 40, 110} * glow;
+  float glow = inner * (0.2f + 0.5f * pulse * InteriorWindow(x, y, 10));
+  return c + Rgb{90, 40, 120} * glow;
 }
 
 Rgb Dimension(const TerrainField& f, float x, float y, bool variant, int phase) {
-  CellInfo v = TileVoronoi(x, y, 64, 6, 811);
-  float facet = Clamp01(v.d1 / 6.f);
-  float d = f.Distance(x, y) - 2.5f * (facet - 0.5f);
+  CellInfo v = TileVoronoi(x, y, 64, 5, 811);
+  float facet = Clamp01(v.d1 / 7.f);
+  float d = f.Distance(x, y) - 3.f * (facet - 0.5f);
   if (d > 0) return Crystals(x, y, d, phase);
   Rgb c = Void(x, y, variant && f.mask == 0);
   if (d > -8) c = c + Rgb{90, 10, 110} * ((1 + d / 8) * (1 + d / 8) * 0.7f);
@@ -577,6 +627,7 @@ Image RenderTile(const std::function<Rgb(float, float)>& pixel) {
 
 Image ThemeTile(Theme theme, int mask, bool variant, int phase, bool animated) {
   TerrainField f = FieldFor(theme, mask);
+  f.Prepare();
   return RenderTile([&](float x, float y) -> Rgb {
     switch (theme) {
       case tileplan::kColony: return Colony(f, x, y, variant);
@@ -613,6 +664,13 @@ void WriteThemeMosaics(const DatagenContext& ctx, const std::vector<Image>& fram
     mosaics.push_back(mosaic);
   }
   WriteGallery(ctx, "Gallery_TileThemes", mosaics, 1, 2);
+  static const char* names[] = {"Colony", "Volcano", "Ice", "Desert", "Ocean", "City", "MetalBase", "Dimension"};
+  for (int t = 0; t < tileplan::kThemeCount; ++t) {
+    std::vector<Image> set;
+    for (int mask = 0; mask < 16; ++mask) set.push_back(frames[size_t(tileplan::StillCornerFrame(Theme(t), mask) - 1)]);
+    set.push_back(frames[size_t(tileplan::GroundVariantFrame(Theme(t)) - 1)]);
+    WriteGallery(ctx, std::string("Gallery_Tiles_") + names[t], set, 2, 6);
+  }
 }
 
 void GenerateLevelTiles(const DatagenContext& ctx) {
@@ -620,15 +678,14 @@ void GenerateLevelTiles(const DatagenContext& ctx) {
   for (int t = 0; t < tileplan::kThemeCount; ++t) {
     Theme theme = Theme(t);
     for (int mask = 0; mask < 16; ++mask) {
+      // The animated fills are drawn below; here every mask gets its still frame.
       frames[size_t(tileplan::StillCornerFrame(theme, mask) - 1)] = ThemeTile(theme, mask, false, 0, false);
-      frames[size_t(tileplan::CornerFrame(theme, mask) - 1)] = ThemeTile(theme, mask, false, 0, false);
     }
     frames[size_t(tileplan::GroundVariantFrame(theme) - 1)] = ThemeTile(theme, 0, true, 0, false);
   }
-  for (int k = 0; k < 3; ++k) {
-    frames[size_t(tileplan::kLavaFrame + k - 1)] = ThemeTile(tileplan::kVolcano, 15, false, k, true);
-    frames[size_t(tileplan::kLightsFrame - 1)] = RenderTile([](float x, float y) { return Runway(x, y, 0); });
-  }
+  for (int k = 0; k < 3; ++k) frames[size_t(tileplan::kLavaFrame + k - 1)] = ThemeTile(tileplan::kVolcano, 15, false, k, true);
+  // the runway: byte 50 and then bytes 118 and 119
+  frames[size_t(tileplan::kLightsFrame - 1)] = RenderTile([](float x, float y) { return Runway(x, y, 0); });
   frames[size_t(99 - 1)] = RenderTile([](float x, float y) { return Runway(x, y, 1); });
   frames[size_t(100 - 1)] = RenderTile([](float x, float y) { return Runway(x, y, 2); });
   for (int k = 0; k < 2; ++k) {

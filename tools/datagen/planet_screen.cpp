@@ -133,9 +133,24 @@ void GeneratePlanetScreen(const DatagenContext& ctx) {
   boxes.push_back({63, 8, 63 + 13 * 16 - 1, 23, OverlayBox::Text});
   boxes.push_back({270, 40, 270 + 35 * 10 - 1, 40 + 2 * 16 - 1, OverlayBox::Text});
   boxes.push_back({270, 80, 270 + 35 * 10 - 1, 80 + 6 * 16 - 1, OverlayBox::Text});
-  // a preview with a sample planet view and name drawn in, to see them sit in their frames
+  // previews with a planet's view, name and briefing drawn in as the game draws them
   Image sample = screen;
+  sample.Blit(PlanetView(2), 30, 35, false);
+  PreviewText16(sample, "Pyro V", 63, 8);
+  PreviewTextSmall(sample, "Win against the troops of Kiram", 270, 40);
+  PreviewTextSmall(sample,
+                   "Kiram - the brother of emperor Keldor - was seen on the vulcano planet. There is a training camp "
+                   "of enemy spaceship pilots. Destroy everything...",
+                   270, 80);
   WriteOverlay(ctx, "Overlay_MisScr", sample, boxes);
+  Image done = screen;
+  done.Blit(PlanetView(13), 30, 35, false);
+  PreviewText16(done, "Omicron Sigma", 63, 8);
+  PreviewTextSmall(done, "No more missions on this planet", 270, 60);
+  PreviewTextSmall(done, "Your next mission is on planet", 270, 120);
+  PreviewTextSmall(done, "Death Planet", 270, 136);
+  PreviewTextSmall(done, "Keldors Home World", 270, 156);
+  WriteOverlay(ctx, "Preview_MisScr_Rescued", done, {});
 }
 
 DatagenRegistration registration("13-planet-screen", GeneratePlanetScreen);

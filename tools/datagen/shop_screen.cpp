@@ -118,7 +118,20 @@ void GenerateShopScreen(const DatagenContext& ctx) {
     boxes.push_back({143 + 32 * i, 260, 173 + 32 * i, 290, OverlayBox::Click});
     boxes.push_back({160 + 32 * i, 166, 190 + 32 * i, 196, OverlayBox::Click});
   }
-  WriteOverlay(ctx, "Overlay_shop", screen, boxes);
+  // a preview with items in the rows, the ship, a chosen item and money drawn in
+  Image sample = screen;
+  const int offer[8] = {4, 5, 6, 7, 8, 1, 2, 9};
+  const int installed[8] = {3, 12, 0, 0, 14, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    if (offer[i]) sample.Blit(ItemIcon(offer[i]), 142 + 32 * i, 259, true);
+    if (installed[i]) sample.Blit(ItemIcon(installed[i]), 159 + 32 * i, 165, true);
+  }
+  sample.Blit(ItemArt(9, Hex(0)).Quantise(true), kLarge.x0, kLarge.y0, false);
+  PreviewTextSmall(sample, "NUCLEAR BLASER", 45, 325);
+  sample.Blit(PlayerShip(1), kShipBay.x0, kShipBay.y0, true);
+  int money = 7250;
+  for (int i = 0; money > 0; ++i, money /= 10) sample.Blit(DisplayDigit(money % 10), kMoneyOnes - 19 * i, kMoneyY, false);
+  WriteOverlay(ctx, "Overlay_shop", sample, boxes);
 }
 
 DatagenRegistration registration("13-shop-screen", GenerateShopScreen);

@@ -8,6 +8,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "raster.h"
 
@@ -22,8 +23,44 @@ struct TerrainField {
   int wobbleCells = 4;
   uint32_t seed = 1;
 
+  // Values at the pixel centres from 16 pixels before the tile to 16 after it, computed once.
+  static constexpr int kReach = 16, kGrid = 64 + 2 * kReach;
+  std::vector<float> grid, distance;
+
+  void Prepare() {
+    grid.assign(size_t(kGrid) * kGrid, 0.f);
+    for (int j = 0; j < kGrid; ++j)
+      for (int i = 0; i < kGrid; ++i)
+        grid[size_t(j) * kGrid + i] = RawValue(float(i - kReach) + 0.5f, float(j - kReach) + 0.5f);
+    distance.assign(size_t(kGrid) * kGrid, 0.f);
+    for (int j = 0; j < kGrid; ++j)
+      for (int i = 0; i < kGrid; ++i)
+        distance[size_t(j) * kGrid + i] = RawDistance(float(i - kReach) + 0.5f, float(j - kReach) + 0.5f);
+  }
+
+  // The grid cell of a pixel centre, or -1 when (x, y) is not one.
+  int Cell(float x, float y, const std::vector<float>& g) const {
+    if (g.empty()) return -1;
+    float fx = x - 0.5f + float(kReach), fy = y - 0.5f + float(kReach);
+    int i = int(std::lround(fx)), j = int(std::lround(fy));
+    if (i < 0 || j < 0 || i >= kGrid || j >= kGrid || std::fabs(fx - float(i)) > 1e-3f || std::fabs(fy - float(j)) > 1e-3f)
+      return -1;
+    return j * kGrid + i;
+  }
+
   // 0 = ground, 1 = raised; the border is where it crosses 0.5.
   float Value(float x, float y) const {
+    int cell = Cell(x, y, grid);
+    return cell >= 0 ? grid[size_t(cell)] : RawValue(x, y);
+  }
+
+  // Approximate distance to the border in pixels, positive on the raised side.
+  float Distance(float x, float y) const {
+    int cell = Cell(x, y, distance);
+    return cell >= 0 ? distance[size_t(cell)] : RawDistance(x, y);
+  }
+
+  float RawValue(float x, float y) const {
     float f = 0;
     for (int c = 0; c < 4; ++c) {
       if (!((mask >> c) & 1)) continue;
@@ -34,8 +71,7 @@ struct TerrainField {
     return f;
   }
 
-  // Approximate distance to the border in pixels, positive on the raised side.
-  float Distance(float x, float y) const {
+  float RawDistance(float x, float y) const {
     if (blocks) {
       float best = -20;
       for (int c = 0; c < 4; ++c) {
