@@ -3,6 +3,7 @@
 // (46, 65) and (138, 65), cannons at (76, 109) and (108, 109) (each the top-left corner of the
 // shot that leaves there).
 #include <cmath>
+#include <initializer_list>
 
 #include "picture_file.h"
 #include "shaded_model.h"
@@ -50,6 +51,28 @@ struct BigKit {
   }
 };
 
+// Hull plating: panel lines in a grid, broken so that the plates are of different sizes.
+void Plating(BigKit& k, float step, uint32_t seed) {
+  Model& m = k.m;
+  for (float x = step; x < float(m.w); x += step)
+    for (float y = 0; y < float(m.h); y += step) {
+      if (Hash01(int(x), int(y), seed) < 0.7f) m.Groove(x, y, x, y + step, 1.f);
+      if (Hash01(int(x), int(y), seed + 1) < 0.7f) m.Groove(x - step, y, x, y, 1.f);
+    }
+}
+
+// Rows of lit windows along a line.
+void Windows(BigKit& k, float x0, float y, float x1, float spacing, uint8_t lit) {
+  for (float x = x0; x <= x1; x += spacing)
+    if (k.m.Filled(int(x), int(y))) k.m.Pixel(int(x), int(y), Hash01(int(x), int(y), 5) < 0.8f ? lit : 4);
+}
+
+// A vent: a small recessed grille.
+void Vent(BigKit& k, float x0, float y0, float x1, float y1) {
+  k.m.Box(x0, y0, x1, y1, 0.5f, 1.5f, k.dark, Op::Carve);
+  for (float y = y0 + 1; y < y1; y += 2) k.m.Groove(x0 + 1, y, x1 - 1, y, 0.8f);
+}
+
 // Every battleship carries the same six weapons at the same places.
 void Weapons(BigKit& k) {
   Model& m = k.m;
@@ -76,86 +99,125 @@ void Weapons(BigKit& k) {
   }
 }
 
-// BIG1: a grey dreadnought with red armour bands.
-void Dreadnought(BigKit& k, int h) {
-  Model& m = k.m;
-  for (float fx : {70.f, 96.f, 122.f}) {
-    float len = 6;
-    for (int y = 0; y < int(len); ++y)
-      for (int x = int(fx) - 4; x <= int(fx) + 4; ++x) m.Glow(float(x), float(y) + 2, 0.8f, 0.8f, k.flame, 0.4f, 0.9f);
+// Engine exhausts at the stern (the top of the picture), glowing.
+void Exhausts(BigKit& k, std::initializer_list<float> xs, float width) {
+  for (float fx : xs) {
+    k.m.Box(fx - width, 4, fx + width, 12, 1, 3, k.dark, Op::Over, 4);
+    for (int y = 0; y < 5; ++y) k.m.Glow(fx, float(y) + 1, width - 1, 1.2f, k.flame, 0.35f, 0.95f - float(y) * 0.12f);
   }
-  m.MirroredPolygon({{96, 6}, {60, 8}, {24, 22}, {8, 44}, {8, 72}, {30, 84}, {60, 100}, {82, 114}, {96, 122}}, 96, 10,
+}
+
+// BIG1: a grey dreadnought with red armour bands and a bridge tower.
+void Dreadnought(BigKit& k, int) {
+  Model& m = k.m;
+  Exhausts(k, {70, 96, 122}, 6);
+  m.MirroredPolygon({{96, 8}, {60, 10}, {24, 24}, {8, 44}, {8, 72}, {30, 84}, {60, 100}, {82, 114}, {96, 122}}, 96, 14,
                     12, k.hull);
-  m.MirroredPolygon({{24, 22}, {8, 44}, {8, 60}, {18, 56}, {34, 30}}, 96, 3, 3, k.paint, Op::Add);
-  m.MirroredPolygon({{96, 14}, {76, 16}, {64, 40}, {68, 86}, {96, 104}}, 96, 8, 8, k.hull, Op::Add);
-  m.Box(84, 28, 108, 50, 4, 6, k.dark, Op::Add);
-  m.Box(88, 32, 104, 42, 2, 3, k.glass, Op::Add);
+  Plating(k, 12, 41);
+  m.MirroredPolygon({{24, 24}, {8, 44}, {8, 60}, {18, 56}, {34, 30}}, 96, 3, 3, k.paint, Op::Add);
+  m.MirroredPolygon({{62, 90}, {82, 104}, {84, 110}, {60, 96}}, 96, 2, 2, k.paint, Op::Add);
+  m.MirroredPolygon({{96, 14}, {76, 16}, {64, 40}, {68, 86}, {96, 104}}, 96, 10, 8, k.hull, Op::Add);
   for (int y = 56; y <= 92; y += 9) m.Groove(72, float(y), 120, float(y));
   m.Groove(96, 52, 96, 100);
-  m.Box(40, 30, 54, 38, 2, 2, k.paint, Op::Add);
-  m.Box(138, 30, 152, 38, 2, 2, k.paint, Op::Add);
-  for (float x = 30; x <= 160; x += 13) m.Groove(x, 24, x + 4, 40);
-  (void)h;
+  // the bridge: a stepped tower with windows
+  m.Box(82, 24, 110, 52, 4, 7, k.dark, Op::Add);
+  m.Box(86, 28, 106, 44, 3, 4, k.hull, Op::Add);
+  m.Box(89, 31, 103, 37, 1, 2, k.glass, Op::Add);
+  m.Tube(96, 46, 96, 58, 1, 2, k.dark, Op::Add);
+  m.Ellipsoid(96, 58, 3, 3, 2, k.lamp, Op::Over, 0);
+  Vent(k, 40, 28, 56, 38);
+  Vent(k, 136, 28, 152, 38);
+  Vent(k, 72, 64, 84, 72);
+  Vent(k, 108, 64, 120, 72);
+  Windows(k, 30, 44, 60, 3, 250);
+  Windows(k, 132, 44, 162, 3, 250);
+  for (float x : {16.f, 176.f}) m.Glow(x, 62, 1.6f, 1.6f, k.lamp, 0.6f);
 }
 
 // BIG2: a carrier, long flight deck with an olive hull.
-void Carrier(BigKit& k, int h) {
+void Carrier(BigKit& k, int) {
   Model& m = k.m;
-  m.MirroredPolygon({{96, 4}, {40, 6}, {18, 20}, {14, 80}, {40, 96}, {66, 118}, {86, 134}, {96, 136}}, 96, 9, 11, k.paint);
-  m.Box(78, 10, 114, 120, 4, 6, k.dark, Op::Add);
-  for (float y = 16; y < 116; y += 10) {
+  Exhausts(k, {60, 132}, 7);
+  m.MirroredPolygon({{96, 6}, {40, 8}, {18, 22}, {14, 80}, {40, 96}, {66, 118}, {86, 134}, {96, 136}}, 96, 12, 11, k.paint);
+  Plating(k, 14, 42);
+  // the flight deck with its landing lights
+  m.Box(78, 12, 114, 122, 4, 6, k.dark, Op::Add);
+  for (float y = 18; y < 118; y += 10) {
     m.Groove(86, y, 90, y + 4);
     m.Groove(106, y, 102, y + 4);
   }
-  m.Box(120, 18, 150, 44, 4, 9, k.hull, Op::Over, 8);
-  m.Box(126, 22, 144, 30, 2, 3, k.glass, Op::Add);
-  m.Box(36, 18, 66, 40, 3, 4, k.paint2, Op::Add);
-  m.Box(40, 78, 70, 86, 2, 2, k.paint2, Op::Add);
-  m.Box(122, 78, 152, 86, 2, 2, k.paint2, Op::Add);
-  for (int i = 0; i < 6; ++i) m.Glow(96, 16.f + float(i) * 18, 1.5f, 1.5f, k.lamp, 0.6f);
-  for (float fx : {60.f, 132.f})
-    for (int y = 0; y < 5; ++y) m.Glow(fx, float(y) + 1, 5, 1, k.flame, 0.4f, 0.95f - float(y) * 0.12f);
-  (void)h;
+  for (int i = 0; i < 6; ++i) m.Glow(96, 18.f + float(i) * 18, 1.5f, 1.5f, k.lamp, 0.6f);
+  m.Box(84, 100, 108, 118, 2, 1, k.hull, Op::Add);
+  m.Groove(84, 109, 108, 109);
+  // island tower
+  m.Box(120, 18, 150, 46, 4, 9, k.hull, Op::Over, 8);
+  m.Box(124, 22, 146, 30, 2, 3, k.glass, Op::Add);
+  m.Tube(135, 34, 135, 44, 1.2f, 2, k.dark, Op::Add);
+  m.Ellipsoid(135, 40, 5, 5, 3, k.dark, Op::Add);
+  // hangar doors and gun sponsons
+  m.Box(34, 18, 66, 42, 3, 4, k.paint2, Op::Add);
+  m.Groove(50, 18, 50, 42);
+  Vent(k, 38, 80, 70, 88);
+  Vent(k, 122, 80, 154, 88);
+  Windows(k, 24, 60, 70, 4, 250);
+  Windows(k, 122, 60, 168, 4, 250);
 }
 
 // BIG3: a blue cruiser with swept wings and a domed bridge.
-void Cruiser(BigKit& k, int h) {
+void Cruiser(BigKit& k, int) {
   Model& m = k.m;
-  m.MirroredPolygon({{96, 2}, {80, 4}, {60, 30}, {12, 42}, {8, 78}, {40, 80}, {74, 110}, {90, 124}, {96, 126}}, 96, 9,
+  Exhausts(k, {82, 110}, 6);
+  m.MirroredPolygon({{96, 4}, {80, 6}, {60, 30}, {12, 42}, {8, 78}, {40, 80}, {74, 110}, {90, 124}, {96, 126}}, 96, 12,
                     10, k.paint);
-  m.MirroredPolygon({{96, 8}, {84, 10}, {74, 40}, {78, 100}, {96, 118}}, 96, 8, 9, k.hull, Op::Add);
+  Plating(k, 13, 43);
+  m.MirroredPolygon({{96, 10}, {84, 12}, {74, 40}, {78, 100}, {96, 118}}, 96, 10, 9, k.hull, Op::Add);
   m.Ellipsoid(96, 40, 12, 14, 8, k.glass, Op::Add);
+  m.Ellipsoid(96, 40, 16, 18, 1.5f, k.dark, Op::Carve);
   m.MirroredPolygon({{60, 30}, {12, 42}, {10, 50}, {58, 44}}, 96, 2, 2, k.paint2, Op::Add);
   for (int y = 60; y <= 96; y += 8) m.Groove(80, float(y), 112, float(y));
   m.Groove(30, 60, 64, 56);
   m.Groove(162, 60, 128, 56);
-  for (float fx : {82.f, 110.f})
-    for (int y = 0; y < 6; ++y) m.Glow(fx, float(y) + 1, 4, 1, k.flame, 0.4f, 0.95f - float(y) * 0.12f);
-  (void)h;
+  Vent(k, 26, 64, 44, 72);
+  Vent(k, 148, 64, 166, 72);
+  Windows(k, 84, 76, 108, 3, 115);
+  Windows(k, 84, 86, 108, 3, 115);
+  for (float x : {10.f, 182.f}) m.Glow(x, 76, 1.6f, 1.6f, k.lamp, 0.6f);
 }
 
-// BIG4: the dark mothership, a wide ring of armour around a glowing reactor.
-void Mothership(BigKit& k, int h) {
+// BIG4: the dark mothership, a wide disc of armour around a glowing reactor.
+void Mothership(BigKit& k, int) {
   Model& m = k.m;
   m.Shape(0, 0, m.w - 1, m.h - 1,
           [](float x, float y) {
-            float dx = (x - 96) / 84, dy = (y - 58) / 58;
+            float dx = (x - 96) / 84, dy = (y - 58) / 56;
             return (std::sqrt(dx * dx + dy * dy) - 1) * 50;
           },
-          [](float d) { return std::min(d, 10.f) * 1.2f; }, k.paint, Op::Over, 0);
+          [](float d) { return std::min(d, 14.f) * 0.9f; }, k.paint, Op::Over, 0);
   m.MirroredPolygon({{96, 60}, {70, 70}, {74, 104}, {96, 124}}, 96, 6, 6, k.paint, Op::Over, 6);
+  for (int i = 0; i < 24; ++i) {
+    float a = float(i) * 0.2617994f;
+    m.Groove(96 + std::cos(a) * 34, 58 + std::sin(a) * 30, 96 + std::cos(a) * 80, 58 + std::sin(a) * 52);
+  }
+  for (float r : {0.55f, 0.78f}) {
+    for (int i = 0; i < 48; ++i) {
+      float a0 = float(i) * 0.1309f, a1 = a0 + 0.1309f;
+      m.Groove(96 + std::cos(a0) * 84 * r, 58 + std::sin(a0) * 56 * r, 96 + std::cos(a1) * 84 * r,
+               58 + std::sin(a1) * 56 * r);
+    }
+  }
   m.Ellipsoid(96, 56, 30, 26, 8, k.dark, Op::Add);
   m.Ellipsoid(96, 56, 14, 12, 5, k.glass, Op::Add);
   m.Glow(96, 56, 7, 6, k.lamp, 0.6f, 1);
-  for (int i = 0; i < 12; ++i) {
-    float a = float(i) * 0.5235988f;
-    m.Groove(96 + std::cos(a) * 34, 56 + std::sin(a) * 30, 96 + std::cos(a) * 70, 56 + std::sin(a) * 48);
-  }
   for (int i = 0; i < 8; ++i) {
     float a = float(i) * 0.7853982f + 0.39f;
-    m.Glow(96 + std::cos(a) * 76, 58 + std::sin(a) * 52, 1.6f, 1.6f, k.lamp, 0.6f);
+    m.Ellipsoid(96 + std::cos(a) * 22, 56 + std::sin(a) * 19, 3, 3, 2, k.hull, Op::Add);
   }
-  (void)h;
+  for (int i = 0; i < 12; ++i) {
+    float a = float(i) * 0.5235988f + 0.26f;
+    m.Glow(96 + std::cos(a) * 76, 58 + std::sin(a) * 50, 1.6f, 1.6f, k.lamp, 0.6f);
+  }
+  Vent(k, 60, 16, 80, 24);
+  Vent(k, 112, 16, 132, 24);
 }
 
 void GenerateBigEnemies(const DatagenContext& ctx) {

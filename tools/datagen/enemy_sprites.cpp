@@ -81,10 +81,8 @@ void Flame(Model& m, int mat, float cx, float top, float length, float halfWidth
       if (t < 0 || t > 1) continue;
       float hw = halfWidth * (1 - t * t) + 0.3f;
       float across = std::fabs(float(x) + 0.5f - cx);
-      if (across > hw || x < 0 || x >= m.w) continue;
-      size_t i = size_t(y) * m.w + x;
-      m.material[i] = mat;
-      m.height[i] = Clamp01(1.05f - t * 0.8f - across / (halfWidth + 0.5f) * 0.55f);
+      if (across > hw) continue;
+      m.Put(x, y, mat, Clamp01(1.05f - t * 0.8f - across / (halfWidth + 0.5f) * 0.55f));
     }
 }
 
@@ -109,6 +107,11 @@ void Dart(Kit& k, int f) {
   m.MirroredPolygon({{32, 5}, {28, 20}, {27, 40}, {28, 51}, {32, 52}}, 32, 4, 6, k.hull, Op::Over, 1);
   m.Ellipsoid(32, 24, 2.5f, 6, 3, k.glass, Op::Add);
   m.Groove(28, 34, 36, 34);
+  m.Groove(28, 42, 36, 42);
+  m.Groove(18, 44, 27, 34);
+  m.Groove(46, 44, 37, 34);
+  m.Groove(16, 48, 27, 44);
+  m.Groove(48, 48, 37, 44);
   Lamp(k, 13, 49, 1.2f, f == 1);
   Lamp(k, 51, 49, 1.2f, f == 2);
 }
@@ -126,6 +129,10 @@ void Saucer(Kit& k, int f) {
   for (int i = 0; i < 6; ++i) {
     float a = float(i) * 1.0471976f + 0.5f;
     m.Groove(32 + std::cos(a) * 11, 32 + std::sin(a) * 10, 32 + std::cos(a) * 19, 32 + std::sin(a) * 17);
+  }
+  for (int i = 0; i < 36; ++i) {
+    float a0 = float(i) * 0.1745f, a1 = a0 + 0.1745f;
+    m.Groove(32 + std::cos(a0) * 21.5f, 32 + std::sin(a0) * 18.5f, 32 + std::cos(a1) * 21.5f, 32 + std::sin(a1) * 18.5f, 1);
   }
 }
 
@@ -252,6 +259,12 @@ void TwinTailDelta(Kit& k, int f) {
   m.Ellipsoid(32, 22, 2.5f, 6, 3, k.glass, Op::Add);
   m.Groove(12, 46, 28, 30);
   m.Groove(52, 46, 36, 30);
+  m.Groove(18, 48, 27, 40);
+  m.Groove(46, 48, 37, 40);
+  m.Groove(8, 49, 26, 49);
+  m.Groove(38, 49, 56, 49);
+  m.Groove(28, 30, 36, 30);
+  m.Groove(27, 40, 37, 40);
   Lamp(k, 6, 51, 1.3f, f == 1);
   Lamp(k, 57, 51, 1.3f, f == 1);
 }
@@ -303,6 +316,14 @@ void GoldenFlagship(Kit& k, int f) {
   m.Groove(50, 20, 42, 30);
   m.Groove(12, 46, 22, 44);
   m.Groove(52, 46, 42, 44);
+  m.Groove(6, 10, 16, 18);
+  m.Groove(57, 10, 47, 18);
+  m.Groove(6, 54, 16, 48);
+  m.Groove(57, 54, 47, 48);
+  for (float y : {12.f, 20.f, 44.f, 50.f}) m.Groove(28, y, 36, y);
+  // jewels set in the wings
+  m.Ellipsoid(11, 32, 2.5f, 2.5f, 2, k.glass, Op::Add);
+  m.Ellipsoid(52, 32, 2.5f, 2.5f, 2, k.glass, Op::Add);
 }
 
 // An X-winged fighter.
@@ -351,6 +372,12 @@ void Arrowhead(Kit& k, int f) {
   m.Ellipsoid(14, 24, 3.5f, 5, 5, k.paint2, Op::Over, 1);
   m.Ellipsoid(50, 24, 3.5f, 5, 5, k.paint2, Op::Over, 1);
   m.Polygon({{32, 18}, {36, 30}, {32, 34}, {28, 30}}, 2, 3, k.glass, Op::Add);
+  m.Groove(20, 36, 26, 26);
+  m.Groove(44, 36, 38, 26);
+  m.Groove(19, 44, 45, 44);
+  m.Groove(32, 36, 32, 48);
+  m.Groove(14, 32, 14, 46);
+  m.Groove(50, 32, 50, 46);
   Lamp(k, 32, 44, 1.5f, f == 1);
 }
 
@@ -438,8 +465,8 @@ void GenerateEnemies(const DatagenContext& ctx) {
     std::vector<Image> frames;
     for (int f = 1; f <= 2; ++f) {
       Kit k(d.size, *d.paint, *d.paint2, *d.glass, *d.lamp);
+      k.m.upsideDown = true;  // nose down the screen
       d.draw(k, f);
-      k.m.FlipY();  // nose down the screen
       frames.push_back(k.m.Render());
     }
     WritePicture(ctx, "Sprites/Enemy" + std::to_string(d.file), frames, true);

@@ -16,7 +16,7 @@ float Bevel(float d, float bevel, float rise) {
 
 Model::Model(int width, int height_)
     : w(width), h(height_), height(size_t(width) * height_, 0.f), material(size_t(width) * height_, -1),
-      fixed(size_t(width) * height_, 0) {}
+      fixed(size_t(width) * height_, 0), tone(size_t(width) * height_, 0.f) {}
 
 int Model::AddMaterial(const Material& m) {
   materials.push_back(m);
@@ -71,9 +71,22 @@ void Model::Box(float x0, float y0, float x1, float y1, float bevel, float rise,
 }
 
 void Model::Groove(float ax, float ay, float bx, float by, float depth) {
-  Shape(int(std::min(ax, bx)) - 1, int(std::min(ay, by)) - 1, int(std::max(ax, bx)) + 1, int(std::max(ay, by)) + 1,
-        [&](float x, float y) { return SdSegment(x, y, ax, ay, bx, by) - 0.5f; }, [&](float) { return depth; }, 0,
-        Op::Carve, 0);
+  // The line itself lies in shadow; the edge below and right of it catches the light.
+  // Its ends are pixel numbers: the line runs through the middle of those pixels.
+  if (upsideDown) ay = float(h - 1) - ay, by = float(h - 1) - by;
+  ax += 0.5f, ay += 0.5f, bx += 0.5f, by += 0.5f;
+  int x0 = int(std::min(ax, bx)) - 1, y0 = int(std::min(ay, by)) - 1;
+  int x1 = int(std::max(ax, bx)) + 1, y1 = int(std::max(ay, by)) + 1;
+  bool steep = std::fabs(by - ay) > std::fabs(bx - ax);
+  for (int y = std::max(y0, 0); y <= std::min(y1, h - 1); ++y)
+    for (int x = std::max(x0, 0); x <= std::min(x1, w - 1); ++x) {
+      if (SdSegment(float(x) + 0.5f, float(y) + 0.5f, ax, ay, bx, by) >= 0.5f || !Filled(x, y)) continue;
+      size_t i = size_t(y) * w + x;
+      height[i] -= depth * 0.5f;
+      tone[i] -= 0.1f + 0.1f * depth;
+      int lx = steep ? x + 1 : x, ly = steep ? y : y + 1;
+      if (Filled(lx, ly)) tone[size_t(ly) * w + lx] += 0.05f + 0.04f * depth;
+    }
 }
 
 void Model::Glow(float cx, float cy, float rx, float ry, int mat, float edge, float peak) {
@@ -86,7 +99,15 @@ void Model::Glow(float cx, float cy, float rx, float ry, int mat, float edge, fl
 }
 
 void Model::Pixel(int x, int y, uint8_t index) {
+  if (upsideDown) y = h - 1 - y;
   if (x >= 0 && y >= 0 && x < w && y < h) fixed[size_t(y) * w + x] = index;
+}
+
+void Model::Put(int x, int y, int mat, float value) {
+  if (upsideDown) y = h - 1 - y;
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  material[size_t(y) * w + x] = mat;
+  height[size_t(y) * w + x] = value;
 }
 
 void Model::FlipY() {
@@ -96,6 +117,7 @@ void Model::FlipY() {
       std::swap(height[a], height[b]);
       std::swap(material[a], material[b]);
       std::swap(fixed[a], fixed[b]);
+      std::swap(tone[a], tone[b]);
     }
 }
 
@@ -106,6 +128,7 @@ void Model::FlipX() {
       std::swap(height[a], height[b]);
       std::swap(material[a], material[b]);
       std::swap(fixed[a], fixed[b]);
+      std::swap(tone[a], tone[b]);
     }
 }
 
@@ -140,6 +163,7 @@ Image Model::Render() const {
         float spec = std::pow(std::max(0.f, nx * hx + ny * hy + nz * hz), mat.shininess);
         t = mat.ambient + mat.diffuse * diff + mat.specular * spec;
         if (mat.texture > 0) t += (Hash01(x, y, mat.seed) - 0.5f) * mat.texture;
+        t += tone[i];
         // Crevices where a higher part of another material rises beside this one.
         for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
           if (!Filled(x + dx, y + dy)) continue;
@@ -152,7 +176,7 @@ Image Model::Render() const {
       if (edge && mat.outline)
         c = outlineIndex;
       else
-        c = mat.ramp->AtDither(t, x, y);
+        c = mat.ramp->At(t);
       if (fixed[i]) c = fixed[i];
       if (c == kKey) c = 1;
       out.px[i] = c;

@@ -56,10 +56,11 @@ void Flame(Model& m, int mat, float cx, float top, float length, float halfWidth
   // brightness: hottest at the nozzle and along the middle
   for (int y = int(top); y <= int(top + length); ++y)
     for (int x = int(cx - halfWidth - 1); x <= int(cx + halfWidth + 1); ++x) {
-      if (!m.Filled(x, y) || m.material[size_t(y) * m.w + x] != mat) continue;
+      int row = m.upsideDown ? m.h - 1 - y : y;
+      if (!m.Filled(x, row) || m.material[size_t(row) * m.w + x] != mat) continue;
       float t = (float(y) + 0.5f - top) / length;
       float across = std::fabs(float(x) + 0.5f - cx) / (halfWidth + 0.5f);
-      m.height[size_t(y) * m.w + x] = Clamp01(1.05f - t * 0.8f - across * 0.55f);
+      m.Put(x, y, mat, Clamp01(1.05f - t * 0.8f - across * 0.55f));
     }
 }
 
@@ -167,6 +168,7 @@ Image DoubleBeam() {
 
 Image Rocket(const Ramp& paint, bool pointingDown) {
   Model m(16, 32);
+  m.upsideDown = pointingDown;
   int body = m.AddMaterial(Metal(21));
   int colour = m.AddMaterial(Paint(paint, 0.6f));
   int flame = m.AddMaterial(Light(ramps::Flame()));
@@ -177,7 +179,6 @@ Image Rocket(const Ramp& paint, bool pointingDown) {
   m.Box(5, 12, 11, 14, 0, 0.6f, colour, Op::Add);
   m.Box(6, 22, 10, 25, 1, 2, body, Op::Over, 0);
   m.Pixel(7, 4, 255);
-  if (pointingDown) m.FlipY();
   return m.Render();
 }
 
