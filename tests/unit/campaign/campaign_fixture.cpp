@@ -1,0 +1,83 @@
+#include "campaign/campaign_fixture.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/screen_state.h"
+#include "campaign/campaign.h"
+#include "campaign/mission_dialog.h"
+#include "campaign/save_dialogs.h"
+#include "game/cockpit.h"
+#include "game/player.h"
+#include "test_support.h"
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/window_font.h"
+#include "ui/window_system.h"
+
+namespace campaigntest {
+
+namespace {
+
+void CloseEveryDialog() {
+  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  pressState = kPressNone;
+  activeDialog = nullptr;
+  activeButton = nullptr;
+  mouseHeld = 0;
+}
+
+}  // namespace
+
+void CampaignTest::SetUp() {
+  StartHeadlessForTest();
+  SetUpWindowFont();
+  SetUpWindowIcons();
+  CloseEveryDialog();
+  std::filesystem::create_directories("Data/SaveGame");
+  ResetCampaign();
+  currentPlanet = 0;
+  missionActive = 1;
+  gameMode = 0;
+  gameInProgress = 1;
+  screenState = kScreenPlanet;
+  player = PlayerState{};
+  player.energy = kFullEnergy;
+  player.ships = 3;
+  savedSpecials = {};
+}
+
+void CampaignTest::TearDown() {
+  CloseEveryDialog();
+  ResetCampaign();
+  StopHeadlessForTest();
+}
+
+Dialog* FindDialog(const char* title) {
+  for (Dialog* d = openDialogs; d != nullptr; d = d->next)
+    if (d->title != nullptr && std::strcmp(d->title, title) == 0) return d;
+  return nullptr;
+}
+
+std::string MessageText() {
+  if (!messageOpen || messageDialog == nullptr || messageDialog->items->labels == nullptr) return "";
+  std::string text = messageDialog->items->labels->text;
+  // The label wraps its text in place with line feeds; read it as the one line it was.
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace campaigntest
