@@ -1,0 +1,44 @@
+// A campaign reset: the planet slots refilled and every done flag cleared, the mission back
+// on the first planet, the shops' stock from its template; and the texts that go with it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "campaign/campaign.h"
+
+namespace {
+
+TEST(CampaignReset, RefillsThePlanetsClearsAllThirtyTwoFlagsAndRestocksTheShops) {
+  for (Planet& planet : planetTable) {
+    planet.done = 1;
+    std::strcpy(planet.name, "x");
+    planet.missionText[0] = '\0';
+  }
+  missionIndex = 9;
+  missionPlanet = &planetTable[9];
+  planetStock[3][3] = 0;
+  planetStock[15][7] = 12;
+
+  ResetCampaign();
+  for (size_t i = 0; i < planetTable.size(); ++i) EXPECT_EQ(planetTable[i].done, 0) << i;
+  for (size_t i = 0; i < kCampaignPlanets; ++i) {
+    EXPECT_EQ(planetTable[i].number, i + 1);
+    EXPECT_STREQ(planetTable[i].name, planetTexts[i].name);
+    EXPECT_STREQ(planetTable[i].missionTitle, planetTexts[i].missionTitle);
+    EXPECT_STREQ(planetTable[i].missionText, planetTexts[i].missionText);
+  }
+  EXPECT_STREQ(planetTable[0].name, "Regulus");
+  EXPECT_STREQ(planetTable[15].name, "Death Planet");
+  EXPECT_EQ(planetTable[16].number, 0);
+  EXPECT_EQ(missionIndex, 0);
+  EXPECT_EQ(missionPlanet, &planetTable[0]);
+  EXPECT_EQ(planetStock, planetStockTemplate);
+  EXPECT_EQ(planetStock[15][3], 3);
+}
+
+TEST(CampaignReset, TheFirstAndLastMissionsOpenWithTheirLines) {
+  EXPECT_STREQ(missionStartLines[0], "Use key D to Fire and Arrow Keys for Navigaton!");
+  EXPECT_STREQ(missionStartLines[15], "Destroy Keldors Home World");
+}
+
+}  // namespace
