@@ -1,0 +1,115 @@
+// Feeds arbitrary bytes to the saved-game reader as the file of slot 1: the slot labels of
+// the load dialog, loading the slot, and the planet screen and mission dialog drawn from
+// what was loaded. A game that loads must save back to the same record (its reserved bytes
+// zeroed, its eighth equipment place as the game held it); one that does not must leave
+// the campaign freshly reset.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "app/screen_state.h"
+#include "app/start_up.h"
+#include "campaign/campaign.h"
+#include "campaign/mission_dialog.h"
+#include "campaign/planet_screen.h"
+#include "campaign/save_dialogs.h"
+#include "campaign/saved_game.h"
+#include "game/player.h"
+#include "gfx/frame.h"
+#include "platform/platform.h"
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/window_font.h"
+#include "ui/window_system.h"
+
+namespace {
+
+std::filesystem::path scratchDirectory;
+
+void RemoveScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDirectory, ignored);
+}
+
+void SetUpOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  platform::Options options;
+  options.backend = platform::Backend::Headless;
+  platform::Start(options);
+  if (!InitDisplay()) std::abort();
+  screenTarget = DrawTarget{nullptr, 640, 480, 640u * 480u, 640};
+  uint32_t pitch = 0;
+  if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
+  SetUpWindowFont();
+  SetUpWindowIcons();
+  scratchDirectory = std::filesystem::temp_directory_path() / ("kestrel_fuzz_saved_game_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(scratchDirectory / "Data" / "SaveGame");
+  std::filesystem::current_path(scratchDirectory);
+  std::atexit(RemoveScratch);
+}
+
+void WriteFile(const char* name, const uint8_t* data, size_t size) {
+  std::FILE* file = std::fopen(name, "wb");
+  if (file == nullptr) std::abort();
+  if (size > 0) std::fwrite(data, 1, size, file);
+  std::fclose(file);
+}
+
+bool CampaignFreshlyReset() {
+  for (const Planet& planet : planetTable)
+    if (planet.done != 0) return false;
+  return missionIndex == 0 && missionPlanet == &planetTable[0] && planetStock == planetStockTemplate;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SetUpOnce();
+  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  WriteFile(SlotFileName(1), data, size);
+
+  // The label is a planet's name or one of the slot texts, never bytes of the file.
+  const char* label = SlotLabel(1);
+  bool named = std::strcmp(label, "[Empty Slot]") == 0 || std::strcmp(label, "[Damaged Slot]") == 0;
+  for (int i = 0; i < kCampaignPlanets; ++i) named = named || label == planetTable[static_cast<size_t>(i)].name;
+  if (!named) std::abort();
+
+  windowSystemActive = 1;
+  ShowLoadDialog();
+  DrawDialogs();
+  while (openDialogs != nullptr) CloseDialog(openDialogs);
+
+  player.equipment[7] = 0xBEEF;
+  screenState = kScreenTitle;
+  LoadGame(1);
+  const bool loaded = !messageOpen;
+  if (loaded) {
+    if (screenState != kScreenPlanet || currentPlanet >= kCampaignPlanets || missionIndex >= kCampaignPlanets)
+      std::abort();
+    SavedGameRecord expected{};
+    std::memcpy(expected.data(), data, kSavedGameSize);
+    std::memset(expected.data() + kSaveReserved, 0, kSaveReservedEnd - kSaveReserved);
+    expected[kSaveEquipment + 14] = 0xEF;
+    expected[kSaveEquipment + 15] = 0xBE;
+    if (MakeSavedGameRecord() != expected) std::abort();
+  } else if (!CampaignFreshlyReset() || screenState != kScreenTitle) {
+    std::abort();
+  }
+
+  // Whatever was loaded is drawn: the planet screen with its texts, and the mission dialog.
+  screenState = kScreenPlanet;
+  PlanetScreenFrame();
+  ShowMissionDialog();
+  DrawDialogs();
+  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  ResetCampaign();
+  currentPlanet = 0;
+  return 0;
+}
