@@ -53,9 +53,12 @@ void SdlStart(const Options& options) {
   }
   state.videoStarted = true;
   state.wakeEvent = SDL_RegisterEvents(1);
+  // The sound and music services start here, after the video (options.faultNoSound and
+  // faultNoMusic do not concern this backend: a missing device is simply silent).
 }
 
 void SdlShutdown() {
+  // The sound and music services stop here, before SDL itself.
   if (state.texture) SDL_DestroyTexture(state.texture);
   if (state.renderer) SDL_DestroyRenderer(state.renderer);
   if (state.window) SDL_DestroyWindow(state.window);

@@ -1,4 +1,4 @@
-// The player's backend on SDL's offscreen video driver (or the one SDL_VIDEODRIVER names,
+// The player's backend on SDL's dummy video driver (or the one SDL_VIDEODRIVER names,
 // e.g. x11 under xvfb-run): what reaches the window after a flip (through the palette,
 // scaled by a whole factor), the input it turns into messages, the timer, the key codes.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform::Options options;
     options.backend = platform::Backend::Sdl;
     options.fullscreen = false;
@@ -26,7 +26,7 @@ class SdlBackendTest : public ::testing::Test {
     platform::Start(options);
     if (!InitDisplay()) {
       platform::Shutdown();
-      GTEST_SKIP() << "no offscreen video driver";
+      GTEST_SKIP() << "no video driver";
     }
     uint32_t pitch = 0;
     platform::DisplayBackBufferPitch(&pitch);
