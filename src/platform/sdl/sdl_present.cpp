@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_present.h"
 
+#include <cstring>
+
 namespace platform::sdl {
 
 void BuildColourTable(const PaletteColour* palette, ColourTable& table) {
@@ -18,7 +20,7 @@ void ConvertPage(const uint8_t* page, uint32_t pitch, const ColourTable& table, 
     // Eight at a time from one 64-bit read: fewer loads than one byte each.
     for (int x = 0; x < 640; x += 8) {
       uint64_t eight;
-      SDL_memcpy(&eight, src + x, 8);
+      std::memcpy(&eight, src + x, 8);
       dst[x + 0] = colours[eight & 0xFF];
       dst[x + 1] = colours[(eight >> 8) & 0xFF];
       dst[x + 2] = colours[(eight >> 16) & 0xFF];
