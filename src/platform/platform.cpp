@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/display_pages.h"
 #include "platform/message_queue.h"
@@ -27,11 +28,13 @@ void Start(const Options& options) {
   quitTaken = false;
   displayPages = DisplayPages{};
   backend->start(options);
+  StartAudio(options);
   started = true;
 }
 
 void Shutdown() {
   if (!started) return;
+  ShutdownAudio();
   backend->shutdown();
   ReleaseDisplayPages();
   messageQueue.Clear();
