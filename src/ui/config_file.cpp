@@ -98,6 +98,10 @@ void ReadConfig() {
   auto buffer = std::make_unique<uint8_t[]>(kConfigReadLimit);
   size_t length = std::fread(buffer.get(), 1, kConfigReadLimit, file);
   std::fclose(file);
+  // A file cut off at the limit may end inside a word ("RotateMouse -" of "-1"): that word
+  // is left out rather than read as something it is not.
+  if (length == kConfigReadLimit)
+    while (length > 0 && !IsBlank(buffer[length - 1])) --length;
   ApplyConfigText(Bytes(buffer.get(), length));
   if (windowColour < 0 || windowColour > 2) windowColour = 1;
 }

@@ -17,7 +17,7 @@
 
 inline constexpr const char* kConfigFileName = "Kestrel.cfg";
 
-// Only this much of the file is read; the rest is ignored.
+// Only this much of the file is read; the rest, and a word cut off at the limit, is ignored.
 inline constexpr size_t kConfigReadLimit = 64 * 1024;
 // Longer keys and values are skipped with their pair.
 inline constexpr size_t kConfigKeyLimit = 79;
