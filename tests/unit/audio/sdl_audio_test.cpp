@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -53,21 +54,40 @@ class SdlAudioTest : public ::testing::Test {
     fs::remove_all(folder, error);
   }
 
-  // The loudness of what the device played, as the root mean square of its 16-bit
-  // samples; the device is closed first so that the file is complete.
-  double PlayedLoudness() {
+  // What the device played, one value per frame (left and right added), read after
+  // the device is closed so that the file is complete.
+  std::vector<int> Played() {
     soundPlayer.reset();
     platform::Shutdown();
     std::ifstream in(output, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    double sum = 0;
-    const size_t samples = bytes.size() / 2;
-    for (size_t i = 0; i < samples; ++i) {
-      const int16_t s = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
-      sum += static_cast<double>(s) * s;
+    std::vector<int> frames(bytes.size() / 4);
+    for (size_t i = 0; i < frames.size(); ++i) {
+      auto sample = [&](size_t at) {
+        return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+      };
+      frames[i] = sample(4 * i) + sample(4 * i + 2);
     }
-    playedSeconds = static_cast<double>(samples) / (44100.0 * 2);
-    return samples ? std::sqrt(sum / static_cast<double>(samples)) : 0.0;
+    return frames;
+  }
+  // The root mean square of the frames from one second to another.
+  static double Loudness(const std::vector<int>& frames, double from, double to) {
+    const size_t begin = std::min(frames.size(), static_cast<size_t>(from * 44100));
+    const size_t end = std::min(frames.size(), static_cast<size_t>(to * 44100));
+    double sum = 0;
+    for (size_t i = begin; i < end; ++i) sum += static_cast<double>(frames[i]) * frames[i];
+    return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
+  }
+  // The second at which the sound first rises above a whisper.
+  static double Onset(const std::vector<int>& frames) {
+    for (size_t i = 0; i < frames.size(); ++i)
+      if (std::abs(frames[i]) > 300) return static_cast<double>(i) / 44100;
+    return -1;
+  }
+  double PlayedLoudness() {
+    const std::vector<int> frames = Played();
+    playedSeconds = static_cast<double>(frames.size()) / 44100;
+    return Loudness(frames, 0, playedSeconds);
   }
 
   static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -108,13 +128,29 @@ TEST_F(SdlAudioTest, ARealPieceIsHeard) {
   EXPECT_GT(PlayedLoudness(), 800.0);
 }
 
-// A one-second piece: a note of two beats at 120 a minute, its track ending with it.
+// A one-second piece: a square-wave note for one beat at 120 a minute, then a beat of
+// rest before its track ends.
 std::vector<uint8_t> OneSecondPiece() {
-  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 16,
-          0x00, 0xC0, 0x00, 0x00, 0x90, 60, 110, 0x87, 0x40, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
+  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 17,
+          0x00, 0xC0, 80, 0x00, 0x90, 69, 120, 0x83, 0x60, 0x80, 69, 0, 0x83, 0x60, 0xFF, 0x2F, 0x00};
 }
 
-TEST_F(SdlAudioTest, TheEndOfAPieceIsReportedWhenItsLastEventHasPlayed) {
+// Waits for a music notice (at most `limit`); its code, or 0 when none came.
+uint32_t AwaitNotice(std::chrono::milliseconds* waited, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  const auto start = std::chrono::steady_clock::now();
+  platform::Message message;
+  while (std::chrono::steady_clock::now() - start < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (platform::messageQueue.Take(message)) {
+      if (message.type != platform::MessageType::MusicNotify) continue;
+      *waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      return message.code;
+    }
+  }
+  return 0;
+}
+
+TEST_F(SdlAudioTest, APieceEndsWhenItsLastEventHasPlayedAndStartsAgainAtOnce) {
   {
     const std::vector<uint8_t> piece = OneSecondPiece();
     std::ofstream("Data/Music/Short.mid", std::ios::binary).write(reinterpret_cast<const char*>(piece.data()),
@@ -123,28 +159,35 @@ TEST_F(SdlAudioTest, TheEndOfAPieceIsReportedWhenItsLastEventHasPlayed) {
   if (platform::SendMusicCommand("open Data/Music/Short.mid type sequencer alias MUSIC") != platform::kMusicOk)
     GTEST_SKIP() << "no audio device or no General MIDI soundfont";
   platform::messageQueue.Clear();
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
-  platform::Message message;
-  bool noticed = false;
-  while (!noticed && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-    Sleep(5);
-    while (platform::messageQueue.Take(message))
-      if (message.type == platform::MessageType::MusicNotify) noticed = true;
-  }
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  ASSERT_TRUE(noticed);
-  EXPECT_EQ(message.code, platform::kMusicNotifySuccessful);
-  EXPECT_GE(elapsed.count(), 990);
-  EXPECT_LE(elapsed.count(), 1300);
-  // Closed on purpose, a piece reports no normal end.
+  std::chrono::milliseconds waited{0};
+  ASSERT_EQ(AwaitNotice(&waited), platform::kMusicNotifySuccessful);
+  EXPECT_GE(waited.count(), 990);
+  EXPECT_LE(waited.count(), 1300);
+  // The restart the window procedure makes on that notice.
+  ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
+  ASSERT_EQ(AwaitNotice(&waited), platform::kMusicNotifySuccessful);
+  EXPECT_GE(waited.count(), 990);
+  EXPECT_LE(waited.count(), 1300);
+
+  // Closed on purpose, a piece reports no normal end: only that it was aborted,
   ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
   ASSERT_EQ(platform::SendMusicCommand("close all"), platform::kMusicOk);
-  Sleep(1300);
-  std::vector<uint32_t> codes;
-  while (platform::messageQueue.Take(message))
-    if (message.type == platform::MessageType::MusicNotify) codes.push_back(message.code);
-  EXPECT_EQ(codes, std::vector<uint32_t>{platform::kMusicNotifyAborted});
+  EXPECT_EQ(AwaitNotice(&waited), platform::kMusicNotifyAborted);
+  // and nothing more comes when its length has passed.
+  EXPECT_EQ(AwaitNotice(&waited, std::chrono::milliseconds(1300)), 0u);
+
+  // The note sounded in each round: loud in its half second, quiet in the rest after it.
+  const std::vector<int> frames = Played();
+  const double start = Onset(frames);
+  ASSERT_GE(start, 0);
+  for (double round : {0.0, 1.0}) {
+    SCOPED_TRACE(round);
+    const double note = Loudness(frames, start + round + 0.1, start + round + 0.4);
+    const double rest = Loudness(frames, start + round + 0.8, start + round + 0.95);
+    EXPECT_GT(note, 1000.0);
+    EXPECT_LT(rest, note / 4);
+  }
 }
 
 }  // namespace
