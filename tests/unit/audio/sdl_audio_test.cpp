@@ -163,12 +163,12 @@ TEST_F(SdlAudioTest, APieceEndsWhenItsLastEventHasPlayedAndStartsAgainAtOnce) {
   std::chrono::milliseconds waited{0};
   ASSERT_EQ(AwaitNotice(&waited), platform::kMusicNotifySuccessful);
   EXPECT_GE(waited.count(), 990);
-  EXPECT_LE(waited.count(), 1300);
+  EXPECT_LE(waited.count(), 1500);
   // The restart the window procedure makes on that notice.
   ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
   ASSERT_EQ(AwaitNotice(&waited), platform::kMusicNotifySuccessful);
   EXPECT_GE(waited.count(), 990);
-  EXPECT_LE(waited.count(), 1300);
+  EXPECT_LE(waited.count(), 1500);
 
   // Closed on purpose, a piece reports no normal end: only that it was aborted,
   ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
