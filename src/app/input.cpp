@@ -1,6 +1,7 @@
 #include "app/input.h"
 
 #include "platform/platform.h"
+#include "ui/window_system.h"
 
 std::array<uint8_t, 1024> KeyState{};
 
@@ -21,11 +22,9 @@ bool AnyMouseButtonDown() {
 bool ScreenClicked() {
   int16_t x = 0, y = 0;
   GetMousePosition(&x, &y);
-  // The window system's two tests go here, before the buttons are asked:
-  //   a dialog's close box, button or title bar is held or dragged (pressState != 0): no click;
-  //   a shown dialog lies under (x, y) (IsPointOverDialog): no click.
-  // Until there are dialogs, neither can be the case.
-  (void)x;
-  (void)y;
+  // A click meant for a dialog never reaches the screen behind it: none while a dialog's
+  // close box, button or title bar is held or dragged, none over a shown dialog.
+  if (pressState != kPressNone) return false;
+  if (IsPointOverDialog(x, y)) return false;
   return AnyMouseButtonDown();
 }

@@ -1,15 +1,27 @@
 #include "app/runner_state.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
+#include <sstream>
 
 #include "app/input.h"
 #include "app/screen_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "enemies/spawn.h"
+#include "enemies/wave_script.h"
+#include "game/level_map.h"
+#include "game/object_list.h"
+#include "game/objects.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/star_map.h"
 #include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
+#include "ui/dialog.h"
+#include "ui/settings_state.h"
 
 namespace {
 
@@ -54,6 +66,88 @@ std::string Pointer() {
   return std::to_string(x) + " " + std::to_string(y);
 }
 
+
+// ---- the game core: the player's state, the ship, the maps and the object lists --------
+
+// A whole-number field of one of the game's records (the player's state, the maps).
+template <auto* record, auto field>
+std::string FieldNumber() {
+  return std::to_string(+(record->*field));
+}
+
+template <auto* record, auto field>
+bool SetFieldNumber(const std::string& text) {
+  using Type = std::remove_reference_t<decltype(record->*field)>;
+  long long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (value < std::numeric_limits<Type>::min() || value > std::numeric_limits<Type>::max()) return false;
+  record->*field = static_cast<Type>(value);
+  return true;
+}
+
+// An array field of the player's state, its numbers separated by single spaces.
+template <auto PlayerState::*field>
+std::string PlayerNumbers() {
+  std::string text;
+  for (auto value : player.*field) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(+value);
+  }
+  return text;
+}
+
+template <auto PlayerState::*field>
+bool SetPlayerNumbers(const std::string& text) {
+  auto& values = player.*field;
+  using Type = std::remove_reference_t<decltype(values[0])>;
+  std::istringstream in(text);
+  std::remove_reference_t<decltype(values)> parsed{};
+  for (auto& value : parsed) {
+    long long number = 0;
+    if (!(in >> number)) return false;
+    if (number < std::numeric_limits<Type>::min() || number > std::numeric_limits<Type>::max()) return false;
+    value = static_cast<Type>(number);
+  }
+  std::string rest;
+  if (in >> rest) return false;
+  values = parsed;
+  return true;
+}
+
+// The ship's heading in radians, shortest text that reads back the same.
+std::string Heading() {
+  if (playerShip == nullptr) return "0";
+  std::array<char, 32> text{};
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), playerShip->angle);
+  return error == std::errc() ? std::string(text.data(), end) : "0";
+}
+
+bool SetHeading(const std::string& text) {
+  if (playerShip == nullptr) return false;
+  float value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  playerShip->angle = value;
+  return true;
+}
+
+std::string EnemyCount() { return std::to_string(CountObjects(enemyList)); }
+std::string PlayerCount() { return std::to_string(CountObjects(playerList)); }
+std::string EffectCount() { return std::to_string(CountObjects(effectList)); }
+
+// ---- the window system ------------------------------------------------------------------
+
+// The titles of the open dialogs in list order, separated by '|'.
+std::string DialogTitles() {
+  std::string text;
+  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) {
+    if (d != openDialogs) text += '|';
+    text += d->title != nullptr ? d->title : "";
+  }
+  return text;
+}
+
 const RunnerStateName runnerStateNames[] = {
     {"clock", Clock, nullptr},
     {"screenState", Number<&screenState>, SetNumber<&screenState>},
@@ -67,6 +161,31 @@ const RunnerStateName runnerStateNames[] = {
     {"pointer", Pointer, nullptr},
     {"framesShown", FramesShown, nullptr},
     {"screenPitch", ScreenPitch, nullptr},
+    {"score", FieldNumber<&player, &PlayerState::score>, SetFieldNumber<&player, &PlayerState::score>},
+    {"money", FieldNumber<&player, &PlayerState::money>, SetFieldNumber<&player, &PlayerState::money>},
+    {"energy", FieldNumber<&player, &PlayerState::energy>, SetFieldNumber<&player, &PlayerState::energy>},
+    {"ships", FieldNumber<&player, &PlayerState::ships>, SetFieldNumber<&player, &PlayerState::ships>},
+    {"specials", PlayerNumbers<&PlayerState::specials>, SetPlayerNumbers<&PlayerState::specials>},
+    {"speedPower", FieldNumber<&player, &PlayerState::speedPower>, SetFieldNumber<&player, &PlayerState::speedPower>},
+    {"shieldPower", FieldNumber<&player, &PlayerState::shieldPower>, SetFieldNumber<&player, &PlayerState::shieldPower>},
+    {"rocketPower", FieldNumber<&player, &PlayerState::rocketPower>, SetFieldNumber<&player, &PlayerState::rocketPower>},
+    {"laserPower", FieldNumber<&player, &PlayerState::laserPower>, SetFieldNumber<&player, &PlayerState::laserPower>},
+    {"equipment", PlayerNumbers<&PlayerState::equipment>, SetPlayerNumbers<&PlayerState::equipment>},
+    {"playerX", FieldNumber<&player, &PlayerState::playerX>, SetFieldNumber<&player, &PlayerState::playerX>},
+    {"playerY", FieldNumber<&player, &PlayerState::playerY>, SetFieldNumber<&player, &PlayerState::playerY>},
+    {"heading", Heading, SetHeading},
+    {"viewX", FieldNumber<&starMap, &StarMap::viewX>, SetFieldNumber<&starMap, &StarMap::viewX>},
+    {"viewY", FieldNumber<&starMap, &StarMap::viewY>, SetFieldNumber<&starMap, &StarMap::viewY>},
+    {"levelRow", FieldNumber<&levelMap, &LevelMap::row>, SetFieldNumber<&levelMap, &LevelMap::row>},
+    {"mapScrolling", Number<&mapScrolling>, SetNumber<&mapScrolling>},
+    {"waveScriptDone", Number<&waveScriptDone>, SetNumber<&waveScriptDone>},
+    {"enemies", EnemyCount, nullptr},
+    {"players", PlayerCount, nullptr},
+    {"effects", EffectCount, nullptr},
+    {"dialogs", DialogTitles, nullptr},
+    {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
+    {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
+    {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
     {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
     {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
     {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},

@@ -2,6 +2,7 @@
 
 #include "app/screen_state.h"
 #include "platform/platform.h"
+#include "ui/window_system.h"
 
 DrawTarget screenTarget = {nullptr, 640, 480, 640u * 480u, 640};
 
@@ -17,7 +18,9 @@ void UnlockFrame() { platform::DisplayUnlock(platform::Page::Back); }
 
 void PresentFrame() {
   if (windowSystemActive == 1) {
-    // The window system's turn, in this order: DrawDialogs(), HandleDialogMouse(), DrawMousePointer().
+    DrawDialogs();
+    HandleDialogMouse();
+    DrawMousePointer();
   }
   for (;;) {
     uint32_t result = platform::DisplayFlip();

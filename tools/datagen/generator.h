@@ -9,6 +9,7 @@
 struct DatagenContext {
   std::filesystem::path dataDir;     // where Data/ goes
   std::filesystem::path previewDir;  // contact sheets and overlays (PNG) for people to look at
+  bool summary = false;              // print a summary of what was made (--summary)
 };
 
 using DatagenFunction = std::function<void(const DatagenContext&)>;

@@ -1,4 +1,4 @@
-// kestrel_datagen --out DIR [--preview DIR] [--only NAME]: writes the whole data set.
+// kestrel_datagen --out DIR [--preview DIR] [--only NAME] [--summary]: writes the whole data set.
 #include "generator.h"
 
 #include <algorithm>
@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     if (arg == "--out" && i + 1 < argc) ctx.dataDir = argv[++i];
     else if (arg == "--preview" && i + 1 < argc) ctx.previewDir = argv[++i];
     else if (arg == "--only" && i + 1 < argc) only = argv[++i];
+    else if (arg == "--summary") ctx.summary = true;
     else {
-      std::fprintf(stderr, "usage: kestrel_datagen --out DIR [--preview DIR] [--only NAME]\n");
+      std::fprintf(stderr, "usage: kestrel_datagen --out DIR [--preview DIR] [--only NAME] [--summary]\n");
       return 2;
     }
   }

@@ -30,6 +30,9 @@ enum Theme {
   kDimension,  // dark violet void; raised: crystal growth (pulsing)
   kThemeCount
 };
+// A level changes from one terrain to another only across rows of plain ground, and only
+// between grounds that look alike: the city's streets and the base's hull plates, the
+// volcano's basalt and the dimension's void. Those two pairs should stay close in tone.
 
 constexpr int kLevelFrames = 150;
 

@@ -1,0 +1,106 @@
+#include "game/player_control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "campaign/current_planet.h"
+#include "game/mission_frame.h"
+#include "game/objects.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/specials.h"
+#include "game/star_map.h"
+#include "game/weapons.h"
+#include "game/weapons_shots.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint32_t kControlIntervalMs = 25;
+constexpr uint32_t kStarShotIntervalMs = 125;
+constexpr float kTurnStep = static_cast<float>(std::numbers::pi / 32);
+constexpr int16_t kMaxStarSpeed = 8;
+
+bool FireHeld() { return IsKeyDown(kKeyD) || IsKeyDown(kKeyShift); }
+
+// Whole pixels along one axis, truncated and then made even (7 gives 6, -7 gives -6).
+int32_t EvenVelocity(double v) {
+  const auto whole = static_cast<int32_t>(v);
+  return whole / 2 * 2;
+}
+
+void StarFlightControl(uint32_t now) {
+  player.playerX = kStarShipX;
+  player.playerY = kStarShipY;
+  if (IsKeyDown(kKeyUp)) ++starSpeed;
+  if (IsKeyDown(kKeyDown)) --starSpeed;
+  if (playerShip != nullptr) {
+    if (IsKeyDown(kKeyRight)) playerShip->angle -= kTurnStep;
+    if (IsKeyDown(kKeyLeft)) playerShip->angle += kTurnStep;
+  }
+  if (FireHeld() && now - lastStarShotTime > kStarShotIntervalMs) {
+    PlaySound(kSoundShot);
+    StraightShot(player.playerX, player.playerY);
+    lastStarShotTime = now;
+  }
+  if (IsKeyDown(kKeyEscape)) {
+    continueState = screenState;
+    screenState = kScreenTitle;
+  }
+  if (IsKeyDown(kKeyL)) {
+    const int16_t planet = PlanetNearShip();
+    if (planet >= 0) {
+      screenState = kScreenPlanet;
+      currentPlanet = static_cast<uint16_t>(planet);
+      flightStarted = 0;
+    }
+  }
+  starSpeed = std::clamp<int16_t>(starSpeed, -kMaxStarSpeed, kMaxStarSpeed);
+  const double heading = playerShip != nullptr ? static_cast<double>(playerShip->angle) : 0.0;
+  starMap.velocityX = EvenVelocity(std::sin(heading) * starSpeed);
+  starMap.velocityY = EvenVelocity(std::cos(heading) * starSpeed);
+}
+
+void MissionControl() {
+  // The step is capped so that a huge engine value cannot wrap the position; the
+  // position is clamped to the field after the volley.
+  const int32_t d = 4 + static_cast<int32_t>(std::min<uint32_t>(player.speedPower / 7, 1000));
+  int32_t x = player.playerX;
+  int32_t y = player.playerY;
+  if (IsKeyDown(kKeyUp)) y -= d;
+  if (IsKeyDown(kKeyDown)) y += d;
+  if (IsKeyDown(kKeyRight)) x += d;
+  if (IsKeyDown(kKeyLeft)) x -= d;
+  player.playerX = static_cast<int16_t>(std::clamp<int32_t>(x, INT16_MIN, INT16_MAX));
+  player.playerY = static_cast<int16_t>(std::clamp<int32_t>(y, INT16_MIN, INT16_MAX));
+  if (FireHeld()) FirePlayerWeapons();
+  if (IsKeyDown(kKeyF1)) UseSpecial(1);
+  if (IsKeyDown(kKeyF2)) UseSpecial(2);
+  if (IsKeyDown(kKeyF3)) UseSpecial(3);
+  if (IsKeyDown(kKeyEscape)) {
+    // The mission is abandoned without reward.
+    screenState = kScreenPlanet;
+    flightStarted = 0;
+    EndMissionMusic();
+  }
+}
+
+}  // namespace
+
+void PlayerControl() {
+  const uint32_t now = platform::Milliseconds();
+  if (now - lastControlTime <= kControlIntervalMs) return;
+  if (screenState == kScreenStarFlight)
+    StarFlightControl(now);
+  else
+    MissionControl();
+  player.playerX = std::clamp<int16_t>(player.playerX, 0, kPlayerMaxX);
+  player.playerY = std::clamp<int16_t>(player.playerY, 0, kPlayerMaxY);
+  lastControlTime = now;
+}

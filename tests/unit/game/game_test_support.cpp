@@ -1,0 +1,166 @@
+#include "game_test_support.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "campaign/current_planet.h"
+#include "game/mission_frame.h"
+#include "game/level_map.h"
+#include "game/object_list.h"
+#include "game/objects.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/specials.h"
+#include "game/star_map.h"
+#include "game/weapons.h"
+#include "gfx/asset_table.h"
+#include "gfx/whole_file.h"
+#include "platform/headless_control.h"
+#include "platform/platform.h"
+#include "test_support.h"
+
+TestSurface::TestSurface(int16_t width, int16_t height, uint8_t fill)
+    : pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill),
+      target{pixels.data(), width, height, static_cast<uint32_t>(pixels.size()), static_cast<uint32_t>(width)} {}
+
+TestPicture::TestPicture(int16_t w, int16_t h, uint16_t frames, uint8_t key, uint8_t colour)
+    : bytes(static_cast<size_t>(w) * h * frames + 4, 0) {
+  const size_t stride = static_cast<size_t>(w) * frames;
+  for (int f = 0; f < frames; ++f)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) bytes[y * stride + static_cast<size_t>(f) * w + x] = static_cast<uint8_t>(colour + f);
+  bytes[0] = key;
+  asset.data = bytes.data();
+  asset.width = w;
+  asset.height = h;
+  asset.frameCount = frames;
+  asset.frame = 1;
+  asset.byteSize = static_cast<uint32_t>(bytes.size() - 4);
+  asset.drawMode = 0;
+}
+
+ScopedDataFolder::ScopedDataFolder() {
+  namespace fs = std::filesystem;
+  previous_ = fs::current_path().string();
+  static int counter = 0;
+  const fs::path folder =
+      fs::temp_directory_path() / ("kestrel_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  fs::create_directories(folder / "Data" / "Levels");
+  fs::create_directories(folder / "Data" / "Other");
+  folder_ = folder.string();
+  fs::current_path(folder);
+}
+
+ScopedDataFolder::~ScopedDataFolder() {
+  std::filesystem::current_path(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void ScopedDataFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+  std::ofstream out(folder_ + "/" + name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ScopedDataFolder::Remove(const std::string& name) const { std::filesystem::remove(folder_ + "/" + name); }
+
+namespace {
+
+// The player-side pictures with their geometry but no pixels: objects take their sizes
+// from them, and the blitters draw nothing of them.
+void SetGeometry(ImageAsset& asset, int16_t w, int16_t h, uint16_t frames) {
+  asset.width = w;
+  asset.height = h;
+  asset.frameCount = frames;
+}
+
+}  // namespace
+
+void GameCoreTest::SetUp() {
+  StartHeadlessForTest();
+  SetGeometry(playerImage, 64, 64, 3);
+  SetGeometry(playerShotImage, 8, 8, 1);
+  SetGeometry(laserImage, 8, 64, 3);
+  SetGeometry(rocketImage, 16, 32, 3);
+  SetGeometry(nuclearShotImage, 16, 17, 1);
+  SetGeometry(ballImage, 16, 17, 1);
+  SetGeometry(wallImage, 16, 48, 2);
+  SetUpObjectLists();
+  CreatePlayerShip();
+  ClearObjectList(enemyList);
+  ClearObjectList(effectList);
+  ClearPlayerShots();
+  // The ship as start-up made it, whatever an earlier test did to it.
+  SetObjectSprite(playerShip, &playerImage);
+  SetObjectFrames(playerShip, 1, 2);
+  SetObjectPosition(playerShip, 0, 0);
+  playerShip->vx = playerShip->vy = 0;
+  playerShip->hidden = 0;
+  playerShip->visible = 1;
+  playerShip->dead = 0;
+  playerShip->hitFlash = 0;
+  objectsOutOfMemory = 0;
+
+  player = PlayerState{};
+  player.playerX = kMissionStartX;
+  player.playerY = kMissionStartY;
+  player.energy = kFullEnergy;
+  player.ships = 3;
+  // Far enough on that every interval of the game has passed since the zero clock values.
+  Advance(100000);
+  volleyInterval = kVolleyInterval;
+  lastVolleyTime = 0;
+  doubleLaser = 0;
+  weaponLevel = 1;
+  ResetSpecials();
+  starSpeed = 0;
+  lastStarShotTime = 0;
+  lastControlTime = 0;
+
+  KeyState.fill(0);
+  screenState = kScreenMission;
+  continueState = 0;
+  flightStarted = 1;
+  currentPlanet = 0;
+
+  FreeWholeFile(starMap.cells);
+  starMap = StarMap{};
+  starMap.viewX = kNewGameViewX;
+  starMap.viewY = kNewGameViewY;
+  levelMap = LevelMap{};
+}
+
+void GameCoreTest::TearDown() {
+  ClearObjectList(enemyList);
+  ClearObjectList(effectList);
+  ClearPlayerShots();
+  FreeWholeFile(starMap.cells);
+  starMap.cells = nullptr;
+  starMap.size = 0;
+  KeyState.fill(0);
+  StopHeadlessForTest();
+}
+
+void GameCoreTest::Advance(uint32_t ms) { platform::headless::AdvanceClock(ms); }
+
+uint32_t GameCoreTest::Now() { return platform::Milliseconds(); }
+
+std::vector<GameObject*> ListObjects(const ObjectList* list) {
+  std::vector<GameObject*> objects;
+  const GameObject* prev = nullptr;
+  for (GameObject* obj = list->first; obj != nullptr; obj = obj->next) {
+    EXPECT_EQ(obj->prev, prev) << "back link broken at object " << objects.size();
+    objects.push_back(obj);
+    prev = obj;
+    if (objects.size() > 1000000) {
+      ADD_FAILURE() << "list does not end";
+      break;
+    }
+  }
+  EXPECT_EQ(list->last, prev) << "last does not name the final object";
+  return objects;
+}

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "campaign/current_planet.h"
+#include "game/mission_frame.h"
+#include "game/object_list.h"
+#include "game/object_list_passes.h"
+#include "game/objects.h"
+#include "game/player.h"
+#include "game/player_control.h"
+#include "game/player_ship.h"
+#include "game/star_map.h"
+#include "game_test_support.h"
+#include "gfx/asset_table.h"
+
+namespace {
+
+class PlayerControlTest : public GameCoreTest {
+ protected:
+  // One control step with these keys held, after the control interval.
+  static void Step(std::initializer_list<uint16_t> keys) {
+    for (uint16_t key : keys) KeyState[key] = 1;
+    Advance(26);
+    PlayerControl();
+    for (uint16_t key : keys) KeyState[key] = 0;
+  }
+  static std::vector<GameObject*> Shots() {
+    std::vector<GameObject*> shots;
+    for (GameObject* obj : ListObjects(playerList))
+      if (obj != playerShip) shots.push_back(obj);
+    return shots;
+  }
+};
+
+TEST_F(PlayerControlTest, ActsOnlyMoreThan25msAfterTheLastStep) {
+  KeyState[kKeyRight] = 1;
+  lastControlTime = Now();
+  Advance(25);
+  PlayerControl();
+  EXPECT_EQ(player.playerX, kMissionStartX);
+  Advance(1);
+  PlayerControl();
+  EXPECT_EQ(player.playerX, kMissionStartX + 4);
+  EXPECT_EQ(lastControlTime, Now());
+  PlayerControl();
+  EXPECT_EQ(player.playerX, kMissionStartX + 4);
+}
+
+TEST_F(PlayerControlTest, MissionMovesByTheEngineAndStaysOnTheField) {
+  struct Case {
+    int16_t x, y;
+    uint32_t speedPower;
+    std::vector<uint16_t> keys;
+    int16_t xAfter, yAfter;
+  };
+  const Case cases[] = {
+      {2, 100, 14, {kKeyLeft}, 0, 100},  // a step of 6 from x 2 ends at the edge
+      {100, 100, 6, {kKeyLeft}, 96, 100},
+      {100, 100, 7, {kKeyRight}, 105, 100},
+      {100, 100, 20, {kKeyUp, kKeyRight}, 106, 94},  // diagonal
+      {100, 100, 0, {kKeyLeft, kKeyRight}, 100, 100},
+      {100, 100, 0, {kKeyUp, kKeyDown}, 100, 100},
+      {446, 382, 0, {kKeyRight, kKeyDown}, 448, 384},
+      {0, 2, 0, {kKeyLeft, kKeyUp}, 0, 0},
+      {224, 384, 70000, {kKeyUp}, 224, 0},      // an engine too strong for the field
+      {224, 0, 4000000000u, {kKeyDown}, 224, 384},
+      {-50, 500, 0, {}, 0, 384},                 // put back on the field
+  };
+  for (const Case& c : cases) {
+    player.playerX = c.x;
+    player.playerY = c.y;
+    player.speedPower = c.speedPower;
+    for (uint16_t key : c.keys) KeyState[key] = 1;
+    Advance(26);
+    PlayerControl();
+    KeyState.fill(0);
+    EXPECT_EQ(player.playerX, c.xAfter) << "from " << c.x << "," << c.y << " power " << c.speedPower;
+    EXPECT_EQ(player.playerY, c.yAfter) << "from " << c.x << "," << c.y << " power " << c.speedPower;
+  }
+}
+
+TEST_F(PlayerControlTest, StarFlightVelocityIsTruncatedAndMadeEven) {
+  screenState = kScreenStarFlight;
+  struct Case {
+    double heading;
+    int16_t speed;
+    int32_t vx, vy;
+  };
+  const double almost = std::asin(7.9999 / 8);
+  const Case cases[] = {
+      {0, 7, 0, 6},
+      {0, -7, 0, -6},
+      {0, 8, 0, 8},
+      {0, 1, 0, 0},
+      {std::numbers::pi / 2, 7, 6, 0},
+      {-std::numbers::pi / 2, 5, -4, 0},
+      {almost, 8, 6, 0},  // 7.9999 truncates to 7, made even 6
+      {std::numbers::pi, 3, 0, -2},
+  };
+  for (const Case& c : cases) {
+    playerShip->angle = static_cast<float>(c.heading);
+    starSpeed = c.speed;
+    Step({});
+    EXPECT_EQ(starMap.velocityX, c.vx) << c.heading << " at " << c.speed;
+    EXPECT_EQ(starMap.velocityY, c.vy) << c.heading << " at " << c.speed;
+  }
+}
+
+TEST_F(PlayerControlTest, StarFlightSteersAcceleratesAndHoldsTheShipInTheMiddle) {
+  screenState = kScreenStarFlight;
+  player.playerX = 10;
+  Step({kKeyUp});
+  EXPECT_EQ(starSpeed, 1);
+  EXPECT_EQ(player.playerX, kStarShipX);
+  EXPECT_EQ(player.playerY, kStarShipY);
+  const float turn = static_cast<float>(std::numbers::pi / 32);
+  Step({kKeyLeft});
+  EXPECT_FLOAT_EQ(playerShip->angle, turn);
+  Step({kKeyRight});
+  Step({kKeyRight});
+  EXPECT_FLOAT_EQ(playerShip->angle, -turn);
+  Step({kKeyLeft, kKeyRight});
+  EXPECT_FLOAT_EQ(playerShip->angle, -turn);
+  Step({kKeyUp, kKeyDown});
+  EXPECT_EQ(starSpeed, 1);
+
+  starSpeed = 8;
+  Step({kKeyUp});
+  EXPECT_EQ(starSpeed, 8);
+  starSpeed = -8;
+  Step({kKeyDown});
+  EXPECT_EQ(starSpeed, -8);
+}
+
+TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
+  screenState = kScreenStarFlight;
+  Step({kKeyD});
+  auto shots = Shots();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0]->x, 252);
+  EXPECT_EQ(shots[0]->y, 192);
+  EXPECT_EQ(shots[0]->sprite, &playerShotImage);
+  UpdateObjects(objectGroup);
+  EXPECT_EQ(shots[0]->y, 192 - 16);
+  EXPECT_EQ(lastStarShotTime, Now());
+
+  // Control steps 26 ms apart: the next shot comes in the step more than 125 ms later.
+  for (int i = 0; i < 4; ++i) Step({kKeyShift});
+  EXPECT_EQ(Shots().size(), 1u);
+  Step({kKeyShift});
+  EXPECT_EQ(Shots().size(), 2u);
+
+  // Turned a quarter to the left the shot leaves the middle of the ship going left.
+  ClearPlayerShots();
+  playerShip->angle = static_cast<float>(std::numbers::pi / 2);
+  Advance(200);
+  Step({kKeyD});
+  shots = Shots();
+  ASSERT_EQ(shots.size(), 1u);
+  // The sine of the quarter turn in single precision is just under 1: -7.99... gives -7.
+  EXPECT_EQ(shots[0]->vx, -7);
+  EXPECT_EQ(shots[0]->vy, 0);
+  EXPECT_EQ(shots[0]->x, 224 - 21 + 28);
+  EXPECT_EQ(shots[0]->y, 192 + 28);
+}
+
+TEST_F(PlayerControlTest, EscapeLeavesEitherFlight) {
+  screenState = kScreenStarFlight;
+  Step({kKeyEscape});
+  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(continueState, kScreenStarFlight);
+  EXPECT_EQ(flightStarted, 1);  // the title menu can resume the same flight
+
+  screenState = kScreenMission;
+  continueState = 0;
+  Step({kKeyEscape});
+  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(continueState, 0);
+}
+
+TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
+  ScopedDataFolder folder;
+  std::vector<uint8_t> map(kStarMapBytes, 20);
+  map[(255 + 1) + 400 * (178 + 1)] = 20 + 30 + 5;  // planet index 5 lower right of the ship
+  folder.Write("Data/Other/StarMap.dat", map);
+  LoadStarMap();
+  screenState = kScreenStarFlight;
+
+  starMap.viewX = 200;
+  Step({kKeyL});
+  EXPECT_EQ(screenState, kScreenStarFlight);
+  EXPECT_EQ(flightStarted, 1);
+
+  starMap.viewX = 251;
+  starMap.viewY = 174;
+  Step({kKeyL});
+  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(currentPlanet, 5);
+  EXPECT_EQ(flightStarted, 0);
+}
+
+}  // namespace

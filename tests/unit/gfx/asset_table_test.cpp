@@ -1,0 +1,104 @@
+#include "gfx/asset_table.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the loader from inside `dir` and goes back afterwards.
+void LoadPicturesFrom(const fs::path& dir) {
+  for (const PictureFile& file : AssetPictureFiles()) FreeImageAsset(*file.asset);
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  LoadAssetPictures();
+  fs::current_path(before);
+}
+
+uint32_t ExpectedLength(const PictureFile& file) {
+  return static_cast<uint32_t>(file.width) * file.height * file.frames;
+}
+
+TEST(AssetTable, EveryPictureHasItsOwnRecordAndFile) {
+  std::set<const ImageAsset*> assets;
+  std::set<std::string> names;
+  int enemySlots = 0;
+  for (const PictureFile& file : AssetPictureFiles()) {
+    EXPECT_TRUE(assets.insert(file.asset).second) << file.name;
+    EXPECT_TRUE(names.insert(file.name).second) << file.name;
+    EXPECT_EQ(std::string(file.name).rfind("Data/", 0), 0u) << file.name;
+    if (file.asset >= &enemyImages.front() && file.asset <= &enemyImages.back()) ++enemySlots;
+  }
+  EXPECT_EQ(enemySlots, 22);  // 25 slots, 16 to 18 unused
+  for (int slot = 16; slot <= 18; ++slot) EXPECT_EQ(assets.count(&enemyImages[slot]), 0u) << slot;
+}
+
+TEST(AssetTable, LoadsWhatIsThereAndLeavesMissingFilesEmpty) {
+  const fs::path dir = fs::temp_directory_path() / ("kestrel_asset_table_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Data/Sprites");
+  {
+    std::ofstream(dir / "Data/Sprites/Enemy9", std::ios::binary) << std::string(32 * 32 * 2, '\3');
+    std::ofstream(dir / "Data/Sprites/BIG2", std::ios::binary) << std::string(176 * 138, '\4');
+  }
+  LoadPicturesFrom(dir);
+  fs::remove_all(dir);
+
+  EXPECT_EQ(enemyImages[8].byteSize, 2048u);
+  EXPECT_EQ(enemyImages[8].width, 32);
+  EXPECT_EQ(enemyImages[8].frameCount, 2);
+  EXPECT_EQ(enemyImages[8].data[2047], 3);
+  EXPECT_EQ(enemyImages[22].byteSize, 176u * 138);
+  EXPECT_EQ(enemyImages[22].width, 176);
+  EXPECT_EQ(enemyImages[22].height, 138);
+  // Missing files: no data, but the geometry and frame 1 are set all the same.
+  EXPECT_EQ(enemyImages[21].data, nullptr);
+  EXPECT_EQ(enemyImages[21].byteSize, 0u);
+  EXPECT_EQ(enemyImages[21].width, 180);
+  EXPECT_EQ(playerImage.byteSize, 0u);
+  EXPECT_EQ(playerImage.frameCount, 3);
+  EXPECT_EQ(playerImage.frame, 1);
+  EXPECT_EQ(enemyImages[17].width, 0);  // never loaded
+  for (const PictureFile& file : AssetPictureFiles()) FreeImageAsset(*file.asset);
+}
+
+TEST(AssetTable, PicturesOfTheDataSetMatchTheirGeometry) {
+  const fs::path data = KESTREL_DATA_DIR;
+  LoadPicturesFrom(data.parent_path());
+  int present = 0;
+  for (const PictureFile& file : AssetPictureFiles()) {
+    if (file.asset->byteSize == 0) continue;
+    ++present;
+    EXPECT_EQ(file.asset->byteSize, ExpectedLength(file)) << file.name;
+  }
+  for (const PictureFile& file : AssetPictureFiles()) FreeImageAsset(*file.asset);
+  if (present == 0) GTEST_SKIP() << "the data set has no pictures yet";
+}
+
+TEST(AssetTable, ScreenBackgroundsLoadAndFreeEachTime) {
+  const fs::path dir = fs::temp_directory_path() / ("kestrel_backgrounds_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Data/Other");
+  const std::string path = (dir / "Data/Other/Titel").string();
+  std::ofstream(path, std::ios::binary) << std::string(640 * 480, '\7');
+  for (int visit = 0; visit < 3; ++visit) {
+    LoadScreenBackground(titlePicture, path.c_str());
+    EXPECT_EQ(titlePicture.byteSize, 640u * 480);
+    EXPECT_EQ(titlePicture.width, 640);
+    EXPECT_EQ(titlePicture.height, 480);
+    EXPECT_EQ(titlePicture.frameCount, 1);
+    FreeImageAsset(titlePicture);
+    EXPECT_EQ(titlePicture.data, nullptr);
+  }
+  fs::remove_all(dir);
+  // Gone from the disk: the screen shows nothing, and freeing again is harmless.
+  LoadScreenBackground(titlePicture, path.c_str());
+  EXPECT_EQ(titlePicture.data, nullptr);
+  FreeImageAsset(titlePicture);
+}
+
+}  // namespace

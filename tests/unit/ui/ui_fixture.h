@@ -1,0 +1,127 @@
+// Shared pieces of the text and window-system tests: reading and clearing the back buffer,
+// moving the mouse, pictures made in memory, and a fixture that starts every test with no
+// dialog open, no press under way and the settings at their start values.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "gfx/frame.h"
+#include "gfx/image_asset.h"
+#include "platform/headless_control.h"
+#include "test_support.h"
+#include "ui/dialog.h"
+#include "ui/settings_state.h"
+#include "ui/window_font.h"
+#include "ui/window_system.h"
+
+namespace uitest {
+
+inline void FillScreen(uint8_t value) {
+  ASSERT_TRUE(LockFrame());
+  for (int y = 0; y < screenTarget.height; ++y)
+    for (int x = 0; x < screenTarget.width; ++x) screenTarget.pixels[y * screenTarget.pitch + x] = value;
+  UnlockFrame();
+}
+
+inline uint8_t ScreenPixel(int x, int y) {
+  if (!LockFrame()) return 0;
+  uint8_t v = screenTarget.pixels[y * screenTarget.pitch + x];
+  UnlockFrame();
+  return v;
+}
+
+inline void SetScreenPixel(int x, int y, uint8_t value) {
+  if (!LockFrame()) return;
+  screenTarget.pixels[y * screenTarget.pitch + x] = value;
+  UnlockFrame();
+}
+
+inline uint8_t CanvasPixel(const Canvas* c, int x, int y) { return c->pixels[y * c->pitch + x]; }
+
+inline void MouseAt(int x, int y) { platform::headless::SetPointer(x, y); }
+inline void MouseButton(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }
+
+// One frame of the window system as PresentFrame runs it.
+inline void DialogFrame() {
+  DrawDialogs();
+  HandleDialogMouse();
+}
+
+// A press at (x, y): one frame with the button down, one with it up.
+inline void ClickAt(int x, int y) {
+  MouseAt(x, y);
+  MouseButton(true);
+  DialogFrame();
+  MouseButton(false);
+  DialogFrame();
+}
+
+// A picture strip made in memory; pixel(column, row) gives each byte of the whole strip.
+struct MemoryPicture {
+  std::vector<uint8_t> bytes;
+  ImageAsset asset;
+  MemoryPicture(int width, int height, int frames, const std::function<uint8_t(int, int)>& pixel) {
+    int strip = width * frames;
+    bytes.assign(static_cast<size_t>(strip * height) + 4, 0);
+    for (int row = 0; row < height; ++row)
+      for (int column = 0; column < strip; ++column) bytes[static_cast<size_t>(row * strip + column)] = pixel(column, row);
+    asset.data = bytes.data();
+    asset.width = static_cast<int16_t>(width);
+    asset.height = static_cast<int16_t>(height);
+    asset.frameCount = static_cast<uint16_t>(frames);
+    asset.frame = 1;
+    asset.byteSize = static_cast<uint32_t>(strip * height);
+    asset.drawMode = 0;
+  }
+};
+
+// A font strip whose frame f is solid index f, except frame 1 (the key colour 0), so that a
+// pixel of the screen tells which frame was drawn there.
+inline MemoryPicture FrameNumberFont(int width, int height, int frames) {
+  return MemoryPicture(width, height, frames, [width](int column, int) {
+    int frame = column / width + 1;
+    return static_cast<uint8_t>(frame == 1 ? 0 : frame);
+  });
+}
+
+// A started headless display: every blitter locks the back buffer, also when it draws into
+// a canvas.
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartHeadlessForTest(); }
+  void TearDown() override { StopHeadlessForTest(); }
+};
+
+class WindowSystemTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    SetUpWindowFont();
+    SetUpWindowIcons();
+    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    pressState = kPressNone;
+    activeDialog = nullptr;
+    activeButton = nullptr;
+    mouseHeld = 0;
+    windowColour = 1;
+    transparentWindows = 0;
+    pointerStyle = 0;
+    MouseButton(false);
+    MouseAt(0, 0);
+    screenTarget.width = 640;
+    screenTarget.height = 480;
+    FillScreen(7);
+  }
+  void TearDown() override {
+    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    MouseButton(false);
+    pressState = kPressNone;
+    mouseHeld = 0;
+    HeadlessTest::TearDown();
+  }
+};
+
+}  // namespace uitest
