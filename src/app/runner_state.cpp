@@ -7,6 +7,8 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/objects.h"
@@ -65,20 +67,20 @@ std::string Pointer() {
 
 // ---- the game core: the player's state, the ship, the maps and the object lists --------
 
-// A whole-number field of the player's state.
-template <auto PlayerState::*field>
-std::string PlayerNumber() {
-  return std::to_string(+(player.*field));
+// A whole-number field of one of the game's records (the player's state, the maps).
+template <auto* record, auto field>
+std::string FieldNumber() {
+  return std::to_string(+(record->*field));
 }
 
-template <auto PlayerState::*field>
-bool SetPlayerNumber(const std::string& text) {
-  using Type = std::remove_reference_t<decltype(player.*field)>;
+template <auto* record, auto field>
+bool SetFieldNumber(const std::string& text) {
+  using Type = std::remove_reference_t<decltype(record->*field)>;
   long long value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return false;
   if (value < std::numeric_limits<Type>::min() || value > std::numeric_limits<Type>::max()) return false;
-  player.*field = static_cast<Type>(value);
+  record->*field = static_cast<Type>(value);
   return true;
 }
 
@@ -157,22 +159,22 @@ const RunnerStateName runnerStateNames[] = {
     {"pointer", Pointer, nullptr},
     {"framesShown", FramesShown, nullptr},
     {"screenPitch", ScreenPitch, nullptr},
-    {"score", PlayerNumber<&PlayerState::score>, SetPlayerNumber<&PlayerState::score>},
-    {"money", PlayerNumber<&PlayerState::money>, SetPlayerNumber<&PlayerState::money>},
-    {"energy", PlayerNumber<&PlayerState::energy>, SetPlayerNumber<&PlayerState::energy>},
-    {"ships", PlayerNumber<&PlayerState::ships>, SetPlayerNumber<&PlayerState::ships>},
+    {"score", FieldNumber<&player, &PlayerState::score>, SetFieldNumber<&player, &PlayerState::score>},
+    {"money", FieldNumber<&player, &PlayerState::money>, SetFieldNumber<&player, &PlayerState::money>},
+    {"energy", FieldNumber<&player, &PlayerState::energy>, SetFieldNumber<&player, &PlayerState::energy>},
+    {"ships", FieldNumber<&player, &PlayerState::ships>, SetFieldNumber<&player, &PlayerState::ships>},
     {"specials", PlayerNumbers<&PlayerState::specials>, SetPlayerNumbers<&PlayerState::specials>},
-    {"speedPower", PlayerNumber<&PlayerState::speedPower>, SetPlayerNumber<&PlayerState::speedPower>},
-    {"shieldPower", PlayerNumber<&PlayerState::shieldPower>, SetPlayerNumber<&PlayerState::shieldPower>},
-    {"rocketPower", PlayerNumber<&PlayerState::rocketPower>, SetPlayerNumber<&PlayerState::rocketPower>},
-    {"laserPower", PlayerNumber<&PlayerState::laserPower>, SetPlayerNumber<&PlayerState::laserPower>},
+    {"speedPower", FieldNumber<&player, &PlayerState::speedPower>, SetFieldNumber<&player, &PlayerState::speedPower>},
+    {"shieldPower", FieldNumber<&player, &PlayerState::shieldPower>, SetFieldNumber<&player, &PlayerState::shieldPower>},
+    {"rocketPower", FieldNumber<&player, &PlayerState::rocketPower>, SetFieldNumber<&player, &PlayerState::rocketPower>},
+    {"laserPower", FieldNumber<&player, &PlayerState::laserPower>, SetFieldNumber<&player, &PlayerState::laserPower>},
     {"equipment", PlayerNumbers<&PlayerState::equipment>, SetPlayerNumbers<&PlayerState::equipment>},
-    {"playerX", PlayerNumber<&PlayerState::playerX>, SetPlayerNumber<&PlayerState::playerX>},
-    {"playerY", PlayerNumber<&PlayerState::playerY>, SetPlayerNumber<&PlayerState::playerY>},
+    {"playerX", FieldNumber<&player, &PlayerState::playerX>, SetFieldNumber<&player, &PlayerState::playerX>},
+    {"playerY", FieldNumber<&player, &PlayerState::playerY>, SetFieldNumber<&player, &PlayerState::playerY>},
     {"heading", Heading, SetHeading},
-    {"viewX", Number<&starMap.viewX>, SetNumber<&starMap.viewX>},
-    {"viewY", Number<&starMap.viewY>, SetNumber<&starMap.viewY>},
-    {"levelRow", Number<&levelMap.row>, SetNumber<&levelMap.row>},
+    {"viewX", FieldNumber<&starMap, &StarMap::viewX>, SetFieldNumber<&starMap, &StarMap::viewX>},
+    {"viewY", FieldNumber<&starMap, &StarMap::viewY>, SetFieldNumber<&starMap, &StarMap::viewY>},
+    {"levelRow", FieldNumber<&levelMap, &LevelMap::row>, SetFieldNumber<&levelMap, &LevelMap::row>},
     {"enemies", EnemyCount, nullptr},
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},
@@ -180,6 +182,9 @@ const RunnerStateName runnerStateNames[] = {
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
     {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
+    {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
+    {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
+    {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},
 };
 
 }  // namespace

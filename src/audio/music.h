@@ -1,5 +1,28 @@
-// Background music.
+// Background music: one MIDI piece at a time under the sequencer alias MUSIC, started
+// again each time it ends normally. The title piece plays from start-up and between
+// missions; each level has its own piece.
 #pragma once
+#include <cstdint>
 
-// The piece that just ended normally starts again from its beginning.
+// 1 when music is on ("Music" in the configuration file).
+extern uint8_t musicEnabled;
+// 1 after a piece has been started, 0 after StopMusic.
+extern uint8_t musicPlaying;
+
+constexpr const char* kTitleMusic = "Data/Music/EnchGard.mid";
+
+// Starts the piece from its beginning, replacing the one that plays; nothing while
+// music is off.
+void PlayMusic(const char* fileName);
+// Closes the piece that plays.
+void StopMusic();
+// Plays the open piece again from its beginning; the window procedure calls it when
+// a piece has ended normally.
 void RestartMusic();
+// The piece of a level (index 0 to 15; any other index gets the first level's).
+const char* LevelMusicFile(int levelIndex);
+// Starts the piece of the level whose mission begins.
+void StartLevelMusic(int levelIndex);
+// At the end of a mission, won, lost or abandoned: frees its wave script and goes
+// back to the title piece.
+void EndMissionMusic();

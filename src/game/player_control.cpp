@@ -7,6 +7,8 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "campaign/current_planet.h"
 #include "game/mission_frame.h"
 #include "game/objects.h"
@@ -43,7 +45,7 @@ void StarFlightControl(uint32_t now) {
     if (IsKeyDown(kKeyLeft)) playerShip->angle += kTurnStep;
   }
   if (FireHeld() && now - lastStarShotTime > kStarShotIntervalMs) {
-    // TODO(audio): PlaySound(9);
+    PlaySound(kSoundShot);
     StraightShot(player.playerX, player.playerY);
     lastStarShotTime = now;
   }
@@ -85,7 +87,7 @@ void MissionControl() {
     // The mission is abandoned without reward.
     screenState = kScreenPlanet;
     flightStarted = 0;
-    // TODO(audio): EndMissionMusic();
+    EndMissionMusic();
   }
 }
 

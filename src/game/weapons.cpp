@@ -1,5 +1,6 @@
 #include "game/weapons.h"
 
+#include "audio/sound.h"
 #include "game/player.h"
 #include "game/specials.h"
 #include "game/weapons_shots.h"
@@ -18,11 +19,11 @@ void FirePlayerWeapons() {
   const auto at = [](int v, int d) { return static_cast<int16_t>(v + d); };
 
   if (doubleLaser) {
-    // TODO(audio): PlaySound(8);
+    PlaySound(kSoundLaser);
     LaserShot(3, at(px, 15), at(py, -24));
     LaserShot(3, at(px, 45), at(py, -24));
   } else {
-    // TODO(audio): PlaySound(9);
+    PlaySound(kSoundShot);
     StraightShot(px, py);
   }
 

@@ -1,5 +1,7 @@
 #include "gfx/asset_table.h"
 
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
@@ -21,7 +23,8 @@ void LoadAllAssets() {
   // 4. The whole star map file "Data/Other/StarMap.dat" into the star map's buffer.
   LoadStarMap();
 
-  // 5. The sound effects. (Sound: not in the game yet.)
+  // 5. The sound effects.
+  LoadSounds();
 
   // 6. The back buffer's geometry; start-up replaces the pitch with the real one afterwards.
   screenTarget.byteSize = 640u * 480u;
@@ -40,8 +43,8 @@ void LoadAllAssets() {
 
   // 9. The 38 flight paths. (Not in the game yet.)
 
-  // 10. The title music "Data/Music/EnchGard.mid"; it plays only when music is on.
-  //     (Music: not in the game yet.)
+  // 10. The title music; it plays only when music is on.
+  PlayMusic(kTitleMusic);
 
   // 11. Clear the player's six held specials.
   player.specials.fill(0);

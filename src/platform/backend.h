@@ -24,6 +24,8 @@ struct BackendFunctions {
   uint32_t (*displaySetMode)(int width, int height, int bitsPerPixel);
   uint32_t (*displayCreatePrimary)();
   void (*displayPaletteChanged)();
+  // Something was written straight onto the page on the screen (the welcome line).
+  void (*displayPrimaryChanged)();
   void (*displayRelease)();
   uint32_t (*displayFlip)();
   uint32_t (*displayRestore)();

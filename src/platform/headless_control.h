@@ -33,10 +33,10 @@ uint32_t FramesShown();
 // False when the display does not exist.
 bool ShownFrame(const uint8_t** pixels, uint32_t* pitch);
 
-// The music service says whether a piece is playing; the runner's "music-end" ends it.
-void SetMusicPiecePlaying(bool playing);
+// Whether a piece is playing; the runner's "music-end" ends it.
 bool MusicPiecePlaying();
-// When a piece plays: it stops and its normal end is posted as a music notice. False when none plays.
+// When a piece plays: it stops and its normal end is posted as a music notice (when its play
+// asked for one). False when none plays.
 bool EndMusicPiece();
 
 }  // namespace platform::headless

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/display_pages.h"
 #include "platform/message_queue.h"
@@ -27,11 +28,13 @@ void Start(const Options& options) {
   quitTaken = false;
   displayPages = DisplayPages{};
   backend->start(options);
+  StartAudio(options);
   started = true;
 }
 
 void Shutdown() {
   if (!started) return;
+  ShutdownAudio();
   backend->shutdown();
   ReleaseDisplayPages();
   messageQueue.Clear();
@@ -99,7 +102,12 @@ uint32_t DisplayLock(Page page, uint8_t** pixels, uint32_t* pitch) {
   return kDisplayOk;
 }
 
-void DisplayUnlock(Page page) { displayPages.locked[page == Page::Primary ? 0 : 1] = false; }
+void DisplayUnlock(Page page) {
+  int index = page == Page::Primary ? 0 : 1;
+  if (!displayPages.locked[index]) return;
+  displayPages.locked[index] = false;
+  if (page == Page::Primary) backend->displayPrimaryChanged();
+}
 
 uint32_t DisplayBackBufferPitch(uint32_t* pitch) {
   if (!displayPages.created) return kDisplayGenericError;

@@ -2,6 +2,7 @@
 // when the runner says so; flipped frames stay in memory for screenshots.
 #include <cstdio>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/display_pages.h"
 #include "platform/headless_control.h"
@@ -24,7 +25,6 @@ struct HeadlessState {
   uint32_t failedFlipResult = kDisplayOk;
   int failedFlips = 0;
   uint32_t framesShown = 0;
-  bool musicPiecePlaying = false;
   headless::MessageSource messageSource = nullptr;
 };
 
@@ -88,6 +88,8 @@ uint32_t HeadlessDisplayCreatePrimary() {
 
 void HeadlessDisplayPaletteChanged() {}
 
+void HeadlessDisplayPrimaryChanged() {}
+
 void HeadlessDisplayRelease() {
   // The pages' memory stays until shutdown: the last frame can still be saved after the end.
   displayPages.created = false;
@@ -149,6 +151,7 @@ const BackendFunctions headlessBackend = {
     HeadlessDisplaySetMode,
     HeadlessDisplayCreatePrimary,
     HeadlessDisplayPaletteChanged,
+    HeadlessDisplayPrimaryChanged,
     HeadlessDisplayRelease,
     HeadlessDisplayFlip,
     HeadlessDisplayRestore,
@@ -193,16 +196,9 @@ bool ShownFrame(const uint8_t** pixels, uint32_t* pitch) {
   return true;
 }
 
-void SetMusicPiecePlaying(bool playing) { state.musicPiecePlaying = playing; }
+bool MusicPiecePlaying() { return platform::MusicSounding(); }
 
-bool MusicPiecePlaying() { return state.musicPiecePlaying; }
-
-bool EndMusicPiece() {
-  if (!state.musicPiecePlaying) return false;
-  state.musicPiecePlaying = false;
-  messageQueue.Post(Message{MessageType::MusicNotify, kMusicNotifySuccessful});
-  return true;
-}
+bool EndMusicPiece() { return platform::EndMusicPiece(); }
 
 }  // namespace headless
 }  // namespace platform

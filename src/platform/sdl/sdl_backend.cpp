@@ -9,6 +9,7 @@
 #include "platform/display_pages.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
+#include "platform/window_capture.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
 
@@ -268,7 +269,16 @@ uint32_t SdlDisplayCreatePrimary() {
   return kDisplayOk;
 }
 
-void SdlDisplayPaletteChanged() { sdl::BuildColourTable(displayPages.palette.data(), state.colours); }
+void SdlDisplayPrimaryChanged() {
+  if (!state.texture || displayPages.lost) return;
+  if (sdl::UploadPage(state.texture, PagePixels(Page::Primary), displayPages.pitch, state.colours)) ShowTexture();
+}
+
+// As on 8-bit hardware, a new palette changes the colours on the screen at once.
+void SdlDisplayPaletteChanged() {
+  sdl::BuildColourTable(displayPages.palette.data(), state.colours);
+  if (displayPages.created) SdlDisplayPrimaryChanged();
+}
 
 void SdlDisplayRelease() {
   ReleaseDisplayPages();
@@ -338,6 +348,23 @@ void SdlShowMessageBox(const char* caption, const char* text) {
 
 }  // namespace
 
+bool CaptureWindow(std::vector<uint32_t>& pixels, int* width, int* height) {
+  if (ActiveBackend() != Backend::Sdl || !state.renderer || !state.texture) return false;
+  if (SDL_GetRendererOutputSize(state.renderer, width, height) != 0) return false;
+  // Draw the picture again as the last present did, and read it before it is shown.
+  PictureRect rect = PictureInOutput();
+  SDL_Rect destination{rect.x, rect.y, rect.width, rect.height};
+  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(state.renderer);
+  SDL_RenderCopy(state.renderer, state.texture, nullptr, &destination);
+  pixels.assign(static_cast<size_t>(*width) * *height, 0);
+  if (SDL_RenderReadPixels(state.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), *width * 4) != 0)
+    return false;
+  for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+  SDL_RenderPresent(state.renderer);
+  return true;
+}
+
 const BackendFunctions sdlBackend = {
     SdlStart,
     SdlShutdown,
@@ -351,6 +378,7 @@ const BackendFunctions sdlBackend = {
     SdlDisplaySetMode,
     SdlDisplayCreatePrimary,
     SdlDisplayPaletteChanged,
+    SdlDisplayPrimaryChanged,
     SdlDisplayRelease,
     SdlDisplayFlip,
     SdlDisplayRestore,

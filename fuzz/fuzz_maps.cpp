@@ -1,0 +1,116 @@
+// Feeds arbitrary bytes to the level map and star map readers, then draws, scrolls and
+// searches the result from view positions the input chooses.
+//
+// Input layout (missing parts read as zero):
+//   bytes 0-1   the level view row, signed 16-bit little-endian
+//   bytes 2-3   the star map view column, signed 16-bit
+//   bytes 4-5   the star map view row, signed 16-bit
+//   byte  6     the star map velocity along both axes, signed
+//   the rest    both the level file and the star map file
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/start_up.h"
+#include "game/level_map.h"
+#include "game/star_map.h"
+#include "gfx/asset_table.h"
+#include "gfx/frame.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::filesystem::path scratchDirectory;
+std::vector<uint8_t> tilePixels;
+std::vector<uint8_t> starPixels;
+
+void RemoveScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDirectory, ignored);
+}
+
+// A picture strip of the right geometry whose pixels are their frame number.
+void FakeTiles(ImageAsset& asset, std::vector<uint8_t>& pixels, uint16_t frames) {
+  pixels.assign(64u * 64u * frames + 4u, 0);
+  for (size_t i = 0; i + 4 < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i % (64u * frames)) / 64u + 1);
+  asset.data = pixels.data();
+  asset.width = 64;
+  asset.height = 64;
+  asset.frameCount = frames;
+  asset.frame = 1;
+  asset.byteSize = static_cast<uint32_t>(pixels.size() - 4);
+}
+
+void SetUpOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  platform::Options options;
+  options.backend = platform::Backend::Headless;
+  platform::Start(options);
+  if (!InitDisplay()) std::abort();
+  screenTarget = DrawTarget{nullptr, 512, 448, 640u * 480u, 640};
+  uint32_t pitch = 0;
+  if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
+  FakeTiles(tileImages, tilePixels, 150);
+  FakeTiles(starTiles, starPixels, 62);
+  scratchDirectory = std::filesystem::temp_directory_path() / ("kestrel_fuzz_maps_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(scratchDirectory / "Data" / "Levels");
+  std::filesystem::create_directories(scratchDirectory / "Data" / "Other");
+  std::filesystem::current_path(scratchDirectory);
+  std::atexit(RemoveScratch);
+}
+
+int16_t Read16(const uint8_t* data, size_t size, size_t at) {
+  const uint8_t lo = at < size ? data[at] : 0;
+  const uint8_t hi = at + 1 < size ? data[at + 1] : 0;
+  return static_cast<int16_t>(lo | hi << 8);
+}
+
+void WriteFile(const char* name, const uint8_t* data, size_t size) {
+  std::FILE* file = std::fopen(name, "wb");
+  if (file == nullptr) return;
+  if (size > 0) std::fwrite(data, 1, size, file);
+  std::fclose(file);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SetUpOnce();
+  constexpr size_t kHeader = 7;
+  const uint8_t* file = size > kHeader ? data + kHeader : data;
+  const size_t fileSize = size > kHeader ? size - kHeader : 0;
+  WriteFile("Data/Levels/Level01.dat", file, fileSize);
+  WriteFile("Data/Other/StarMap.dat", file, fileSize);
+
+  LoadLevel(1);
+  levelMap.row = Read16(data, size, 0);
+  levelMap.pixel = 0;
+  for (int step = 0; step < 40; ++step) {
+    DrawLevelView();
+    ScrollLevel();
+  }
+
+  LoadStarMap();
+  starMap.viewX = Read16(data, size, 2);
+  starMap.viewY = Read16(data, size, 4);
+  starMap.pixelX = starMap.pixelY = 0;
+  const auto velocity = static_cast<int8_t>(size > 6 ? data[6] : 0);
+  starMap.velocityX = starMap.velocityY = velocity;
+  FindPlanets();
+  for (int step = 0; step < 20; ++step) {
+    DrawStarView();
+    ScrollStarView();
+    const int16_t planet = PlanetNearShip();
+    if (planet < -1 || planet >= kPlanetTiles) std::abort();
+  }
+  for (uint16_t i = 0; i < starMap.planetCount; ++i)
+    if (starMap.planets[i].planet < 1 || starMap.planets[i].planet > kPlanetTiles) std::abort();
+  return 0;
+}

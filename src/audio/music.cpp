@@ -1,0 +1,53 @@
+#include "audio/music.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/audio.h"
+
+uint8_t musicEnabled = 1;
+uint8_t musicPlaying = 0;
+
+namespace {
+
+constexpr std::array<const char*, 16> kLevelMusic = {
+    "Data/Music/ChaosWar.mid", "Data/Music/RiverRac.mid", "Data/Music/Justice.mid",  "Data/Music/FineDay.mid",
+    "Data/Music/TheHunt.mid",  "Data/Music/HighSpir.mid", "Data/Music/Justice.mid",  "Data/Music/FineDay.mid",
+    "Data/Music/MySite.mid",   "Data/Music/RiverRac.mid", "Data/Music/ChaosWar.mid", "Data/Music/HighSpir.mid",
+    "Data/Music/Justice.mid",  "Data/Music/MySite.mid",   "Data/Music/TheHunt.mid",  "Data/Music/ChaosWar.mid",
+};
+
+constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
+
+}  // namespace
+
+void PlayMusic(const char* fileName) {
+  if (!musicEnabled) return;
+  if (musicPlaying) platform::SendMusicCommand("close all");
+  char open[256];
+  const int length = std::snprintf(open, sizeof open, "open %s type sequencer alias MUSIC", fileName);
+  // A name too long for the command is not cut short into the name of another file.
+  if (length < 0 || length >= static_cast<int>(sizeof open)) return;
+  if (platform::SendMusicCommand("close all") != platform::kMusicOk) return;
+  if (platform::SendMusicCommand(open) != platform::kMusicOk) return;
+  if (platform::SendMusicCommand(kPlayCommand) != platform::kMusicOk) return;
+  musicPlaying = 1;
+}
+
+void StopMusic() {
+  if (musicPlaying) platform::SendMusicCommand("close all");
+  musicPlaying = 0;
+}
+
+void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }
+
+const char* LevelMusicFile(int levelIndex) {
+  if (levelIndex < 0 || levelIndex >= static_cast<int>(kLevelMusic.size())) return kLevelMusic[0];
+  return kLevelMusic[static_cast<size_t>(levelIndex)];
+}
+
+void StartLevelMusic(int levelIndex) { PlayMusic(LevelMusicFile(levelIndex)); }
+
+void EndMissionMusic() {
+  PlayMusic(kTitleMusic);
+}

@@ -1,0 +1,31 @@
+#include "audio/sound.h"
+
+uint8_t soundEnabled = 1;
+
+const std::array<const char*, kSoundCount> soundFiles = {
+    "Data/Sound/Bing.WAV",     "Data/Sound/Bonus.WAV",    "Data/Sound/Enemykil.WAV", "Data/Sound/Explosio.WAV",
+    "Data/Sound/Fanfare.WAV",  "Data/Sound/Fzzzzz.WAV",   "Data/Sound/GameOver.WAV", "Data/Sound/Kristall.WAV",
+    "Data/Sound/LASER.WAV",    "Data/Sound/Schuss98.WAV", "Data/Sound/Schussab.WAV", "Data/Sound/Shieldbs.WAV",
+    "Data/Sound/ShieldLo.WAV",
+};
+
+std::unique_ptr<SoundPlayer> soundPlayer;
+std::vector<WaveFile> soundWaves;
+
+void LoadSounds() {
+  soundPlayer.reset();
+  soundPlayer = std::make_unique<SoundPlayer>();
+  soundWaves.clear();
+  soundWaves.reserve(kSoundCount);
+  for (const char* file : soundFiles) soundWaves.emplace_back(file);
+  // One slot per effect even when its file is missing, so effect i is always slot i + 1.
+  for (int i = 0; i < kSoundCount; ++i) {
+    soundPlayer->AddSound(soundWaves[static_cast<size_t>(i)]);
+    soundPlayer->FillSound(soundWaves[static_cast<size_t>(i)], i + 1);
+  }
+}
+
+void PlaySound(int index) {
+  if (!soundEnabled || !soundPlayer) return;
+  soundPlayer->PlaySlot(index + 1);
+}

@@ -1,0 +1,317 @@
+// The common part of the sound and music services: checks, buffer memory and play
+// state, the sequencer's command strings and its notices. The backends (sdl/,
+// headless/) only make sound.
+#include "platform/audio.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+#include "platform/audio_backend.h"
+#include "platform/midi_length.h"
+
+namespace platform {
+namespace {
+
+Options audioOptions;
+const AudioBackendOps* ops = &headlessAudioOps;
+bool audioShutDown = false;
+
+// ---- sound ------------------------------------------------------------------------------
+
+uint64_t BytesSince(const SoundBuffer& buffer, uint32_t now) {
+  const uint32_t elapsed = now - buffer.startMs;
+  const uint64_t bytes = static_cast<uint64_t>(elapsed) * buffer.format.averageBytesPerSecond / 1000;
+  return bytes - bytes % buffer.format.blockAlign;
+}
+
+bool StillSounding(const SoundBuffer& buffer) {
+  return buffer.playing && BytesSince(buffer, Milliseconds()) < buffer.samples.size();
+}
+
+// A buffer that has played to its end stops and is back at its start.
+void Settle(SoundBuffer& buffer) {
+  if (buffer.playing && !StillSounding(buffer)) buffer.playing = false;
+}
+
+// ---- music ------------------------------------------------------------------------------
+
+// The sequencer's state is shared with the thread that reports the end of a piece.
+std::mutex musicMutex;
+std::unique_ptr<MusicPiece> openPiece;
+bool pieceSounding = false;
+bool notifyPending = false;
+uint32_t pieceGeneration = 0;
+
+void Notify(uint32_t code) {
+  Message message;
+  message.type = MessageType::MusicNotify;
+  message.code = code;
+  PostMessage(message);
+}
+
+// With the music mutex held.
+void ClosePiece(bool notify) {
+  ++pieceGeneration;
+  if (!openPiece) return;
+  if (pieceSounding && !audioShutDown) ops->stopPiece(*openPiece);
+  if (notifyPending && notify) Notify(kMusicNotifyAborted);
+  ops->freePiece(*openPiece);
+  openPiece.reset();
+  pieceSounding = false;
+  notifyPending = false;
+}
+
+// With the music mutex held.
+void PieceEnded() {
+  pieceSounding = false;
+  if (notifyPending) {
+    notifyPending = false;
+    Notify(kMusicNotifySuccessful);
+  }
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Splits a command into words at blanks; a word in double quotes may hold blanks.
+bool SplitCommand(const std::string& command, std::vector<std::string>* words) {
+  size_t i = 0;
+  while (i < command.size()) {
+    if (std::isspace(static_cast<unsigned char>(command[i]))) {
+      ++i;
+    } else if (command[i] == '"') {
+      const size_t end = command.find('"', i + 1);
+      if (end == std::string::npos) return false;
+      words->push_back(command.substr(i + 1, end - i - 1));
+      i = end + 1;
+    } else {
+      size_t end = i;
+      while (end < command.size() && !std::isspace(static_cast<unsigned char>(command[end]))) ++end;
+      words->push_back(command.substr(i, end - i));
+      i = end;
+    }
+  }
+  return true;
+}
+
+bool ReadFileBytes(const std::string& name, std::vector<uint8_t>* bytes) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool AliasMatches(const std::string& alias) { return openPiece && Lower(openPiece->alias) == Lower(alias); }
+
+uint32_t OpenCommand(const std::vector<std::string>& w) {
+  if (w.size() != 6 || Lower(w[2]) != "type" || Lower(w[3]) != "sequencer" || Lower(w[4]) != "alias")
+    return kMusicErrorUnrecognisedCommand;
+  if (audioShutDown || !ops->sequencerAvailable()) return kMusicErrorNoSequencer;
+  if (AliasMatches(w[5])) return kMusicErrorDuplicateAlias;
+  if (openPiece) return kMusicErrorSequencerBusy;
+  auto piece = std::make_unique<MusicPiece>();
+  piece->alias = w[5];
+  piece->file = w[1];
+  if (!ReadFileBytes(piece->file, &piece->bytes)) return kMusicErrorFileNotFound;
+  MidiFileInfo info;
+  if (!ReadMidiFileInfo(piece->bytes, &info)) return kMusicErrorBadFile;
+  piece->lengthMs = info.lengthMs;
+  if (!ops->loadPiece(*piece)) return kMusicErrorBadFile;
+  openPiece = std::move(piece);
+  pieceSounding = false;
+  notifyPending = false;
+  return kMusicOk;
+}
+
+uint32_t PlayCommand(const std::vector<std::string>& w) {
+  if (w.size() < 2) return kMusicErrorUnrecognisedCommand;
+  bool notify = false;
+  for (size_t i = 2; i < w.size(); ++i) {
+    const std::string word = Lower(w[i]);
+    if (word == "from" && i + 1 < w.size() && w[i + 1] == "0") ++i;
+    else if (word == "notify") notify = true;
+    else return kMusicErrorUnrecognisedCommand;
+  }
+  if (!AliasMatches(w[1])) return kMusicErrorUnknownAlias;
+  if (audioShutDown) return kMusicErrorNoSequencer;
+  if (notifyPending) Notify(kMusicNotifySuperseded);
+  notifyPending = false;
+  ++pieceGeneration;
+  if (!ops->playPiece(*openPiece, pieceGeneration)) {
+    pieceSounding = false;
+    return kMusicErrorNoSequencer;
+  }
+  pieceSounding = true;
+  notifyPending = notify;
+  return kMusicOk;
+}
+
+uint32_t CloseCommand(const std::vector<std::string>& w) {
+  if (w.size() != 2) return kMusicErrorUnrecognisedCommand;
+  if (Lower(w[1]) == "all") {
+    ClosePiece(true);
+    return kMusicOk;
+  }
+  if (!AliasMatches(w[1])) return kMusicErrorUnknownAlias;
+  ClosePiece(true);
+  return kMusicOk;
+}
+
+}  // namespace
+
+const Options& AudioOptions() { return audioOptions; }
+
+void StartAudio(const Options& options) {
+  audioOptions = options;
+  ops = options.backend == Backend::Headless ? &headlessAudioOps : &sdlAudioOps;
+  audioShutDown = false;
+}
+
+void ShutdownAudio() {
+  if (audioShutDown) return;
+  {
+    std::lock_guard<std::mutex> lock(musicMutex);
+    ClosePiece(false);
+    audioShutDown = true;
+  }
+  // Outside the lock: the backend may wait for its own threads, which take it.
+  ops->shutdown();
+}
+
+// ---- sound ------------------------------------------------------------------------------
+
+bool PcmFormatPlayable(const PcmFormat& f) {
+  if (f.formatTag != kPcmFormatTag) return false;
+  if (f.channels != 1 && f.channels != 2) return false;
+  if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
+  if (f.samplesPerSecond < 100 || f.samplesPerSecond > 200000) return false;
+  if (f.blockAlign != f.channels * f.bitsPerSample / 8) return false;
+  return f.averageBytesPerSecond == f.samplesPerSecond * f.blockAlign;
+}
+
+SoundDevice* OpenSoundDevice() {
+  if (audioShutDown || !ops->openDevice()) return nullptr;
+  return new SoundDevice;
+}
+
+void CloseSoundDevice(SoundDevice* device) {
+  if (!device) return;
+  for (auto& buffer : device->buffers) ops->releaseBuffer(*buffer);
+  delete device;
+  if (!audioShutDown) ops->closeDevice();
+}
+
+SoundBuffer* CreateSoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t byteSize) {
+  if (!device) return nullptr;
+  const int number = device->requested++;
+  if (audioShutDown || !PcmFormatPlayable(format)) return nullptr;
+  if (byteSize < kSoundBufferMinBytes || byteSize > kSoundBufferMaxBytes) return nullptr;
+  auto buffer = std::make_unique<SoundBuffer>();
+  buffer->device = device;
+  buffer->number = number;
+  buffer->format = format;
+  buffer->samples.assign(byteSize, format.bitsPerSample == 8 ? 0x80 : 0x00);  // silence
+  if (!ops->createBuffer(*buffer)) return nullptr;
+  device->buffers.push_back(std::move(buffer));
+  return device->buffers.back().get();
+}
+
+uint32_t SoundBufferSize(const SoundBuffer* buffer) {
+  return buffer ? static_cast<uint32_t>(buffer->samples.size()) : 0;
+}
+
+int SoundBufferNumber(const SoundBuffer* buffer) { return buffer ? buffer->number : -1; }
+
+bool LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, SoundLock* lock) {
+  if (!buffer || !lock || buffer->locked) return false;
+  const uint32_t size = SoundBufferSize(buffer);
+  if (bytes == 0) bytes = size;
+  if (offset >= size || bytes > size) return false;
+  lock->part1 = buffer->samples.data() + offset;
+  lock->size1 = std::min(bytes, size - offset);
+  lock->size2 = bytes - lock->size1;
+  lock->part2 = lock->size2 ? buffer->samples.data() : nullptr;
+  buffer->locked = true;
+  return true;
+}
+
+bool UnlockSoundBuffer(SoundBuffer* buffer, const SoundLock& lock) {
+  if (!buffer || !buffer->locked) return false;
+  const uint8_t* begin = buffer->samples.data();
+  const uint8_t* end = begin + buffer->samples.size();
+  if (lock.part1 < begin || lock.part1 >= end) return false;
+  buffer->locked = false;
+  if (!audioShutDown) ops->uploadBuffer(*buffer);
+  return true;
+}
+
+bool RewindSoundBuffer(SoundBuffer* buffer) {
+  if (!buffer) return false;
+  Settle(*buffer);
+  buffer->startMs = Milliseconds();
+  if (buffer->playing && !audioShutDown) ops->startBuffer(*buffer);
+  return true;
+}
+
+bool PlaySoundBuffer(SoundBuffer* buffer) {
+  if (!buffer || audioShutDown) return false;
+  Settle(*buffer);
+  if (buffer->playing) return true;
+  buffer->playing = true;
+  buffer->startMs = Milliseconds();
+  ops->startBuffer(*buffer);
+  return true;
+}
+
+bool SoundBufferSounding(const SoundBuffer* buffer) { return buffer && StillSounding(*buffer); }
+
+uint32_t SoundBufferPosition(const SoundBuffer* buffer) {
+  if (!buffer || !StillSounding(*buffer)) return 0;
+  return static_cast<uint32_t>(BytesSince(*buffer, Milliseconds()));
+}
+
+// ---- music ------------------------------------------------------------------------------
+
+uint32_t SendMusicCommand(const std::string& command) {
+  Trace("mci " + command);
+  std::vector<std::string> words;
+  if (!SplitCommand(command, &words) || words.empty()) return kMusicErrorUnrecognisedCommand;
+  std::lock_guard<std::mutex> lock(musicMutex);
+  const std::string verb = Lower(words[0]);
+  if (verb == "open") return OpenCommand(words);
+  if (verb == "play") return PlayCommand(words);
+  if (verb == "close") return CloseCommand(words);
+  return kMusicErrorUnrecognisedCommand;
+}
+
+std::string OpenMusicFile(const std::string& alias) {
+  std::lock_guard<std::mutex> lock(musicMutex);
+  return AliasMatches(alias) ? openPiece->file : std::string();
+}
+
+bool MusicSounding() {
+  std::lock_guard<std::mutex> lock(musicMutex);
+  return openPiece && pieceSounding;
+}
+
+void MusicPieceEnded(uint32_t generation) {
+  std::lock_guard<std::mutex> lock(musicMutex);
+  if (openPiece && pieceSounding && generation == pieceGeneration) PieceEnded();
+}
+
+bool EndMusicPiece() {
+  std::lock_guard<std::mutex> lock(musicMutex);
+  if (!openPiece || !pieceSounding) return false;
+  if (!audioShutDown) ops->stopPiece(*openPiece);
+  ++pieceGeneration;  // the backend's own report of this end is late now
+  PieceEnded();
+  return true;
+}
+
+}  // namespace platform

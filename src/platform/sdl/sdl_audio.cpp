@@ -1,0 +1,63 @@
+// The SDL backend's audio output: SDL2_mixer at 44.1 kHz, 16-bit stereo. The mixer is
+// opened when the game first asks for a sound device or a piece of music.
+#include "platform/sdl/sdl_audio.h"
+
+namespace platform::sdl_audio {
+namespace {
+
+enum class MixerState { Untried, Open, Closed };
+MixerState mixerState = MixerState::Untried;
+MixerFormat deviceFormat;
+
+}  // namespace
+
+bool MixerOpen() {
+  if (mixerState != MixerState::Untried) return mixerState == MixerState::Open;
+  mixerState = MixerState::Closed;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0) {
+    SDL_Log("audio: no audio output (%s); the game stays silent", SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_Log("audio: cannot open the mixer (%s); the game stays silent", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+    return false;
+  }
+  Mix_QuerySpec(&deviceFormat.frequency, &deviceFormat.format, &deviceFormat.channels);
+  mixerState = MixerState::Open;
+  return true;
+}
+
+bool MixerIsOpen() { return mixerState == MixerState::Open; }
+
+const MixerFormat& DeviceFormat() { return deviceFormat; }
+
+void CloseMixer() {
+  if (mixerState == MixerState::Open) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+  }
+  mixerState = MixerState::Closed;
+}
+
+namespace {
+
+bool OpenDevice() { return MixerOpen(); }
+void CloseDevice() {}
+
+}  // namespace
+}  // namespace platform::sdl_audio
+
+namespace platform {
+
+const AudioBackendOps sdlAudioOps = {
+    sdl_audio::OpenDevice,   sdl_audio::CloseDevice,        sdl_audio::CreateBuffer, sdl_audio::ReleaseBuffer,
+    sdl_audio::UploadBuffer, sdl_audio::StartBuffer,        sdl_audio::SequencerAvailable,
+    sdl_audio::LoadPiece,    sdl_audio::PlayPiece,          sdl_audio::StopPiece,    sdl_audio::FreePiece,
+    sdl_audio::CloseMixer,
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// MIDI pieces through SDL2_mixer's FluidSynth player with Debian's General MIDI
+// soundfont. FluidSynth only notices the end of a piece seconds after its last note
+// has faded, so the end is timed here instead: a timer set to the piece's length
+// reports it, and a restart follows without a gap, as on a hardware sequencer.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace platform::sdl_audio {
+namespace {
+
+// The file timgm6mb-soundfont installs, then the General MIDI link Debian keeps beside it.
+constexpr const char* kSoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+// A piece shorter than this is timed as this long, so that an empty file does not
+// restart as fast as the message queue turns.
+constexpr uint32_t kShortestPieceMs = 100;
+
+struct SdlPiece {
+  Mix_Music* music = nullptr;
+  SDL_TimerID timer = 0;
+};
+
+enum class SequencerState { Untried, Ready, Missing };
+SequencerState sequencerState = SequencerState::Untried;
+
+Uint32 PieceTimerFired(Uint32, void* param) {
+  MusicPieceEnded(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(param)));
+  return 0;  // once
+}
+
+SdlPiece& Of(MusicPiece& piece) { return *static_cast<SdlPiece*>(piece.backendData); }
+
+void CancelTimer(SdlPiece& sdl) {
+  if (sdl.timer) SDL_RemoveTimer(sdl.timer);
+  sdl.timer = 0;
+}
+
+}  // namespace
+
+bool SequencerAvailable() {
+  if (!MixerOpen()) return false;
+  if (sequencerState != SequencerState::Untried) return sequencerState == SequencerState::Ready;
+  sequencerState = SequencerState::Missing;
+  const char* font = nullptr;
+  for (const char* candidate : kSoundFonts) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) {
+      font = candidate;
+      break;
+    }
+  }
+  if (!font) {
+    SDL_Log("audio: no General MIDI soundfont found; music stays silent");
+    return false;
+  }
+  Mix_SetSoundFonts(font);
+  if (!(Mix_Init(MIX_INIT_MID) & MIX_INIT_MID)) {
+    SDL_Log("audio: no MIDI player in SDL2_mixer (%s); music stays silent", Mix_GetError());
+    return false;
+  }
+  sequencerState = SequencerState::Ready;
+  return true;
+}
+
+bool LoadPiece(MusicPiece& piece) {
+  SDL_RWops* source = SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size()));
+  if (!source) return false;
+  Mix_Music* music = Mix_LoadMUS_RW(source, 1);  // the piece's bytes outlive it
+  if (!music) return false;
+  auto* sdl = new SdlPiece;
+  sdl->music = music;
+  piece.backendData = sdl;
+  return true;
+}
+
+bool PlayPiece(MusicPiece& piece, uint32_t generation) {
+  SdlPiece& sdl = Of(piece);
+  CancelTimer(sdl);
+  if (Mix_PlayMusic(sdl.music, 0) != 0) return false;
+  sdl.timer = SDL_AddTimer(std::max(piece.lengthMs, kShortestPieceMs), PieceTimerFired,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
+  return true;
+}
+
+void StopPiece(MusicPiece& piece) {
+  SdlPiece& sdl = Of(piece);
+  CancelTimer(sdl);
+  if (MixerIsOpen()) Mix_HaltMusic();
+}
+
+void FreePiece(MusicPiece& piece) {
+  auto* sdl = static_cast<SdlPiece*>(piece.backendData);
+  if (!sdl) return;
+  CancelTimer(*sdl);
+  if (MixerIsOpen()) Mix_FreeMusic(sdl->music);
+  delete sdl;
+  piece.backendData = nullptr;
+}
+
+}  // namespace platform::sdl_audio

@@ -1,0 +1,95 @@
+// Effects through SDL2_mixer: every buffer owns one mixer channel, so playing it again
+// cuts its last playing short and starts it over, and no two playings of one buffer
+// ever overlap. The samples are converted to the mixer's format when a lock ends.
+#include <algorithm>
+#include <vector>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace platform::sdl_audio {
+namespace {
+
+struct SdlBuffer {
+  int channel = -1;
+  std::vector<Uint8> converted;
+  Mix_Chunk chunk{};  // points into converted; never given to Mix_FreeChunk
+};
+
+std::vector<bool> channelsInUse;
+
+int TakeChannel() {
+  auto free = std::find(channelsInUse.begin(), channelsInUse.end(), false);
+  const int channel = static_cast<int>(free - channelsInUse.begin());
+  if (free == channelsInUse.end()) channelsInUse.push_back(true);
+  else *free = true;
+  if (Mix_AllocateChannels(-1) < static_cast<int>(channelsInUse.size()))
+    Mix_AllocateChannels(static_cast<int>(channelsInUse.size()) + 15);
+  return channel;
+}
+
+SdlBuffer& Of(SoundBuffer& buffer) { return *static_cast<SdlBuffer*>(buffer.backendData); }
+
+bool OwnsChannel(const SdlBuffer& sdl) {
+  return Mix_Playing(sdl.channel) && Mix_GetChunk(sdl.channel) == &sdl.chunk;
+}
+
+// The samples in the mixer's format; the last partial frame, if any, is dropped.
+void Convert(const SoundBuffer& buffer, std::vector<Uint8>* out) {
+  out->clear();
+  const PcmFormat& f = buffer.format;
+  const MixerFormat& device = DeviceFormat();
+  const size_t frames = buffer.samples.size() / f.blockAlign;
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(f.channels),
+                         static_cast<int>(f.samplesPerSecond), device.format,
+                         static_cast<Uint8>(device.channels), device.frequency);
+  if (!stream) return;
+  if (SDL_AudioStreamPut(stream, buffer.samples.data(), static_cast<int>(frames * f.blockAlign)) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
+    out->resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, out->data(), static_cast<int>(out->size()));
+    out->resize(got > 0 ? static_cast<size_t>(got) : 0);
+  }
+  SDL_FreeAudioStream(stream);
+}
+
+}  // namespace
+
+bool CreateBuffer(SoundBuffer& buffer) {
+  if (!MixerIsOpen()) return false;
+  auto* sdl = new SdlBuffer;
+  sdl->channel = TakeChannel();
+  buffer.backendData = sdl;
+  UploadBuffer(buffer);
+  return true;
+}
+
+void ReleaseBuffer(SoundBuffer& buffer) {
+  auto* sdl = static_cast<SdlBuffer*>(buffer.backendData);
+  if (!sdl) return;
+  if (MixerIsOpen()) {
+    if (OwnsChannel(*sdl)) Mix_HaltChannel(sdl->channel);
+    channelsInUse[static_cast<size_t>(sdl->channel)] = false;
+  }
+  delete sdl;
+  buffer.backendData = nullptr;
+}
+
+void UploadBuffer(SoundBuffer& buffer) {
+  SdlBuffer& sdl = Of(buffer);
+  if (OwnsChannel(sdl)) Mix_HaltChannel(sdl.channel);
+  Convert(buffer, &sdl.converted);
+  sdl.chunk.allocated = 0;
+  sdl.chunk.abuf = sdl.converted.data();
+  sdl.chunk.alen = static_cast<Uint32>(sdl.converted.size());
+  sdl.chunk.volume = MIX_MAX_VOLUME;
+}
+
+void StartBuffer(SoundBuffer& buffer) {
+  SdlBuffer& sdl = Of(buffer);
+  if (sdl.chunk.alen == 0) return;
+  // On a channel that is still playing this halts it first: the effect starts over.
+  Mix_PlayChannel(sdl.channel, &sdl.chunk, 0);
+}
+
+}  // namespace platform::sdl_audio

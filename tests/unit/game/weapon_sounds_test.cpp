@@ -1,0 +1,79 @@
+// The sounds of the ship's guns and of leaving a mission, as the headless trace records them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "audio/sound.h"
+#include "game/player.h"
+#include "game/player_control.h"
+#include "game/weapons.h"
+#include "game_test_support.h"
+#include "platform/trace_file.h"
+
+namespace {
+
+class WeaponSoundsTest : public GameCoreTest {
+ protected:
+  void SetUp() override {
+    GameCoreTest::SetUp();
+    // The sounds of the built data set.
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(KESTREL_DATA_DIR).parent_path());
+    LoadSounds();
+    trace = std::filesystem::temp_directory_path() / ("kestrel_weapon_sounds_" + std::to_string(::getpid()) + ".txt");
+    ASSERT_TRUE(platform::OpenTraceFile(trace.string()));
+  }
+  void TearDown() override {
+    platform::CloseTraceFile();
+    std::filesystem::remove(trace);
+    std::filesystem::current_path(previous);
+    GameCoreTest::TearDown();
+  }
+  // The trace so far, without the clock values.
+  std::string Events() {
+    platform::CloseTraceFile();
+    std::ifstream in(trace);
+    std::string line, events;
+    while (std::getline(in, line)) events += line.substr(line.find(' ') + 1) + "\n";
+    return events;
+  }
+  std::filesystem::path previous, trace;
+};
+
+TEST_F(WeaponSoundsTest, TheGunOrTheDoubleLaserSoundsOncePerVolley) {
+  player.equipment = {kItemLaser1, kItemNuclear};
+  FirePlayerWeapons();
+  Advance(200);
+  doubleLaser = 1;
+  FirePlayerWeapons();
+  FirePlayerWeapons();  // too soon: no volley, no sound
+  EXPECT_EQ(Events(), "sound " + std::to_string(kSoundShot) + "\nsound " + std::to_string(kSoundLaser) + "\n");
+}
+
+TEST_F(WeaponSoundsTest, StarFlightShotsSoundTheGun) {
+  screenState = kScreenStarFlight;
+  KeyState[kKeyD] = 1;
+  Advance(26);
+  PlayerControl();
+  Advance(26);
+  PlayerControl();  // within 125 ms of the shot: none
+  EXPECT_EQ(Events(), "sound " + std::to_string(kSoundShot) + "\n");
+}
+
+TEST_F(WeaponSoundsTest, EscapeFromAMissionGoesBackToTheTitleMusic) {
+  KeyState[kKeyEscape] = 1;
+  Advance(26);
+  PlayerControl();
+  const std::string events = Events();
+  EXPECT_NE(events.find("EnchGard.mid"), std::string::npos) << events;
+  EXPECT_NE(events.find("mci play"), std::string::npos) << events;
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The player's backend on SDL's offscreen video driver: what reaches the window after a
+// flip (through the palette, scaled by a whole factor), and the key codes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/screen_state.h"
+#include "app/start_up.h"
+#include "gfx/frame.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/window_capture.h"
+
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    platform::Options options;
+    options.backend = platform::Backend::Sdl;
+    options.fullscreen = false;
+    options.scale = 2;
+    platform::Start(options);
+    if (!InitDisplay()) {
+      platform::Shutdown();
+      GTEST_SKIP() << "no offscreen video driver";
+    }
+    uint32_t pitch = 0;
+    platform::DisplayBackBufferPitch(&pitch);
+    screenTarget = DrawTarget{nullptr, 640, 480, 640u * 480u, pitch};
+    windowSystemActive = 0;
+  }
+  void TearDown() override { platform::Shutdown(); }
+
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  void Capture() { ASSERT_TRUE(platform::CaptureWindow(pixels, &width, &height)); }
+
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+};
+
+TEST_F(SdlBackendTest, WelcomeLineIsShownBeforeAnyFlip) {
+  Capture();
+  ASSERT_EQ(width, 1280);
+  ASSERT_EQ(height, 960);
+  EXPECT_EQ(At(0, 0), 0x0000FFu);        // blue behind the text
+  EXPECT_EQ(At(3, 5), 0xFFFF00u);        // the W's first stroke, two window pixels per game pixel
+  EXPECT_EQ(At(2 * 544, 0), 0x000000u);  // beyond the 68 characters
+}
+
+TEST_F(SdlBackendTest, FlipShowsTheBackBufferThroughThePaletteScaledAndSharp) {
+  ASSERT_TRUE(LockFrame());
+  for (int y = 0; y < 480; ++y) std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, 640);
+  screenTarget.pixels[0] = 32;                                   // blue
+  screenTarget.pixels[479 * screenTarget.pitch + 639] = 42;      // red
+  screenTarget.pixels[240 * screenTarget.pitch + 320] = 152;     // E6 86 00
+  screenTarget.pixels[1 * screenTarget.pitch + 1] = 255;         // white
+  UnlockFrame();
+  PresentFrame();
+  Capture();
+  struct Case {
+    int x, y;
+    uint32_t colour;
+  } cases[] = {{0, 0, 0x0000FF},     {1, 1, 0x0000FF},     {2, 0, 0x000000},     {2, 2, 0xFFFFFF},
+               {3, 3, 0xFFFFFF},     {4, 4, 0x000000},     {1278, 958, 0xFF0000}, {1279, 959, 0xFF0000},
+               {1277, 959, 0x000000}, {640, 480, 0xE68600}, {641, 481, 0xE68600}, {642, 480, 0x000000}};
+  for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
+// Pushes an SDL event and takes the game messages it made (the queue is empty before).
+std::vector<platform::Message> MessagesFrom(const SDL_Event& event) {
+  SDL_Event copy = event;
+  SDL_PushEvent(&copy);
+  std::vector<platform::Message> messages;
+  platform::StartTimer(20);
+  platform::Message message;
+  while (platform::GetMessage(message) && message.type != platform::MessageType::Timer) messages.push_back(message);
+  return messages;
+}
+
+SDL_Event KeyEvent(uint32_t type, SDL_Keycode sym, SDL_Scancode scan, uint16_t mod = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = sym;
+  event.key.keysym.scancode = scan;
+  event.key.keysym.mod = mod;
+  return event;
+}
+
+TEST_F(SdlBackendTest, KeysBecomeKeyMessagesAndAltEnterSwitchesFullScreen) {
+  auto messages = MessagesFrom(KeyEvent(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].type, platform::MessageType::KeyDown);
+  EXPECT_EQ(messages[0].code, 0x7Bu);
+  messages = MessagesFrom(KeyEvent(SDL_KEYUP, SDLK_LEFT, SDL_SCANCODE_LEFT));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].type, platform::MessageType::KeyUp);
+  EXPECT_EQ(messages[0].code, 0x25u);
+
+  // Alt+Enter is the window's own: no key message, the picture fills the screen instead.
+  messages = MessagesFrom(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT));
+  EXPECT_TRUE(messages.empty());
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  MessagesFrom(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT));
+  EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+}
+
+TEST_F(SdlBackendTest, ButtonsAsOfTheLastMessageAndThePointerInGamePixels) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = SDL_BUTTON_MIDDLE;
+  event.button.state = SDL_PRESSED;
+  MessagesFrom(event);
+  EXPECT_TRUE(platform::ButtonDown(platform::MouseButton::Middle));
+  EXPECT_FALSE(platform::ButtonDown(platform::MouseButton::Left));
+  event.type = SDL_MOUSEBUTTONUP;
+  event.button.state = SDL_RELEASED;
+  MessagesFrom(event);
+  EXPECT_FALSE(platform::ButtonDown(platform::MouseButton::Middle));
+
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  SDL_WarpMouseInWindow(window, 641, 481);
+  MessagesFrom(SDL_Event{});
+  int x = -1, y = -1;
+  platform::GetPointer(&x, &y);
+  EXPECT_EQ(x, 320);
+  EXPECT_EQ(y, 240);
+}
+
+TEST_F(SdlBackendTest, TimerTicksComeAtTheirIntervalWithoutPilingUp) {
+  platform::StartTimer(10);
+  platform::Message message;
+  uint32_t start = platform::Milliseconds();
+  int ticks = 0;
+  while (ticks < 5 && platform::GetMessage(message))
+    if (message.type == platform::MessageType::Timer) ++ticks;
+  uint32_t elapsed = platform::Milliseconds() - start;
+  EXPECT_GE(elapsed, 45u);
+  EXPECT_LT(elapsed, 1000u);
+  // A game that takes long over a frame finds one tick waiting, not several.
+  SDL_Delay(60);
+  platform::StartTimer(10);
+  SDL_Delay(60);
+  ASSERT_TRUE(platform::GetMessage(message));
+  EXPECT_EQ(message.type, platform::MessageType::Timer);
+  uint32_t before = platform::Milliseconds();
+  ASSERT_TRUE(platform::GetMessage(message));
+  EXPECT_EQ(message.type, platform::MessageType::Timer);
+  EXPECT_GE(platform::Milliseconds() - before, 8u);
+}
+
+TEST(SdlKeys, VirtualKeyCodes) {
+  struct Case {
+    SDL_Keycode sym;
+    SDL_Scancode scan;
+    uint32_t code;
+  } cases[] = {{SDLK_LEFT, SDL_SCANCODE_LEFT, 0x25},   {SDLK_UP, SDL_SCANCODE_UP, 0x26},
+               {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0x27}, {SDLK_DOWN, SDL_SCANCODE_DOWN, 0x28},
+               {SDLK_d, SDL_SCANCODE_D, 0x44},         {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 0x10},
+               {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 0x10}, {SDLK_l, SDL_SCANCODE_L, 0x4C},
+               {SDLK_F1, SDL_SCANCODE_F1, 0x70},       {SDLK_F3, SDL_SCANCODE_F3, 0x72},
+               {SDLK_F12, SDL_SCANCODE_F12, 0x7B},     {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0x1B},
+               {SDLK_RETURN, SDL_SCANCODE_RETURN, 0x0D}, {SDLK_SPACE, SDL_SCANCODE_SPACE, 0x20},
+               {SDLK_7, SDL_SCANCODE_7, 0x37},         {SDLK_KP_7, SDL_SCANCODE_KP_7, 0x67},
+               {SDLK_q, SDL_SCANCODE_A, 0x51},         // the layout decides a letter's code
+               {0x0444, SDL_SCANCODE_A, 0x41},         // a letter of no Latin layout: its key's place
+               {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0}};
+  for (const Case& c : cases) {
+    SDL_Keysym key{};
+    key.sym = c.sym;
+    key.scancode = c.scan;
+    EXPECT_EQ(platform::sdl::VirtualKeyFromSdl(key), c.code) << SDL_GetKeyName(c.sym);
+  }
+}
+
+}  // namespace
