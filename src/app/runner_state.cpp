@@ -10,6 +10,8 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "editor/level_editor.h"
+#include "enemies/spawn.h"
+#include "enemies/wave_script.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/objects.h"
@@ -176,6 +178,8 @@ const RunnerStateName runnerStateNames[] = {
     {"viewX", FieldNumber<&starMap, &StarMap::viewX>, SetFieldNumber<&starMap, &StarMap::viewX>},
     {"viewY", FieldNumber<&starMap, &StarMap::viewY>, SetFieldNumber<&starMap, &StarMap::viewY>},
     {"levelRow", FieldNumber<&levelMap, &LevelMap::row>, SetFieldNumber<&levelMap, &LevelMap::row>},
+    {"mapScrolling", Number<&mapScrolling>, SetNumber<&mapScrolling>},
+    {"waveScriptDone", Number<&waveScriptDone>, SetNumber<&waveScriptDone>},
     {"enemies", EnemyCount, nullptr},
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},

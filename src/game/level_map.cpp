@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "enemies/wave_script.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/whole_file.h"
@@ -83,9 +84,7 @@ void ScrollLevel() {
   levelMap.row = static_cast<int16_t>(levelMap.row - 1);
   levelMap.pixel = 0;
   levelMap.rowToggle ^= 1;
-  if (levelMap.rowToggle == 0) {
-    // TODO(enemies): RunWaveScript();  one wave step every second row
-  }
+  if (levelMap.rowToggle == 0) RunWaveScript();  // one wave step every second row
   // Past row 0 the view jumps back to the start rows and the level repeats.
   if (levelMap.row < 0) levelMap.row = kLevelStartRow;
 }

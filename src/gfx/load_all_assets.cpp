@@ -9,6 +9,7 @@
 #include "gfx/frame.h"
 #include "ui/window_font.h"
 #include "ui/window_system.h"
+#include "enemies/flight_paths.h"
 
 void LoadAllAssets() {
   // 1. The configuration file, so the sound and music settings are known before anything
@@ -41,7 +42,8 @@ void LoadAllAssets() {
   // 8. The player ship object.
   CreatePlayerShip();
 
-  // 9. The 38 flight paths. (Not in the game yet.)
+  // 9. The 38 flight paths.
+  LoadPaths();
 
   // 10. The title music; it plays only when music is on.
   PlayMusic(kTitleMusic);

@@ -1,0 +1,134 @@
+// Feeds arbitrary bytes to the wave-script and flight-path readers, then plays the result:
+// the script spawns enemies, big enemies and crystals, they fly their paths and fire, for
+// many game steps.
+//
+// Input layout (missing parts read as zero or empty):
+//   byte 0      level number passed to LoadWaveScript, as a signed byte (mostly 1 to 16)
+//   byte 1      bit 0: star-map flight (turning enemies, random encounters); bits 1 to 7:
+//               how many path files follow (modulo 39); the others are missing
+//   per path    a 16-bit big-endian length, then that many bytes of the path file
+//   the rest    the wave script file
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/game_random.h"
+#include "app/screen_state.h"
+#include "enemies/flight_paths.h"
+#include "enemies/spawn.h"
+#include "enemies/wave_script.h"
+#include "game/object_list.h"
+#include "game/object_list_passes.h"
+#include "game/objects.h"
+#include "game/player.h"
+#include "gfx/asset_table.h"
+
+namespace {
+
+constexpr int kGameSteps = 1500;
+constexpr int kStepsPerScriptStep = 2;  // the game takes 32; faster here to reach more of the script
+
+ObjectGroup* fuzzGroup = nullptr;
+std::filesystem::path scratchDirectory;
+
+void RemoveScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDirectory, ignored);
+}
+
+void Geometry(ImageAsset& asset, int16_t width, int16_t height, uint16_t frames) {
+  asset.width = width;
+  asset.height = height;
+  asset.frameCount = frames;
+}
+
+void SetUpOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // The loaders read Data/... below the working directory. Corpus and artifact paths given
+  // to the fuzzer must therefore be absolute.
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrel-fuzz-wave-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
+  scratchDirectory = pattern;
+  std::atexit(RemoveScratch);
+  std::filesystem::create_directories("Data/ABD");
+  std::filesystem::create_directories("Data/NEMO");
+  for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
+  Geometry(enemyImages[8], 32, 32, 2);
+  Geometry(enemyImages[9], 32, 32, 2);
+  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
+  for (int n = 0; n < 4; ++n) Geometry(enemyImages[kFirstBigEnemyImageSlot + n], 180, 128, 1);
+  Geometry(enemyShotImage, 8, 8, 1);
+  Geometry(enemyRocketImage, 16, 32, 1);
+  enemyList = NewObjectList();
+  fuzzGroup = NewObjectGroup(nullptr);
+  AppendList(enemyList, fuzzGroup);
+}
+
+void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  if (file == nullptr) std::abort();
+  if (size > 0) std::fwrite(bytes, 1, size, file);
+  std::fclose(file);
+}
+
+std::string PathFileName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Data/NEMO/%02d.nem", number);
+  return name;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SetUpOnce();
+  size_t at = 0;
+  auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
+
+  const int16_t level = static_cast<int8_t>(next());
+  const uint8_t flags = next();
+  const int paths = (flags >> 1) % (kPathFileCount + 1);
+  for (int i = 1; i <= kPathFileCount; ++i) {
+    if (i > paths) {
+      std::remove(PathFileName(i).c_str());
+      continue;
+    }
+    size_t length = static_cast<size_t>(next()) << 8;
+    length |= next();
+    if (length > size - at) length = size - at;
+    WriteFile(PathFileName(i), data + at, length);
+    at += length;
+  }
+  char scriptName[32];
+  std::snprintf(scriptName, sizeof scriptName, "Data/ABD/%02d.abd", level >= 1 && level <= 16 ? level : 1);
+  WriteFile(scriptName, data + at, size - at);
+
+  SeedGameRandom(1);
+  screenState = (flags & 1) ? kScreenStarFlight : kScreenMission;
+  player.playerX = 224;
+  player.playerY = 384;
+  mapScrolling = 1;
+  LoadPaths();
+  LoadWaveScript(level);
+
+  for (int step = 0; step < kGameSteps; ++step) {
+    if (step % kStepsPerScriptStep == 0) RunWaveScript();
+    if (screenState == kScreenStarFlight) StarFlightEncounter();
+    // The ship wanders so that aimed shots head every way.
+    player.playerX = static_cast<int16_t>((step * 7) % 449);
+    player.playerY = static_cast<int16_t>((step * 13) % 385);
+    UpdateObjects(fuzzGroup);
+    if (waveScriptDone && enemyList->first == nullptr) break;
+  }
+
+  ClearObjectList(enemyList);
+  FreeWaveScript();
+  std::remove(scriptName);
+  return 0;
+}

@@ -1,0 +1,22 @@
+// Bringing enemies, big enemies and bonus crystals into play in the enemy list.
+#pragma once
+#include <cstdint>
+
+struct GameObject;
+
+// While set, the level map scrolls and the wave script advances. A mission start sets it,
+// a big enemy clears it for as long as it lives.
+extern uint8_t mapScrolling;
+
+// An ordinary enemy of kind 1 to 14 that flies path `path`; any other kind creates nothing.
+// It is placed on its path at its first update.
+void SpawnEnemy(int16_t kind, uint16_t path);
+// Big enemy 0 to 3, gliding in from the left; the map and the wave script halt while it lives.
+// Any other number creates nothing.
+void SpawnBigEnemy(int16_t n);
+// A bonus crystal of kind 1 to 6 at (x, y), drifting down. Any other kind creates nothing and
+// gives null.
+GameObject* SpawnCrystal(int16_t kind, int16_t x, int16_t y);
+
+// One game step's chance of a random enemy in the star-map flight: one step in 270 brings one.
+void StarFlightEncounter();

@@ -1,0 +1,31 @@
+// The wave script of a mission: a little byte-code program, advanced as the level scrolls,
+// that brings in enemies, big enemies and crystals and finally ends the mission.
+#pragma once
+#include <cstdint>
+
+#include "gfx/image_asset.h"
+
+struct WaveScript {
+  DataBlob script;   // the whole file; script.size is its length
+  uint32_t cursor;   // byte offset of the next thing to read
+  uint8_t stepEnd;   // set by an instruction that ends the current step
+  int16_t a, b, c;   // script variables
+  int16_t f;         // comparison flag, 0 or 1
+};
+
+extern WaveScript waveScript;
+// Set when the script has nothing more to run. The mission frame ends the mission on it.
+extern uint8_t waveScriptDone;
+
+// Loads Data/ABD/NN.abd for level 1 to 16 and resets the interpreter. A missing file, a level
+// number outside 1 to 16 and a script of 4 bytes or less give an empty script, done at once.
+void LoadWaveScript(int16_t level);
+// Takes over a script already in memory (the blob's buffer from LoadDataBlob) and resets the
+// interpreter as LoadWaveScript does.
+void StartWaveScript(DataBlob script);
+// One step: runs instructions up to and including the first that ends the step, the one that
+// ends the script, or the last one in the data. An instruction cut off by the end of the data
+// is not carried out; it ends the script.
+void RunWaveScript();
+// Releases the script's memory. Steps after it do nothing but mark the script done.
+void FreeWaveScript();

@@ -1,0 +1,158 @@
+#include "enemy_fixture.h"
+
+#include <fstream>
+#include <unistd.h>
+
+#include "app/game_random.h"
+#include "enemies/spawn.h"
+#include "game/object_list.h"
+#include "game/object_list_passes.h"
+
+namespace enemy_test {
+
+namespace {
+
+// One list and one group for all enemy tests, made once; emptied after every test.
+ObjectList* TestEnemyList() {
+  static ObjectList* list = NewObjectList();
+  return list;
+}
+
+ObjectGroup* TestGroup() {
+  static ObjectGroup* group = [] {
+    ObjectGroup* g = NewObjectGroup(nullptr);
+    AppendList(TestEnemyList(), g);
+    return g;
+  }();
+  return group;
+}
+
+void Geometry(ImageAsset& asset, int16_t width, int16_t height, uint16_t frames) {
+  asset = ImageAsset{};
+  asset.width = width;
+  asset.height = height;
+  asset.frameCount = frames;
+}
+
+}  // namespace
+
+Bytes Words(std::initializer_list<int> units) {
+  Bytes bytes;
+  for (int unit : units) {
+    bytes.push_back(static_cast<uint8_t>((unit >> 8) & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+  }
+  return bytes;
+}
+
+Bytes ScriptOf(std::initializer_list<int> units) {
+  Bytes bytes = {'W', 'A', 'V', 'E'};
+  const Bytes body = Words(units);
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  return bytes;
+}
+
+void EnemyTest::SetUp() {
+  oldDirectory_ = std::filesystem::current_path();
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrel-enemies-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  scratch_ = pattern;
+  std::filesystem::current_path(scratch_);
+
+  oldEnemyImages_ = enemyImages;
+  oldShot_ = enemyShotImage;
+  oldRocket_ = enemyRocketImage;
+  for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
+  Geometry(enemyImages[8], 32, 32, 2);
+  Geometry(enemyImages[9], 32, 32, 2);
+  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
+  Geometry(enemyImages[kFirstBigEnemyImageSlot + 0], 180, 128, 1);
+  Geometry(enemyImages[kFirstBigEnemyImageSlot + 1], 176, 138, 1);
+  Geometry(enemyImages[kFirstBigEnemyImageSlot + 2], 180, 128, 1);
+  Geometry(enemyImages[kFirstBigEnemyImageSlot + 3], 180, 128, 1);
+  Geometry(enemyShotImage, 8, 8, 1);
+  Geometry(enemyRocketImage, 16, 32, 1);
+
+  oldEnemyList_ = enemyList;
+  enemyList = TestEnemyList();
+  TestGroup();
+
+  oldPlayer_ = player;
+  player.playerX = 224;
+  player.playerY = 384;
+  oldScreen_ = screenState;
+  screenState = kScreenMission;
+  oldRandom_ = gameRandomState;
+  SeedGameRandom(1);
+
+  oldPaths_ = pathTable;
+  pathTable = {};
+  oldPathCount_ = pathCount;
+  pathCount = 0;
+  oldScript_ = waveScript;
+  waveScript = WaveScript{};
+  oldScriptDone_ = waveScriptDone;
+  waveScriptDone = 0;
+  mapScrolling = 1;
+}
+
+void EnemyTest::TearDown() {
+  ClearObjectList(TestEnemyList());
+  enemyList = oldEnemyList_;
+  enemyImages = oldEnemyImages_;
+  enemyShotImage = oldShot_;
+  enemyRocketImage = oldRocket_;
+  player = oldPlayer_;
+  screenState = oldScreen_;
+  gameRandomState = oldRandom_;
+
+  for (DataBlob& blob : pathTable) FreeDataBlob(blob);
+  pathTable = oldPaths_;
+  pathCount = oldPathCount_;
+  FreeWaveScript();
+  waveScript = oldScript_;
+  waveScriptDone = oldScriptDone_;
+
+  std::filesystem::current_path(oldDirectory_);
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
+void EnemyTest::WriteDataFile(const std::string& name, const Bytes& bytes) {
+  const std::filesystem::path path = scratch_ / name;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void EnemyTest::LoadScript(const Bytes& bytes) {
+  WriteDataFile("Data/ABD/01.abd", bytes);
+  LoadWaveScript(1);
+}
+
+void EnemyTest::Update() { UpdateObjects(TestGroup()); }
+
+std::vector<GameObject*> EnemyTest::Enemies() const {
+  std::vector<GameObject*> all;
+  for (GameObject* obj = NextObject(enemyList, nullptr); obj != nullptr; obj = NextObject(enemyList, obj)) {
+    all.push_back(obj);
+  }
+  return all;
+}
+
+GameObject* EnemyTest::LastEnemy() const { return enemyList->last; }
+
+uint32_t EnemyTest::EnemyCount() const { return CountObjects(enemyList); }
+
+void EnemyTest::ArrangeNextRand(bool (*wanted)(int value)) {
+  for (uint32_t seed = 1;; ++seed) {
+    SeedGameRandom(seed);
+    if (wanted(GameRand())) {
+      SeedGameRandom(seed);
+      return;
+    }
+  }
+}
+
+}  // namespace enemy_test

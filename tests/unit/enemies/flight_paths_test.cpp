@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "enemy_fixture.h"
+#include "enemies/flight_paths.h"
+
+namespace enemy_test {
+namespace {
+
+class FlightPathsTest : public EnemyTest {};
+
+void ExpectPoint(PixelPoint p, int x, int y, const char* what) {
+  EXPECT_EQ(p.x, x) << what;
+  EXPECT_EQ(p.y, y) << what;
+}
+
+TEST_F(FlightPathsTest, LoadsAllThirtyEightAndReadsBigEndianSignedPoints) {
+  WriteDataFile("Data/NEMO/01.nem", Words({100, -64, 0x1234, 300, 0x1FFF, 0}));
+  WriteDataFile("Data/NEMO/38.nem", Words({-300, 7, 0x1FFF, 0}));
+  LoadPaths();
+  EXPECT_EQ(pathCount, 38);
+  ExpectPoint(PathPoint(1, 0), 100, -64, "path 1, point 0");
+  ExpectPoint(PathPoint(1, 4), 0x1234, 300, "path 1, point 1");
+  ExpectPoint(PathPoint(1, 8), 0x1FFF, 0, "path 1, its own end marker");
+  ExpectPoint(PathPoint(38, 0), -300, 7, "path 38, point 0");
+  EXPECT_EQ(pathTable[37].size, 8u);
+}
+
+TEST_F(FlightPathsTest, EverythingOutsideTheLoadedDataReadsAsTheEndMarker) {
+  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, 30, 40}));       // no end marker
+  WriteDataFile("Data/NEMO/02.nem", Bytes{0, 5, 0, 6, 0, 7, 0});  // odd size: one point and 3 bytes
+  WriteDataFile("Data/NEMO/03.nem", Bytes{});                     // empty
+  // 04.nem is missing.
+  LoadPaths();
+
+  ExpectPoint(PathPoint(1, 4), 30, 40, "last point of a path without end marker");
+  ExpectPoint(PathPoint(1, 8), kPathEnd, -1, "past a path without end marker");
+  ExpectPoint(PathPoint(1, 0xFFFFFFFC), kPathEnd, -1, "offset near the top of the range");
+  ExpectPoint(PathPoint(2, 0), 5, 6, "whole point of an odd-sized path");
+  ExpectPoint(PathPoint(2, 4), kPathEnd, -1, "the three bytes left over");
+  ExpectPoint(PathPoint(3, 0), kPathEnd, -1, "empty path file");
+  ExpectPoint(PathPoint(4, 0), kPathEnd, -1, "missing path file");
+  ExpectPoint(PathPoint(39, 0), kPathEnd, -1, "path number above the table");
+  ExpectPoint(PathPoint(0, 0), kPathEnd, -1, "path number 0");
+  ExpectPoint(PathPoint(-1, 0), kPathEnd, -1, "negative path number");
+}
+
+TEST_F(FlightPathsTest, NoPathExistsBeforeLoading) {
+  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, 0x1FFF, 0}));
+  ExpectPoint(PathPoint(1, 0), kPathEnd, -1, "before LoadPaths");
+}
+
+TEST_F(FlightPathsTest, LoadingAgainReplacesThePaths) {
+  WriteDataFile("Data/NEMO/05.nem", Words({1, 2, 0x1FFF, 0}));
+  LoadPaths();
+  std::filesystem::remove("Data/NEMO/05.nem");
+  WriteDataFile("Data/NEMO/06.nem", Words({7, 8, 0x1FFF, 0}));
+  LoadPaths();
+  ExpectPoint(PathPoint(5, 0), kPathEnd, -1, "file removed since the first load");
+  ExpectPoint(PathPoint(6, 0), 7, 8, "file added since the first load");
+}
+
+}  // namespace
+}  // namespace enemy_test

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "enemy_fixture.h"
+#include "game/level_map.h"
+
+namespace enemy_test {
+namespace {
+
+class WavePaceTest : public EnemyTest {};
+
+TEST_F(WavePaceTest, LevelScrollingRunsOneScriptStepEverySecondRow) {
+  const LevelMap saved = levelMap;
+  levelMap.row = kLevelStartRow;
+  levelMap.pixel = 0;
+  levelMap.rowToggle = 0;
+  LoadScript(ScriptOf({Op(0, 2), 1, 1, Op(0, 255), Op(0, 2), 2, 2, Op(0, 255), Op(0, 2), 3, 3, Op(0, 255)}));
+
+  std::vector<int> spawnedAt;
+  for (int step = 1; step <= 100; ++step) {
+    const uint32_t before = EnemyCount();
+    ScrollLevel();
+    if (EnemyCount() != before) spawnedAt.push_back(step);
+  }
+  EXPECT_EQ(spawnedAt, (std::vector<int>{32, 64, 96}));
+  EXPECT_TRUE(waveScriptDone);
+  levelMap = saved;
+}
+
+}  // namespace
+}  // namespace enemy_test

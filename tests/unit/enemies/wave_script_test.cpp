@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "enemy_fixture.h"
+#include "enemies/enemy_catalogue.h"
+#include "enemies/spawn.h"
+#include "enemies/wave_script.h"
+
+namespace enemy_test {
+namespace {
+
+class WaveScriptTest : public EnemyTest {
+ protected:
+  // Kinds of the ordinary enemies in the list, in order.
+  std::vector<int> Kinds() const {
+    std::vector<int> kinds;
+    for (GameObject* e : Enemies()) {
+      if (e->type != kObjectEnemy) continue;
+      for (int k = 1; k <= 14; ++k) {
+        if (enemyCatalogue[k].sprite == e->sprite) {
+          kinds.push_back(k);
+        }
+      }
+    }
+    return kinds;
+  }
+};
+
+constexpr int kSpawn = Op(0, 2);
+constexpr int kPlace = Op(0, 1);
+constexpr int kSkip7 = Op(0, 3);
+constexpr int kEndStep = Op(0, 255);
+constexpr int kEndStep253 = Op(0, 253);
+constexpr int kEndScript = Op(0, 254);
+
+TEST_F(WaveScriptTest, TwoSpawnsAndAnEndOfStepMakeOneStep) {
+  LoadScript(ScriptOf({kSpawn, 1, 5, kSpawn, 3, 6, kEndStep, kSpawn, 7, 8, kEndStep253, kSpawn, 9, 1}));
+  EXPECT_FALSE(waveScriptDone);
+
+  RunWaveScript();
+  EXPECT_EQ(Kinds(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Enemies()[0]->pathNumber, 5);
+  EXPECT_EQ(Enemies()[1]->pathNumber, 6);
+  EXPECT_FALSE(waveScriptDone);
+
+  RunWaveScript();  // continues after the end of step
+  EXPECT_EQ(Kinds(), (std::vector<int>{1, 3, 7}));
+  EXPECT_EQ(LastEnemy()->pathNumber, 8);
+  EXPECT_FALSE(waveScriptDone);
+
+  RunWaveScript();  // the last instruction's words end exactly at the end of the data
+  EXPECT_EQ(Kinds(), (std::vector<int>{1, 3, 7, 9}));
+  EXPECT_EQ(LastEnemy()->pathNumber, 1);
+  EXPECT_TRUE(waveScriptDone);
+
+  RunWaveScript();
+  EXPECT_EQ(EnemyCount(), 4u);
+}
+
+TEST_F(WaveScriptTest, SevenSkippedWordsAreOneInstruction) {
+  // The seven words look like spawns if they were read as instructions.
+  LoadScript(ScriptOf({kSkip7, kSpawn, 1, 1, kSpawn, 2, 2, kSpawn, kSpawn, 4, 4, kEndStep, Op(240, 1)}));
+  RunWaveScript();
+  EXPECT_EQ(Kinds(), (std::vector<int>{4}));
+  EXPECT_EQ(LastEnemy()->pathNumber, 4);
+  EXPECT_FALSE(waveScriptDone);
+  RunWaveScript();
+  EXPECT_TRUE(waveScriptDone);
+  EXPECT_EQ(EnemyCount(), 1u);
+}
+
+TEST_F(WaveScriptTest, RunningOutOfDataEndsTheStepAndTheScript) {
+  LoadScript(ScriptOf({kSpawn, 2, 1, Op(240, 3), kSpawn, 5, 2}));
+  RunWaveScript();
+  EXPECT_EQ(Kinds(), (std::vector<int>{2, 5}));
+  EXPECT_TRUE(waveScriptDone);
+}
+
+TEST_F(WaveScriptTest, EndOfScriptStopsEverythingAfterIt) {
+  LoadScript(ScriptOf({kSpawn, 1, 1, kEndScript, kSpawn, 2, 2, kEndStep}));
+  RunWaveScript();
+  EXPECT_TRUE(waveScriptDone);
+  RunWaveScript();
+  EXPECT_EQ(Kinds(), (std::vector<int>{1}));
+}
+
+TEST_F(WaveScriptTest, PlaceObject) {
+  struct Case {
+    int what;
+    uint16_t type;  // 0: nothing is made
+    int16_t x, y;
+    ImageAsset* sprite;
+    uint16_t frame;
+  };
+  const Case cases[] = {
+      {22, kObjectBigEnemy, -300, 4, &enemyImages[23], 1},  // BIG3, its place is its own
+      {20, kObjectBigEnemy, -300, 4, &enemyImages[21], 1},
+      {23, kObjectBigEnemy, -300, 4, &enemyImages[24], 1},
+      {83, 83, 120, 77, &enemyImages[19], 4},  // crystal of kind 4
+      {80, 80, 120, 77, &enemyImages[19], 1},
+      {85, 85, 120, 77, &enemyImages[19], 6},
+      {96, 0, 0, 0, nullptr, 0},
+      {19, 0, 0, 0, nullptr, 0},
+      {24, 0, 0, 0, nullptr, 0},
+      {79, 0, 0, 0, nullptr, 0},
+      {86, 0, 0, 0, nullptr, 0},
+      {-1, 0, 0, 0, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    ClearObjectList(enemyList);
+    mapScrolling = 1;
+    LoadScript(ScriptOf({kPlace, c.what, 120, 77, kEndStep}));
+    RunWaveScript();
+    if (c.type == 0) {
+      EXPECT_EQ(EnemyCount(), 0u) << "what " << c.what;
+      EXPECT_TRUE(mapScrolling) << "what " << c.what;
+      continue;
+    }
+    ASSERT_EQ(EnemyCount(), 1u) << "what " << c.what;
+    const GameObject* obj = LastEnemy();
+    EXPECT_EQ(obj->type, c.type) << "what " << c.what;
+    EXPECT_EQ(obj->x, c.x) << "what " << c.what;
+    EXPECT_EQ(obj->y, c.y) << "what " << c.what;
+    EXPECT_EQ(obj->sprite, c.sprite) << "what " << c.what;
+    EXPECT_EQ(obj->frame, c.frame) << "what " << c.what;
+    EXPECT_EQ(mapScrolling, c.type == kObjectBigEnemy ? 0 : 1) << "what " << c.what;
+  }
+}
+
+TEST_F(WaveScriptTest, ScriptsWithNoInstructionsAreDoneAtOnce) {
+  const Bytes shortScripts[] = {Bytes{}, Bytes{0}, Bytes{0, 2, 0}, Bytes{0, 2, 0, 1}};
+  for (const Bytes& script : shortScripts) {
+    LoadScript(script);
+    EXPECT_TRUE(waveScriptDone) << script.size() << " bytes";
+    RunWaveScript();
+    EXPECT_EQ(EnemyCount(), 0u) << script.size() << " bytes";
+  }
+}
+
+TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
+  const Bytes spawner = ScriptOf({kSpawn, 1, 1, kEndStep});
+  // A level number outside 1 to 16 reads no file at all, not even one named after it.
+  WriteDataFile("Data/ABD/00.abd", spawner);
+  WriteDataFile("Data/ABD/17.abd", spawner);
+  WriteDataFile("Data/ABD/-1.abd", spawner);
+  for (const int16_t level : {int16_t{0}, int16_t{17}, int16_t{-1}, int16_t{2}}) {  // 02.abd is missing
+    waveScriptDone = 0;
+    LoadWaveScript(level);
+    EXPECT_TRUE(waveScriptDone) << "level " << level;
+    RunWaveScript();
+    EXPECT_EQ(EnemyCount(), 0u) << "level " << level;
+  }
+  WriteDataFile("Data/ABD/16.abd", spawner);
+  LoadWaveScript(16);
+  RunWaveScript();
+  EXPECT_EQ(EnemyCount(), 1u);
+}
+
+TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
+  struct Case {
+    const char* what;
+    Bytes tail;  // after the header and a first step that spawns kind 1
+  };
+  const Case cases[] = {
+      {"spawn with one of two words", Words({kSpawn, 3})},
+      {"spawn without words", Words({kSpawn})},
+      {"place with two of three words", Words({kPlace, 20, 0})},
+      {"skip with six of seven words", Words({kSkip7, 0, 0, 0, 0, 0, 0})},
+      {"odd size: a lone opcode byte", Bytes{0}},
+      {"odd size: spawn and half a word", Bytes{0, 2, 0, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    ClearObjectList(enemyList);
+    Bytes script = ScriptOf({kSpawn, 1, 1, kEndStep});
+    script.insert(script.end(), c.tail.begin(), c.tail.end());
+    LoadScript(script);
+    RunWaveScript();
+    EXPECT_EQ(EnemyCount(), 1u) << c.what;
+    EXPECT_FALSE(waveScriptDone) << c.what;
+    RunWaveScript();
+    EXPECT_TRUE(waveScriptDone) << c.what;
+    EXPECT_EQ(EnemyCount(), 1u) << c.what;
+    EXPECT_TRUE(mapScrolling) << c.what;
+  }
+}
+
+TEST_F(WaveScriptTest, OddSizedScriptStillRunsItsWholeInstructions) {
+  Bytes script = ScriptOf({kSpawn, 6, 2});
+  script.push_back(0xEE);
+  LoadScript(script);
+  RunWaveScript();
+  EXPECT_EQ(Kinds(), (std::vector<int>{6}));
+  EXPECT_TRUE(waveScriptDone);
+}
+
+TEST_F(WaveScriptTest, SpawnWithAKindOutsideTheCatalogueMakesNothing) {
+  LoadScript(ScriptOf({kSpawn, 0, 1, kSpawn, 15, 1, kSpawn, 0xFFFF, 1, kSpawn, 14, 0x9000, kEndStep}));
+  RunWaveScript();
+  EXPECT_EQ(Kinds(), (std::vector<int>{14}));
+  EXPECT_EQ(LastEnemy()->pathNumber, 0x9000);
+}
+
+TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
+  LoadScript(ScriptOf({
+      Op(240, 200), Op(241, 100), Op(160, 0),  // A 200 > B 100
+      Op(177, 255), Op(178, 1), Op(224, 0),    // A 455, B 101, C = A
+      Op(179, 9),                              // B = B + A = 556
+      Op(160, 1), Op(187, 4), Op(188, 7),      // A < B; 187 and 188 do nothing
+      Op(0, 7), Op(160, 9), kEndStep, kEndStep,
+  }));
+  RunWaveScript();
+  EXPECT_EQ(waveScript.a, 455);
+  EXPECT_EQ(waveScript.b, 556);
+  EXPECT_EQ(waveScript.c, 455);
+  EXPECT_EQ(waveScript.f, 1);
+  EXPECT_EQ(EnemyCount(), 0u);
+  EXPECT_FALSE(waveScriptDone);
+
+  LoadScript(ScriptOf({Op(240, 255), Op(241, 255), Op(225, 0), Op(180, 0), Op(160, 2), Op(250, 9), kEndStep}));
+  RunWaveScript();
+  EXPECT_EQ(waveScript.a, 510);
+  EXPECT_EQ(waveScript.c, 9);
+  EXPECT_EQ(waveScript.f, 0);  // 510 = 255 is false
+}
+
+TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
+  // A doubles itself (A = A + B after B = A) until it passes 32767 and turns negative.
+  std::initializer_list<int> doubling = {
+      Op(240, 128),
+      Op(241, 0), Op(179, 0), Op(180, 0),  // 256
+      Op(241, 0), Op(179, 0), Op(180, 0),  // 512
+      Op(241, 0), Op(179, 0), Op(180, 0),  // ...
+      Op(241, 0), Op(179, 0), Op(180, 0),
+      Op(241, 0), Op(179, 0), Op(180, 0),
+      Op(241, 0), Op(179, 0), Op(180, 0),
+      Op(241, 0), Op(179, 0), Op(180, 0),
+      Op(241, 0), Op(179, 0), Op(180, 0),  // 32768 wraps to -32768
+      Op(241, 1), Op(160, 1),              // -32768 < 1
+      kEndStep,
+  };
+  LoadScript(ScriptOf(doubling));
+  RunWaveScript();
+  EXPECT_EQ(waveScript.a, -32768);
+  EXPECT_EQ(waveScript.f, 1);
+}
+
+TEST_F(WaveScriptTest, ReloadingResetsTheInterpreter) {
+  LoadScript(ScriptOf({Op(240, 9), kSpawn, 1, 1, kEndScript}));
+  RunWaveScript();
+  EXPECT_TRUE(waveScriptDone);
+  LoadScript(ScriptOf({kSpawn, 2, 2, kEndStep, kSpawn, 3, 3}));
+  EXPECT_FALSE(waveScriptDone);
+  EXPECT_EQ(waveScript.a, 0);
+  EXPECT_EQ(waveScript.cursor, 4u);
+  RunWaveScript();
+  EXPECT_EQ(Kinds(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
+  LoadScript(ScriptOf({kEndStep, kSpawn, 1, 1, kEndStep}));
+  RunWaveScript();
+  FreeWaveScript();
+  EXPECT_EQ(waveScript.script.data, nullptr);
+  RunWaveScript();
+  EXPECT_EQ(EnemyCount(), 0u);
+  EXPECT_TRUE(waveScriptDone);
+  FreeWaveScript();  // twice is harmless
+}
+
+}  // namespace
+}  // namespace enemy_test
