@@ -25,7 +25,9 @@ void ClearAndPresent() {
 
 void MissionFrame() { ClearAndPresent(); }
 void StarFlightFrame() { ClearAndPresent(); }
-void TitleScreenFrame() { ClearAndPresent(); }
-void LevelEditorFrame() { ClearAndPresent(); }
+void TitleScreenFrame() {
+  HandleTitleEditorKey();
+  ClearAndPresent();
+}
 void PlanetScreenFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }
