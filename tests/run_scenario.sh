@@ -2,6 +2,7 @@
 # run_scenario.sh KESTREL DATA SCRIPT: runs one headless scenario in a fresh copy of the data set.
 # Header lines of the script: "#! args: ..." extra arguments, "#! exit: N" expected status,
 # "#! setup: CMD" a shell command run in the fresh folder before the game starts,
+# "#! after: CMD" one run there after the game has ended, which must succeed,
 # "#! stderr: TEXT" text that must appear in what the game writes to stderr.
 set -uo pipefail
 kestrel=$1 data=$2 script=$3
@@ -34,4 +35,7 @@ if [ "$status" -ne "$expected" ]; then
   [ -f "$work/trace.txt" ] && tail -n 40 "$work/trace.txt"
   exit 1
 fi
+while IFS= read -r cmd; do
+  (cd "$work" && eval "$cmd") || { echo "after the run this fails: $cmd"; exit 1; }
+done < <(sed -n 's/^#! after: //p' "$script")
 echo "scenario passed"

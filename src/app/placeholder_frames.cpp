@@ -21,6 +21,5 @@ void ClearAndPresent() {
 
 }  // namespace
 
-void LevelEditorFrame() { ClearAndPresent(); }
 void PlanetScreenFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }

@@ -2,6 +2,7 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
@@ -49,6 +50,7 @@ int TitleAreaAt(int16_t x, int16_t y) {
 }
 
 void TitleScreenFrame() {
+  HandleTitleEditorKey();
   if (titlePictureStale) {
     titlePictureStale = 0;
     LoadScreenBackground(titlePicture, kTitlePictureFile);
