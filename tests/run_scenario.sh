@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run_scenario.sh KESTREL DATA SCRIPT: runs one headless scenario in a fresh copy of the data set.
 # Header lines of the script: "#! args: ..." extra arguments, "#! exit: N" expected status,
-# "#! setup: CMD" a shell command run in the fresh folder before the game starts.
+# "#! setup: CMD" a shell command run in the fresh folder before the game starts,
+# "#! after: CMD" one run there after the game has ended, which must succeed.
 set -uo pipefail
 kestrel=$1 data=$2 script=$3
 work=$(mktemp -d)
@@ -24,6 +25,9 @@ done < <(sed -n 's/^#! trace: //p' "$script")
 while IFS= read -r unwanted; do
   if grep -qF -- "$unwanted" "$work/trace.txt"; then echo "trace has: $unwanted"; exit 1; fi
 done < <(sed -n 's/^#! no-trace: //p' "$script")
+while IFS= read -r cmd; do
+  (cd "$work" && eval "$cmd") || { echo "after the run, this failed: $cmd"; exit 1; }
+done < <(sed -n 's/^#! after: //p' "$script")
 if [ "$status" -ne "$expected" ]; then
   echo "exit status $status, expected $expected"
   [ -f "$work/trace.txt" ] && tail -n 40 "$work/trace.txt"
