@@ -42,11 +42,19 @@ TEST_F(TitleScreenTest, AreasHoldTheirBoundsInclusive) {
 }
 
 TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
+  // Without its file the menu is black, whatever the back buffer held.
+  uitest::MouseAt(639, 479);
+  FillBackBuffer(9);
+  TitleScreenFrame();
+  EXPECT_EQ(ShownPixel(300, 200), 0);
+  screenState = kScreenWaitRelease;  // leaving and coming back reads the file again
+  TitleScreenFrame();
+  screenState = kScreenTitle;
+
   std::vector<uint8_t> picture(640 * 480);
   for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i % 640 / 3);
   folder.Write(kTitlePictureFile, picture);
 
-  uitest::MouseAt(639, 479);
   TitleScreenFrame();
   EXPECT_EQ(titlePictureStale, 0);
   EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
