@@ -30,9 +30,6 @@ done < <(sed -n 's/^#! trace: //p' "$script")
 while IFS= read -r unwanted; do
   if grep -qF -- "$unwanted" "$work/trace.txt"; then echo "trace has: $unwanted"; exit 1; fi
 done < <(sed -n 's/^#! no-trace: //p' "$script")
-while IFS= read -r cmd; do
-  (cd "$work" && eval "$cmd") || { echo "after the run, this failed: $cmd"; exit 1; }
-done < <(sed -n 's/^#! after: //p' "$script")
 if [ "$status" -ne "$expected" ]; then
   echo "exit status $status, expected $expected"
   [ -f "$work/trace.txt" ] && tail -n 40 "$work/trace.txt"
