@@ -2,7 +2,6 @@
 // clears the back buffer and presents it. A screen's real frame function replaces its
 // line here.
 #include "campaign/shop.h"
-#include "editor/level_editor.h"
 #include "gfx/frame.h"
 
 #include <cstring>
@@ -20,5 +19,4 @@ void ClearAndPresent() {
 
 }  // namespace
 
-void LevelEditorFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }

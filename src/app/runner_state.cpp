@@ -11,6 +11,7 @@
 #include "audio/sound.h"
 #include "campaign/campaign.h"
 #include "campaign/mission_dialog.h"
+#include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/level_map.h"
@@ -250,12 +251,25 @@ const RunnerStateName runnerStateNames[] = {
     {"selectedMission", Number<&selectedMission>, SetNumber<&selectedMission>},
     {"planetStock", PlanetStockNumbers, SetPlanetStockNumbers},
     {"flightHintShown", Number<&flightHintShown>, SetNumber<&flightHintShown>},
+    {"flightStarted", Number<&flightStarted>, SetNumber<&flightStarted>},
+    {"missionLevel", Number<&missionLevel>, nullptr},
+    {"endCountdown", Number<&endCountdown>, nullptr},
+    {"invulnerable", FieldNumber<&player, &PlayerState::invulnerable>,
+     SetFieldNumber<&player, &PlayerState::invulnerable>},
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
     {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
     {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
     {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
     {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},
+    {"editedLevel", Number<&editedLevel>, SetNumber<&editedLevel>},
+    {"editorActive", Number<&editorActive>, nullptr},
+    {"scrollRow", Number<&scrollRow>, nullptr},
+    {"scrollColumn", Number<&scrollColumn>, nullptr},
+    {"paletteTop", Number<&paletteTop>, nullptr},
+    {"currentTile", Number<&currentTile>, nullptr},
+    {"carryingTile", Number<&carryingTile>, nullptr},
+    {"editorCellsWritten", Number<&editorCellsWritten>, nullptr},
 };
 
 }  // namespace
