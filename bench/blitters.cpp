@@ -34,10 +34,16 @@ Picture MakeSprite(int width, int height, int frames) {
     for (int column = 0; column < stripWidth; ++column) {
       const double dx = (column % width - width / 2 + 0.5) / (width / 2.0);
       const double dy = (row - height / 2 + 0.5) / (height / 2.0);
-      if (dx * dx + dy * dy < 0.9) p.bytes[row * stripWidth + column] = static_cast<uint8_t>(1 + (column * 7 + row * 3) % 250);
+      if (dx * dx + dy * dy < 0.9)
+        p.bytes[row * stripWidth + column] = static_cast<uint8_t>(1 + (column * 7 + row * 3) % 250);
     }
-  p.asset = {p.bytes.data(), static_cast<int16_t>(width), static_cast<int16_t>(height), static_cast<uint16_t>(frames), 1,
-             static_cast<uint32_t>(p.bytes.size() - 4), 0};
+  p.asset = {p.bytes.data(),
+             static_cast<int16_t>(width),
+             static_cast<int16_t>(height),
+             static_cast<uint16_t>(frames),
+             1,
+             static_cast<uint32_t>(p.bytes.size() - 4),
+             0};
   return p;
 }
 

@@ -2,7 +2,8 @@
 # run_scenario.sh KESTREL DATA SCRIPT: runs one headless scenario in a fresh copy of the data set.
 # Header lines of the script: "#! args: ..." extra arguments, "#! exit: N" expected status,
 # "#! setup: CMD" a shell command run in the fresh folder before the game starts,
-# "#! after: CMD" one run there after the game has ended, which must succeed.
+# "#! after: CMD" one run there after the game has ended, which must succeed,
+# "#! stderr: TEXT" text that must appear in what the game writes to stderr.
 set -uo pipefail
 kestrel=$1 data=$2 script=$3
 work=$(mktemp -d)
@@ -16,8 +17,12 @@ while IFS= read -r cmd; do
   (cd "$work" && eval "$cmd") || { echo "setup failed: $cmd"; exit 1; }
 done < <(sed -n 's/^#! setup: //p' "$script")
 # shellcheck disable=SC2086
-"$kestrel" --headless --root "$work" --script "$script" --trace "$work/trace.txt" $args
+"$kestrel" --headless --root "$work" --script "$script" --trace "$work/trace.txt" $args 2> >(tee "$work/stderr.txt" >&2)
 status=$?
+wait
+while IFS= read -r want; do
+  grep -qF -- "$want" "$work/stderr.txt" || { echo "stderr lacks: $want"; cat "$work/stderr.txt"; exit 1; }
+done < <(sed -n 's/^#! stderr: //p' "$script")
 # "#! trace: TEXT" lines must each appear in the trace (fixed strings).
 while IFS= read -r want; do
   grep -qF -- "$want" "$work/trace.txt" || { echo "trace lacks: $want"; echo "--- trace ---"; tail -n 40 "$work/trace.txt"; exit 1; }
@@ -25,12 +30,12 @@ done < <(sed -n 's/^#! trace: //p' "$script")
 while IFS= read -r unwanted; do
   if grep -qF -- "$unwanted" "$work/trace.txt"; then echo "trace has: $unwanted"; exit 1; fi
 done < <(sed -n 's/^#! no-trace: //p' "$script")
-while IFS= read -r cmd; do
-  (cd "$work" && eval "$cmd") || { echo "after the run, this failed: $cmd"; exit 1; }
-done < <(sed -n 's/^#! after: //p' "$script")
 if [ "$status" -ne "$expected" ]; then
   echo "exit status $status, expected $expected"
   [ -f "$work/trace.txt" ] && tail -n 40 "$work/trace.txt"
   exit 1
 fi
+while IFS= read -r cmd; do
+  (cd "$work" && eval "$cmd") || { echo "after the run this fails: $cmd"; exit 1; }
+done < <(sed -n 's/^#! after: //p' "$script")
 echo "scenario passed"

@@ -3,7 +3,6 @@
 // line here.
 #include "campaign/planet_screen.h"
 #include "campaign/shop.h"
-#include "editor/level_editor.h"
 #include "game/mission_frame.h"
 #include "gfx/frame.h"
 
@@ -24,6 +23,5 @@ void ClearAndPresent() {
 
 void MissionFrame() { ClearAndPresent(); }
 void StarFlightFrame() { ClearAndPresent(); }
-void LevelEditorFrame() { ClearAndPresent(); }
 void PlanetScreenFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }

@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/level_map.h"
@@ -227,6 +228,14 @@ const RunnerStateName runnerStateNames[] = {
     {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
     {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
     {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},
+    {"editedLevel", Number<&editedLevel>, SetNumber<&editedLevel>},
+    {"editorActive", Number<&editorActive>, nullptr},
+    {"scrollRow", Number<&scrollRow>, nullptr},
+    {"scrollColumn", Number<&scrollColumn>, nullptr},
+    {"paletteTop", Number<&paletteTop>, nullptr},
+    {"currentTile", Number<&currentTile>, nullptr},
+    {"carryingTile", Number<&carryingTile>, nullptr},
+    {"editorCellsWritten", Number<&editorCellsWritten>, nullptr},
 };
 
 }  // namespace

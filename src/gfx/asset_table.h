@@ -37,8 +37,8 @@ extern ImageAsset wallImage;         // Data/Sprites/wall        16 x 48, 2: sid
 // slots 8 and 9 are 32 x 32, the others 64 x 64, 2 frames each), slots 16 to 18 stay empty,
 // slot 19 the crystals, slot 20 the explosion, slots 21 to 24 the four big enemies.
 constexpr int kEnemyImageCount = 25;
-constexpr int kCrystalImageSlot = 19;      // Data/shop/Crystals     16 x 16, 6
-constexpr int kExplosionImageSlot = 20;    // Data/Sprites/Explode   64 x 64, 8
+constexpr int kCrystalImageSlot = 19;        // Data/shop/Crystals     16 x 16, 6
+constexpr int kExplosionImageSlot = 20;      // Data/Sprites/Explode   64 x 64, 8
 constexpr int kFirstBigEnemyImageSlot = 21;  // big enemy n (0 to 3) in slot 21 + n
 extern std::array<ImageAsset, kEnemyImageCount> enemyImages;
 

@@ -32,12 +32,10 @@ void PlotPixel(int32_t x, int32_t y, uint8_t colour);
 
 // Paints the frame's index-0 pixels in the palette colour nearest to (r, g, b); every
 // other pixel leaves the target as it is.
-void DrawMaskInColour(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y, uint8_t r, uint8_t g,
-                      uint8_t b);
+void DrawMaskInColour(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y, uint8_t r, uint8_t g, uint8_t b);
 
 // Opaque copy in which pixels of index 20 lighten the target below instead (window glass).
 void DrawImageWithGlass(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y);
 
 // Fills columns x1 to x2 of rows y1 to y2 (inclusive, clipped) with NearestColour(r, g, b).
-void FillRectangle(DrawTarget* target, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t r, uint8_t g,
-                   uint8_t b);
+void FillRectangle(DrawTarget* target, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t r, uint8_t g, uint8_t b);

@@ -2,6 +2,10 @@
 // target box column by column and samples the source along the turned axes.
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gfx/blit.h"
 #include "gfx/blit_clip.h"
 
@@ -51,7 +55,68 @@ void DrawRotatedSprite(const ImageAsset* src, DrawTarget* target, int16_t x, int
   const int lastRow = std::min(h, target->height - y);
   const int firstRow = std::max(0, 1 - y);
 
-  for (int i = 0; i < lastColumn; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four neighbouring columns side by side. Each lane adds up its own (u, v) exactly as a
+  // column on its own would, so the picture is the same to the last bit.
+  const __m128 stepU = _mm_set1_ps(rowStepU);
+  const __m128 stepV = _mm_set1_ps(rowStepV);
+  const __m128 belowU = _mm_set1_ps(-1.0f), belowV = _mm_set1_ps(-1.0f);
+  const __m128 aboveU = _mm_set1_ps(limitU), aboveV = _mm_set1_ps(limitV);
+  for (; i + 4 <= lastColumn; i += 4) {
+    alignas(16) float columnU[4], columnV[4];
+    int lanes = 0;
+    for (int k = 0; k < 4; ++k) {
+      columnU[k] = startU;
+      columnV[k] = startV;
+      startU += columnStepU;
+      startV += columnStepV;
+      if (x + i + k > 0) lanes |= 1 << k;
+    }
+    if (lanes == 0 || firstRow >= lastRow) continue;
+    __m128 u = _mm_load_ps(columnU);
+    __m128 v = _mm_load_ps(columnV);
+    for (int j = 0; j < firstRow; ++j) {
+      u = _mm_add_ps(u, stepU);
+      v = _mm_add_ps(v, stepV);
+    }
+    uint8_t* dst = pixels + x + i + (static_cast<int64_t>(y) + firstRow) * pitch;
+    for (int j = firstRow; j < lastRow; ++j) {
+      const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(u, belowU), _mm_cmplt_ps(u, aboveU)),
+                                       _mm_and_ps(_mm_cmpgt_ps(v, belowV), _mm_cmplt_ps(v, aboveV)));
+      const int hit = _mm_movemask_ps(inside) & lanes;
+      if (lanes == 0xF) {
+        // All four columns on the target: no branch per pixel. A lane that samples
+        // nowhere reads the key (byte 0) and so leaves its pixel as it was.
+        alignas(16) int32_t su[4], sv[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(su), _mm_cvttps_epi32(u));
+        _mm_store_si128(reinterpret_cast<__m128i*>(sv), _mm_cvttps_epi32(v));
+        for (int k = 0; k < 4; ++k) {
+          uint64_t offset = static_cast<uint64_t>(sv[k] * stride + frameStart + su[k]);
+          offset = (hit & (1 << k)) && offset < size ? offset : 0;
+          const uint8_t pixel = data[offset];
+          dst[k] = pixel != key ? pixel : dst[k];
+        }
+      } else if (hit != 0) {
+        alignas(16) int32_t su[4], sv[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(su), _mm_cvttps_epi32(u));
+        _mm_store_si128(reinterpret_cast<__m128i*>(sv), _mm_cvttps_epi32(v));
+        for (int k = 0; k < 4; ++k) {
+          if (!(hit & (1 << k))) continue;
+          const uint64_t offset = static_cast<uint64_t>(sv[k] * stride + frameStart + su[k]);
+          if (offset < size) {
+            const uint8_t pixel = data[offset];
+            if (pixel != key) dst[k] = pixel;
+          }
+        }
+      }
+      u = _mm_add_ps(u, stepU);
+      v = _mm_add_ps(v, stepV);
+      dst += pitch;
+    }
+  }
+#endif
+  for (; i < lastColumn; ++i) {
     const int tx = x + i;
     if (tx > 0) {
       float u = startU;

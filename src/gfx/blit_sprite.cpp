@@ -63,17 +63,23 @@ void DarkenedSpriteRow(uint8_t* dst, const uint8_t* src, int count, uint8_t key)
 }
 
 void ShadowRow(uint8_t* dst, const uint8_t* src, int count, uint8_t key) {
+  const uint8_t* const table = shadowColour.data();
   int i = 0;
 #if defined(__SSE2__)
   // Runs of sixteen key pixels are skipped whole; the rest without a branch per pixel.
   const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
   for (; i + 16 <= count; i += 16) {
     __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, keys)) == 0xFFFF) continue;
-    for (int k = i; k < i + 16; ++k) {
-      const uint8_t below = dst[k];
-      dst[k] = src[k] != key ? shadowColour[below] : below;
-    }
+    const __m128i clear = _mm_cmpeq_epi8(pixels, keys);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    // The sixteen shadow colours looked up first, then blended in with one store.
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    alignas(16) uint8_t under[16], dark[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(under), below);
+    for (int k = 0; k < 16; ++k) dark[k] = table[under[k]];
+    const __m128i darkened = _mm_load_si128(reinterpret_cast<const __m128i*>(dark));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                     _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, darkened)));
   }
 #endif
   for (; i < count; ++i)
@@ -103,6 +109,5 @@ void DrawShadow(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y)
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, true, clip)) return;
   const uint8_t key = src->data[0];
-  ForEachRow(*src, *target, clip,
-             [key](uint8_t* dst, const uint8_t* s, int count) { ShadowRow(dst, s, count, key); });
+  ForEachRow(*src, *target, clip, [key](uint8_t* dst, const uint8_t* s, int count) { ShadowRow(dst, s, count, key); });
 }

@@ -12,9 +12,9 @@ struct ImageAsset {
   int16_t width = 0;        // width of one frame
   int16_t height = 0;
   uint16_t frameCount = 0;
-  uint16_t frame = 1;       // frame the blitters draw, from 1; set it before each draw
-  uint32_t byteSize = 0;    // length of the file; 0 when it is missing or unreadable
-  uint32_t drawMode = 0;    // 0 normal, 1 darkened (DrawSprite only); set back to 0 after the draw
+  uint16_t frame = 1;     // frame the blitters draw, from 1; set it before each draw
+  uint32_t byteSize = 0;  // length of the file; 0 when it is missing or unreadable
+  uint32_t drawMode = 0;  // 0 normal, 1 darkened (DrawSprite only); set back to 0 after the draw
 };
 
 // A whole file in memory without geometry (flight paths, wave scripts).

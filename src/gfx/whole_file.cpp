@@ -12,8 +12,7 @@ long long MeasureFile(std::FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return -1;
   long length = std::ftell(file);
   if (std::fseek(file, 0, SEEK_SET) != 0) return -1;
-  if (length < 0 || static_cast<unsigned long long>(length) > std::numeric_limits<uint32_t>::max() - 4ull)
-    return -1;
+  if (length < 0 || static_cast<unsigned long long>(length) > std::numeric_limits<uint32_t>::max() - 4ull) return -1;
   return length;
 }
 

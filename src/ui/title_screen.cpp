@@ -4,6 +4,7 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
@@ -78,6 +79,9 @@ void TitleScreenFrame() {
     // must not take it as a press of its own.
     if (openDialogs != nullptr) mouseHeld = 1;
   }
+
+  // E opens the level editor's dialog; no menu area leads there.
+  HandleTitleEditorKey();
 
   PresentFrame();
 

@@ -6,6 +6,8 @@
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/objects.h"
+#include "game/player.h"
+#include "game/player_ship.h"
 #include "game_test_support.h"
 
 namespace {
@@ -118,6 +120,22 @@ TEST_F(ObjectCollideTest, HandlerMayKillTheOtherObject) {
   Box(b, 3, 0, 8, 8, nullptr);
   CollideLists(a, b);
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 3}}));
+}
+
+TEST_F(ObjectCollideTest, RunObjectsMovesFirstThenTestsTheEnemySideAgainstTheShipSide) {
+  static GameObject* met;
+  met = nullptr;
+  // Flies onto the ship in its update; the collision pass of the same step sees it there.
+  GameObject* enemy = Box(enemyList, 0, 0, 16, 16, [](GameObject*, GameObject* other) { met = other; });
+  enemy->behaviour = [](GameObject* self) { self->x = 230; self->y = 390; };
+  // Effects never take part, even lying on the ship with a handler.
+  Box(effectList, 230, 390, 16, 16, RecordAndDie);
+  player.playerX = 224;
+  player.playerY = 384;
+  RunObjects();
+  EXPECT_EQ(met, playerShip);
+  EXPECT_EQ(playerShip->x, 224);
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

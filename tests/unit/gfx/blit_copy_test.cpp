@@ -31,20 +31,41 @@ struct Position {
   int x, y;
 };
 
-// Inside, on every edge, one pixel in, one pixel out, and beyond each side.
-const Position kPositions[] = {{0, 0},   {5, 4},    {-3, 2},  {-11, 0}, {-12, 0}, {-13, 5}, {38, 3},  {39, 3},
-                               {40, 3},  {41, 3},   {3, -6},  {3, -7},  {3, -8},  {3, 29},  {3, 30},  {3, 31},
-                               {-5, -5}, {35, 27},  {-200, 9}, {9, 900}, {33, 23}, {28, 23}};
-
 TEST_F(DrawImageTest, ClipsToTheIntersectionWithTheTarget) {
-  TestPicture picture(12, 7, 3, Pattern);
-  picture.asset.frame = 2;
-  for (const Position& p : kPositions) {
-    TestCanvas canvas(40, 30, 200);
-    const std::vector<uint8_t> expected = ExpectedCopy(canvas, picture, p.x, p.y);
-    DrawImage(&picture.asset, &canvas.target, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y));
-    EXPECT_EQ(canvas.Pixels(), expected) << "at " << p.x << "," << p.y;
-    EXPECT_TRUE(canvas.OutsideUntouched()) << "at " << p.x << "," << p.y;
+  // Widths below 16, with a 64-byte block and a ragged end, and long rows.
+  for (int width : {12, 77, 150, 300}) {
+    TestPicture picture(width, 7, 3, Pattern);
+    picture.asset.frame = 2;
+    const int canvasWidth = width + 28, w = width;
+    // Inside, on every edge, one pixel in, one pixel out, and beyond each side.
+    const Position positions[] = {{0, 0},
+                                  {5, 4},
+                                  {-3, 2},
+                                  {-(w - 1), 0},
+                                  {-w, 0},
+                                  {-w - 1, 5},
+                                  {canvasWidth - 2, 3},
+                                  {canvasWidth - 1, 3},
+                                  {canvasWidth, 3},
+                                  {canvasWidth + 1, 3},
+                                  {3, -6},
+                                  {3, -7},
+                                  {3, -8},
+                                  {3, 29},
+                                  {3, 30},
+                                  {3, 31},
+                                  {-5, -5},
+                                  {canvasWidth - 5, 27},
+                                  {-2000, 9},
+                                  {9, 900},
+                                  {canvasWidth - w, 23}};
+    for (const Position& p : positions) {
+      TestCanvas canvas(canvasWidth, 30, 200);
+      const std::vector<uint8_t> expected = ExpectedCopy(canvas, picture, p.x, p.y);
+      DrawImage(&picture.asset, &canvas.target, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y));
+      EXPECT_EQ(canvas.Pixels(), expected) << "width " << width << " at " << p.x << "," << p.y;
+      EXPECT_TRUE(canvas.OutsideUntouched()) << "width " << width << " at " << p.x << "," << p.y;
+    }
   }
 }
 
@@ -78,7 +99,9 @@ TEST_F(DrawImageTest, CopiesTheKeyLikeAnyOtherPixel) {
 
 TEST_F(DrawMaskInColourTest, PaintsOnlyIndexZeroInTheNearestColour) {
   // The key (first byte) is 5 here and plays no part; 0 is the ink.
-  TestPicture picture(20, 3, 1, [](int column, int row) { return static_cast<uint8_t>(column == 0 && row == 0 ? 5 : (column + row) % 3 == 0 ? 0 : 31); });
+  TestPicture picture(20, 3, 1, [](int column, int row) {
+    return static_cast<uint8_t>(column == 0 && row == 0 ? 5 : (column + row) % 3 == 0 ? 0 : 31);
+  });
   TestCanvas canvas(24, 5, 200);
   DrawMaskInColour(&picture.asset, &canvas.target, 2, 1, 255, 20, 20);
   for (int row = 0; row < 5; ++row)
@@ -92,9 +115,12 @@ TEST_F(DrawMaskInColourTest, PaintsOnlyIndexZeroInTheNearestColour) {
 
 TEST_F(DrawImageWithGlassTest, LightensUnderIndexTwentyAndCopiesEverythingElse) {
   // Columns alternate glass (20) and solid pixels; the key 7 is copied, not skipped.
-  TestPicture picture(33, 2, 1, [](int column, int) { return static_cast<uint8_t>(column == 0 ? 7 : column % 2 ? 20 : 3); });
+  TestPicture picture(33, 2, 1, [](int column, int) {
+    return static_cast<uint8_t>(column == 0 ? 7 : column % 2 ? 20 : 3);
+  });
   TestCanvas canvas(40, 2, 0);
-  for (int column = 0; column < 40; ++column) canvas.At(column, 0) = canvas.At(column, 1) = static_cast<uint8_t>(column * 6);
+  for (int column = 0; column < 40; ++column)
+    canvas.At(column, 0) = canvas.At(column, 1) = static_cast<uint8_t>(column * 6);
   DrawImageWithGlass(&picture.asset, &canvas.target, 1, 0);
   for (int row = 0; row < 2; ++row)
     for (int column = 0; column < 40; ++column) {
@@ -115,8 +141,9 @@ TEST_F(DrawImageWithGlassTest, AllGlassFrameTurnsEveryIndexBelowIntoItsPaleVersi
   for (int row = 0; row < 16; ++row)
     for (int column = 0; column < 16; ++column) {
       const PaletteColour& c = effectPalette[row * 16 + column];
-      const uint8_t pale = NearestColour(static_cast<uint8_t>((c.red >> 2) + 160), static_cast<uint8_t>((c.green >> 2) + 160),
-                                         static_cast<uint8_t>((c.blue >> 2) + 160));
+      const uint8_t pale =
+          NearestColour(static_cast<uint8_t>((c.red >> 2) + 160), static_cast<uint8_t>((c.green >> 2) + 160),
+                        static_cast<uint8_t>((c.blue >> 2) + 160));
       // The glass index itself is never copied: black below turns grey 20 only because
       // that is its pale version.
       EXPECT_EQ(canvas.At(column, row), pale) << row * 16 + column;
@@ -129,15 +156,15 @@ TEST_F(FillRectangleTest, ClipsEachEdgeAndRejectsEmptyRectangles) {
     int left, top, right, bottom;  // the filled area, inclusive; left > right: nothing
   };
   const Case cases[] = {
-      {-10, 0, 700, 0, 0, 0, 639, 0},          // both sides cut: the whole row
-      {640, 0, 700, 10, 1, 0, 0, 0},           // starts right of the target
-      {20, 5, 10, 9, 1, 0, 0, 0},              // x2 < x1
-      {10, 9, 20, 5, 1, 0, 0, 0},              // y2 < y1
-      {-30, -30, -1, 40, 1, 0, 0, 0},          // ends left of the target
-      {5, 5, 5, 5, 5, 5, 5, 5},                // a single pixel
+      {-10, 0, 700, 0, 0, 0, 639, 0},              // both sides cut: the whole row
+      {640, 0, 700, 10, 1, 0, 0, 0},               // starts right of the target
+      {20, 5, 10, 9, 1, 0, 0, 0},                  // x2 < x1
+      {10, 9, 20, 5, 1, 0, 0, 0},                  // y2 < y1
+      {-30, -30, -1, 40, 1, 0, 0, 0},              // ends left of the target
+      {5, 5, 5, 5, 5, 5, 5, 5},                    // a single pixel
       {600, 470, 1000, 1000, 600, 470, 639, 479},  // bottom-right corner
       {3, -100, 4, 478, 3, 0, 4, 478},
-      {0, 480, 10, 500, 1, 0, 0, 0},           // starts below the target
+      {0, 480, 10, 500, 1, 0, 0, 0},  // starts below the target
   };
   for (const Case& c : cases) {
     TestCanvas canvas(640, 480, 200);

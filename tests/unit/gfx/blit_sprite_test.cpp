@@ -39,16 +39,16 @@ TEST_F(DrawSpriteTest, DrawsWholeGroupsFromTheLeftEdgeOfTheVisiblePart) {
   };
   // A 16-wide sprite on a 512-wide target.
   const Case cases[] = {
-      {-3, 0, 12},  // source columns 3 to 14 at 0 to 11; column 15 left out
-      {-4, 0, 12},  {-12, 0, 4},  {-13, 0, 0},  // three pixels visible: no whole group
-      {-16, 0, 0},  {0, 0, 16},   {100, 100, 16}, {496, 496, 16}, {497, 497, 12},
-      {508, 508, 4},  // one group
-      {510, 0, 0},    // no whole group fits
-      {512, 0, 0},  {600, 0, 0},  {-600, 0, 0},
+      {-3, 0, 12},                            // source columns 3 to 14 at 0 to 11; column 15 left out
+      {-4, 0, 12}, {-12, 0, 4}, {-13, 0, 0},  // three pixels visible: no whole group
+      {-16, 0, 0}, {0, 0, 16},  {100, 100, 16}, {496, 496, 16}, {497, 497, 12}, {508, 508, 4},  // one group
+      {510, 0, 0},                                                                              // no whole group fits
+      {512, 0, 0}, {600, 0, 0}, {-600, 0, 0},
   };
   // Frame 2 has no key pixel (the key is the first byte, in frame 1): source column c of
   // frame 2 holds 100 + c.
-  TestPicture picture(16, 1, 2, [](int column, int) { return static_cast<uint8_t>(column < 16 ? 1 : 100 + column - 16); });
+  TestPicture picture(16, 1, 2,
+                      [](int column, int) { return static_cast<uint8_t>(column < 16 ? 1 : 100 + column - 16); });
   picture.asset.frame = 2;
   for (const Case& c : cases) {
     TestCanvas canvas(512, 1, kFill);
@@ -69,7 +69,7 @@ TEST_F(DrawSpriteTest, SkipsKeyPixelsAndHonoursPitchAndNarrowedTargets) {
     return static_cast<uint8_t>((column * 3 + row * 11) % 5 == 0 ? 0 : 1 + (column + row * 7) % 250);
   });
   picture.asset.frame = 2;
-  const int positions[][2] = {{0, 0}, {-1, -1}, {-2, 17}, {-61, 3}, {-60, 3}, {449, 408}, {450, 420},
+  const int positions[][2] = {{0, 0},   {-1, -1},   {-2, 17},   {-61, 3},  {-60, 3},   {449, 408}, {450, 420},
                               {451, 0}, {448, 447}, {100, -39}, {13, 200}, {-63, -39}, {510, 0}};
   for (const auto& p : positions) {
     TestCanvas canvas(512, 448, kFill, 704 - 512);
@@ -103,8 +103,8 @@ TEST_F(DrawSpriteTest, KeyIsTheFirstByteOfTheFile) {
       picture.asset.frame = static_cast<uint16_t>(frame);
       TestCanvas canvas(4, 1, kFill);
       DrawSprite(&picture.asset, &canvas.target, 0, 0);
-      const std::vector<uint8_t> expected = key == 0 ? std::vector<uint8_t>{kFill, kFill, 5, 7}
-                                                     : std::vector<uint8_t>{kFill, 0, kFill, 7};
+      const std::vector<uint8_t> expected =
+          key == 0 ? std::vector<uint8_t>{kFill, kFill, 5, 7} : std::vector<uint8_t>{kFill, 0, kFill, 7};
       EXPECT_EQ(canvas.Pixels(), expected) << "key " << int(key) << " frame " << frame;
     }
   }
@@ -117,10 +117,9 @@ TEST_F(DrawSpriteTest, DrawModeOneLowersIndicesAndTheKey) {
     int drawn;  // -1: stays transparent
   };
   const Case cases[] = {
-      {5, 5, -1}, {5, 7, 5}, {5, 3, 1}, {5, 2, 2}, {5, 0, 0},
-      {2, 2, -1}, {2, 4, -1}, {2, 5, 3}, {2, 1, 1},
-      {4, 2, -1},  // the key 4 lowers to 2, and 2 is not lowered
-      {0, 0, -1}, {0, 3, 1}, {0, 1, 1}, {0, 255, 253},
+      {5, 5, -1}, {5, 7, 5},  {5, 3, 1}, {5, 2, 2},     {5, 0, 0},
+      {2, 2, -1}, {2, 4, -1}, {2, 5, 3}, {2, 1, 1},     {4, 2, -1},  // the key 4 lowers to 2, and 2 is not lowered
+      {0, 0, -1}, {0, 3, 1},  {0, 1, 1}, {0, 255, 253},
   };
   for (const Case& c : cases) {
     TestPicture picture(4, 1, 1, [&c](int column, int) { return column == 0 ? c.key : c.source; });
@@ -130,6 +129,29 @@ TEST_F(DrawSpriteTest, DrawModeOneLowersIndicesAndTheKey) {
     const uint8_t expected = c.drawn < 0 ? kFill : static_cast<uint8_t>(c.drawn);
     EXPECT_EQ(canvas.At(2, 0), expected) << "key " << int(c.key) << " source " << int(c.source);
     EXPECT_EQ(picture.asset.drawMode, 1u);  // the caller sets it back
+  }
+}
+
+TEST_F(DrawSpriteTest, DrawModeOneOnAWideSpriteMatchesPixelByPixel) {
+  // Every index 0 to 255 across a 64 x 4 frame, under keys on and off the ramps.
+  for (uint8_t key : {uint8_t{0}, uint8_t{2}, uint8_t{4}, uint8_t{5}, uint8_t{200}}) {
+    TestPicture picture(64, 4, 2, [key](int column, int row) {
+      return column == 0 && row == 0 ? key : static_cast<uint8_t>((row * 64 + column) & 0xFF);
+    });
+    picture.asset.frame = 2;
+    picture.asset.drawMode = 1;
+    TestCanvas canvas(70, 4, kFill);
+    DrawSprite(&picture.asset, &canvas.target, 3, 0);
+    auto lowered = [](uint8_t index) { return index > 2 ? static_cast<uint8_t>(index - 2) : index; };
+    for (int row = 0; row < 4; ++row)
+      for (int column = 0; column < 70; ++column) {
+        uint8_t expected = kFill;
+        if (column >= 3 && column < 67) {
+          const uint8_t p = lowered(picture.At(2, column - 3, row));
+          if (p != lowered(key)) expected = p;
+        }
+        ASSERT_EQ(canvas.At(column, row), expected) << "key " << int(key) << " at " << column << "," << row;
+      }
   }
 }
 

@@ -18,11 +18,12 @@ TEST(ColourTables, NearestColourOfKnownCells) {
     uint8_t r, g, b, index;
   };
   const Case cases[] = {
-      {100, 100, 100, 12}, {140, 140, 140, 17}, {255, 20, 20, 42}, {20, 20, 200, 34},
-      {0, 0, 0, 0},        {255, 255, 255, 31},  // the brightest grey cell is F8 F8 F8, grey 31
-      {7, 7, 7, 0},        // the low three bits do not matter
+      {100, 100, 100, 12}, {140, 140, 140, 17}, {255, 20, 20, 42},
+      {20, 20, 200, 34},   {0, 0, 0, 0},        {255, 255, 255, 31},  // the brightest grey cell is F8 F8 F8, grey 31
+      {7, 7, 7, 0},                                                   // the low three bits do not matter
   };
-  for (const Case& c : cases) EXPECT_EQ(NearestColour(c.r, c.g, c.b), c.index) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  for (const Case& c : cases)
+    EXPECT_EQ(NearestColour(c.r, c.g, c.b), c.index) << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }
 
 TEST(ColourTables, EveryCellHoldsAColourNoFartherThanAnyOther) {

@@ -1,10 +1,10 @@
 // Small pictures and drawing targets for the blitter tests.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "gfx/frame.h"
 #include "gfx/image_asset.h"

@@ -38,8 +38,8 @@ std::vector<std::pair<std::string, Draw>> AllBlitters() {
                    [x](const ImageAsset* a, DrawTarget* t) { DrawRotatedSprite(a, t, x, 40, 0.5f); }});
     all.push_back({"DrawMaskInColour" + where,
                    [x](const ImageAsset* a, DrawTarget* t) { DrawMaskInColour(a, t, x, 40, 255, 0, 0); }});
-    all.push_back({"DrawImageWithGlass" + where,
-                   [x](const ImageAsset* a, DrawTarget* t) { DrawImageWithGlass(a, t, x, 40); }});
+    all.push_back(
+        {"DrawImageWithGlass" + where, [x](const ImageAsset* a, DrawTarget* t) { DrawImageWithGlass(a, t, x, 40); }});
     all.push_back({"FillRectangle" + where, [x](const ImageAsset*, DrawTarget* t) {
                      FillRectangle(t, x, 40, static_cast<int16_t>(x + 20), 60, 0, 255, 0);
                    }});
@@ -49,10 +49,12 @@ std::vector<std::pair<std::string, Draw>> AllBlitters() {
 }
 
 TEST_F(ScreenBlitTest, EveryBlitterLeavesTheBackBufferUnlocked) {
-  TestPicture picture(16, 16, 1, [](int column, int row) { return static_cast<uint8_t>((column + row) % 3 == 0 ? 0 : 20); });
+  TestPicture picture(16, 16, 1,
+                      [](int column, int row) { return static_cast<uint8_t>((column + row) % 3 == 0 ? 0 : 20); });
   ImageAsset missing;  // a picture whose file was not there
   for (const auto& [name, draw] : AllBlitters())
-    for (const ImageAsset* asset : {static_cast<const ImageAsset*>(&picture.asset), static_cast<const ImageAsset*>(&missing)}) {
+    for (const ImageAsset* asset :
+         {static_cast<const ImageAsset*>(&picture.asset), static_cast<const ImageAsset*>(&missing)}) {
       draw(asset, &screenTarget);
       ASSERT_TRUE(LockFrame()) << name << " left the back buffer locked";
       UnlockFrame();
@@ -62,7 +64,8 @@ TEST_F(ScreenBlitTest, EveryBlitterLeavesTheBackBufferUnlocked) {
 }
 
 TEST_F(ScreenBlitTest, NothingIsDrawnWhileTheLockFails) {
-  TestPicture picture(16, 16, 1, [](int column, int row) { return static_cast<uint8_t>((column + row) % 3 == 0 ? 0 : 20); });
+  TestPicture picture(16, 16, 1,
+                      [](int column, int row) { return static_cast<uint8_t>((column + row) % 3 == 0 ? 0 : 20); });
   for (const auto& [name, draw] : AllBlitters()) {
     TestCanvas canvas(200, 100, 200);
     const std::vector<uint8_t> before = canvas.Pixels();
@@ -75,13 +78,16 @@ TEST_F(ScreenBlitTest, NothingIsDrawnWhileTheLockFails) {
 
 TEST_F(ScreenBlitTest, DrawingLandsOnTheRowsOfAWideBackBuffer) {
   ASSERT_GT(screenTarget.pitch, 640u);
-  TestPicture picture(8, 3, 1, [](int column, int row) { return static_cast<uint8_t>(column == 0 && row == 0 ? 0 : 10 + row * 8 + column); });
+  TestPicture picture(8, 3, 1, [](int column, int row) {
+    return static_cast<uint8_t>(column == 0 && row == 0 ? 0 : 10 + row * 8 + column);
+  });
   DrawSprite(&picture.asset, &screenTarget, 632, 100);
   DrawImage(&picture.asset, &screenTarget, 0, 477);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 8; ++column) {
       const uint8_t value = picture.At(1, column, row);
-      EXPECT_EQ(BackBufferPixel(632 + column, 100 + row), value) << column << "," << row;  // the key 0 leaves the cleared 0
+      EXPECT_EQ(BackBufferPixel(632 + column, 100 + row), value)
+          << column << "," << row;  // the key 0 leaves the cleared 0
       EXPECT_EQ(BackBufferPixel(column, 477 + row), value);
     }
 }
@@ -97,7 +103,8 @@ TEST_F(ScreenBlitTest, NarrowedPlayFieldClipsAtItsEdges) {
   screenTarget.width = 640;
   screenTarget.height = 480;
   DrawImage(&picture.asset, &screenTarget, 576, 416);  // the cockpit, drawn in full
-  for (int column = 480; column < 576; ++column) EXPECT_EQ(BackBufferPixel(column, 447), column < 512 ? 7 : 0) << column;
+  for (int column = 480; column < 576; ++column)
+    EXPECT_EQ(BackBufferPixel(column, 447), column < 512 ? 7 : 0) << column;
   EXPECT_EQ(BackBufferPixel(500, 448), 0);
   EXPECT_EQ(BackBufferPixel(511, 0), 31);
   EXPECT_EQ(BackBufferPixel(512, 0), 0);
@@ -114,7 +121,8 @@ TEST_F(ScreenBlitTest, PlotPixelWritesOneIndexThroughThePitch) {
   EXPECT_EQ(BackBufferPixel(5, 8), 0);
   // Points off the screen are dropped rather than written into memory beside it.
   const std::vector<uint8_t> before = BackBufferBytes();
-  for (const auto& p : {std::pair{-1, 0}, std::pair{640, 3}, std::pair{3, 480}, std::pair{0, -1}, std::pair{100000, 100000}})
+  for (const auto& p :
+       {std::pair{-1, 0}, std::pair{640, 3}, std::pair{3, 480}, std::pair{0, -1}, std::pair{100000, 100000}})
     PlotPixel(p.first, p.second, 99);
   EXPECT_EQ(BackBufferBytes(), before);
 }
