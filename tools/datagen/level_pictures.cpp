@@ -29,7 +29,7 @@ void Ridge(Canvas& c, float base, float amplitude, float scale, uint32_t seed, R
       Rgb col = Mix(crest, foot, t);
       if (float(y) - top < 2) col = col * (slope < 0 ? 1.25f : 0.85f);
       float cover = Clamp01(float(y) + 1 - top);
-      c.Blend(x, y, col * (0.92f + 0.16f * Hash01(x, y, seed)), cover);
+      c.Blend(x, y, col * (0.9f + 0.2f * Fbm(float(x), float(y), 6, 3, seed)), cover);
     }
   }
 }

@@ -141,11 +141,11 @@ Rgb Basalt(float x, float y) {
 Rgb LavaAt(float x, float y, int phase) {
   // The flow churns round a small circle over the three frames, so the cycle closes.
   float a = kTwoPi * float(phase) / 3.f;
-  float ox = std::cos(a) * 2.5f, oy = std::sin(a) * 2.5f;
+  float ox = std::cos(a) * 5.f, oy = std::sin(a) * 5.f;
   float warp = TileFbm(x, y, 64, 4, 2, 215) - 0.5f;
   float n = TileFbm(x + ox + warp * 10, y + oy, 64, 4, 3, 211);
   float m = TileFbm(x - oy, y + ox, 64, 8, 2, 212);
-  float heat = Clamp01(0.2f + n * 0.95f + (m - 0.5f) * 0.5f);
+  float heat = Clamp01(0.2f + n * 0.95f + (m - 0.5f) * 0.5f + 0.06f * std::sin(a + x * 0.2f));
   Rgb c = heat < 0.5f ? Mix(Hex(0x801008), Hex(0xf04808), heat * 2) : Mix(Hex(0xf04808), Hex(0xffe878), (heat - 0.5f) * 2);
   // floating crust where the lava has cooled, cut by glowing veins
   float crust = TileFbm(x + ox * 0.6f, y + oy * 0.6f, 64, 4, 3, 213);
@@ -299,7 +299,7 @@ Rgb WaterAt(float x, float y, int phase) {
   float n = TileFbm(x + ox, y + oy, 64, 4, 3, 501);
   Rgb c = Mix(Hex(0x0e3a78), Hex(0x2a64a8), n);
   float w = std::sin(kTwoPi * (x * 1 + y * 4) / 64.f * 2 + n * 6 + float(phase) * 3.1416f);
-  if (w > 0.92f) c = Mix(c, Hex(0x8cc4ec), (w - 0.92f) * 10);
+  if (w > 0.88f) c = Mix(c, Hex(0xa0d4f4), Clamp01((w - 0.88f) * 10));
   if (Hash01(int(x), int(y), 502 + uint32_t(phase)) > 0.993f) c = Hex(0xe0f4ff);
   return c;
 }
@@ -489,19 +489,20 @@ Rgb Machinery(float x, float y, float edge, int phase, bool animated) {
   if (u < -4 && v > 4 && u > -22 && v < 22 && std::fmod(u + 40, 3.f) < 1) c = Hex(0x1c2024);
   // boxes with lamps
   for (auto [bu, bv] : {std::pair{-16.f, -20.f}, std::pair{4.f, -20.f}, std::pair{6.f, 6.f}, std::pair{-20.f, -4.f}}) {
-    float b = SdBox(u, v, bu, bv, bu + 10, bv + 6, 1);
+    float b = SdBox(u, v, bu, bv, bu + 12, bv + 6, 1);
     if (b < 0) {
       c = b > -1 ? Hex(0x70787e) : Hex(0x5a626a);
       for (int k = 0; k < 3; ++k) {
-        float lu = bu + 2.5f + float(k) * 2.5f, lv = bv + 3;
-        if (std::hypot(u - lu, v - lv) < 1.0f) {
+        float lu = bu + 2.5f + float(k) * 3.5f, lv = bv + 3;
+        float lr = std::hypot(u - lu, v - lv);
+        if (lr < 1.6f) {
           bool inside = InteriorWindow(x, y, 4) > 0.99f;
           int state = int(Hash(int(bu) + k, int(bv), 712) % 3);
           bool on = state != 0;
           if (animated && inside && state == 2) on = phase == 0;
           if (animated && inside && state == 1) on = phase == 1;
           Rgb lamp = k == 0 ? Hex(0xff3020) : (k == 1 ? Hex(0x30ff40) : Hex(0xffd020));
-          c = on ? lamp : lamp * 0.3f;
+          c = on ? (lr < 0.8f ? Mix(lamp, Hex(0xffffff), 0.6f) : lamp) : lamp * 0.25f;
         }
       }
     }
@@ -664,6 +665,9 @@ void WriteThemeMosaics(const DatagenContext& ctx, const std::vector<Image>& fram
     mosaics.push_back(mosaic);
   }
   WriteGallery(ctx, "Gallery_TileThemes", mosaics, 1, 2);
+  std::vector<Image> animated;
+  for (int f : tileplan::kAnimatedFrames) animated.push_back(frames[size_t(f - 1)]);
+  WriteGallery(ctx, "Gallery_Tiles_Animated", animated, 2, 6);
   static const char* names[] = {"Colony", "Volcano", "Ice", "Desert", "Ocean", "City", "MetalBase", "Dimension"};
   for (int t = 0; t < tileplan::kThemeCount; ++t) {
     std::vector<Image> set;

@@ -52,9 +52,9 @@ Image ShopScreen() {
   DrawTextCentred(c, sign, "EQUIPMENT SHOP", 28, 18, 372, 56, Hex(0xff9020), 0.35f);
   DrawTextCentred(c, sign, "EQUIPMENT SHOP", 28, 18, 372, 56, Hex(0xffd060));
   // money display
-  MetalPlate(c, {134, 80, 278, 150}, Hex(0x3c4450), 2, 82, true);
+  MetalPlate(c, {134, 74, 278, 145}, Hex(0x3c4450), 2, 82, true);
   TextStyle label{Face::SansBold, 10, true};
-  Engrave(c, label, "CREDITS", {134, 84, 278, 98}, Hex(0xc8d4e4));
+  Engrave(c, label, "CREDITS", {134, 80, 278, 94}, Hex(0xc8d4e4));
   Recess(c, {146, 101, 264, 140}, PaletteRgb(kDisplayBackground), 3);
   // the ship in its bay
   ShadedRoundRect(c, float(kShipBay.x0) - 22, float(kShipBay.y0) - 22, float(kShipBay.x1) + 23, float(kShipBay.y1) + 17,
@@ -69,8 +69,8 @@ Image ShopScreen() {
   c.Glow(float(kShipBay.x0 + kShipBay.x1) / 2, float(kShipBay.y0 + kShipBay.y1) / 2, 46, Hex(0x2050a0), 0.5f);
   Engrave(c, label, "YOUR SHIP", {kShipBay.x0 - 16, 12, kShipBay.x1 + 16, 26}, Hex(0xc8d4e4));
   // the ship's installation slots
-  MetalPlate(c, {146, 138, 428, 206}, Hex(0x3c4450), 2, 83, false);
-  Engrave(c, label, "INSTALLED IN YOUR SHIP", {146, 142, 428, 156}, Hex(0xc8d4e4));
+  MetalPlate(c, {146, 148, 428, 206}, Hex(0x3c4450), 2, 83, false);
+  Engrave(c, label, "INSTALLED IN YOUR SHIP", {146, 150, 428, 162}, Hex(0xc8d4e4));
   for (int i = 0; i < 8; ++i) Slot(c, InstalledSlot(i), i == 7);
   // the planet's offer
   MetalPlate(c, {128, 232, 412, 300}, Hex(0x3c4450), 2, 84, false);

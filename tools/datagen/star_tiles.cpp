@@ -128,6 +128,8 @@ void GenerateStarTiles(const DatagenContext& ctx) {
   frames[tileplan::kStationTile] = Station();
   for (int p = 1; p <= 32; ++p) frames[size_t(tileplan::kPlanetFirst + p - 1)] = PlanetTile(p);
   WritePicture(ctx, "Tiles/StarGfx", frames, false);
+  std::vector<Image> planets(frames.begin() + tileplan::kPlanetFirst, frames.begin() + tileplan::kPlanetFirst + 16);
+  WriteGallery(ctx, "Gallery_CampaignPlanets", planets, 3, 8);
 }
 
 DatagenRegistration registration("12-star-tiles", GenerateStarTiles);
