@@ -51,6 +51,8 @@ struct Model {
   void Ellipsoid(float cx, float cy, float rx, float ry, float rise, int mat, Op op = Op::Over, float base = 0);
   void Polygon(const std::vector<std::array<float, 2>>& pts, float bevel, float rise, int mat, Op op = Op::Over,
                float base = 0);
+  // A cut stone: flat sloping facets along every side up to a flat table `bevel` pixels in.
+  void Faceted(const std::vector<std::array<float, 2>>& pts, float bevel, float rise, int mat);
   // A polygon mirrored about the vertical line x = axis (points given for the left half).
   void MirroredPolygon(const std::vector<std::array<float, 2>>& half, float axis, float bevel, float rise, int mat,
                        Op op = Op::Over, float base = 0);

@@ -332,7 +332,7 @@ void GenerateShipSprites(const DatagenContext& ctx) {
   std::vector<Image> mouse;
   for (int f = 0; f < 4; ++f) mouse.push_back(Pointer(float(f) * 0.3926991f, pointer, 2));
   mouse.push_back(Pointer(0, red, 2));
-  mouse.push_back(Pointer(0, black, 29));
+  mouse.push_back(Pointer(0, black, 18));
   WritePicture(ctx, "Other/Mouse", mouse, true);
 }
 
