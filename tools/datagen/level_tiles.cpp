@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 #include "picture_file.h"
 #include "terrain_field.h"
@@ -63,28 +64,32 @@ float Canopy(float x, float y, int cells, uint32_t seed, Rgb& colour, Rgb dark, 
 // ---------------------------------------------------------------- colony: fields and forest
 
 Rgb ColonyGround(float x, float y, bool variant) {
-  // Parcels of farmland with hedges between them; each parcel has its own crop.
-  CellInfo v = TileVoronoi(x, y, 64, 2, 101);
-  static const int stripes[4][2] = {{0, 0}, {0, 10}, {8, 8}, {10, -5}};
-  int type = int(v.id % 4);
-  static const Rgb base[4] = {Hex(0x4c8a2c), Hex(0xc8ac4c), Hex(0x7c5834), Hex(0x78a844)};
-  float n = TileFbm(x, y, 64, 8, 3, 102);
-  Rgb c = base[type] * (0.86f + 0.28f * n);
-  if (type != 0) {
-    float s = std::sin(kTwoPi * (x * float(stripes[type][0]) + y * float(stripes[type][1])) / 64.f);
-    c = c * (0.9f + 0.14f * s);
-  } else if (Hash01(int(x), int(y), 105) > 0.93f) {
-    c = c * 1.2f;  // flowers in the meadow
+  // A meadow: patches of lighter and darker grass, tufts, a few flowers and bushes.
+  auto h = [](float u, float v) { return TileFbm(u, v, 64, 4, 3, 102); };
+  float n = h(x, y);
+  float fine = TileFbm(x, y, 64, 16, 2, 104);
+  Rgb c = Mix(Hex(0x3a7424), Hex(0x6a9c38), Clamp01(n * 1.1f - 0.05f)) * (0.93f + 0.14f * fine);
+  c = c * Relief(h, x, y, 1.5f);
+  float tuft = Hash01(int(x), int(y), 106);
+  if (tuft > 0.97f) c = c * 0.8f;
+  else if (tuft < 0.012f) c = Hex(0xf0e070);
+  else if (tuft < 0.02f) c = Hex(0xf0f0f0);
+  for (auto [bx, by, br] : {std::tuple{14.f, 20.f, 3.5f}, std::tuple{47.f, 44.f, 4.f}, std::tuple{38.f, 12.f, 2.5f}}) {
+    if (std::hypot(x - bx - 2.5f, y - by - 2.5f) < br) c = c * 0.6f;
   }
-  float border = v.d2 - v.d1;
-  if (border < 1.6f) {
-    float bump = TileFbm(x, y, 64, 16, 1, 103);
-    c = Mix(Hex(0x1e4414), Hex(0x3c7426), bump);
-  } else if (border < 2.8f) {
-    c = c * 0.8f;  // the hedge's shadow
+  for (auto [bx, by, br] : {std::tuple{14.f, 20.f, 3.5f}, std::tuple{47.f, 44.f, 4.f}, std::tuple{38.f, 12.f, 2.5f}}) {
+    float r = std::hypot(x - bx, y - by);
+    if (r < br) c = Mix(Hex(0x1c4410), Hex(0x5a9430), Clamp01(0.9f - r / br + (bx - x + by - y) / (br * 2.5f)));
   }
   if (variant) {
-    // A farmstead: a house with a red gabled roof, a barn, a yard and a path.
+    // A farmstead among its fields: a house with a red gabled roof, a barn, a yard, a path.
+    float fields = SdBox(x, y, 5, 5, 59, 59, 3);
+    if (fields < 0) {
+      bool wheat = (x < 32) == (y < 32);
+      float s = std::sin(kTwoPi * (wheat ? x : y) / 4.f);
+      c = (wheat ? Hex(0xc0a448) : Hex(0x7a5834)) * (0.9f + 0.1f * s + 0.1f * n);
+      if (std::fabs(x - 32) < 1 || std::fabs(y - 32) < 1) c = Hex(0x2a5a1c);
+    }
     float yard = SdBox(x, y, 14, 16, 50, 48, 4);
     if (yard < 0) c = Mix(Hex(0x8c7a54), Hex(0x9c8a64), n);
     if (SdBox(x, y, 29, 48, 33, 57, 2) < 0 && y < 48.5f) c = Hex(0x8c7a54);
