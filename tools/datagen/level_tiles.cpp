@@ -271,10 +271,11 @@ Rgb Sand(float x, float y, bool variant) {
 }
 
 Rgb MesaTop(float x, float y) {
-  float n = TileFbm(x, y, 64, 4, 3, 411);
-  Rgb c = Mix(Hex(0x80381e), Hex(0xc0643a), n);
-  CellInfo v = TileVoronoi(x, y, 64, 3, 412);
-  if (v.d2 - v.d1 < 1) c = c * 0.6f;
+  auto h = [](float u, float v) { return TileFbm(u, v, 64, 4, 3, 411); };
+  float n = h(x, y);
+  Rgb c = Mix(Hex(0x80381e), Hex(0xc0643a), n) * Relief(h, x, y, 3.f);
+  c = Mix(c, Hex(0x4a1c0e), RidgeLine(x, y, 3, 412, 0.03f));
+  if (Hash01(int(x), int(y), 413) > 0.985f) c = c * 0.75f;  // loose stones
   return c;
 }
 

@@ -26,7 +26,6 @@ Image Nebula(int mask) {
   TerrainField f;
   f.mask = mask;
   f.seed = 77;
-  f.wobble = 0.5f;
   f.Prepare();
   Canvas c(64, 64, Hex(0x000000));
   TileStars(c, 10, 600 + uint32_t(mask), 0.8f);

@@ -77,6 +77,10 @@ constexpr int CornerFrame(Theme theme, int mask) {
 constexpr int StillCornerFrame(Theme theme, int mask) { return FreeFrame(theme * kFramesPerTheme + mask); }
 constexpr int GroundVariantFrame(Theme theme) { return FreeFrame(theme * kFramesPerTheme + 16); }
 // The runway of landing lights sits on the city's streets and the base's hull plates.
+// (As drawn: the runway runs up the middle of its tile and its two sides are the base's hull
+// plates, so it joins metal-base ground left and right and further runway tiles above and
+// below. The seam plate is hull plates with a striped seam across the middle and joins
+// metal-base ground on all four sides.)
 // Two spare frames follow the themes: a plain black tile and a hull/ground seam plate.
 constexpr int kBlackFrame = FreeFrame(kThemeCount * kFramesPerTheme);
 constexpr int kSpareFrame = FreeFrame(kThemeCount * kFramesPerTheme + 1);
