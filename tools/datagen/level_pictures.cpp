@@ -367,7 +367,9 @@ Image Scene(int planet) {
   c.Each(0, 0, W - 1, H - 1, [&](int x, int y, Rgb& p) {
     if (x == 0 || y == 0 || x == W - 1 || y == H - 1) p = p * 0.4f;
   });
-  return c.Quantise(true);
+  Image img = c.Quantise(true);
+  img.AvoidGlassIndex();  // the mission dialog shows these pictures in a window
+  return img;
 }
 
 }  // namespace

@@ -95,6 +95,37 @@ Image ShopScreen() {
   // hint
   TextStyle hint{Face::Sans, 11, true};
   DrawTextCentred(c, hint, "Drag items between the rows to buy or sell them", 20, 372, 430, 386, Hex(0xa0b0c0));
+  // the store room: crates and drums on the floor
+  c.FillRect(0, 400, 505, 469, Hex(0x23272e));
+  c.Each(0, 400, 505, 469, [&](int x, int y, Rgb& p) {
+    if ((x + y * 2) % 24 < 2) p = p * 1.25f;
+  });
+  struct Crate {
+    float x, y, w, h;
+    Rgb colour;
+    const char* mark;
+  };
+  const Crate crates[] = {{24, 414, 70, 50, Hex(0x6a5430), "AMMO"},  {98, 426, 56, 38, Hex(0x4a5a38), "FUEL"},
+                          {40, 388, 46, 28, Hex(0x6a5430), ""},      {330, 420, 80, 44, Hex(0x3a4a5a), "PARTS"},
+                          {350, 398, 44, 24, Hex(0x3a4a5a), ""}};
+  TextStyle stencil{Face::SansBold, 11, true};
+  for (const auto& k : crates) {
+    c.FillRect(int(k.x) + 4, int(k.y + k.h) - 2, int(k.x + k.w) + 4, int(k.y + k.h) + 3, Hex(0x000000), 0.4f);
+    ShadedRoundRect(c, k.x, k.y, k.x + k.w, k.y + k.h, 2, k.colour, 3);
+    c.Line(k.x + 3, k.y + 3, k.x + k.w - 3, k.y + k.h - 3, 2, k.colour * 0.7f);
+    c.Line(k.x + k.w - 3, k.y + 3, k.x + 3, k.y + k.h - 3, 2, k.colour * 0.7f);
+    if (*k.mark) DrawLabel(c, stencil, k.mark, int(k.x), int(k.y), int(k.x + k.w), int(k.y + k.h), Hex(0xe0d8b0), Hex(0x000000), 1);
+  }
+  for (float x : {178.f, 204.f, 280.f}) {
+    c.FillCircle(x + 3, 452, 12, Hex(0x000000), 0.4f);
+    ShadedTube(c, x - 11, 446, x + 11, 446, 10, Hex(0x8a2a20), 0.5f);
+    c.Each(int(x) - 10, 430, int(x) + 10, 462, [&](int px, int py, Rgb& p) {
+      float d = std::hypot(float(px) - x, float(py) - 446);
+      if (d < 10) p = Mix(Hex(0xb03a28), Hex(0x5a1a10), Clamp01((float(px) - x + float(py) - 446) / 20 + 0.5f));
+      if (d > 7 && d < 8.2f) p = p * 0.6f;
+    });
+    c.FillCircle(x - 3, 443, 2, Hex(0xd0d0d0));
+  }
   // exit
   MetalPlate(c, kExit.Inset(-6), Hex(0x3a4250), 2, 85, false);
   Button(c, kExit, "EXIT", Hex(0x903020), Hex(0xffffff), 18);

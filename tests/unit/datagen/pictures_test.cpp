@@ -133,6 +133,16 @@ TEST(Pictures, BannerLettersFitTheirAdvances) {
   EXPECT_GT(width['W' - 'A'], width['I' - 'A'] * 2);
 }
 
+// The see-through windows show index 20 of a window's contents as glass; the pictures that
+// appear inside windows must not use it, or holes would open in them.
+TEST(Pictures, PicturesShownInWindowsAvoidTheGlassIndex) {
+  for (const auto& p : {PictureGeometry{"Other/cred", 392, 440, 1, false}, PictureGeometry{"Other/LevPic", 208, 110, 16, false}}) {
+    Picture pic = Load(p.path, p.width, p.height, p.frames);
+    ASSERT_EQ(pic.bytes.size(), size_t(p.width) * p.height * p.frames) << p.path;
+    EXPECT_EQ(std::count(pic.bytes.begin(), pic.bytes.end(), uint8_t(20)), 0) << p.path;
+  }
+}
+
 TEST(Pictures, ThePointerMarksItsHotSpotInEveryFrame) {
   Picture mouse = Load("Other/Mouse", 32, 32, 6);
   ASSERT_EQ(mouse.bytes.size(), size_t(32 * 32 * 6));
