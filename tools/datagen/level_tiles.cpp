@@ -38,13 +38,6 @@ float RidgeLine(float x, float y, int cells, uint32_t seed, float width) {
   return Clamp01(1 - std::fabs(n - 0.5f) / width);
 }
 
-struct TileJob {
-  Theme theme;
-  int mask;
-  bool variant;
-  int phase;  // animation phase, 0 for still tiles
-};
-
 // Forest canopy: round crowns lit from the top left. Returns the crown's height 0..1.
 float Canopy(float x, float y, int cells, uint32_t seed, Rgb& colour, Rgb dark, Rgb light) {
   CellInfo v = TileVoronoi(x, y, 64, cells, seed);
