@@ -171,8 +171,8 @@ Image Model::Render() const {
         float nl = std::sqrt(gx * gx + gy * gy + 1.f);
         float nx = -gx / nl, ny = -gy / nl, nz = 1.f / nl;
         float diff = std::max(0.f, nx * Lx + ny * Ly + nz * Lz);
-        float spec = std::pow(std::max(0.f, nx * hx + ny * hy + nz * hz), mat.shininess);
-        t = mat.ambient + mat.diffuse * diff + mat.specular * spec;
+        float shine = std::pow(std::max(0.f, nx * hx + ny * hy + nz * hz), mat.shininess);
+        t = mat.ambient + mat.diffuse * diff + mat.specular * shine;
         if (mat.texture > 0) t += (Hash01(x, y, mat.seed) - 0.5f) * mat.texture;
         t += tone[i];
         // Crevices where a higher part of another material rises beside this one.
