@@ -6,7 +6,11 @@
 // bit 1 = top-right, bit 2 = bottom-left, bit 3 = bottom-right; a set bit means that corner
 // is the theme's raised terrain, a clear bit its ground. The border between ground and raised
 // terrain crosses a tile edge only at the edge's midpoint, so any grid of corner values
-// composes into a seamless map. Mask 0 is plain ground and mask 15 plain raised terrain;
+// composes into a seamless map. (The city and the metal base draw their raised terrain as
+// blocks around the corners with a street or a gap between neighbouring blocks, so there the
+// border meets an edge a few pixels either side of its midpoint; any grid of corner values
+// still joins, since a tile's edge shows only what that edge's two corners decide.)
+// Mask 0 is plain ground and mask 15 plain raised terrain;
 // each theme also has one more ground tile with detail (a variant of mask 0).
 // Some fills are animated tiles, which the game cycles through on its own:
 //   byte 50 -> 118 -> 119 (frames 31, 99, 100): landing lights running along a strip
