@@ -3,7 +3,6 @@
 // line here.
 #include "campaign/planet_screen.h"
 #include "campaign/shop.h"
-#include "game/mission_frame.h"
 #include "gfx/frame.h"
 
 #include <cstring>
@@ -21,7 +20,5 @@ void ClearAndPresent() {
 
 }  // namespace
 
-void MissionFrame() { ClearAndPresent(); }
-void StarFlightFrame() { ClearAndPresent(); }
 void PlanetScreenFrame() { ClearAndPresent(); }
 void ShopFrame() { ClearAndPresent(); }
