@@ -56,7 +56,6 @@ int TitleAreaAt(int16_t x, int16_t y) {
 }
 
 void TitleScreenFrame() {
-  HandleTitleEditorKey();
   if (titlePictureStale) {
     titlePictureStale = 0;
     LoadScreenBackground(titlePicture, kTitlePictureFile);
@@ -77,6 +76,9 @@ void TitleScreenFrame() {
     // must not take it as a press of its own.
     if (openDialogs != nullptr) mouseHeld = 1;
   }
+
+  // E opens the level editor's dialog; no menu area leads there.
+  HandleTitleEditorKey();
 
   PresentFrame();
 

@@ -30,6 +30,8 @@ Image PlanetView(int planet);
 
 // The player's ship seen from above, nose up (frame 1 or 2: engines flicker; 3: shielded).
 Image PlayerShip(int frame);
+// The same ship drawn `scale` times larger, with finer detail, for the screens.
+Image PlayerShipLarge(int scale);
 
 // The star-map planet tiles and the planet views share one description per planet.
 struct PlanetLook {

@@ -191,11 +191,52 @@ void PreviewNumber(Image& screen, int value, int limit, int x, int y) {
   for (int i = 0; i < count; ++i) screen.Blit(DisplayDigit(empty[i] ? -1 : cells[i]), 512 + x - 19 * i, y, false);
 }
 
+// A play field for the previews: level tiles of one theme or star-map tiles, with ships on it.
+void PreviewPlayField(const DatagenContext& ctx, Image& screen, bool starMap) {
+  if (starMap) {
+    auto stars = ReadPicture(ctx, "Tiles/StarGfx", 64, 64, 62);
+    if (stars.empty()) return;
+    const int tiles[7][8] = {{0, 3, 10 + 8, 10 + 12, 10 + 4, 5, 1, 2}, {4, 9, 10 + 10, 10 + 15, 10 + 5, 6, 0, 3},
+                             {2, 7, 10 + 2, 10 + 3, 10 + 1, 8, 26, 1}, {1, 5, 3, 30, 9, 4, 2, 0},
+                             {6, 0, 29, 2, 7, 1, 27, 5}, {3, 8, 1, 4, 0, 6, 2, 9}, {0, 2, 5, 7, 3, 28, 4, 1}};
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 8; ++c) screen.Blit(stars[size_t(tiles[r][c])], c * 64, r * 64, false);
+  } else {
+    auto tiles = ReadPicture(ctx, "Tiles/Tiles", 64, 64, 150);
+    if (tiles.empty()) return;
+    // corners of a colony with a forest running through it
+    const int corner[8][9] = {{0, 0, 0, 1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0},
+                              {0, 0, 0, 1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 0, 1, 0, 0, 0},
+                              {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 8; ++c) {
+        int mask = corner[r][c] | corner[r][c + 1] << 1 | corner[r + 1][c] << 2 | corner[r + 1][c + 1] << 3;
+        int frame = tileplan::CornerFrame(tileplan::kColony, mask);
+        if (r == 5 && c == 1) frame = tileplan::GroundVariantFrame(tileplan::kColony);
+        screen.Blit(tiles[size_t(frame - 1)], c * 64, r * 64, false);
+      }
+  }
+  auto player = ReadPicture(ctx, "Sprites/Player1", 64, 64, 3);
+  if (!player.empty()) screen.Blit(player[0], 224, starMap ? 192 : 384, true);
+  const char* enemies[] = {"Sprites/Enemy1", "Sprites/Enemy13", "Sprites/Enemy4", "Sprites/Enemy11"};
+  for (int i = 0; i < 4; ++i) {
+    auto e = ReadPicture(ctx, enemies[i], 64, 64, 2);
+    if (!e.empty()) screen.Blit(e[0], 60 + i * 110, 60 + (i % 2) * 70, true);
+  }
+}
+
 void WriteCockpitPreviews(const DatagenContext& ctx, const Image& side, const Image& side2, const Image& bottom) {
   for (int mode = 0; mode < 2; ++mode) {
     Image screen(640, 480, 1);
+    PreviewPlayField(ctx, screen, mode == 1);
     screen.Blit(mode == 0 ? side : side2, 512, 0, false);
     screen.Blit(bottom, 0, 448, false);
+    if (mode == 1) {
+      auto stars = ReadPicture(ctx, "Tiles/StarGfx", 64, 64, 62);
+      if (!stars.empty()) screen.Blit(stars[30], 547, 188, false);
+      for (auto [cx, cy] : {std::pair{251, 174}, std::pair{120, 300}, std::pair{330, 90}, std::pair{60, 60}})
+        screen.Set(522 + cx * 104 / 400, 44 + cy * 98 / 400, cx == 251 ? 52 : 32);
+    }
     std::vector<OverlayBox> boxes;
     auto number = [&](const DigitField& f, int value, int limit) {
       PreviewNumber(screen, value, limit, f.onesX, f.y);

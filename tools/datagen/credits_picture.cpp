@@ -40,7 +40,9 @@ Image CreditsPicture() {
   c.Each(0, 0, 391, 439, [&](int x, int yy, Rgb& p) {
     if (x < 2 || yy < 2 || x > 389 || yy > 437) p = x < 2 || yy < 2 ? Hex(0x8090b0) : Hex(0x202838);
   });
-  return c.Quantise(true);
+  Image img = c.Quantise(true);
+  img.AvoidGlassIndex();  // shown in the credits window
+  return img;
 }
 
 void GenerateCredits(const DatagenContext& ctx) { WritePicture(ctx, "Other/cred", {CreditsPicture()}, false); }

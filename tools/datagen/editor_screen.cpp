@@ -6,6 +6,7 @@
 #include "art_shared.h"
 #include "panels.h"
 #include "picture_file.h"
+#include "tile_plan.h"
 
 using namespace art;
 
@@ -80,7 +81,23 @@ void GenerateEditorScreen(const DatagenContext& ctx) {
   boxes.push_back({0, 0, 511, 447, OverlayBox::Picture});
   boxes.push_back({0, 0, 5 * 16 - 1, 15, OverlayBox::Text});
   boxes.push_back({0, 20, 5 * 16 - 1, 35, OverlayBox::Text});
-  WriteOverlay(ctx, "Overlay_LevEdit", screen, boxes);
+  // a preview with a level's tiles in the view and the palette, as the editor shows them
+  Image sample = screen;
+  auto tiles = ReadPicture(ctx, "Tiles/Tiles", 64, 64, 150);
+  if (!tiles.empty()) {
+    // islands from a grid of corner values, each tile chosen by its four corners
+    auto corner = [](int j, int k) { return Hash(k, j, 7) % 3 == 0 ? 1 : 0; };
+    for (int j = 0; j < 7; ++j)
+      for (int k = 0; k < 8; ++k) {
+        int mask = corner(j, k) | corner(j, k + 1) << 1 | corner(j + 1, k) << 2 | corner(j + 1, k + 1) << 3;
+        sample.Blit(tiles[size_t(tileplan::CornerFrame(tileplan::kOcean, mask) - 1)], 64 * k, 64 * j, false);
+      }
+    for (int i = 0; i < 6; ++i) sample.Blit(tiles[size_t(70 + i)], 552, 87 + 65 * i, false);
+    sample.Blit(tiles[72], 543, 3, false);
+  }
+  PreviewText16(sample, "0", 0, 0);
+  PreviewText16(sample, "37", 0, 20);
+  WriteOverlay(ctx, "Overlay_LevEdit", sample, boxes);
 }
 
 DatagenRegistration registration("13-editor-screen", GenerateEditorScreen);

@@ -63,13 +63,13 @@ Image CrystalFrame(int kind) {
   const float c = 8;
   switch (kind) {
     case 1:  // diamond
-      m.Polygon({{c, 1}, {14.5f, 8}, {c, 15}, {1.5f, 8}}, 4, 4, mat);
+      m.Faceted({{c, 1}, {14.5f, 8}, {c, 15}, {1.5f, 8}}, 3.5f, 4, mat);
       break;
     case 2:  // hexagon
-      m.Polygon({{c, 1}, {14, 4.5f}, {14, 11.5f}, {c, 15}, {2, 11.5f}, {2, 4.5f}}, 4, 4, mat);
+      m.Faceted({{c, 1}, {14, 4.5f}, {14, 11.5f}, {c, 15}, {2, 11.5f}, {2, 4.5f}}, 3.5f, 4, mat);
       break;
-    case 3:  // heart-shaped ruby: a triangle pointing down with rounded shoulders
-      m.Polygon({{1.5f, 5}, {4.5f, 2}, {c, 4}, {11.5f, 2}, {14.5f, 5}, {c, 15}}, 3.5f, 4, mat);
+    case 3:  // a heart-shaped ruby
+      m.Faceted({{1.5f, 5}, {4.5f, 2}, {c, 4}, {11.5f, 2}, {14.5f, 5}, {c, 15}}, 3.f, 4, mat);
       break;
     case 4:  // star
       {
@@ -79,11 +79,11 @@ Image CrystalFrame(int kind) {
           float r = i % 2 ? 3.2f : 7.5f;
           pts.push_back({c + std::cos(a) * r, 8.5f + std::sin(a) * r});
         }
-        m.Polygon(pts, 2.5f, 3, mat);
+        m.Faceted(pts, 2.5f, 3, mat);
       }
       break;
     case 5:  // octagon with a table cut
-      m.Polygon({{5, 1}, {11, 1}, {15, 5}, {15, 11}, {11, 15}, {5, 15}, {1, 11}, {1, 5}}, 4, 4, mat);
+      m.Faceted({{5, 1}, {11, 1}, {15, 5}, {15, 11}, {11, 15}, {5, 15}, {1, 11}, {1, 5}}, 3.5f, 4, mat);
       break;
     case 6:  // round cabochon with a cross
       m.Ellipsoid(c, 8, 7, 7, 5, mat);

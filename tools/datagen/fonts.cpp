@@ -65,21 +65,24 @@ Image InkCell(const Mask& cov, const Ramp& ink, int inkTop, int inkBottom, bool 
 
 std::vector<Image> LargeFont() {
   TextStyle st{Face::SansBold, 13, false, 1.0f};
-  Ramp ink = IndexList({47, 45, 157, 125, 93, 189, 249, 229, 250, 252, 253, 254, 255});
+  Ramp ink = IndexList({197, 157, 125, 93, 189, 249, 229, 250, 252, 253, 254, 255});
   std::vector<Image> frames;
   for (int code = 32; code < 128; ++code) {
     if (code == 32) {
       frames.emplace_back(16, 16, kKey);
       continue;
     }
-    Mask m = code == 127 ? Mask(16, 16) : PlaceGlyph(st, (unsigned char)code, 16, 16, 12, 14);
+    Mask m = code == 127 ? Mask(16, 16) : PlaceGlyph(st, (unsigned char)code, 16, 16, 11, 14);
     if (code == 127)
       for (int y = 4; y <= 11; ++y)
         for (int x = 4; x <= 11; ++x) m.At(x, y) = 1;
     Mask shifted(16, 16);
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 15; ++x) shifted.At(x + 1, y) = m.Get(x, y);
-    frames.push_back(InkCell(shifted, ink, 2, 12, true, false));
+    Image cell = InkCell(shifted, ink, 1, 11, true, false);
+    for (int y : {0, 15})
+      for (int x : {0, 15}) cell.Set(x, y, kKey);
+    frames.push_back(cell);
   }
   return frames;
 }

@@ -29,9 +29,38 @@ void Ridge(Canvas& c, float base, float amplitude, float scale, uint32_t seed, R
       Rgb col = Mix(crest, foot, t);
       if (float(y) - top < 2) col = col * (slope < 0 ? 1.25f : 0.85f);
       float cover = Clamp01(float(y) + 1 - top);
-      c.Blend(x, y, col * (0.92f + 0.16f * Hash01(x, y, seed)), cover);
+      c.Blend(x, y, col * (0.9f + 0.2f * Fbm(float(x), float(y), 6, 3, seed)), cover);
     }
   }
+}
+
+// Soft clouds: lit from above, grey underneath, thinning out at their edges.
+void Clouds(Canvas& c, int y0, int y1, float cover, Rgb light, Rgb shade, uint32_t seed) {
+  c.Each(0, y0, W - 1, y1, [&](int x, int y, Rgb& p) {
+    float n = Fbm(float(x), float(y) * 2.2f, 28, 4, seed);
+    float a = Smooth(0.62f - cover * 0.25f, 0.78f - cover * 0.2f, n);
+    if (a <= 0) return;
+    float below = Fbm(float(x), float(y + 3) * 2.2f, 28, 4, seed);
+    Rgb col = Mix(light, shade, Clamp01((below - n) * 6 + 0.4f));
+    p = Mix(p, col, a * 0.9f);
+  });
+}
+
+// A flat-topped mesa with banded cliffs, lit on its left face.
+void Mesa(Canvas& c, float x, float w, float top, float ground, Rgb rock) {
+  float slope = (ground - top) * 0.25f;
+  c.Each(int(x - slope - 1), int(top), int(x + w + slope + 1), int(ground), [&](int px, int py, Rgb& p) {
+    float fx = float(px) + 0.5f, fy = float(py) + 0.5f;
+    float t = (fy - top) / (ground - top);
+    float left = x - slope * t, right = x + w + slope * t;
+    if (fx < left || fx > right) return;
+    float across = (fx - left) / (right - left);
+    float band = std::sin(fy * 1.3f + Fbm(fx, fy, 6, 2, 77) * 3);
+    Rgb col = rock * (across < 0.3f ? 1.25f : (across > 0.85f ? 0.65f : 0.9f));
+    col = col * (0.9f + 0.12f * band);
+    if (fy - top < 2) col = rock * 1.45f;
+    p = col;
+  });
 }
 
 void Dome(Canvas& c, float cx, float ground, float r, Rgb colour, bool lit) {
@@ -110,6 +139,7 @@ Image Scene(int planet) {
   switch (planet) {
     case 1:  // Regulus: the colony under attack
       Sky(c, Hex(0x2a5aa8), Hex(0xa8d0f0), 0, 0);
+      Clouds(c, 0, 50, 0.35f, Hex(0xffffff), Hex(0x9ab0d0), 1011);
       SkyPlanet(c, 12, 170, 22, 12);
       Ridge(c, 60, 16, 40, 101, Hex(0x6a8ab0), Hex(0x8aa8c0));
       Ridge(c, 80, 14, 30, 102, Hex(0x5a9a3a), Hex(0x2a5a1a));
@@ -218,6 +248,7 @@ Image Scene(int planet) {
       break;
     case 9:  // Alamak: forests and a few huts
       Sky(c, Hex(0x5a8ac0), Hex(0xc8e0d0), 0, 0);
+      Clouds(c, 0, 44, 0.4f, Hex(0xffffff), Hex(0xa0b0c0), 1012);
       Ridge(c, 64, 14, 40, 901, Hex(0x4a7a4a), Hex(0x3a6a3a));
       Ridge(c, 86, 8, 30, 902, Hex(0x5a8a3a), Hex(0x2a4a1a));
       for (int i = 0; i < 22; ++i) Pine(c, 4 + float(i) * 9.5f + Hash01(i, 3, 903) * 4, 96 + Hash01(i, 4, 904) * 6, 16 + Hash01(i, 5, 905) * 10, Hex(0x1a4a1a));
@@ -231,7 +262,7 @@ Image Scene(int planet) {
       break;
     case 10:  // Mirach II: the sea and its platforms
       Sky(c, Hex(0x3a5a8a), Hex(0xb0c8e0), 0, 0);
-      for (int i = 0; i < 6; ++i) c.FillCircle(float(i) * 40 + 10, 20 + float(i % 2) * 8, 16, Hex(0xe0e8f0), 0.6f);
+      Clouds(c, 0, 60, 0.6f, Hex(0xf4f8ff), Hex(0x8a98b0), 1010);
       c.VerticalGradient(0, 66, W - 1, H - 1, Hex(0x2a6aa0), Hex(0x0a2a5a));
       for (int y = 68; y < H; y += 3)
         for (int x = 0; x < W; ++x)
@@ -261,7 +292,9 @@ Image Scene(int planet) {
       break;
     case 12:  // Deneb III: a peaceful valley at dawn
       Sky(c, Hex(0x4a6aa8), Hex(0xf0b890), 0, 0);
+      c.Glow(40, 64, 40, Hex(0xffd0a0), 0.6f);
       c.FillCircle(40, 64, 14, Hex(0xfff0c0));
+      Clouds(c, 10, 56, 0.3f, Hex(0xffe0d0), Hex(0xa07890), 1013);
       Ridge(c, 66, 14, 40, 1201, Hex(0x6a8a9a), Hex(0x5a7a8a));
       Ridge(c, 84, 8, 30, 1202, Hex(0x7ab08a), Hex(0x3a6a4a));
       for (int i = 0; i < 5; ++i) {
@@ -304,11 +337,10 @@ Image Scene(int planet) {
       break;
     case 15:  // Bad Lands: red mesas and the last outpost
       Sky(c, Hex(0x8a3a1a), Hex(0xe0a070), 0, 0);
-      for (auto [x, w, h] : {std::tuple{20.f, 40.f, 40.f}, std::tuple{90.f, 30.f, 30.f}, std::tuple{150.f, 50.f, 46.f}}) {
-        c.FillRect(int(x), int(96 - h), int(x + w), 96, Hex(0x8a3a20));
-        c.FillRect(int(x), int(96 - h), int(x + w * 0.3f), 96, Hex(0xb05a30));
-        for (float y = 96 - h + 6; y < 96; y += 7) c.Line(x, y, x + w, y, 1, Hex(0x6a2a14), 0.6f);
-      }
+      Clouds(c, 0, 40, 0.25f, Hex(0xf0c090), Hex(0xa06040), 1015);
+      Mesa(c, 150, 46, 46, 96, Hex(0x8a3a20));
+      Mesa(c, 22, 36, 54, 96, Hex(0x9a4424));
+      Mesa(c, 92, 26, 64, 96, Hex(0x7a3018));
       c.FillRect(0, 96, W - 1, H - 1, Hex(0xb07040));
       c.FillRect(120, 88, 146, 98, Hex(0x4a4040));
       c.FillRect(124, 82, 132, 88, Hex(0x5a5050));
@@ -335,7 +367,9 @@ Image Scene(int planet) {
   c.Each(0, 0, W - 1, H - 1, [&](int x, int y, Rgb& p) {
     if (x == 0 || y == 0 || x == W - 1 || y == H - 1) p = p * 0.4f;
   });
-  return c.Quantise(true);
+  Image img = c.Quantise(true);
+  img.AvoidGlassIndex();  // the mission dialog shows these pictures in a window
+  return img;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 #include "picture_file.h"
 #include "terrain_field.h"
@@ -37,13 +38,6 @@ float RidgeLine(float x, float y, int cells, uint32_t seed, float width) {
   return Clamp01(1 - std::fabs(n - 0.5f) / width);
 }
 
-struct TileJob {
-  Theme theme;
-  int mask;
-  bool variant;
-  int phase;  // animation phase, 0 for still tiles
-};
-
 // Forest canopy: round crowns lit from the top left. Returns the crown's height 0..1.
 float Canopy(float x, float y, int cells, uint32_t seed, Rgb& colour, Rgb dark, Rgb light) {
   CellInfo v = TileVoronoi(x, y, 64, cells, seed);
@@ -63,28 +57,32 @@ float Canopy(float x, float y, int cells, uint32_t seed, Rgb& colour, Rgb dark, 
 // ---------------------------------------------------------------- colony: fields and forest
 
 Rgb ColonyGround(float x, float y, bool variant) {
-  // Parcels of farmland with hedges between them; each parcel has its own crop.
-  CellInfo v = TileVoronoi(x, y, 64, 2, 101);
-  static const int stripes[4][2] = {{0, 0}, {0, 10}, {8, 8}, {10, -5}};
-  int type = int(v.id % 4);
-  static const Rgb base[4] = {Hex(0x4c8a2c), Hex(0xc8ac4c), Hex(0x7c5834), Hex(0x78a844)};
-  float n = TileFbm(x, y, 64, 8, 3, 102);
-  Rgb c = base[type] * (0.86f + 0.28f * n);
-  if (type != 0) {
-    float s = std::sin(kTwoPi * (x * float(stripes[type][0]) + y * float(stripes[type][1])) / 64.f);
-    c = c * (0.9f + 0.14f * s);
-  } else if (Hash01(int(x), int(y), 105) > 0.93f) {
-    c = c * 1.2f;  // flowers in the meadow
+  // A meadow: patches of lighter and darker grass, tufts, a few flowers and bushes.
+  auto h = [](float u, float v) { return TileFbm(u, v, 64, 4, 3, 102); };
+  float n = h(x, y);
+  float fine = TileFbm(x, y, 64, 16, 2, 104);
+  Rgb c = Mix(Hex(0x3a7424), Hex(0x6a9c38), Clamp01(n * 1.1f - 0.05f)) * (0.93f + 0.14f * fine);
+  c = c * Relief(h, x, y, 1.5f);
+  float tuft = Hash01(int(x), int(y), 106);
+  if (tuft > 0.97f) c = c * 0.8f;
+  else if (tuft < 0.012f) c = Hex(0xf0e070);
+  else if (tuft < 0.02f) c = Hex(0xf0f0f0);
+  for (auto [bx, by, br] : {std::tuple{14.f, 20.f, 3.5f}, std::tuple{47.f, 44.f, 4.f}, std::tuple{38.f, 12.f, 2.5f}}) {
+    if (std::hypot(x - bx - 2.5f, y - by - 2.5f) < br) c = c * 0.6f;
   }
-  float border = v.d2 - v.d1;
-  if (border < 1.6f) {
-    float bump = TileFbm(x, y, 64, 16, 1, 103);
-    c = Mix(Hex(0x1e4414), Hex(0x3c7426), bump);
-  } else if (border < 2.8f) {
-    c = c * 0.8f;  // the hedge's shadow
+  for (auto [bx, by, br] : {std::tuple{14.f, 20.f, 3.5f}, std::tuple{47.f, 44.f, 4.f}, std::tuple{38.f, 12.f, 2.5f}}) {
+    float r = std::hypot(x - bx, y - by);
+    if (r < br) c = Mix(Hex(0x1c4410), Hex(0x5a9430), Clamp01(0.9f - r / br + (bx - x + by - y) / (br * 2.5f)));
   }
   if (variant) {
-    // A farmstead: a house with a red gabled roof, a barn, a yard and a path.
+    // A farmstead among its fields: a house with a red gabled roof, a barn, a yard, a path.
+    float fields = SdBox(x, y, 5, 5, 59, 59, 3);
+    if (fields < 0) {
+      bool wheat = (x < 32) == (y < 32);
+      float s = std::sin(kTwoPi * (wheat ? x : y) / 4.f);
+      c = (wheat ? Hex(0xc0a448) : Hex(0x7a5834)) * (0.9f + 0.1f * s + 0.1f * n);
+      if (std::fabs(x - 32) < 1 || std::fabs(y - 32) < 1) c = Hex(0x2a5a1c);
+    }
     float yard = SdBox(x, y, 14, 16, 50, 48, 4);
     if (yard < 0) c = Mix(Hex(0x8c7a54), Hex(0x9c8a64), n);
     if (SdBox(x, y, 29, 48, 33, 57, 2) < 0 && y < 48.5f) c = Hex(0x8c7a54);
@@ -141,11 +139,11 @@ Rgb Basalt(float x, float y) {
 Rgb LavaAt(float x, float y, int phase) {
   // The flow churns round a small circle over the three frames, so the cycle closes.
   float a = kTwoPi * float(phase) / 3.f;
-  float ox = std::cos(a) * 2.5f, oy = std::sin(a) * 2.5f;
+  float ox = std::cos(a) * 5.f, oy = std::sin(a) * 5.f;
   float warp = TileFbm(x, y, 64, 4, 2, 215) - 0.5f;
   float n = TileFbm(x + ox + warp * 10, y + oy, 64, 4, 3, 211);
   float m = TileFbm(x - oy, y + ox, 64, 8, 2, 212);
-  float heat = Clamp01(0.2f + n * 0.95f + (m - 0.5f) * 0.5f);
+  float heat = Clamp01(0.2f + n * 0.95f + (m - 0.5f) * 0.5f + 0.06f * std::sin(a + x * 0.2f));
   Rgb c = heat < 0.5f ? Mix(Hex(0x801008), Hex(0xf04808), heat * 2) : Mix(Hex(0xf04808), Hex(0xffe878), (heat - 0.5f) * 2);
   // floating crust where the lava has cooled, cut by glowing veins
   float crust = TileFbm(x + ox * 0.6f, y + oy * 0.6f, 64, 4, 3, 213);
@@ -266,10 +264,11 @@ Rgb Sand(float x, float y, bool variant) {
 }
 
 Rgb MesaTop(float x, float y) {
-  float n = TileFbm(x, y, 64, 4, 3, 411);
-  Rgb c = Mix(Hex(0x80381e), Hex(0xc0643a), n);
-  CellInfo v = TileVoronoi(x, y, 64, 3, 412);
-  if (v.d2 - v.d1 < 1) c = c * 0.6f;
+  auto h = [](float u, float v) { return TileFbm(u, v, 64, 4, 3, 411); };
+  float n = h(x, y);
+  Rgb c = Mix(Hex(0x80381e), Hex(0xc0643a), n) * Relief(h, x, y, 3.f);
+  c = Mix(c, Hex(0x4a1c0e), RidgeLine(x, y, 3, 412, 0.03f));
+  if (Hash01(int(x), int(y), 413) > 0.985f) c = c * 0.75f;  // loose stones
   return c;
 }
 
@@ -299,7 +298,7 @@ Rgb WaterAt(float x, float y, int phase) {
   float n = TileFbm(x + ox, y + oy, 64, 4, 3, 501);
   Rgb c = Mix(Hex(0x0e3a78), Hex(0x2a64a8), n);
   float w = std::sin(kTwoPi * (x * 1 + y * 4) / 64.f * 2 + n * 6 + float(phase) * 3.1416f);
-  if (w > 0.92f) c = Mix(c, Hex(0x8cc4ec), (w - 0.92f) * 10);
+  if (w > 0.88f) c = Mix(c, Hex(0xa0d4f4), Clamp01((w - 0.88f) * 10));
   if (Hash01(int(x), int(y), 502 + uint32_t(phase)) > 0.993f) c = Hex(0xe0f4ff);
   return c;
 }
@@ -489,19 +488,20 @@ Rgb Machinery(float x, float y, float edge, int phase, bool animated) {
   if (u < -4 && v > 4 && u > -22 && v < 22 && std::fmod(u + 40, 3.f) < 1) c = Hex(0x1c2024);
   // boxes with lamps
   for (auto [bu, bv] : {std::pair{-16.f, -20.f}, std::pair{4.f, -20.f}, std::pair{6.f, 6.f}, std::pair{-20.f, -4.f}}) {
-    float b = SdBox(u, v, bu, bv, bu + 10, bv + 6, 1);
+    float b = SdBox(u, v, bu, bv, bu + 12, bv + 6, 1);
     if (b < 0) {
       c = b > -1 ? Hex(0x70787e) : Hex(0x5a626a);
       for (int k = 0; k < 3; ++k) {
-        float lu = bu + 2.5f + float(k) * 2.5f, lv = bv + 3;
-        if (std::hypot(u - lu, v - lv) < 1.0f) {
+        float lu = bu + 2.5f + float(k) * 3.5f, lv = bv + 3;
+        float lr = std::hypot(u - lu, v - lv);
+        if (lr < 1.6f) {
           bool inside = InteriorWindow(x, y, 4) > 0.99f;
           int state = int(Hash(int(bu) + k, int(bv), 712) % 3);
           bool on = state != 0;
           if (animated && inside && state == 2) on = phase == 0;
           if (animated && inside && state == 1) on = phase == 1;
           Rgb lamp = k == 0 ? Hex(0xff3020) : (k == 1 ? Hex(0x30ff40) : Hex(0xffd020));
-          c = on ? lamp : lamp * 0.3f;
+          c = on ? (lr < 0.8f ? Mix(lamp, Hex(0xffffff), 0.6f) : lamp) : lamp * 0.25f;
         }
       }
     }
@@ -664,6 +664,9 @@ void WriteThemeMosaics(const DatagenContext& ctx, const std::vector<Image>& fram
     mosaics.push_back(mosaic);
   }
   WriteGallery(ctx, "Gallery_TileThemes", mosaics, 1, 2);
+  std::vector<Image> animated;
+  for (int f : tileplan::kAnimatedFrames) animated.push_back(frames[size_t(f - 1)]);
+  WriteGallery(ctx, "Gallery_Tiles_Animated", animated, 2, 6);
   static const char* names[] = {"Colony", "Volcano", "Ice", "Desert", "Ocean", "City", "MetalBase", "Dimension"};
   for (int t = 0; t < tileplan::kThemeCount; ++t) {
     std::vector<Image> set;

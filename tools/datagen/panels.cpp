@@ -123,9 +123,9 @@ void GlowLine(Canvas& c, float x0, float y0, float x1, float y1, Rgb colour, flo
 namespace {
 // Light for a surface normal (nx, ny, nz), from the top left and the front.
 float LightOf(float nx, float ny, float nz) { return Clamp01(-0.55f * nx - 0.55f * ny + 0.63f * nz); }
-Rgb ShadeColour(Rgb colour, float light, float spec) {
+Rgb ShadeColour(Rgb colour, float light, float shine) {
   Rgb c = colour * (0.25f + 1.0f * light);
-  float s = std::pow(Clamp01(light), 12.f) * spec;
+  float s = std::pow(Clamp01(light), 12.f) * shine;
   return Mix(c, Hex(0xffffff), Clamp01(s));
 }
 }  // namespace

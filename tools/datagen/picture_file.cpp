@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "gfx/png_write.h"
 
@@ -70,6 +72,21 @@ void WritePicture(const DatagenContext& ctx, const std::string& relative, const 
       std::copy_n(frames[f].px.begin() + ptrdiff_t(y) * w, w, bytes.begin() + ptrdiff_t(y) * stride + ptrdiff_t(f) * w);
   WriteDataFile(ctx, relative, bytes);
   WriteContactSheet(ctx, relative, frames, transparent);
+}
+
+std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const std::string& relative, int width, int height,
+                                    int frames) {
+  std::ifstream in(ctx.dataDir / relative, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<art::Image> out;
+  if (bytes.size() != size_t(width) * height * frames) return out;
+  for (int f = 0; f < frames; ++f) {
+    art::Image img(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) img.px[size_t(y) * width + x] = bytes[size_t(y) * width * frames + size_t(f) * width + x];
+    out.push_back(img);
+  }
+  return out;
 }
 
 void WriteGallery(const DatagenContext& ctx, const std::string& name, const std::vector<art::Image>& pictures,

@@ -16,6 +16,10 @@ void WritePicture(const DatagenContext& ctx, const std::string& relative, const 
 void WriteGallery(const DatagenContext& ctx, const std::string& name, const std::vector<art::Image>& pictures,
                   int scale = 2, int columns = 8);
 
+// Reads back a picture file written earlier in this run (for previews); empty when missing.
+std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const std::string& relative, int width, int height,
+                                    int frames);
+
 struct OverlayBox {
   int x0, y0, x1, y1;  // inclusive
   enum Kind { Click, Number, Picture, Text } kind;

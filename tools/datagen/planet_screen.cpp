@@ -16,7 +16,7 @@ const Box kTitle{551, 7, 625, 26};
 const Box kLoad{23, 302, 107, 347}, kSave{23, 357, 107, 402}, kQuit{23, 412, 107, 457};
 const Box kSpace{25, 167, 242, 266};
 const Box kPicture{30, 35, 237, 144};
-const Box kBriefing{262, 32, 630, 280};
+const Box kBriefing{262, 36, 630, 280};
 
 void PaintSprite(Canvas& c, const Image& sprite, int x, int y, int scale = 1) {
   for (int sy = 0; sy < sprite.h * scale; ++sy)
@@ -60,14 +60,15 @@ Image PlanetScreen() {
                   Hex(0x5a6474), 4);
   Recess(c, kPicture.Inset(-3), Hex(0x000000), 3);
   // the briefing monitor with its header
-  ShadedRoundRect(c, float(kBriefing.x0) - 6, 3, float(kBriefing.x1) + 7, float(kBriefing.y1) + 7, 6, Hex(0x5a6474), 4);
+  ShadedRoundRect(c, float(kBriefing.x0) - 6, float(kBriefing.y0) - 6, float(kBriefing.x1) + 7, float(kBriefing.y1) + 7, 6,
+                  Hex(0x5a6474), 4);
   Recess(c, kBriefing.Inset(-2), Hex(0x000000), 2);
   Monitor(c, kBriefing, Hex(0x061a20));
   c.Each(kBriefing.x0, kBriefing.y0, kBriefing.x1, kBriefing.y1, [&](int x, int y, Rgb& p) {
     if ((x - kBriefing.x0) % 24 == 0 || (y - kBriefing.y0) % 24 == 0) p = p + Rgb{0, 14, 14};
   });
   TextStyle head{Face::SansBold, 12, true};
-  Engrave(c, head, "MISSION BRIEFING", {262, 8, 540, 26}, Hex(0xf0c040));
+  Engrave(c, head, "MISSION BRIEFING", {300, 8, 540, 26}, Hex(0xf0c040));
   Button(c, kTitle, "TITLE", Hex(0x803030), Hex(0xffffff), 11);
   // the space flight button under the view
   ConsoleButton(c, kSpace, "SPACE FLIGHT", Hex(0x3050a0), [&](Canvas& cc, Box w) {

@@ -1,4 +1,5 @@
 // Planets: one look per planet, painted as lit spheres for the star map and the cockpit.
+#include <algorithm>
 #include <cmath>
 
 #include "art_shared.h"
@@ -40,7 +41,7 @@ PlanetLook BaseLook(int number) {
     case 15:  // Bad Lands: cratered red desert
       return {Hex(0x4a1a0a), Hex(0x8a3a1a), Hex(0xc07040), Hex(0xff9060), 0.6f, 0, 0, 0, 0.05f, 0, 25};
     case 16:  // Death Planet: grey ash and red fire
-      return {Hex(0x0c0a0a), Hex(0x2a2624), Hex(0x5a524c), Hex(0xff2010), 0.55f, 0, 0, 0.6f, 0.05f, 0, 26};
+      return {Hex(0x080606), Hex(0x221c1a), Hex(0x4a3e38), Hex(0xff2010), 0.5f, 0, 0, 1.0f, 0, 0, 26};
     default: {
       // Further planets: gas giants, moons and strange worlds.
       Rng rng(uint32_t(number) * 977u);
@@ -72,13 +73,13 @@ PlanetLook PlanetLookOf(int number) {
 namespace {
 
 // Surface colour at a point of the sphere (lon, lat in radians).
-Rgb Surface(const PlanetLook& p, int number, float lon, float lat, float& emission) {
+Rgb Surface(const PlanetLook& p, int number, float lon, float lat, int octaves, float& emission) {
   emission = 0;
   float u = lon * 8, v = lat * 8;
-  float n = Fbm(u * 3, v * 3, 3, 5, p.seed);
+  float n = Fbm(u, v, 3.2f, octaves, p.seed);
   Rgb c;
   if (p.bands > 0) {
-    float b = std::sin(lat * 14 + (Fbm(u * 2, v * 2, 4, 3, p.seed + 1) - 0.5f) * 6 * p.bands);
+    float b = std::sin(lat * 14 + (Fbm(u, v, 3, octaves, p.seed + 1) - 0.5f) * 6 * p.bands);
     float t = 0.5f + 0.5f * b;
     c = t < 0.5f ? Mix(p.deep, p.mid, t * 2) : Mix(p.mid, p.light, (t - 0.5f) * 2);
     c = Mix(c, Mix(p.mid, p.light, n), 1 - p.bands);
@@ -96,20 +97,20 @@ Rgb Surface(const PlanetLook& p, int number, float lon, float lat, float& emissi
   }
   if (p.ice > 0 && std::fabs(lat) > 1.5707963f * (1 - p.ice * 0.45f) + (n - 0.5f) * 0.3f) c = Mix(c, Hex(0xf0f8ff), 0.9f);
   if (p.lava > 0) {
-    CellInfo cell = TileVoronoi(u * 12 + 64, v * 12 + 64, 64, 6, p.seed + 7);
-    float crack = cell.d2 - cell.d1;
-    if (crack < 2.4f * p.lava) emission = Clamp01(1 - crack / (2.4f * p.lava));
+    float crack = std::fabs(Fbm(u + 50, v, 3.5f, std::min(octaves, 3), p.seed + 7) - 0.5f);
+    float width = 0.045f * p.lava;
+    if (crack < width) emission = Clamp01(1 - crack / width);
   }
   if (number == 15 || number == 16 || number == 3) {
     // craters
-    CellInfo cell = TileVoronoi(u * 10 + 64, v * 10 + 64, 64, 5, p.seed + 9);
-    float r = cell.d1 / (2 + float(cell.id % 4));
-    if (r < 1) c = c * (r < 0.8f ? 0.75f + 0.2f * r : 1.25f);
+    CellInfo cell = TileVoronoi(u * 4 + 64, v * 4 + 64, 64, 5, p.seed + 9);
+    float r = cell.d1 / (2.5f + float(cell.id % 4));
+    if (r < 1) c = c * (r < 0.8f ? 0.75f + 0.2f * r : 1.2f);
   }
   if (p.clouds > 0) {
-    float cl = Fbm(u * 2.5f + 40, v * 5, 3, 4, p.seed + 3);
-    float a = Smooth(0.55f - p.clouds * 0.2f, 0.75f, cl);
-    c = Mix(c, Hex(0xf4f8ff), a * 0.85f);
+    float cl = Fbm(u * 0.8f + 40, v * 1.1f, 2.5f, octaves, p.seed + 3);
+    float a = Smooth(0.58f - p.clouds * 0.2f, 0.8f, cl);
+    c = Mix(c, Hex(0xf4f8ff), a * 0.8f);
   }
   return c;
 }
@@ -149,13 +150,17 @@ void DrawPlanetSphere(Canvas& c, const PlanetLook& look, float cx, float cy, flo
     float nz = std::sqrt(1 - d2);
     float lon = std::atan2(dx, nz), lat = std::asin(std::clamp(dy, -1.f, 1.f));
     float emission;
-    Rgb s = Surface(look, number, lon, lat, emission);
+    int octaves = std::clamp(int(std::log2(r)) + 1, 3, 8);
+    Rgb s = Surface(look, number, lon, lat, octaves, emission);
     float diff = Clamp01(dx * lx + dy * ly + nz * lz);
     float light = 0.06f + 1.05f * std::pow(diff, 0.8f);
     Rgb col = s * light;
     float rim = std::pow(1 - nz, 3.f);
     col = col + look.atmosphere * (rim * 0.6f * Clamp01(diff * 1.5f + 0.2f));
-    if (emission > 0) col = Mix(col, Mix(Hex(0xff3000), Hex(0xffe070), emission), emission * 0.9f);
+    if (emission > 0) {
+      Rgb hot = number == 13 ? Mix(Hex(0x8020ff), Hex(0x60ffff), emission) : Mix(Hex(0xff3000), Hex(0xffe070), emission);
+      col = Mix(col, hot, emission * 0.9f);
+    }
     float cover = Clamp01((1 - d) * r + 0.5f);
     p = Mix(p, col, cover);
   });

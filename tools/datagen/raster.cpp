@@ -277,6 +277,12 @@ void Image::Blit(const Image& src, int x, int y, bool keyTransparent) {
     }
 }
 
+void Image::AvoidGlassIndex() {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (px[size_t(y) * w + x] == 20) px[size_t(y) * w + x] = ((x + y) & 1) ? 19 : 21;
+}
+
 Image Image::Crop(int x, int y, int width, int height) const {
   Image out(width, height);
   for (int yy = 0; yy < height; ++yy)

@@ -105,6 +105,9 @@ struct Image {
   void Frame(int x0, int y0, int x1, int y1, uint8_t c);  // one-pixel outline
   void Blit(const Image& src, int x, int y, bool keyTransparent);
   Image Crop(int x, int y, int width, int height) const;
+  // Pictures shown inside a window must not hold the index the see-through windows treat as
+  // glass (20); it becomes its lighter or darker neighbour on the grey ramp, alternating.
+  void AvoidGlassIndex();
   Image FlippedX() const;
   Image FlippedY() const;
 };

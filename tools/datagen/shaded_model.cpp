@@ -49,6 +49,17 @@ void Model::Polygon(const std::vector<std::array<float, 2>>& pts, float bevel, f
         op, base);
 }
 
+void Model::Faceted(const std::vector<std::array<float, 2>>& pts, float bevel, float rise, int mat) {
+  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  for (auto& p : pts) {
+    minX = std::min(minX, p[0]), maxX = std::max(maxX, p[0]);
+    minY = std::min(minY, p[1]), maxY = std::max(maxY, p[1]);
+  }
+  Shape(int(minX) - 1, int(minY) - 1, int(maxX) + 1, int(maxY) + 1,
+        [&](float x, float y) { return SdPolygon(x, y, pts); },
+        [&](float d) { return rise * std::min(d / bevel, 1.f); }, mat, Op::Over, 0);
+}
+
 void Model::MirroredPolygon(const std::vector<std::array<float, 2>>& half, float axis, float bevel, float rise, int mat,
                             Op op, float base) {
   std::vector<std::array<float, 2>> pts = half;
@@ -160,8 +171,8 @@ Image Model::Render() const {
         float nl = std::sqrt(gx * gx + gy * gy + 1.f);
         float nx = -gx / nl, ny = -gy / nl, nz = 1.f / nl;
         float diff = std::max(0.f, nx * Lx + ny * Ly + nz * Lz);
-        float spec = std::pow(std::max(0.f, nx * hx + ny * hy + nz * hz), mat.shininess);
-        t = mat.ambient + mat.diffuse * diff + mat.specular * spec;
+        float shine = std::pow(std::max(0.f, nx * hx + ny * hy + nz * hz), mat.shininess);
+        t = mat.ambient + mat.diffuse * diff + mat.specular * shine;
         if (mat.texture > 0) t += (Hash01(x, y, mat.seed) - 0.5f) * mat.texture;
         t += tone[i];
         // Crevices where a higher part of another material rises beside this one.

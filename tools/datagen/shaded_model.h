@@ -51,6 +51,8 @@ struct Model {
   void Ellipsoid(float cx, float cy, float rx, float ry, float rise, int mat, Op op = Op::Over, float base = 0);
   void Polygon(const std::vector<std::array<float, 2>>& pts, float bevel, float rise, int mat, Op op = Op::Over,
                float base = 0);
+  // A cut stone: flat sloping facets along every side up to a flat table `bevel` pixels in.
+  void Faceted(const std::vector<std::array<float, 2>>& pts, float bevel, float rise, int mat);
   // A polygon mirrored about the vertical line x = axis (points given for the left half).
   void MirroredPolygon(const std::vector<std::array<float, 2>>& half, float axis, float bevel, float rise, int mat,
                        Op op = Op::Over, float base = 0);
@@ -67,6 +69,37 @@ struct Model {
   void FlipY();
   void FlipX();
   Image Render() const;
+};
+
+// A model drawn at a multiple of the coordinates it is described in.
+struct ScaledModel {
+  Model& m;
+  float s;
+  void Ellipsoid(float cx, float cy, float rx, float ry, float rise, int mat, Op op = Op::Over, float base = 0) {
+    m.Ellipsoid(cx * s, cy * s, rx * s, ry * s, rise * s, mat, op, base * s);
+  }
+  void Polygon(std::vector<std::array<float, 2>> pts, float bevel, float rise, int mat, Op op = Op::Over, float base = 0) {
+    for (auto& p : pts) p[0] *= s, p[1] *= s;
+    m.Polygon(pts, bevel * s, rise * s, mat, op, base * s);
+  }
+  void MirroredPolygon(std::vector<std::array<float, 2>> half, float axis, float bevel, float rise, int mat,
+                       Op op = Op::Over, float base = 0) {
+    for (auto& p : half) p[0] *= s, p[1] *= s;
+    m.MirroredPolygon(half, axis * s, bevel * s, rise * s, mat, op, base * s);
+  }
+  void Tube(float ax, float ay, float bx, float by, float r, float rise, int mat, Op op = Op::Over, float base = 0) {
+    m.Tube(ax * s, ay * s, bx * s, by * s, r * s, rise * s, mat, op, base * s);
+  }
+  void Box(float x0, float y0, float x1, float y1, float bevel, float rise, int mat, Op op = Op::Over, float base = 0) {
+    m.Box(x0 * s, y0 * s, x1 * s, y1 * s, bevel * s, rise * s, mat, op, base * s);
+  }
+  void Groove(float ax, float ay, float bx, float by, float depth = 1.5f) {
+    m.Groove(ax * s, ay * s, bx * s, by * s, depth);
+  }
+  void Pixel(int x, int y, uint8_t index) {
+    for (int dy = 0; dy < int(s); ++dy)
+      for (int dx = 0; dx < int(s); ++dx) m.Pixel(int(float(x) * s) + dx, int(float(y) * s) + dy, index);
+  }
 };
 
 template <class Sdf, class Profile>

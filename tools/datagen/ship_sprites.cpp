@@ -64,19 +64,20 @@ void Flame(Model& m, int mat, float cx, float top, float length, float halfWidth
     }
 }
 
-Model PlayerModel(int frame) {
-  Model m(64, 64);
-  int hull = m.AddMaterial(Metal(11));
-  int dark = m.AddMaterial(Paint(DarkMetal(), 0.3f));
-  int red = m.AddMaterial(Paint(ramps::Red()));
-  int glass = m.AddMaterial(Glass(ramps::Blue()));
-  int flame = m.AddMaterial(Light(ramps::Flame()));
+Model PlayerModel(int frame, float scale = 1) {
+  Model model(int(64 * scale), int(64 * scale));
+  ScaledModel m{model, scale};
+  int hull = model.AddMaterial(Metal(11));
+  int dark = model.AddMaterial(Paint(DarkMetal(), 0.3f));
+  int red = model.AddMaterial(Paint(ramps::Red()));
+  int glass = model.AddMaterial(Glass(ramps::Blue()));
+  int flame = model.AddMaterial(Light(ramps::Flame()));
   const float ax = 32;
   // Engine flames below the two nozzles.
   float len = frame == 1 ? 8.f : 5.5f;
-  Flame(m, flame, 24.f, 54.f, len, 2.6f);
-  Flame(m, flame, 40.f, 54.f, len, 2.6f);
-  // Main wings, swept back, with a darker leading part.
+  Flame(model, flame, 24.f * scale, 54.f * scale, len * scale, 2.6f * scale);
+  Flame(model, flame, 40.f * scale, 54.f * scale, len * scale, 2.6f * scale);
+  // Main wings, swept back, with a red trailing part.
   m.MirroredPolygon({{32, 24}, {20, 30}, {5, 44}, {4, 50}, {9, 51}, {20, 47}, {32, 47}}, ax, 3, 4, hull);
   m.MirroredPolygon({{12, 40}, {5, 45}, {4, 50}, {9, 51}, {14, 49}}, ax, 2, 4.5f, red, Op::Over, 0.5f);
   // Wing cannons.
@@ -95,14 +96,23 @@ Model PlayerModel(int frame) {
   // Canopy.
   m.Ellipsoid(32, 18, 2.8f, 5.5f, 3.5f, glass, Op::Add);
   // Panel lines.
-  m.Groove(27.5f, 30, 36.5f, 30);
+  m.Groove(28, 30, 36, 30);
   m.Groove(28, 42, 36, 42);
-  m.Groove(12, 44, 26, 38);
-  m.Groove(52, 44, 38, 38);
+  m.Groove(12, 44, 25, 38);
+  m.Groove(52, 44, 39, 38);
+  m.Groove(22, 36, 22, 50);
+  m.Groove(42, 36, 42, 50);
+  if (scale > 1) {
+    // finer detail where there is room for it
+    m.Groove(29, 24, 35, 24, 1);
+    m.Groove(30, 36, 34, 36, 1);
+    m.Groove(8, 46, 18, 42, 1);
+    m.Groove(56, 46, 46, 42, 1);
+  }
   // Navigation lights on the wing tips: red on the left, green on the right.
   m.Pixel(5, 48, frame == 1 ? 42 : 45);
   m.Pixel(58, 48, frame == 1 ? 52 : 55);
-  return m;
+  return model;
 }
 
 Image ShieldedShip() {
@@ -322,7 +332,7 @@ void GenerateShipSprites(const DatagenContext& ctx) {
   std::vector<Image> mouse;
   for (int f = 0; f < 4; ++f) mouse.push_back(Pointer(float(f) * 0.3926991f, pointer, 2));
   mouse.push_back(Pointer(0, red, 2));
-  mouse.push_back(Pointer(0, black, 29));
+  mouse.push_back(Pointer(0, black, 18));
   WritePicture(ctx, "Other/Mouse", mouse, true);
 }
 
@@ -332,4 +342,5 @@ DatagenRegistration registration("11-ship-sprites", GenerateShipSprites);
 
 namespace art {
 Image PlayerShip(int frame) { return frame == 3 ? ShieldedShip() : PlayerModel(frame).Render(); }
+Image PlayerShipLarge(int scale) { return PlayerModel(1, float(scale)).Render(); }
 }  // namespace art

@@ -251,12 +251,14 @@ Image IconFrom(const std::function<void(Canvas&)>& draw) {
 
 void StatusDrawing(Canvas& c, int code) {
   switch (code) {
-    case 1:  // rapid fire: three bullets racing up
+    case 1:  // rapid fire: three shells racing up with speed lines
       for (int i = 0; i < 3; ++i) {
-        float x = 34 + float(i) * 30, y = 30 + float(i % 2) * 16;
-        for (int k = 0; k < 3; ++k) c.Line(x, y + 40 + float(k) * 12, x, y + 48 + float(k) * 12, 5, Hex(0xffd040), 0.7f - float(k) * 0.2f);
-        ShadedTube(c, x, y + 10, x, y + 36, 9, Hex(0xe0a020));
-        ShadedPolygon(c, {{x - 9, y + 12}, {x, y - 6}, {x + 9, y + 12}}, Hex(0xf0d060), 4);
+        float x = 30 + float(i) * 34, y = 18 + float(i % 2) * 20;
+        for (int k = 0; k < 3; ++k)
+          c.Line(x, y + 58 + float(k) * 14, x, y + 66 + float(k) * 14, 7, Hex(0xffd040), 0.8f - float(k) * 0.22f);
+        ShadedTube(c, x, y + 16, x, y + 54, 13, Hex(0xe0a020));
+        ShadedTube(c, x, y + 48, x, y + 54, 13.5f, Hex(0x9a6a18));
+        ShadedPolygon(c, {{x - 13, y + 18}, {x - 9, y + 4}, {x, y - 8}, {x + 9, y + 4}, {x + 13, y + 18}}, Hex(0xe8e0d0), 5);
       }
       break;
     case 2:  // double laser: two beams

@@ -52,9 +52,9 @@ Image ShopScreen() {
   DrawTextCentred(c, sign, "EQUIPMENT SHOP", 28, 18, 372, 56, Hex(0xff9020), 0.35f);
   DrawTextCentred(c, sign, "EQUIPMENT SHOP", 28, 18, 372, 56, Hex(0xffd060));
   // money display
-  MetalPlate(c, {134, 80, 278, 150}, Hex(0x3c4450), 2, 82, true);
+  MetalPlate(c, {134, 74, 278, 145}, Hex(0x3c4450), 2, 82, true);
   TextStyle label{Face::SansBold, 10, true};
-  Engrave(c, label, "CREDITS", {134, 84, 278, 98}, Hex(0xc8d4e4));
+  Engrave(c, label, "CREDITS", {134, 80, 278, 94}, Hex(0xc8d4e4));
   Recess(c, {146, 101, 264, 140}, PaletteRgb(kDisplayBackground), 3);
   // the ship in its bay
   ShadedRoundRect(c, float(kShipBay.x0) - 22, float(kShipBay.y0) - 22, float(kShipBay.x1) + 23, float(kShipBay.y1) + 17,
@@ -69,8 +69,8 @@ Image ShopScreen() {
   c.Glow(float(kShipBay.x0 + kShipBay.x1) / 2, float(kShipBay.y0 + kShipBay.y1) / 2, 46, Hex(0x2050a0), 0.5f);
   Engrave(c, label, "YOUR SHIP", {kShipBay.x0 - 16, 12, kShipBay.x1 + 16, 26}, Hex(0xc8d4e4));
   // the ship's installation slots
-  MetalPlate(c, {146, 138, 428, 206}, Hex(0x3c4450), 2, 83, false);
-  Engrave(c, label, "INSTALLED IN YOUR SHIP", {146, 142, 428, 156}, Hex(0xc8d4e4));
+  MetalPlate(c, {146, 148, 428, 206}, Hex(0x3c4450), 2, 83, false);
+  Engrave(c, label, "INSTALLED IN YOUR SHIP", {146, 150, 428, 162}, Hex(0xc8d4e4));
   for (int i = 0; i < 8; ++i) Slot(c, InstalledSlot(i), i == 7);
   // the planet's offer
   MetalPlate(c, {128, 232, 412, 300}, Hex(0x3c4450), 2, 84, false);
@@ -95,6 +95,37 @@ Image ShopScreen() {
   // hint
   TextStyle hint{Face::Sans, 11, true};
   DrawTextCentred(c, hint, "Drag items between the rows to buy or sell them", 20, 372, 430, 386, Hex(0xa0b0c0));
+  // the store room: crates and drums on the floor
+  c.FillRect(0, 400, 505, 469, Hex(0x23272e));
+  c.Each(0, 400, 505, 469, [&](int x, int y, Rgb& p) {
+    if ((x + y * 2) % 24 < 2) p = p * 1.25f;
+  });
+  struct Crate {
+    float x, y, w, h;
+    Rgb colour;
+    const char* mark;
+  };
+  const Crate crates[] = {{24, 414, 70, 50, Hex(0x6a5430), "AMMO"},  {98, 426, 56, 38, Hex(0x4a5a38), "FUEL"},
+                          {40, 388, 46, 28, Hex(0x6a5430), ""},      {330, 420, 80, 44, Hex(0x3a4a5a), "PARTS"},
+                          {350, 398, 44, 24, Hex(0x3a4a5a), ""}};
+  TextStyle stencil{Face::SansBold, 11, true};
+  for (const auto& k : crates) {
+    c.FillRect(int(k.x) + 4, int(k.y + k.h) - 2, int(k.x + k.w) + 4, int(k.y + k.h) + 3, Hex(0x000000), 0.4f);
+    ShadedRoundRect(c, k.x, k.y, k.x + k.w, k.y + k.h, 2, k.colour, 3);
+    c.Line(k.x + 3, k.y + 3, k.x + k.w - 3, k.y + k.h - 3, 2, k.colour * 0.7f);
+    c.Line(k.x + k.w - 3, k.y + 3, k.x + 3, k.y + k.h - 3, 2, k.colour * 0.7f);
+    if (*k.mark) DrawLabel(c, stencil, k.mark, int(k.x), int(k.y), int(k.x + k.w), int(k.y + k.h), Hex(0xe0d8b0), Hex(0x000000), 1);
+  }
+  for (float x : {178.f, 204.f, 280.f}) {
+    c.FillCircle(x + 3, 452, 12, Hex(0x000000), 0.4f);
+    ShadedTube(c, x - 11, 446, x + 11, 446, 10, Hex(0x8a2a20), 0.5f);
+    c.Each(int(x) - 10, 430, int(x) + 10, 462, [&](int px, int py, Rgb& p) {
+      float d = std::hypot(float(px) - x, float(py) - 446);
+      if (d < 10) p = Mix(Hex(0xb03a28), Hex(0x5a1a10), Clamp01((float(px) - x + float(py) - 446) / 20 + 0.5f));
+      if (d > 7 && d < 8.2f) p = p * 0.6f;
+    });
+    c.FillCircle(x - 3, 443, 2, Hex(0xd0d0d0));
+  }
   // exit
   MetalPlate(c, kExit.Inset(-6), Hex(0x3a4250), 2, 85, false);
   Button(c, kExit, "EXIT", Hex(0x903020), Hex(0xffffff), 18);

@@ -26,7 +26,6 @@ Image Nebula(int mask) {
   TerrainField f;
   f.mask = mask;
   f.seed = 77;
-  f.wobble = 0.5f;
   f.Prepare();
   Canvas c(64, 64, Hex(0x000000));
   TileStars(c, 10, 600 + uint32_t(mask), 0.8f);
@@ -128,6 +127,8 @@ void GenerateStarTiles(const DatagenContext& ctx) {
   frames[tileplan::kStationTile] = Station();
   for (int p = 1; p <= 32; ++p) frames[size_t(tileplan::kPlanetFirst + p - 1)] = PlanetTile(p);
   WritePicture(ctx, "Tiles/StarGfx", frames, false);
+  std::vector<Image> planets(frames.begin() + tileplan::kPlanetFirst, frames.begin() + tileplan::kPlanetFirst + 16);
+  WriteGallery(ctx, "Gallery_CampaignPlanets", planets, 3, 8);
 }
 
 DatagenRegistration registration("12-star-tiles", GenerateStarTiles);

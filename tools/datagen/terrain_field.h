@@ -19,8 +19,8 @@ struct TerrainField {
   bool blocks = false;     // rectangular blocks around the corners instead of rounded blobs
   float blockHalf = 25;    // half size of a block
   float blockRadius = 3;   // rounded block corners
-  float wobble = 0.45f;    // noise amplitude on the rounded field
-  int wobbleCells = 4;
+  float wobble = 1.2f;     // noise amplitude on the rounded field
+  int wobbleCells = 3;
   uint32_t seed = 1;
 
   // Values at the pixel centres from 16 pixels before the tile to 16 after it, computed once.
@@ -67,7 +67,9 @@ struct TerrainField {
       float cx = (c & 1) ? 64.f : 0.f, cy = (c & 2) ? 64.f : 0.f;
       f += Kernel(x - cx) * Kernel(y - cy);
     }
-    if (wobble > 0) f += wobble * (TileFbm(x, y, 64, wobbleCells, 2, seed) - 0.5f) * Window(x, y);
+    // The noise bends borders only where the corners are in transition; plain ground and
+    // plain raised terrain stay exactly 0 and 1, so no stray borders appear.
+    if (wobble > 0) f += wobble * (TileFbm(x, y, 64, wobbleCells, 2, seed) - 0.5f) * Window(x, y) * 4 * f * (1 - f);
     return f;
   }
 

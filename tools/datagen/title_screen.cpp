@@ -36,12 +36,9 @@ Image TitlePicture() {
   DrawPlanetSphere(c, PlanetLookOf(14), 560, 200, 26);
   DrawPlanetSphere(c, PlanetLookOf(7), 90, 230, 12);
   // the Kestrel climbing out of the atmosphere, two enemies ahead of it
-  Image ship = PlayerShip(1);
-  c.Glow(320, 420, 70, Hex(0x3060c0), 0.6f);
-  PaintSprite(c, ship, 256, 300, 2);
-  Image enemy = Image(64, 64);
-  PaintSprite(c, ship, 0, 0, 0);
-  (void)enemy;
+  Image ship = PlayerShipLarge(3);
+  c.Glow(320, 400, 80, Hex(0x3060c0), 0.6f);
+  PaintSprite(c, ship, 320 - 96, 262);
   ChromeTitle(c, "KESTREL", Face::SansBold, 104, 320, 58, Hex(0x2050ff));
   TextStyle small{Face::SansBold, 15};
   DrawLabel(c, small, "B R I G H T F O L D   S O F T W A R E   P R E S E N T S", 0, 22, 639, 40, Hex(0xc0d0ff),
@@ -53,8 +50,8 @@ Image TitlePicture() {
     MetalPlate(c, b.box.Inset(-4), Hex(0x3a4250), 2, 9, false);
     Button(c, b.box, b.label, Hex(0x4060a0), Hex(0xf0f4ff), 16);
   }
-  TextStyle tiny{Face::Sans, 10, true};
-  DrawTextCentred(c, tiny, "Version 1.0.5", 0, 462, 639, 474, Hex(0x8090b0));
+  TextStyle tiny{Face::SansBold, 10, true};
+  DrawLabel(c, tiny, "VERSION 1.0.5", 0, 464, 639, 475, Hex(0xe0e8ff), Hex(0x000000), 1);
   return c.Quantise(true);
 }
 

@@ -3,6 +3,7 @@
 // tiles joining at their edges, and the generator giving the same bytes every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -108,6 +109,76 @@ TEST(Pictures, TransparentPicturesKeepTheirKeyColourOutsideTheShape) {
         EXPECT_GT(visible, 0);
     }
   }
+}
+
+// The banner letters stand side by side at their advances: each letter's ink must end before
+// the next letter begins (W, 70 wide, only has to stay inside its 64-pixel cell).
+TEST(Pictures, BannerLettersFitTheirAdvances) {
+  const int advance[26] = {64, 58, 64, 64, 64, 58, 64, 60, 30, 46, 64, 58, 64,
+                           58, 64, 50, 64, 64, 64, 64, 64, 64, 70, 64, 64, 64};
+  Picture big = Load("Other/BIGFONT", 64, 64, 26);
+  ASSERT_EQ(big.bytes.size(), size_t(64 * 64 * 26));
+  uint8_t key = big.bytes[0];
+  int width[26];
+  for (int letter = 0; letter < 26; ++letter) {
+    int minX = 64, maxX = -1;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (big.At(letter + 1, x, y) != key) minX = std::min(minX, x), maxX = std::max(maxX, x);
+    ASSERT_GE(maxX, 0) << char('A' + letter);
+    EXPECT_LT(maxX, std::min(advance[letter], 64)) << char('A' + letter) << " reaches into the next letter";
+    width[letter] = maxX - minX + 1;
+  }
+  EXPECT_LT(width['I' - 'A'], 30);
+  EXPECT_GT(width['W' - 'A'], width['I' - 'A'] * 2);
+}
+
+// The see-through windows show index 20 of a window's contents as glass; the pictures that
+// appear inside windows must not use it, or holes would open in them.
+TEST(Pictures, PicturesShownInWindowsAvoidTheGlassIndex) {
+  for (const auto& p : {PictureGeometry{"Other/cred", 392, 440, 1, false}, PictureGeometry{"Other/LevPic", 208, 110, 16, false}}) {
+    Picture pic = Load(p.path, p.width, p.height, p.frames);
+    ASSERT_EQ(pic.bytes.size(), size_t(p.width) * p.height * p.frames) << p.path;
+    EXPECT_EQ(std::count(pic.bytes.begin(), pic.bytes.end(), uint8_t(20)), 0) << p.path;
+  }
+}
+
+TEST(Pictures, ThePointerMarksItsHotSpotInEveryFrame) {
+  Picture mouse = Load("Other/Mouse", 32, 32, 6);
+  ASSERT_EQ(mouse.bytes.size(), size_t(32 * 32 * 6));
+  for (int f = 1; f <= 6; ++f) EXPECT_NE(mouse.At(f, 15, 15), mouse.bytes[0]) << "frame " << f;
+}
+
+// Pictures whose frames the game cycles through must differ from frame to frame.
+TEST(Pictures, AnimationFramesDiffer) {
+  struct Cycle {
+    std::string path;
+    int width, height, frames;
+  };
+  std::vector<Cycle> cycles = {{"Sprites/Player1", 64, 64, 3}, {"Other/Mouse", 32, 32, 6},
+                               {"Sprites/Explode", 64, 64, 8}, {"Other/Digits", 16, 32, 11}};
+  for (int n = 1; n <= 16; ++n) {
+    int size = (n == 9 || n == 10) ? 32 : 64;
+    cycles.push_back({"Sprites/Enemy" + std::to_string(n), size, size, 2});
+  }
+  for (const auto& c : cycles) {
+    Picture pic = Load(c.path.c_str(), c.width, c.height, c.frames);
+    ASSERT_EQ(pic.bytes.size(), size_t(c.width) * c.height * c.frames) << c.path;
+    for (int a = 1; a <= c.frames; ++a)
+      for (int b = a + 1; b <= c.frames; ++b) {
+        if (c.path == "Other/Mouse" && a >= 5) continue;  // red and black need not turn
+        int differ = 0;
+        for (int y = 0; y < c.height; ++y)
+          for (int x = 0; x < c.width; ++x) differ += pic.At(a, x, y) != pic.At(b, x, y);
+        EXPECT_GT(differ, 0) << c.path << " frames " << a << " and " << b;
+      }
+  }
+  // The shielded ship glows around the ship itself.
+  Picture ship = Load("Sprites/Player1", 64, 64, 3);
+  int plain = 0, shielded = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) plain += ship.At(1, x, y) != ship.bytes[0], shielded += ship.At(3, x, y) != ship.bytes[0];
+  EXPECT_GT(shielded, plain + 400);
 }
 
 // Where the cockpit draws its numbers (ones digit column and row on the screen, digit count):
