@@ -2,7 +2,6 @@
 // clears the back buffer and presents it. A screen's real frame function replaces its
 // line here.
 #include "campaign/planet_screen.h"
-#include "campaign/shop.h"
 #include "editor/level_editor.h"
 #include "game/mission_frame.h"
 #include "gfx/frame.h"
@@ -26,4 +25,3 @@ void MissionFrame() { ClearAndPresent(); }
 void StarFlightFrame() { ClearAndPresent(); }
 void LevelEditorFrame() { ClearAndPresent(); }
 void PlanetScreenFrame() { ClearAndPresent(); }
-void ShopFrame() { ClearAndPresent(); }
