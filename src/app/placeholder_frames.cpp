@@ -1,9 +1,7 @@
 // Minimal frames for the screens whose own frame functions are not written yet: each
 // clears the back buffer and presents it. A screen's real frame function replaces its
 // line here.
-#include "campaign/planet_screen.h"
 #include "editor/level_editor.h"
-#include "game/mission_frame.h"
 #include "gfx/frame.h"
 
 #include <cstring>
@@ -21,7 +19,4 @@ void ClearAndPresent() {
 
 }  // namespace
 
-void MissionFrame() { ClearAndPresent(); }
-void StarFlightFrame() { ClearAndPresent(); }
 void LevelEditorFrame() { ClearAndPresent(); }
-void PlanetScreenFrame() { ClearAndPresent(); }

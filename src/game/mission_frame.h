@@ -1,4 +1,5 @@
-// The two flight screens' frame functions, run once per tick by the dispatcher.
+// The two flight screens' frame functions, run once per tick by the dispatcher, and the
+// state they share.
 #pragma once
 #include <cstdint>
 
@@ -8,5 +9,29 @@ extern uint8_t flightStarted;
 // flight mode clears it.
 extern uint8_t flightHintShown;
 
+// Clock of the last game step.
+extern uint32_t lastStepTime;
+// Planet index of the running mission; its level and wave files are number missionLevel + 1.
+extern uint16_t missionLevel;
+// Game steps left of the closing banner; kEndCountdownSteps while no ending is under way.
+extern int16_t endCountdown;
+
+inline constexpr uint32_t kGameStepMs = 40;  // a game step once more than this has passed
+inline constexpr int16_t kEndCountdownSteps = 100;
+inline constexpr uint32_t kMissionReward = 2500;
+
+// Prepares mission n (1 to 16): its music, the map at its start, a fresh set of ships when
+// the last game left none, the ship at its start place, the level map and the wave script.
+void StartMission(uint16_t n);
+
+// A mission over a level map (screen state 0).
 void MissionFrame();
+// The flight across the star map (screen state 3).
 void StarFlightFrame();
+
+// True, and lastStepTime moved on, when more than kGameStepMs have passed since the last
+// game step.
+bool GameStepDue();
+// Drawing of the play field keeps to its 512 x 448 pixels; the cockpit gets the whole screen.
+void ClipToPlayField();
+void UnclipPlayField();

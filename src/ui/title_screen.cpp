@@ -2,6 +2,7 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "campaign/save_dialogs.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
@@ -16,10 +17,6 @@ uint8_t titlePictureStale = 1;
 
 namespace {
 
-void LoadGameArea() {
-  // The load dialog comes with the saved games; until then the area does nothing.
-}
-
 void ContinueArea() {
   if (gameInProgress)
     screenState = continueState;
@@ -33,7 +30,7 @@ void QuitArea() { screenState = kScreenQuit; }
 
 const TitleArea titleAreas[kTitleAreaCount] = {
     {15, 322, 208, 352, OpenNewGameDialog},
-    {15, 369, 208, 398, LoadGameArea},
+    {15, 369, 208, 398, ShowLoadDialog},
     {15, 416, 208, 445, ContinueArea},
     {431, 322, 624, 352, OpenSettingsDialog},
     {431, 369, 624, 398, OpenCredits},

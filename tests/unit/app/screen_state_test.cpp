@@ -3,6 +3,9 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "game/mission_frame.h"
+#include "game/object_list.h"
+#include "game/player.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
 
@@ -32,10 +35,17 @@ TEST_F(DispatcherTest, EachScreenRunsItsFrameWithItsWindowSystemFlag) {
     uint8_t windowSystem;
   } cases[] = {{kScreenMission, 0}, {kScreenTitle, 1}, {kScreenStarFlight, 0}, {kScreenEditor, 1},
                {kScreenPlanet, 1},  {kScreenShop, 1}};
+  // The flight screens draw a frame only when a game step is due (more than 40 ms after the
+  // last one), and end a flight that has no ship left.
+  SetUpObjectLists();
+  flightStarted = 1;
+  lastStepTime = platform::Milliseconds();
+  player.ships = 3;
   for (const Case& c : cases) {
     screenState = c.state;
     windowSystemActive = c.windowSystem ? 0 : 1;
     uint32_t before = platform::headless::FramesShown();
+    platform::headless::AdvanceClock(41);
     DispatchScreenFrame();
     EXPECT_EQ(windowSystemActive, c.windowSystem) << "state " << c.state;
     EXPECT_EQ(platform::headless::FramesShown(), before + 1) << "state " << c.state;

@@ -1,0 +1,20 @@
+// The star map flight's radar: the whole star map shrunk into a 104 x 98 box of the side
+// bar, with the planets and a flickering mark for the ship.
+#pragma once
+#include <cstdint>
+
+#include "game/star_map.h"
+
+// Palette index of the ship's mark, cycling 52 to 57, one step per drawn frame.
+extern int16_t radarColour;
+
+inline constexpr int kRadarLeft = 522;
+inline constexpr int kRadarTop = 44;
+inline constexpr int kRadarWidth = 104;
+inline constexpr int kRadarHeight = 98;
+
+// Screen pixel of star map cell (cx, cy) on the radar.
+inline constexpr int RadarX(int cx) { return kRadarLeft + cx * kRadarWidth / kStarMapSize; }
+inline constexpr int RadarY(int cy) { return kRadarTop + cy * kRadarHeight / kStarMapSize; }
+
+void DrawRadar();

@@ -1,0 +1,264 @@
+// The cockpit: where its numbers, icons, bars, planet picture and radar land on the screen,
+// and its two once-per-step duties. The pictures are the tests' own: every frame of a
+// picture is one flat colour, so a pixel tells which frame was drawn there.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screen_state.h"
+#include "campaign/campaign.h"
+#include "game/cockpit.h"
+#include "game/mission_frame.h"
+#include "game/object_list.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/radar.h"
+#include "game/specials.h"
+#include "game/star_map.h"
+#include "gfx/asset_table.h"
+#include "fight_test_support.h"
+#include "platform/headless_control.h"
+#include "test_support.h"
+
+namespace {
+
+// Colours of the test pictures: frame f of a picture shows base + f - 1.
+constexpr uint8_t kDigitBase = 100;   // frame 1 (empty cell) 100, digit d 101 + d
+constexpr uint8_t kSideBar = 40;
+constexpr uint8_t kSideBar2 = 45;
+constexpr uint8_t kBottomBar = 50;
+constexpr uint8_t kStatusBase = 60;
+constexpr uint8_t kEquipBase = 70;
+constexpr uint8_t kStarTileBase = 150;
+constexpr uint8_t kKey = 255;
+
+class CockpitTest : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    saved_ = {displayDigits, sideBarImage, sideBar2Image, bottomBarImage, statusIcons, equipIcons, starTiles};
+    displayDigits = digits_.asset;
+    sideBarImage = side_.asset;
+    sideBar2Image = side2_.asset;
+    bottomBarImage = bottom_.asset;
+    statusIcons = status_.asset;
+    equipIcons = equip_.asset;
+    starTiles = tiles_.asset;
+    windowSystemActive = 0;
+    radarColour = 52;
+    player.score = 0;
+    player.money = 0;
+  }
+  void TearDown() override {
+    displayDigits = saved_[0];
+    sideBarImage = saved_[1];
+    sideBar2Image = saved_[2];
+    bottomBarImage = saved_[3];
+    statusIcons = saved_[4];
+    equipIcons = saved_[5];
+    starTiles = saved_[6];
+    FightTest::TearDown();
+  }
+
+  // What the display digit cell with its ones digit at column 512 + x shows, i cells to the
+  // left: "0" to "9", " " for an empty cell, "?" for anything else.
+  static char Cell(int x, int y, int i) {
+    const uint8_t colour = ShownPixel(512 + x - 19 * i + 8, y + 16);
+    if (colour == kDigitBase) return ' ';
+    if (colour > kDigitBase && colour <= kDigitBase + 10) return static_cast<char>('0' + colour - kDigitBase - 1);
+    return '?';
+  }
+  // The cells of a field of `width` cells, leftmost first.
+  static std::string Field(int x, int y, int width) {
+    std::string shown;
+    for (int i = width - 1; i >= 0; --i) shown += Cell(x, y, i);
+    return shown;
+  }
+
+  TestPicture digits_{16, 32, 11, kKey, kDigitBase};
+  TestPicture side_{128, 480, 1, kKey, kSideBar};
+  TestPicture side2_{128, 480, 1, kKey, kSideBar2};
+  TestPicture bottom_{512, 32, 1, kKey, kBottomBar};
+  TestPicture status_{32, 32, 8, kKey, kStatusBase};
+  TestPicture equip_{32, 32, 16, kKey, kEquipBase};
+  TestPicture tiles_{64, 64, 62, kKey, kStarTileBase};
+  std::vector<ImageAsset> saved_;
+};
+
+TEST_F(CockpitTest, MissionNumbersStandAtTheirColumnsAndRows) {
+  screenState = kScreenMission;
+  player.score = 1234567;  // beyond the field: shows its limit
+  player.money = 0;
+  player.specials = {5, 0, 12, 0, 0, 0};
+  player.shieldPower = 17;
+  player.laserPower = 10;
+  player.speedPower = 250;  // two cells: 99
+  player.rocketPower = 5;
+  player.energy = 7;
+  player.ships = 4;
+  DrawCockpit();
+  EXPECT_EQ(Field(105, 25, 6), "999999");
+  EXPECT_EQ(Field(105, 82, 1), "0");
+  EXPECT_EQ(ShownPixel(512 + 105 - 19 + 8, 82 + 16), kSideBar) << "a 0 takes one cell";
+  EXPECT_EQ(Field(105, 145, 2), " 5");
+  EXPECT_EQ(Field(104, 190, 2), " 0");
+  EXPECT_EQ(Field(104, 236, 2), "12");
+  EXPECT_EQ(Field(104, 300, 2), "17");
+  EXPECT_EQ(Field(104, 356, 2), "10");
+  EXPECT_EQ(Field(28, 299, 2), "99");
+  EXPECT_EQ(Field(28, 356, 2), " 5");
+  EXPECT_EQ(Field(47, 438, 3), "  7");
+  EXPECT_EQ(Field(103, 438, 1), "4");
+  // The bars under the numbers.
+  EXPECT_EQ(ShownPixel(520, 5), kSideBar);
+  EXPECT_EQ(ShownPixel(5, 470), kBottomBar);
+  EXPECT_EQ(savedSpecials, (std::array<uint32_t, 3>{5, 0, 12}));
+}
+
+TEST_F(CockpitTest, EnergyAboveFullShowsAllThreeDigits) {
+  screenState = kScreenMission;
+  player.energy = 120;
+  DrawCockpit();
+  EXPECT_EQ(Field(47, 438, 3), "120");
+}
+
+TEST_F(CockpitTest, AScoreBeyondWhatAFieldHoldsShowsTheLimitNotGarbage) {
+  // A score past the top of a signed number must not read as a negative one.
+  screenState = kScreenMission;
+  player.score = 4000000000u;
+  DrawCockpit();
+  EXPECT_EQ(Field(105, 25, 6), "999999");
+}
+
+TEST_F(CockpitTest, StarFlightShowsScoreEnergyAndShipsOnItsOwnSideBar) {
+  screenState = kScreenStarFlight;
+  player.score = 4250;
+  player.energy = 100;
+  player.ships = 12;
+  player.specials = {7, 7, 7, 0, 0, 0};
+  DrawCockpit();
+  EXPECT_EQ(Field(105, 291, 4), "4250");
+  EXPECT_EQ(Field(47, 353, 3), "100");
+  EXPECT_EQ(Field(103, 353, 2), "12");
+  EXPECT_EQ(ShownPixel(520, 5), kSideBar2);
+  EXPECT_EQ(ShownPixel(5, 470), kBottomBar);
+  // Only a mission refreshes the saved specials.
+  EXPECT_EQ(savedSpecials, (std::array<uint32_t, 3>{0, 0, 0}));
+}
+
+TEST_F(CockpitTest, StatusIconsStandBySlotAndEquipmentPacksFromTheRight) {
+  screenState = kScreenMission;
+  statusIconCodes = {0, 0, 0, 0, 0, 0, 2, 1};  // slots 6 and 7
+  player.equipment = {4, 0, 10, 0, 0, 13, 0, 0};
+  DrawCockpit();
+  // The middle of each 32 x 32 icon tells its frame.
+  EXPECT_EQ(ShownPixel(0 + 16, 450 + 16), kStatusBase + 1 - 1) << "slot 7, icon 1, at x 0";
+  EXPECT_EQ(ShownPixel(28 + 16, 450 + 16), kStatusBase + 2 - 1) << "slot 6, icon 2, at x 28";
+  EXPECT_EQ(ShownPixel(475 + 16, 450 + 16), kEquipBase + 4 - 1) << "slot 0 at x 475";
+  EXPECT_EQ(ShownPixel(445 + 16, 450 + 16), kEquipBase + 10 - 1) << "slot 2 at x 445";
+  EXPECT_EQ(ShownPixel(415 + 16, 450 + 16), kEquipBase + 13 - 1) << "slot 5 at x 415";
+  EXPECT_EQ(ShownPixel(385 + 16, 450 + 16), kBottomBar) << "nothing further left";
+  EXPECT_EQ(ShownPixel(56 + 16, 450 + 16), kBottomBar) << "no icon in slot 5";
+}
+
+TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
+  // The ship's cell is view + (4, 4); planets of tiles 32 (index 2) on the ship's left and
+  // 35 (index 5) on its right: the left one is looked at first.
+  std::vector<uint8_t> map(kStarMapBytes, 20);
+  const int mx = kNewGameViewX + 4;
+  const int my = kNewGameViewY + 4;
+  map[static_cast<size_t>(mx - 1 + kStarMapSize * my)] = 20 + 32;
+  map[static_cast<size_t>(mx + 1 + kStarMapSize * my)] = 20 + 35;
+  WriteDataFile("Data/Other/StarMap.dat", map);
+  LoadStarMap();
+  screenState = kScreenStarFlight;
+  DrawCockpit();
+  EXPECT_EQ(ShownPixel(547 + 32, 188 + 32), kStarTileBase + 32) << "tile 32 is frame 33";
+  EXPECT_EQ(ShownPixel(547 - 1, 188 + 32), kSideBar2);
+  EXPECT_EQ(ShownPixel(547 + 64, 188 + 32), kSideBar2);
+
+  // Away from every planet no picture is drawn.
+  starMap.viewX = 10;
+  DrawCockpit();
+  EXPECT_EQ(ShownPixel(547 + 32, 188 + 32), kSideBar2);
+}
+
+TEST_F(CockpitTest, RadarShowsPlanetsTheMissionPlanetAndAFlickeringShipMark) {
+  screenState = kScreenStarFlight;
+  missionPlanet = &planetTable[3];
+  planetTable[3].number = 4;
+  starMap.planets[0] = {1, 399, 399};
+  starMap.planets[1] = {4, 200, 100};
+  starMap.planetCount = 2;
+  starMap.viewX = 0;
+  starMap.viewY = 388;
+  DrawCockpit();
+  EXPECT_EQ(ShownPixel(625, 141), 32) << "a planet at cell (399, 399)";
+  // The mission planet: a 2 x 2 block up and left of its pixel (574, 68).
+  EXPECT_EQ(ShownPixel(574, 68), 248);
+  EXPECT_EQ(ShownPixel(573, 67), 248);
+  EXPECT_EQ(ShownPixel(573, 68), 248);
+  EXPECT_EQ(ShownPixel(574, 67), 248);
+  EXPECT_EQ(ShownPixel(575, 68), kSideBar2);
+  // The ship mark at cell (0, 388): pixel (522, 139), a cross of five pixels.
+  const int rx = 522, ry = 44 + 388 * 98 / 400;
+  for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {0, -1}}) EXPECT_EQ(ShownPixel(rx + dx, ry + dy), 52);
+  EXPECT_EQ(ShownPixel(rx + 1, ry + 1), kSideBar2);
+  // One colour further per drawn step, 52 to 57 and round again.
+  std::vector<int> colours;
+  for (int step = 0; step < 7; ++step) {
+    DrawCockpit();
+    colours.push_back(ShownPixel(rx, ry));
+  }
+  EXPECT_EQ(colours, (std::vector<int>{53, 54, 55, 56, 57, 52, 53}));
+}
+
+TEST_F(CockpitTest, TheFlightHintRunsOnceAndNeverInArcadeMode) {
+  screenState = kScreenStarFlight;
+  gameMode = 0;
+  flightHintShown = 0;
+  DrawCockpit();
+  EXPECT_EQ(flightHintShown, 1);
+  EXPECT_EQ(CountObjects(effectList), 0u);
+
+  gameMode = 1;
+  flightHintShown = 0;
+  DrawCockpit();
+  EXPECT_EQ(flightHintShown, 1);
+  // One glyph per character that is not a blank, entering at the top right.
+  size_t glyphs = 0;
+  for (const char* p = kFlightHint; *p; ++p) glyphs += *p != ' ';
+  const auto letters = ListObjects(effectList);
+  ASSERT_EQ(letters.size(), glyphs);
+  EXPECT_EQ(letters[0]->x, 400);
+  EXPECT_EQ(letters[0]->y, 0);
+  EXPECT_EQ(letters[0]->vx, -1);
+  DrawCockpit();
+  EXPECT_EQ(CountObjects(effectList), glyphs);
+}
+
+TEST_F(CockpitTest, TheShieldOfALostShipEndsAtTheFirstDrawnStepAfter3000Ms) {
+  screenState = kScreenMission;
+  player.invulnerable = 1;
+  player.invulnerableSince = Now();
+  SetPlayerFrames(1);
+  Advance(3000);
+  DrawCockpit();
+  EXPECT_EQ(player.invulnerable, 1);
+  Advance(1);
+  DrawCockpit();
+  EXPECT_EQ(player.invulnerable, 0);
+  EXPECT_EQ(playerShip->lastFrame, 2);
+}
+
+TEST_F(CockpitTest, EveryDrawnStepPresentsOneFrame) {
+  const uint32_t before = platform::headless::FramesShown();
+  screenState = kScreenMission;
+  DrawCockpit();
+  screenState = kScreenStarFlight;
+  DrawCockpit();
+  EXPECT_EQ(platform::headless::FramesShown(), before + 2);
+}
+
+}  // namespace
