@@ -72,7 +72,11 @@ void Enter() {
     shopOffer.fill(kItemEmpty);
 }
 
+// Numbers beyond the catalogue (a damaged saved game) have no picture.
+bool HasPicture(uint16_t item) { return item >= 1 && item <= kShopItemCount; }
+
 void DrawSmallItem(uint16_t item, int x, int y) {
+  if (!HasPicture(item)) return;
   equipIcons.frame = item;
   DrawSprite(&equipIcons, &screenTarget, static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
@@ -80,8 +84,10 @@ void DrawSmallItem(uint16_t item, int x, int y) {
 void DrawShop() {
   DrawImage(&shopPicture, &screenTarget, 0, 0);
   if (selectedItem > 0) {
-    equipPictures.frame = static_cast<uint16_t>(selectedItem);
-    DrawImage(&equipPictures, &screenTarget, kLargePictureX, kLargePictureY);
+    if (HasPicture(static_cast<uint16_t>(selectedItem))) {
+      equipPictures.frame = static_cast<uint16_t>(selectedItem);
+      DrawImage(&equipPictures, &screenTarget, kLargePictureX, kLargePictureY);
+    }
     // Wrapping writes into the text, so the name is drawn from a copy.
     char name[40] = {};
     std::strncpy(name, ShopItemFor(static_cast<uint16_t>(selectedItem)).name, sizeof name - 1);

@@ -17,6 +17,8 @@ int InstalledMidX(int i) { return InstalledX(i) + 16; }
 constexpr int kOfferMidY = kOfferY + 16;
 constexpr int kInstalledMidY = kInstalledY + 16;
 
+void SetPowers() { player.speedPower = player.shieldPower = player.rocketPower = player.laserPower = 10; }
+
 TEST_F(ShopTest, EnteringTakesTheOfferOfTheCurrentPlanetAndDrawsBothRows) {
   currentPlanet = 4;
   planetStock[4] = {5, 0, 11, 3, 6, 7, 0, 15};
@@ -310,6 +312,25 @@ TEST_F(ShopTest, ADragOntoTheMessageBoxEndsWithoutAPurchase) {
   EXPECT_EQ(player.money, 9000u);
   EXPECT_EQ(player.equipment[3], 0);
   EXPECT_EQ(shopOffer[0], kItemLaser1);
+}
+
+// A damaged saved game can hold any number in the stock and the slots.
+TEST_F(ShopTest, CodesBeyondTheCatalogueShowNothingAndTradeForNothing) {
+  planetStock[0] = {300, 0, 0, 0, 0, 0, 0, 0};
+  player.equipment = {65535, 0, 0, 0, 0, 0, 0, 0};
+  player.money = 50;
+  SetPowers();
+  Frame();
+  EXPECT_EQ(ShownPixel(OfferMidX(0), kOfferMidY), 0);
+  EXPECT_EQ(ShownPixel(InstalledMidX(0), kInstalledMidY), 0);
+  Drag(InstalledMidX(0), kInstalledMidY, OfferMidX(3), 255);
+  Drag(OfferMidX(0), kOfferMidY, InstalledMidX(5), kInstalledMidY);
+  EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{0, 0, 0, 65535, 0, 0, 0, 0}));
+  EXPECT_EQ(player.equipment, (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 300, 0, 0}));
+  EXPECT_EQ(player.money, 50u);
+  EXPECT_EQ(player.speedPower + player.shieldPower + player.rocketPower + player.laserPower, 40u);
+  EXPECT_EQ(selectedItem, 300);
+  EXPECT_EQ(ShownPixel(444 + 64, 164 + 64), 0);
 }
 
 TEST_F(ShopTest, APlanetOutsideTheTableOffersNothingAndKeepsNothing) {
