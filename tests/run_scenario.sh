@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # run_scenario.sh KESTREL DATA SCRIPT: runs one headless scenario in a fresh copy of the data set.
 # Header lines of the script: "#! args: ..." extra arguments, "#! exit: N" expected status,
-# "#! setup: CMD" a shell command run in the fresh folder before the game starts.
+# "#! setup: CMD" a shell command run in the fresh folder before the game starts,
+# "#! after: CMD" one run there after the game has ended, which must succeed,
+# "#! stderr: TEXT" text that must appear in what the game writes to stderr.
 set -uo pipefail
 kestrel=$1 data=$2 script=$3
 work=$(mktemp -d)
@@ -15,8 +17,12 @@ while IFS= read -r cmd; do
   (cd "$work" && eval "$cmd") || { echo "setup failed: $cmd"; exit 1; }
 done < <(sed -n 's/^#! setup: //p' "$script")
 # shellcheck disable=SC2086
-"$kestrel" --headless --root "$work" --script "$script" --trace "$work/trace.txt" $args
+"$kestrel" --headless --root "$work" --script "$script" --trace "$work/trace.txt" $args 2> >(tee "$work/stderr.txt" >&2)
 status=$?
+wait
+while IFS= read -r want; do
+  grep -qF -- "$want" "$work/stderr.txt" || { echo "stderr lacks: $want"; cat "$work/stderr.txt"; exit 1; }
+done < <(sed -n 's/^#! stderr: //p' "$script")
 # "#! trace: TEXT" lines must each appear in the trace (fixed strings).
 while IFS= read -r want; do
   grep -qF -- "$want" "$work/trace.txt" || { echo "trace lacks: $want"; echo "--- trace ---"; tail -n 40 "$work/trace.txt"; exit 1; }
@@ -29,4 +35,7 @@ if [ "$status" -ne "$expected" ]; then
   [ -f "$work/trace.txt" ] && tail -n 40 "$work/trace.txt"
   exit 1
 fi
+while IFS= read -r cmd; do
+  (cd "$work" && eval "$cmd") || { echo "after the run this fails: $cmd"; exit 1; }
+done < <(sed -n 's/^#! after: //p' "$script")
 echo "scenario passed"

@@ -26,6 +26,8 @@ const char* UsageText() {
          "  --tick-ms N               virtual milliseconds per timer tick (default 1)\n"
          "  --fault NAME              display-mode, no-sound or no-music\n"
          "\n"
+         "E on the title menu opens the level editor; in it, Escape saves the map and returns\n"
+         "\n"
          "exit status: 0 normal end, 1 an expect failed, 2 script or command-line error,\n"
          "3 the display could not start\n";
 }

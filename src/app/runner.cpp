@@ -65,7 +65,10 @@ void Observe(const ScriptCommand& command) {
     }
     case ScriptOp::State: {
       std::ofstream out(command.text, std::ios::trunc);
-      for (const RunnerStateName& entry : RunnerStateNames()) out << entry.name << ' ' << entry.value() << '\n';
+      for (const RunnerStateName& entry : RunnerStateNames()) {
+        std::string value = entry.value();
+        out << entry.name << (value.empty() ? "" : " ") << value << '\n';
+      }
       out.close();
       if (!out) ScriptError(command, "cannot write " + command.text);
       break;

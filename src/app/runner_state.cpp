@@ -11,6 +11,7 @@
 #include "audio/sound.h"
 #include "campaign/campaign.h"
 #include "campaign/shop.h"
+#include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/level_map.h"
@@ -261,6 +262,11 @@ const RunnerStateName runnerStateNames[] = {
     {"missionActive", Number<&missionActive>, SetNumber<&missionActive>},
     {"planetsDone", PlanetsDone, SetPlanetsDone},
     {"flightHintShown", Number<&flightHintShown>, SetNumber<&flightHintShown>},
+    {"flightStarted", Number<&flightStarted>, SetNumber<&flightStarted>},
+    {"missionLevel", Number<&missionLevel>, nullptr},
+    {"endCountdown", Number<&endCountdown>, nullptr},
+    {"invulnerable", FieldNumber<&player, &PlayerState::invulnerable>,
+     SetFieldNumber<&player, &PlayerState::invulnerable>},
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
     {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
@@ -272,6 +278,14 @@ const RunnerStateName runnerStateNames[] = {
     {"selectedItem", Number<&selectedItem>, SetNumber<&selectedItem>},
     {"draggedItem", Number<&draggedItem>, nullptr},
     {"dropTargetSlot", Number<&dropTargetSlot>, nullptr},
+    {"editedLevel", Number<&editedLevel>, SetNumber<&editedLevel>},
+    {"editorActive", Number<&editorActive>, nullptr},
+    {"scrollRow", Number<&scrollRow>, nullptr},
+    {"scrollColumn", Number<&scrollColumn>, nullptr},
+    {"paletteTop", Number<&paletteTop>, nullptr},
+    {"currentTile", Number<&currentTile>, nullptr},
+    {"carryingTile", Number<&carryingTile>, nullptr},
+    {"editorCellsWritten", Number<&editorCellsWritten>, nullptr},
 };
 
 }  // namespace

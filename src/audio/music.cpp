@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "enemies/wave_script.h"
 #include "platform/audio.h"
 
 uint8_t musicEnabled = 1;
@@ -49,5 +50,6 @@ const char* LevelMusicFile(int levelIndex) {
 void StartLevelMusic(int levelIndex) { PlayMusic(LevelMusicFile(levelIndex)); }
 
 void EndMissionMusic() {
+  FreeWaveScript();
   PlayMusic(kTitleMusic);
 }

@@ -1,4 +1,88 @@
-// The level editor's frame function, run once per tick by the dispatcher.
+// The level editor: the sixteen level maps and the star map, edited tile by tile.
+//
+// A dialog asks which map to edit; the editor then shows the map as a grid of 64 x 64
+// tiles beside a scrollable palette of six tiles. A tile picked from the palette is
+// dropped onto a cell, or painted into every cell under the held mouse button. Escape
+// saves the map into its file and returns to the title menu.
 #pragma once
+#include <cstdint>
 
+#include "gfx/image_asset.h"
+
+struct Dialog;
+
+// The map the level-select dialog chooses: 0 the star map, 1 to 16 a level.
+inline constexpr uint16_t kEditStarMap = 0;
+inline constexpr uint16_t kEditLastLevel = 16;
+
+// The view: 8 columns of 7 rows of tiles in the top-left 512 x 448 pixels.
+inline constexpr int kEditorViewColumns = 8;
+inline constexpr int kEditorViewRows = 7;
+inline constexpr int kEditorTileSize = 64;
+inline constexpr int16_t kEditorViewWidth = 512;
+inline constexpr int16_t kEditorViewHeight = 448;
+
+// The palette column: six tiles, frames paletteTop to paletteTop + 5.
+inline constexpr int kPaletteSlots = 6;
+inline constexpr int16_t kPaletteX = 552;
+inline constexpr int16_t kPaletteY = 87;
+inline constexpr int16_t kPaletteStep = 65;
+inline constexpr int16_t kCurrentTileX = 543;
+inline constexpr int16_t kCurrentTileY = 3;
+
+// A tile byte shows frame (byte - 20) + 1 of the tile strip; placing frame f stores f + 19.
+inline constexpr uint8_t kFirstTileByte = 20;
+
+extern uint16_t editedLevel;     // radio variable of the level-select dialog; 1 at start
+extern uint8_t editorActive;     // 1 while a map is loaded for editing
+extern uint8_t* editorMap;       // the whole map file; null while not editing
+extern uint32_t editorMapSize;   // bytes of the file read into editorMap
+extern ImageAsset editorTiles;   // the map's tile strip: the level tiles or the star tiles
+extern uint16_t mapWidth;        // 8 x 263 for a level, 400 x 400 for the star map
+extern uint16_t mapHeight;
+extern uint16_t columnBase;      // 1 for a level, 0 for the star map
+extern uint16_t scrollRow;       // first map row and column of the view, minus one
+extern uint16_t scrollColumn;
+extern uint16_t paletteTop;      // frame of the first palette tile, 1 to paletteMax
+extern uint16_t paletteMax;      // frames of the tile strip - 5
+extern uint16_t currentTile;     // frame that is placed; 0 until a tile is picked
+extern uint8_t carryingTile;     // 1 while a tile picked from the palette is dragged
+extern uint8_t controlLatched;   // 1 after a palette button acted, until the buttons are up
+extern uint8_t levelSelectOpen;  // open flag of the level-select dialog
+extern uint32_t editorCellsWritten;  // cells stored into since the map was loaded
+
+// "Data/Other/StarMap.dat" for 0, "Data/Levels/Level01.dat" to "Level16.dat" for 1 to 16,
+// null for anything else.
+const char* EditorMapFile(uint16_t level);
+
+// Opens the level-select dialog unless it is open already.
+void OpenLevelSelectDialog();
+// The title menu's way into the editor: a press of E opens the level-select dialog. Call
+// it once per title frame.
+void HandleTitleEditorKey();
+// Action of the dialog's "Ok!" button: loads the chosen map and enters the editor. A map
+// whose file cannot be read is not edited: a notice says so and the title menu stays.
+void StartLevelEditor(Dialog* dialog);
+
+// Reads the map file of `level` into editorMap and sets the geometry and the tile strip.
+// The scroll values, paletteTop and currentTile keep their values as far as the new map
+// allows. False, with nothing changed, when the file cannot be read.
+bool LoadEditorLevel(uint16_t level);
+// Writes editorMap back over the file of editedLevel, exactly as many bytes as the file
+// holds. The map goes to a new file beside the old one first, which then replaces it, so
+// a failed write leaves the old file whole. False when nothing was saved.
+bool SaveEditorLevel();
+// Releases editorMap and the editor's background picture.
+void CloseEditorLevel();
+
+// The scroll buttons of the palette and the view, for the pointer at (x, y); once per frame.
+void EditorControls(int16_t x, int16_t y);
+
+// The byte offset into editorMap of view cell (column k, row j) at the current scroll
+// position; -1 when the cell lies beyond the bytes of the file.
+int32_t EditorCellIndex(int k, int j);
+// The frame a map byte shows.
+inline uint16_t TileFrameOfByte(uint8_t byte) { return static_cast<uint16_t>(static_cast<uint8_t>(byte - kFirstTileByte) + 1); }
+
+// One frame of the editor (screenState 6).
 void LevelEditorFrame();

@@ -39,12 +39,21 @@ void Settle(SoundBuffer& buffer) {
 
 // ---- music ------------------------------------------------------------------------------
 
-// The sequencer's state is shared with the thread that reports the end of a piece.
-std::mutex musicMutex;
-std::unique_ptr<MusicPiece> openPiece;
-bool pieceSounding = false;
-bool notifyPending = false;
-uint32_t pieceGeneration = 0;
+// The sequencer's state is shared with the thread that reports the end of a piece. It
+// is never destroyed, so that a report late in the exit of the program still finds it.
+struct Sequencer {
+  std::mutex mutex;
+  std::unique_ptr<MusicPiece> openPiece;
+  bool pieceSounding = false;
+  bool notifyPending = false;
+  uint32_t pieceGeneration = 0;
+};
+Sequencer& sequencer = *new Sequencer;
+std::mutex& musicMutex = sequencer.mutex;
+std::unique_ptr<MusicPiece>& openPiece = sequencer.openPiece;
+bool& pieceSounding = sequencer.pieceSounding;
+bool& notifyPending = sequencer.notifyPending;
+uint32_t& pieceGeneration = sequencer.pieceGeneration;
 
 void Notify(uint32_t code) {
   Message message;

@@ -77,7 +77,7 @@ enum : uint32_t {
   kDisplayOk = 0,
   kDisplaySurfaceLost = 0x887601C2u,
   kDisplayWasStillDrawing = 0x8876021Cu,
-  kDisplayModeRefused = 0x88760091u,
+  kDisplayModeRefused = 0x8876024Eu,
   kDisplayGenericError = 0x80004005u,
   kDisplayNoDriver = 0x88760190u,
 };

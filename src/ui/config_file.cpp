@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "audio/music.h"
 #include "audio/sound.h"
@@ -95,14 +95,23 @@ void ReadConfig() {
     WriteConfig();
     return;
   }
-  auto buffer = std::make_unique<uint8_t[]>(kConfigReadLimit);
-  size_t length = std::fread(buffer.get(), 1, kConfigReadLimit, file);
+  // In pieces, so that a short file takes only the room it needs.
+  std::vector<uint8_t> buffer;
+  uint8_t piece[4096];
+  while (buffer.size() < kConfigReadLimit) {
+    size_t wanted = std::min(sizeof piece, kConfigReadLimit - buffer.size());
+    size_t got = std::fread(piece, 1, wanted, file);
+    buffer.insert(buffer.end(), piece, piece + got);
+    if (got < wanted) break;
+  }
+  bool cutOff = buffer.size() == kConfigReadLimit && std::fgetc(file) != EOF;
   std::fclose(file);
   // A file cut off at the limit may end inside a word ("RotateMouse -" of "-1"): that word
   // is left out rather than read as something it is not.
-  if (length == kConfigReadLimit)
+  size_t length = buffer.size();
+  if (cutOff)
     while (length > 0 && !IsBlank(buffer[length - 1])) --length;
-  ApplyConfigText(Bytes(buffer.get(), length));
+  ApplyConfigText(Bytes(buffer.data(), length));
   if (windowColour < 0 || windowColour > 2) windowColour = 1;
 }
 

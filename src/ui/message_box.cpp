@@ -25,8 +25,11 @@ void ShowMessage(const char* text, uint16_t number) {
   }
   messageId = number;
 
-  size_t length = text != nullptr ? strnlen(text, kMessageTextLimit) : 0;
-  std::memcpy(messageText, text, length);
+  size_t length = 0;
+  if (text != nullptr) {
+    length = strnlen(text, kMessageTextLimit);
+    std::memcpy(messageText, text, length);
+  }
   messageText[length] = '\0';
 
   // A line feed is flowed like a blank, so the trace shows the text as one line.

@@ -1,8 +1,11 @@
 #include "ui/title_screen.h"
 
+#include <cstring>
+
 #include "app/input.h"
 #include "app/screen_state.h"
 #include "campaign/save_dialogs.h"
+#include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
@@ -26,6 +29,13 @@ void ContinueArea() {
 
 void QuitArea() { screenState = kScreenQuit; }
 
+void ClearScreen() {
+  if (!LockFrame()) return;
+  for (int y = 0; y < screenTarget.height; ++y)
+    std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, screenTarget.width);
+  UnlockFrame();
+}
+
 }  // namespace
 
 const TitleArea titleAreas[kTitleAreaCount] = {
@@ -46,11 +56,15 @@ int TitleAreaAt(int16_t x, int16_t y) {
 }
 
 void TitleScreenFrame() {
+  HandleTitleEditorKey();
   if (titlePictureStale) {
     titlePictureStale = 0;
     LoadScreenBackground(titlePicture, kTitlePictureFile);
   }
-  DrawImage(&titlePicture, &screenTarget, 0, 0);
+  if (titlePicture.byteSize == 0)
+    ClearScreen();  // without its picture the menu is black, not what was drawn before
+  else
+    DrawImage(&titlePicture, &screenTarget, 0, 0);
 
   // A held button repeats the area's action on every frame; the dialogs ignore it while
   // they are open, the message box while it shows the same message.

@@ -35,9 +35,11 @@ void HeadlessStart(const Options& options) {
   state.options = options;
   if (!options.tracePath.empty() && !OpenTraceFile(options.tracePath))
     std::fprintf(stderr, "kestrel: cannot write the trace %s\n", options.tracePath.c_str());
+  // The recording sound and music services start here (options.faultNoSound, faultNoMusic).
 }
 
 void HeadlessShutdown() {
+  // The sound and music services stop here, before the trace closes.
   ReleaseDisplayPages();
   CloseTraceFile();
   state.windowExists = false;

@@ -8,6 +8,7 @@ namespace {
 enum class MixerState { Untried, Open, Closed };
 MixerState mixerState = MixerState::Untried;
 MixerFormat deviceFormat;
+int mixerSession = 0;
 
 }  // namespace
 
@@ -24,11 +25,17 @@ bool MixerOpen() {
     return false;
   }
   Mix_QuerySpec(&deviceFormat.frequency, &deviceFormat.format, &deviceFormat.channels);
+  // The synthesiser at full volume peaks close to the top of the range in the loud
+  // passages; a little below it leaves room for the effects on top.
+  Mix_VolumeMusic(MIX_MAX_VOLUME * 5 / 8);
   mixerState = MixerState::Open;
+  ++mixerSession;
   return true;
 }
 
 bool MixerIsOpen() { return mixerState == MixerState::Open; }
+
+int MixerSession() { return mixerSession; }
 
 const MixerFormat& DeviceFormat() { return deviceFormat; }
 
@@ -40,7 +47,10 @@ void CloseMixer() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
   }
-  mixerState = MixerState::Closed;
+  ForgetChannels();
+  ForgetSequencer();
+  // The next start of the audio may open it again.
+  mixerState = MixerState::Untried;
 }
 
 namespace {

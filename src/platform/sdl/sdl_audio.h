@@ -8,7 +8,7 @@
 namespace platform::sdl_audio {
 
 // Opens the mixer on first use; false when there is no audio output. Once it has
-// failed (or been shut down) it stays closed for the run.
+// failed it is not tried again until the mixer is closed and the audio started anew.
 bool MixerOpen();
 // The format the mixer plays; valid while MixerOpen() is true.
 struct MixerFormat {
@@ -19,7 +19,12 @@ struct MixerFormat {
 const MixerFormat& DeviceFormat();
 // True while Mix_ functions may be called.
 bool MixerIsOpen();
+// Counts the openings of the mixer, so that what belongs to an earlier one is known.
+int MixerSession();
 void CloseMixer();
+// Forgets the channels and the sequencer of a closed mixer.
+void ForgetChannels();
+void ForgetSequencer();
 
 // Effects (sdl_audio_sound.cpp).
 bool CreateBuffer(SoundBuffer& buffer);

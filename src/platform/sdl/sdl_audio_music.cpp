@@ -43,6 +43,8 @@ void CancelTimer(SdlPiece& sdl) {
 
 }  // namespace
 
+void ForgetSequencer() { sequencerState = SequencerState::Untried; }
+
 bool SequencerAvailable() {
   if (!MixerOpen()) return false;
   if (sequencerState != SequencerState::Untried) return sequencerState == SequencerState::Ready;

@@ -10,14 +10,21 @@ namespace platform::sdl_audio {
 namespace {
 
 struct SdlBuffer {
+  int session = 0;  // the mixer opening the channel belongs to
   int channel = -1;
   std::vector<Uint8> converted;
   Mix_Chunk chunk{};  // points into converted; never given to Mix_FreeChunk
 };
 
-std::vector<bool> channelsInUse;
+// Kept to the very end of the process: a sound released while the program exits
+// still finds it.
+std::vector<bool>& ChannelsInUse() {
+  static auto* channels = new std::vector<bool>;
+  return *channels;
+}
 
 int TakeChannel() {
+  std::vector<bool>& channelsInUse = ChannelsInUse();
   auto free = std::find(channelsInUse.begin(), channelsInUse.end(), false);
   const int channel = static_cast<int>(free - channelsInUse.begin());
   if (free == channelsInUse.end()) channelsInUse.push_back(true);
@@ -58,6 +65,7 @@ void Convert(const SoundBuffer& buffer, std::vector<Uint8>* out) {
 bool CreateBuffer(SoundBuffer& buffer) {
   if (!MixerIsOpen()) return false;
   auto* sdl = new SdlBuffer;
+  sdl->session = MixerSession();
   sdl->channel = TakeChannel();
   buffer.backendData = sdl;
   UploadBuffer(buffer);
@@ -67,16 +75,19 @@ bool CreateBuffer(SoundBuffer& buffer) {
 void ReleaseBuffer(SoundBuffer& buffer) {
   auto* sdl = static_cast<SdlBuffer*>(buffer.backendData);
   if (!sdl) return;
-  if (MixerIsOpen()) {
+  if (MixerIsOpen() && sdl->session == MixerSession()) {
     if (OwnsChannel(*sdl)) Mix_HaltChannel(sdl->channel);
-    channelsInUse[static_cast<size_t>(sdl->channel)] = false;
+    ChannelsInUse()[static_cast<size_t>(sdl->channel)] = false;
   }
   delete sdl;
   buffer.backendData = nullptr;
 }
 
+void ForgetChannels() { ChannelsInUse().clear(); }
+
 void UploadBuffer(SoundBuffer& buffer) {
   SdlBuffer& sdl = Of(buffer);
+  if (sdl.session != MixerSession()) return;
   if (OwnsChannel(sdl)) Mix_HaltChannel(sdl.channel);
   Convert(buffer, &sdl.converted);
   sdl.chunk.allocated = 0;
@@ -87,7 +98,7 @@ void UploadBuffer(SoundBuffer& buffer) {
 
 void StartBuffer(SoundBuffer& buffer) {
   SdlBuffer& sdl = Of(buffer);
-  if (sdl.chunk.alen == 0) return;
+  if (sdl.chunk.alen == 0 || sdl.session != MixerSession()) return;
   // On a channel that is still playing this halts it first: the effect starts over.
   Mix_PlayChannel(sdl.channel, &sdl.chunk, 0);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/backend.h"
 #include "platform/display_pages.h"
@@ -31,7 +32,7 @@ struct SdlState {
   uint32_t timerInterval = 1;
   uint32_t nextTick = 0;
   uint32_t framePeriod = 16;  // ms between two shown frames at the display's refresh rate
-  uint32_t lastPresent = 0;
+  uint32_t lastFlip = 0;
   bool buttons[3] = {};
   uint32_t wakeEvent = 0;
 };
@@ -52,9 +53,12 @@ void SdlStart(const Options& options) {
   }
   state.videoStarted = true;
   state.wakeEvent = SDL_RegisterEvents(1);
+  // The sound and music services start here, after the video (options.faultNoSound and
+  // faultNoMusic do not concern this backend: a missing device is simply silent).
 }
 
 void SdlShutdown() {
+  // The sound and music services stop here, before SDL itself.
   if (state.texture) SDL_DestroyTexture(state.texture);
   if (state.renderer) SDL_DestroyRenderer(state.renderer);
   if (state.window) SDL_DestroyWindow(state.window);
@@ -124,7 +128,6 @@ void ShowTexture() {
   SDL_RenderClear(state.renderer);
   SDL_RenderCopy(state.renderer, state.texture, nullptr, &destination);
   SDL_RenderPresent(state.renderer);
-  state.lastPresent = SDL_GetTicks();
 }
 
 void ToggleFullscreen() {
@@ -293,14 +296,19 @@ uint32_t SdlDisplayFlip() {
   if (!displayPages.created || !state.texture) return kDisplayGenericError;
   if (displayPages.lost) return kDisplaySurfaceLost;
   if (displayPages.locked[0] || displayPages.locked[1]) return kDisplayGenericError;
-  if (!sdl::UploadPage(state.texture, PagePixels(Page::Back), displayPages.pitch, state.colours))
-    return kDisplayGenericError;
-  SwapDisplayPages();
   // Without a working vertical sync the frames would come as fast as the ticks: keep them
   // to the display's pace (a little early, so that a real vsync is never missed).
-  uint32_t sinceLast = SDL_GetTicks() - state.lastPresent;
+  uint32_t sinceLast = SDL_GetTicks() - state.lastFlip;
   if (sinceLast + 2 < state.framePeriod) SDL_Delay(state.framePeriod - 2 - sinceLast);
-  ShowTexture();
+  state.lastFlip = SDL_GetTicks();
+  // A frame equal to the one on the screen needs no upload and no present: the still
+  // screens (title, planet, shop) cost next to nothing while nobody moves the pointer.
+  const size_t pageBytes = static_cast<size_t>(displayPages.pitch) * kDisplayHeight;
+  bool unchanged = std::memcmp(PagePixels(Page::Back), PagePixels(Page::Primary), pageBytes) == 0;
+  if (!unchanged && !sdl::UploadPage(state.texture, PagePixels(Page::Back), displayPages.pitch, state.colours))
+    return kDisplayGenericError;
+  SwapDisplayPages();
+  if (!unchanged) ShowTexture();
   return kDisplayOk;
 }
 
@@ -311,6 +319,8 @@ uint32_t SdlDisplayRestore() {
     state.texture = nullptr;
     if (!MakeTexture()) return kDisplayGenericError;
     displayPages.lost = false;
+    // The new texture must hold the page on the screen, or an unchanged next frame would leave it empty.
+    SdlDisplayPrimaryChanged();
   }
   return kDisplayOk;
 }

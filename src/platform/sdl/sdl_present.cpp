@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_present.h"
 
+#include <cstring>
+
 namespace platform::sdl {
 
 void BuildColourTable(const PaletteColour* palette, ColourTable& table) {
@@ -12,10 +14,13 @@ void ConvertPage(const uint8_t* page, uint32_t pitch, const ColourTable& table, 
   for (int y = 0; y < 480; ++y) {
     const uint8_t* src = page + static_cast<size_t>(y) * pitch;
     uint32_t* dst = out + static_cast<size_t>(y) * outPitchPixels;
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+    for (int x = 0; x < 640; ++x) dst[x] = colours[src[x]];
+#else
     // Eight at a time from one 64-bit read: fewer loads than one byte each.
     for (int x = 0; x < 640; x += 8) {
       uint64_t eight;
-      SDL_memcpy(&eight, src + x, 8);
+      std::memcpy(&eight, src + x, 8);
       dst[x + 0] = colours[eight & 0xFF];
       dst[x + 1] = colours[(eight >> 8) & 0xFF];
       dst[x + 2] = colours[(eight >> 16) & 0xFF];
@@ -25,6 +30,7 @@ void ConvertPage(const uint8_t* page, uint32_t pitch, const ColourTable& table, 
       dst[x + 6] = colours[(eight >> 48) & 0xFF];
       dst[x + 7] = colours[eight >> 56];
     }
+#endif
   }
 }
 

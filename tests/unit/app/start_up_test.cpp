@@ -151,7 +151,7 @@ TEST_F(StartUpTest, RefusedModeShowsTheCodeAndLeavesNothing) {
   std::ifstream in(trace);
   std::string line;
   std::getline(in, line);
-  EXPECT_EQ(line, "0 msgbox ERROR: Direct Draw Init Failed (88760091)");
+  EXPECT_EQ(line, "0 msgbox ERROR: Direct Draw Init Failed (8876024e)");
   std::filesystem::remove(trace);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/window_proc.h"
+#include "enemies/wave_script.h"
 #include "audio_sandbox.h"
 #include "platform/audio.h"
 
@@ -127,8 +128,14 @@ TEST_F(MusicTest, AMissionsPieceReplacesTheTitleAndTheEndBringsItBack) {
   EXPECT_EQ(MciEvents(EventsSince(mark)).size(), replace.size());
   EXPECT_EQ(platform::OpenMusicFile("MUSIC"), "Data/Music/Justice.mid");
 
+  // The end of the mission frees its wave script and brings the title back.
+  std::filesystem::copy(std::filesystem::path(KESTREL_DATA_DIR) / "ABD", "Data/ABD");
+  LoadWaveScript(7);
+  ASSERT_NE(waveScript.script.data, nullptr);
   mark = Events().size();
   EndMissionMusic();
+  EXPECT_EQ(waveScript.script.data, nullptr);
+  EXPECT_EQ(waveScript.script.size, 0u);
   EXPECT_EQ(platform::OpenMusicFile("MUSIC"), kTitleMusic);
   EXPECT_EQ(MciEvents(EventsSince(mark)).back(), "play MUSIC from 0 notify");
 }

@@ -1,5 +1,6 @@
-// The player's backend on SDL's offscreen video driver: what reaches the window after a
-// flip (through the palette, scaled by a whole factor), and the key codes.
+// The player's backend on SDL's dummy video driver (or the one SDL_VIDEODRIVER names,
+// e.g. x11 under xvfb-run): what reaches the window after a flip (through the palette,
+// scaled by a whole factor), the input it turns into messages, the timer, the key codes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +18,7 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform::Options options;
     options.backend = platform::Backend::Sdl;
     options.fullscreen = false;
@@ -25,7 +26,7 @@ class SdlBackendTest : public ::testing::Test {
     platform::Start(options);
     if (!InitDisplay()) {
       platform::Shutdown();
-      GTEST_SKIP() << "no offscreen video driver";
+      GTEST_SKIP() << "no video driver";
     }
     uint32_t pitch = 0;
     platform::DisplayBackBufferPitch(&pitch);
@@ -48,6 +49,30 @@ TEST_F(SdlBackendTest, WelcomeLineIsShownBeforeAnyFlip) {
   EXPECT_EQ(At(0, 0), 0x0000FFu);        // blue behind the text
   EXPECT_EQ(At(3, 5), 0xFFFF00u);        // the W's first stroke, two window pixels per game pixel
   EXPECT_EQ(At(2 * 544, 0), 0x000000u);  // beyond the 68 characters
+}
+
+void DrawColumns(uint8_t first) {
+  ASSERT_TRUE(LockFrame());
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      screenTarget.pixels[static_cast<size_t>(y) * screenTarget.pitch + x] = static_cast<uint8_t>(first + x / 64);
+  UnlockFrame();
+}
+
+TEST_F(SdlBackendTest, FrameEqualToTheShownOneStaysShown) {
+  // Grey ramp: index i is 8 i in each channel.
+  DrawColumns(1);
+  PresentFrame();
+  DrawColumns(1);
+  PresentFrame();
+  Capture();
+  EXPECT_EQ(At(0, 0), 0x080808u);
+  EXPECT_EQ(At(1279, 959), 0x505050u);
+  DrawColumns(2);
+  PresentFrame();
+  Capture();
+  EXPECT_EQ(At(0, 0), 0x101010u);
+  EXPECT_EQ(At(1279, 959), 0x585858u);
 }
 
 TEST_F(SdlBackendTest, FlipShowsTheBackBufferThroughThePaletteScaledAndSharp) {

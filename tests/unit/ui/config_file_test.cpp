@@ -172,6 +172,16 @@ TEST_F(ConfigTest, AHugeFileIsReadOnlyUpToTheLimitAndWithoutCutWords) {
   WriteFile(kConfigFileName, text);
   ReadConfig();
   EXPECT_EQ(Current(), (Settings{1, 0, 1, 1, 0}));
+
+  // A file that ends exactly at the limit is whole: its last word counts.
+  std::string exact = "Music 0\n";
+  exact.resize(kConfigReadLimit - 14, ' ');
+  exact += "RotateMouse -1";
+  ASSERT_EQ(exact.size(), kConfigReadLimit);
+  WriteFile(kConfigFileName, exact);
+  Set(kDefaults);
+  ReadConfig();
+  EXPECT_EQ(Current(), (Settings{1, 0, -1, 1, 0}));
 }
 
 TEST_F(ConfigTest, WritingGivesTheFiveLinesInTheirOrder) {

@@ -1,0 +1,112 @@
+// Reading the edited map into memory and writing it back into its file.
+#include <cstdio>
+#include <string>
+
+#include "editor/level_editor.h"
+#include "gfx/asset_table.h"
+#include "gfx/whole_file.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint16_t kLevelMapWidth = 8, kLevelMapHeight = 263;
+constexpr uint16_t kStarMapWidth = 400, kStarMapHeight = 400;
+
+// The length of the file, or -1 when it cannot be opened or measured.
+long FileLength(const char* name) {
+  std::FILE* file = std::fopen(name, "rb");
+  if (file == nullptr) return -1;
+  long length = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+  std::fclose(file);
+  return length;
+}
+
+// Writes `size` bytes into a new file `name`; false on any failure, and then no file of
+// that name is left behind.
+bool WriteNewFile(const std::string& name, const uint8_t* data, size_t size) {
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool written = std::fwrite(data, 1, size, file) == size;
+  written = std::fflush(file) == 0 && written;
+  written = std::fclose(file) == 0 && written;
+  if (!written) std::remove(name.c_str());
+  return written;
+}
+
+}  // namespace
+
+const char* EditorMapFile(uint16_t level) {
+  static const char* const names[kEditLastLevel + 1] = {
+      "Data/Other/StarMap.dat",  "Data/Levels/Level01.dat", "Data/Levels/Level02.dat", "Data/Levels/Level03.dat",
+      "Data/Levels/Level04.dat", "Data/Levels/Level05.dat", "Data/Levels/Level06.dat", "Data/Levels/Level07.dat",
+      "Data/Levels/Level08.dat", "Data/Levels/Level09.dat", "Data/Levels/Level10.dat", "Data/Levels/Level11.dat",
+      "Data/Levels/Level12.dat", "Data/Levels/Level13.dat", "Data/Levels/Level14.dat", "Data/Levels/Level15.dat",
+      "Data/Levels/Level16.dat"};
+  return level <= kEditLastLevel ? names[level] : nullptr;
+}
+
+bool LoadEditorLevel(uint16_t level) {
+  const char* name = EditorMapFile(level);
+  if (name == nullptr) return false;
+  uint8_t* buffer = nullptr;
+  uint32_t size = ReadWholeFile(&buffer, name, true);
+  if (buffer == nullptr) return false;
+
+  FreeWholeFile(editorMap);
+  editorMap = buffer;
+  editorMapSize = size;
+  editorCellsWritten = 0;
+  if (level == kEditStarMap) {
+    editorTiles = starTiles;
+    mapWidth = kStarMapWidth;
+    mapHeight = kStarMapHeight;
+    columnBase = 0;
+  } else {
+    editorTiles = tileImages;
+    mapWidth = kLevelMapWidth;
+    mapHeight = kLevelMapHeight;
+    columnBase = 1;
+  }
+  editorTiles.frame = 1;
+  editorTiles.drawMode = 0;
+
+  // What the last map left behind stays, as far as this map has room for it: a level is
+  // shorter and narrower than the star map and has more tiles.
+  paletteMax = editorTiles.frameCount > 6 ? static_cast<uint16_t>(editorTiles.frameCount - 5) : 1;
+  if (paletteTop < 1) paletteTop = 1;
+  if (paletteTop > paletteMax) paletteTop = paletteMax;
+  const uint16_t lastRow = static_cast<uint16_t>(mapHeight - 9);
+  if (scrollRow > lastRow) scrollRow = lastRow;
+  const uint16_t lastColumn = mapWidth > 10 ? static_cast<uint16_t>(mapWidth - 10) : 0;
+  if (scrollColumn > lastColumn) scrollColumn = lastColumn;
+  if (currentTile > editorTiles.frameCount) currentTile = 0;
+  // A tile still carried when the last map was left must not fall onto this one.
+  carryingTile = 0;
+  controlLatched = 0;
+  return true;
+}
+
+bool SaveEditorLevel() {
+  const char* name = EditorMapFile(editedLevel);
+  if (name == nullptr || editorMap == nullptr) return false;
+  // The file keeps its length: a missing file, or one longer than the map in memory, is
+  // left alone.
+  long length = FileLength(name);
+  if (length < 0 || static_cast<unsigned long>(length) > editorMapSize) return false;
+  const std::string temporary = std::string(name) + ".tmp";
+  if (!WriteNewFile(temporary, editorMap, static_cast<size_t>(length))) return false;
+  if (std::rename(temporary.c_str(), name) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  platform::Trace("write " + std::string(name) + " " + std::to_string(length));
+  return true;
+}
+
+void CloseEditorLevel() {
+  FreeWholeFile(editorMap);
+  editorMap = nullptr;
+  editorMapSize = 0;
+  FreeImageAsset(editorPicture);
+}

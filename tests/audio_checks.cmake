@@ -1,0 +1,13 @@
+# The data set's sounds and music checked with outside tools; a check whose tool is not
+# installed reports itself skipped.
+foreach(piece EnchGard ChaosWar RiverRac Justice FineDay TheHunt HighSpir MySite)
+  add_test(NAME data/music_renders/${piece}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_midi_render.sh ${CMAKE_BINARY_DIR}/Data/Music/${piece}.mid)
+  set_tests_properties(data/music_renders/${piece} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endforeach()
+add_test(NAME data/sound_files_read_by_sox
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_wav_sox.sh ${CMAKE_BINARY_DIR}/Data/Sound)
+set_tests_properties(data/sound_files_read_by_sox PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+add_test(NAME data/title_music_heard_under_xvfb
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_game_audio_xvfb.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data)
+set_tests_properties(data/title_music_heard_under_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

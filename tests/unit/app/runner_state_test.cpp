@@ -1,0 +1,57 @@
+// The runner's state names: every name is unique and prints; the settable ones keep to
+// their variable's range.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/input.h"
+#include "app/runner_state.h"
+#include "app/screen_state.h"
+
+namespace {
+
+TEST(RunnerState, NamesAreUniqueAndTheShellsAreThere) {
+  std::set<std::string> names;
+  for (const RunnerStateName& entry : RunnerStateNames()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+    EXPECT_NE(entry.value, nullptr) << entry.name;
+  }
+  for (const char* name : {"clock", "screenState", "windowSystemActive", "quitRequested", "gameInProgress", "gameMode"})
+    EXPECT_TRUE(names.count(name)) << name;
+  EXPECT_EQ(FindRunnerStateName("nosuchname"), nullptr);
+}
+
+TEST(RunnerState, SetKeepsToTheVariablesRange) {
+  const RunnerStateName* state = FindRunnerStateName("screenState");
+  const RunnerStateName* mode = FindRunnerStateName("gameMode");
+  ASSERT_TRUE(state && state->set && mode && mode->set);
+  struct Case {
+    const RunnerStateName* entry;
+    const char* text;
+    bool accepted;
+    const char* printed;
+  } cases[] = {{state, "7", true, "7"},        {state, "-1", true, "-1"},     {state, "32767", true, "32767"},
+               {state, "32768", false, "32767"}, {state, "7x", false, "32767"}, {state, "", false, "32767"},
+               {mode, "1", true, "1"},          {mode, "-1", false, "1"},      {mode, "65535", true, "65535"},
+               {mode, "65536", false, "65535"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.entry->set(c.text), c.accepted) << c.entry->name << " " << c.text;
+    EXPECT_EQ(c.entry->value(), c.printed) << c.entry->name << " " << c.text;
+  }
+  screenState = 0;
+  gameMode = 0;
+}
+
+TEST(RunnerState, KeysDownListsTheCodesInOrder) {
+  const RunnerStateName* keys = FindRunnerStateName("keysDown");
+  ASSERT_NE(keys, nullptr);
+  KeyState.fill(0);
+  EXPECT_EQ(keys->value(), "");
+  KeyState[0x7B] = 1;
+  KeyState[0x10] = 1;
+  KeyState[1023] = 1;
+  EXPECT_EQ(keys->value(), "16 123 1023");
+  KeyState.fill(0);
+}
+
+}  // namespace

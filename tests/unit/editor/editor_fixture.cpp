@@ -1,0 +1,127 @@
+#include "editor/editor_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "editor/level_editor.h"
+#include "gfx/asset_table.h"
+#include "gfx/frame.h"
+#include "gfx/whole_file.h"
+#include "platform/headless_control.h"
+#include "test_support.h"
+#include "ui/dialog.h"
+#include "ui/window_font.h"
+#include "ui/window_system.h"
+
+namespace editortest {
+
+std::vector<uint8_t> LevelBytes(size_t size) {
+  std::vector<uint8_t> bytes(size);
+  for (size_t i = 0; i < size; ++i) bytes[i] = LevelByte(i);
+  return bytes;
+}
+
+std::vector<uint8_t> FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Dialog* TopDialog() {
+  Dialog* last = openDialogs;
+  while (last != nullptr && last->next != nullptr) last = last->next;
+  return last;
+}
+
+std::string DialogTitles() {
+  std::string text;
+  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) {
+    if (d != openDialogs) text += '|';
+    text += d->title;
+  }
+  return text;
+}
+
+void EditorTest::SetUp() {
+  StartHeadlessForTest();
+  SetUpWindowFont();
+  SetUpWindowIcons();
+  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  pressState = kPressNone;
+  mouseHeld = 0;
+  KeyState.fill(0);
+  HandleTitleEditorKey();  // forget an E held at the end of an earlier test
+  platform::headless::SetButton(platform::MouseButton::Left, false);
+  platform::headless::SetPointer(0, 0);
+
+  for (int n = 1; n <= 16; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Data/Levels/Level%02d.dat", n);
+    folder.Write(name, LevelBytes());
+  }
+  std::vector<uint8_t> star(160000);
+  for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(20 + i % 62);
+  folder.Write("Data/Other/StarMap.dat", star);
+
+  savedTiles_ = tileImages;
+  savedStarTiles_ = starTiles;
+  tileImages = levelTiles.asset;
+  starTiles = starTileStrip.asset;
+
+  CloseEditorLevel();
+  editedLevel = 1;
+  editorActive = 0;
+  scrollRow = scrollColumn = 0;
+  paletteTop = 1;
+  currentTile = 0;
+  carryingTile = 0;
+  controlLatched = 0;
+  screenState = kScreenTitle;
+  windowSystemActive = 1;
+  FillBackBuffer(kScreenFill);
+}
+
+void EditorTest::TearDown() {
+  CloseEditorLevel();
+  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  tileImages = savedTiles_;
+  starTiles = savedStarTiles_;
+  KeyState.fill(0);
+  platform::headless::SetButton(platform::MouseButton::Left, false);
+  pressState = kPressNone;
+  mouseHeld = 0;
+  screenState = 0;
+  windowSystemActive = 0;
+  StopHeadlessForTest();
+}
+
+void EditorTest::EnterEditor(uint16_t level) {
+  OpenLevelSelectDialog();
+  ASSERT_NE(TopDialog(), nullptr);
+  editedLevel = level;
+  StartLevelEditor(TopDialog());
+  ASSERT_EQ(screenState, kScreenEditor);
+  ASSERT_EQ(editorActive, 1);
+}
+
+void EditorTest::Frame(int x, int y, bool down) {
+  platform::headless::SetPointer(x, y);
+  platform::headless::SetButton(platform::MouseButton::Left, down);
+  LevelEditorFrame();
+}
+
+void EditorTest::Press(int x, int y, int frames) {
+  for (int i = 0; i < frames; ++i) Frame(x, y, true);
+  Frame(x, y, false);
+}
+
+void EditorTest::Pick(int slot) { Frame(580, 100 + 65 * slot, true); }
+
+void EditorTest::PressEscape() {
+  KeyState[kKeyEscape] = 1;
+  LevelEditorFrame();
+  KeyState[kKeyEscape] = 0;
+}
+
+}  // namespace editortest

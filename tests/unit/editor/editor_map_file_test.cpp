@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "editor/editor_fixture.h"
+#include "editor/level_editor.h"
+#include "game/level_map.h"
+#include "gfx/asset_table.h"
+#include "ui/dialog.h"
+
+namespace editortest {
+namespace {
+
+using EditorMapFileTest = EditorTest;
+
+TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
+  struct Case {
+    uint16_t level;
+    const char* file;
+    uint16_t width, height, base, frames, paletteMax;
+  };
+  const Case cases[] = {
+      {0, "Data/Other/StarMap.dat", 400, 400, 0, 62, 57},
+      {1, "Data/Levels/Level01.dat", 8, 263, 1, 150, 145},
+      {9, "Data/Levels/Level09.dat", 8, 263, 1, 150, 145},
+      {16, "Data/Levels/Level16.dat", 8, 263, 1, 150, 145},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    EXPECT_STREQ(EditorMapFile(c.level), c.file);
+    ASSERT_TRUE(LoadEditorLevel(c.level));
+    EXPECT_EQ(mapWidth, c.width);
+    EXPECT_EQ(mapHeight, c.height);
+    EXPECT_EQ(columnBase, c.base);
+    EXPECT_EQ(editorTiles.frameCount, c.frames);
+    EXPECT_EQ(editorTiles.data, c.level == 0 ? starTiles.data : tileImages.data);
+    EXPECT_EQ(paletteMax, c.paletteMax);
+    EXPECT_EQ(editorMapSize, c.level == 0 ? 160000u : 2104u);
+  }
+  EXPECT_EQ(EditorMapFile(17), nullptr);
+  EXPECT_FALSE(LoadEditorLevel(17));
+}
+
+TEST_F(EditorMapFileTest, ViewCellsAddressTheMapBytes) {
+  struct Case {
+    uint16_t level, row, column;
+    int k, j;
+    int32_t index;
+  };
+  const Case cases[] = {
+      // a level: view column k is file column k, the view starts at map row scrollRow + 1
+      {3, 0, 0, 0, 0, 8},
+      {3, 0, 0, 1, 0, 9},
+      {3, 0, 0, 7, 6, 63},
+      {3, 254, 0, 7, 6, 261 * 8 + 7},
+      // the star map: row and column both start one past the scroll values
+      {0, 0, 0, 0, 0, 401},
+      {0, 10, 20, 2, 3, 14 * 400 + 23},
+      {0, 391, 390, 7, 6, 398 * 400 + 398},
+      // outside the view
+      {3, 0, 0, 8, 0, -1},
+      {3, 0, 0, 0, 7, -1},
+      {3, 0, 0, -1, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.row << " " << c.column << " " << c.k << " " << c.j);
+    ASSERT_TRUE(LoadEditorLevel(c.level));
+    scrollRow = c.row;
+    scrollColumn = c.column;
+    EXPECT_EQ(EditorCellIndex(c.k, c.j), c.index);
+  }
+}
+
+TEST_F(EditorMapFileTest, CellsBeyondAShortFileAreNoCells) {
+  folder.Write("Data/Levels/Level02.dat", LevelBytes(100));
+  ASSERT_TRUE(LoadEditorLevel(2));
+  EXPECT_EQ(editorMapSize, 100u);
+  EXPECT_EQ(EditorCellIndex(3, 0), 11);
+  scrollRow = 11;  // view row 0 is map row 12: bytes 96 to 103
+  EXPECT_EQ(EditorCellIndex(3, 0), 99);
+  EXPECT_EQ(EditorCellIndex(4, 0), -1);
+  EXPECT_EQ(EditorCellIndex(0, 1), -1);
+}
+
+TEST_F(EditorMapFileTest, SwitchingMapsKeepsWhatTheNewMapAllows) {
+  struct Case {
+    uint16_t from, to;
+    uint16_t paletteTop, scrollRow, scrollColumn, currentTile;                  // left by the first map
+    uint16_t wantPaletteTop, wantRow, wantColumn, wantTile;                     // on the second
+  };
+  const Case cases[] = {
+      // a level's last palette position and tile 100 are beyond the 62 star tiles
+      {1, 0, 145, 254, 0, 100, 57, 254, 0, 0},
+      {1, 0, 57, 200, 0, 62, 57, 200, 0, 62},
+      {1, 0, 20, 10, 0, 5, 20, 10, 0, 5},
+      // the star map scrolls further down and sideways than a level can
+      {0, 1, 57, 391, 390, 62, 57, 254, 0, 62},
+      {0, 3, 1, 254, 1, 1, 1, 254, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << ", paletteTop " << c.paletteTop);
+    ASSERT_TRUE(LoadEditorLevel(c.from));
+    paletteTop = c.paletteTop;
+    scrollRow = c.scrollRow;
+    scrollColumn = c.scrollColumn;
+    currentTile = c.currentTile;
+    carryingTile = 1;
+    ASSERT_TRUE(LoadEditorLevel(c.to));
+    EXPECT_EQ(paletteTop, c.wantPaletteTop);
+    EXPECT_EQ(scrollRow, c.wantRow);
+    EXPECT_EQ(scrollColumn, c.wantColumn);
+    EXPECT_EQ(currentTile, c.wantTile);
+    EXPECT_EQ(carryingTile, 0);
+    // every cell of the view is a cell of the new map
+    for (int j = 0; j < 7; ++j)
+      for (int k = 0; k < 8; ++k) EXPECT_GE(EditorCellIndex(k, j), 0);
+  }
+}
+
+TEST_F(EditorMapFileTest, AMissingFileLeavesTheLoadedMapAlone) {
+  ASSERT_TRUE(LoadEditorLevel(4));
+  const uint8_t* map = editorMap;
+  paletteTop = 100;
+  folder.Remove("Data/Other/StarMap.dat");
+  EXPECT_FALSE(LoadEditorLevel(0));
+  EXPECT_EQ(editorMap, map);
+  EXPECT_EQ(mapWidth, 8);
+  EXPECT_EQ(paletteMax, 145);
+  EXPECT_EQ(paletteTop, 100);
+}
+
+TEST_F(EditorMapFileTest, SavingKeepsTheFileLengthAndTouchesNothingBeside) {
+  // the usual grid, a file shorter than the grid and one longer
+  for (size_t length : {size_t{2104}, size_t{100}, size_t{2200}}) {
+    SCOPED_TRACE(length);
+    folder.Write("Data/Levels/Level07.dat", LevelBytes(length));
+    editedLevel = 7;
+    ASSERT_TRUE(LoadEditorLevel(7));
+    editorMap[9] = 24;
+    ASSERT_TRUE(SaveEditorLevel());
+    std::vector<uint8_t> expected = LevelBytes(length);
+    expected[9] = 24;
+    EXPECT_EQ(FileBytes("Data/Levels/Level07.dat"), expected);
+    EXPECT_FALSE(std::filesystem::exists("Data/Levels/Level07.dat.tmp"));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Data/Levels"), std::filesystem::directory_iterator()),
+            16);
+}
+
+TEST_F(EditorMapFileTest, ASaveThatCannotBeMadeLeavesTheFileAsItWas) {
+  editedLevel = 8;
+  ASSERT_TRUE(LoadEditorLevel(8));
+  editorMap[9] = 24;
+
+  // the new file cannot be made: a folder stands in its place
+  std::filesystem::create_directory("Data/Levels/Level08.dat.tmp");
+  EXPECT_FALSE(SaveEditorLevel());
+  EXPECT_EQ(FileBytes("Data/Levels/Level08.dat"), LevelBytes());
+  std::filesystem::remove("Data/Levels/Level08.dat.tmp");
+
+  // the file grew longer than the map in memory since it was read: it is not cut short
+  folder.Write("Data/Levels/Level08.dat", LevelBytes(3000));
+  EXPECT_FALSE(SaveEditorLevel());
+  EXPECT_EQ(FileBytes("Data/Levels/Level08.dat"), LevelBytes(3000));
+
+  // the file is gone: no new one is made
+  folder.Remove("Data/Levels/Level08.dat");
+  EXPECT_FALSE(SaveEditorLevel());
+  EXPECT_FALSE(std::filesystem::exists("Data/Levels/Level08.dat"));
+  EXPECT_FALSE(std::filesystem::exists("Data/Levels/Level08.dat.tmp"));
+
+  // nothing loaded: nothing to save
+  CloseEditorLevel();
+  folder.Write("Data/Levels/Level08.dat", LevelBytes());
+  EXPECT_FALSE(SaveEditorLevel());
+  EXPECT_EQ(FileBytes("Data/Levels/Level08.dat"), LevelBytes());
+}
+
+TEST_F(EditorMapFileTest, AFailedSaveOnEscapeShowsAMessageAndStillLeaves) {
+  EnterEditor(3);
+  Pick(4);
+  Frame(70, 10, true);
+  Frame(70, 10, false);
+  std::filesystem::create_directory("Data/Levels/Level03.dat.tmp");
+  PressEscape();
+  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(editorActive, 0);
+  EXPECT_EQ(editorMap, nullptr);
+  EXPECT_EQ(DialogTitles(), "Message");
+  EXPECT_EQ(FileBytes("Data/Levels/Level03.dat"), LevelBytes());
+}
+
+TEST_F(EditorMapFileTest, ALevelSavedByTheEditorIsFlownWithItsChange) {
+  EnterEditor(3);
+  Pick(4);  // frame 5
+  Frame(70, 10, true);
+  Frame(70, 10, false);
+  PressEscape();
+  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(DialogTitles(), "");
+
+  std::vector<uint8_t> expected = LevelBytes();
+  expected[9] = 24;
+  EXPECT_EQ(FileBytes("Data/Levels/Level03.dat"), expected);
+  LoadLevel(3);
+  EXPECT_EQ(levelMap.bytes[9], 24);
+  EXPECT_EQ(levelMap.cells[9].tile, 24);
+  EXPECT_EQ(levelMap.bytes[10], LevelByte(10));
+}
+
+}  // namespace
+}  // namespace editortest

@@ -1,0 +1,173 @@
+// The star map flight frame on the virtual clock: controls on every tick and game steps
+// at their own pace, docking, the random encounters, the position read-out and the end
+// of the game when the last ship is lost.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/input.h"
+#include "app/screen_state.h"
+#include "campaign/campaign.h"
+#include "enemies/spawn.h"
+#include "game/mission_frame.h"
+#include "game/object_list.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/star_map.h"
+#include "gfx/asset_table.h"
+#include "fight_test_support.h"
+#include "platform/headless_control.h"
+#include "test_support.h"
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/moving_text.h"
+
+namespace {
+
+class StarFlightTest : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    screenState = kScreenStarFlight;
+    gameMode = 1;
+    flightStarted = 0;
+    player.playerX = kStarShipX;
+    player.playerY = kStarShipY;
+    SetObjectPosition(playerShip, kStarShipX, kStarShipY);
+  }
+  void TearDown() override {
+    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    FightTest::TearDown();
+  }
+  static void Tick(uint32_t ms) {
+    Advance(ms);
+    DispatchScreenFrame();
+  }
+  // A star map of open space with one planet tile at cell (x, y).
+  void WriteStarMapWithPlanet(int x, int y, uint8_t planetIndex) {
+    std::vector<uint8_t> map(kStarMapBytes, 20);
+    map[static_cast<size_t>(x + kStarMapSize * y)] = static_cast<uint8_t>(20 + kFirstPlanetTile + planetIndex);
+    WriteDataFile("Data/Other/StarMap.dat", map);
+    LoadStarMap();
+  }
+};
+
+TEST_F(StarFlightTest, ControlsRunOnEveryTickAndAGameStepOnEverySecondTick) {
+  Tick(30);  // start-up
+  EXPECT_EQ(flightStarted, 1);
+  EXPECT_EQ(lastControlTime, Now());
+  starSpeed = 0;
+  KeyState[kKeyUp] = 1;
+  std::vector<int> drawn;
+  for (int tick = 0; tick < 8; ++tick) {
+    const uint32_t frames = platform::headless::FramesShown();
+    Tick(30);
+    drawn.push_back(static_cast<int>(platform::headless::FramesShown() - frames));
+    EXPECT_EQ(lastControlTime, Now()) << "tick " << tick;
+  }
+  KeyState[kKeyUp] = 0;
+  EXPECT_EQ(starSpeed, 8) << "one acceleration per tick, up to the top speed";
+  EXPECT_EQ(drawn, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1}));
+}
+
+TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
+  WriteStarMapWithPlanet(kNewGameViewX + 4, kNewGameViewY + 4, 6);
+  Tick(1);
+  Enemy(kObjectEnemy, 10, 10, 64, 64);
+  Enemy(kObjectEnemyBullet, 100, 10, 8, 8);
+  Shot(300, 10);
+  SpawnScoreDigits(250, 10, 10);
+  ASSERT_EQ(CountObjects(effectList), 3u);
+  KeyState[kKeyL] = 1;
+  Tick(30);
+  KeyState[kKeyL] = 0;
+  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(currentPlanet, 6);
+  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(CountObjects(enemyList), 0u);
+  EXPECT_EQ(CountObjects(effectList), 0u);
+  EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
+}
+
+TEST_F(StarFlightTest, EscapeKeepsTheFlightsObjectsForTheTitleMenusContinue) {
+  Tick(1);
+  GameObject* enemy = Enemy(kObjectEnemy, 10, 10, 64, 64);
+  KeyState[kKeyEscape] = 1;
+  Tick(30);
+  KeyState[kKeyEscape] = 0;
+  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(continueState, kScreenStarFlight);
+  EXPECT_EQ(flightStarted, 1);
+  EXPECT_EQ(OfType(enemyList, kObjectEnemy), std::vector<GameObject*>{enemy});
+}
+
+TEST_F(StarFlightTest, EnemiesAppearAtRandomNowAndThen) {
+  Tick(1);
+  int stepsWithANewcomer = 0;
+  for (int step = 0; step < 2700; ++step) {
+    Tick(41);
+    const auto enemies = OfType(enemyList, kObjectEnemy);
+    stepsWithANewcomer += !enemies.empty();
+    ClearObjectList(enemyList);
+    player.energy = 100;
+  }
+  // One step in 270 on average.
+  EXPECT_GT(stepsWithANewcomer, 2);
+  EXPECT_LT(stepsWithANewcomer, 25);
+}
+
+TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScore) {
+  // A font whose every glyph is flat colour 100 + frame - 1.
+  TestPicture font(16, 16, 96, 255, 100);
+  const ImageAsset saved = largeFont;
+  largeFont = font.asset;
+  player.score = 65536 + 7;
+  starMap.viewX = 251;
+  starMap.viewY = 8;
+  Tick(1);
+  Tick(41);
+  auto glyphAt = [](int x, int y) { return static_cast<char>(ShownPixel(x + 8, y + 8) - 100 + 1 + 31); };
+  EXPECT_EQ(std::string() + glyphAt(0, 408) + glyphAt(16, 408) + glyphAt(32, 408), "255");
+  EXPECT_EQ(std::string() + glyphAt(0, 428) + glyphAt(16, 428), "12");
+  EXPECT_EQ(glyphAt(400, 408), '7');
+  EXPECT_NE(glyphAt(416, 408) , '7');
+  largeFont = saved;
+}
+
+TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {
+  Tick(1);
+  player.ships = 1;
+  player.energy = 4;
+  Enemy(kObjectEnemyBullet, kStarShipX + 10, kStarShipY + 10, 8, 8);
+  Enemy(kObjectEnemy, 10, 10, 64, 64, 100);
+  Events();
+  Tick(41);
+  EXPECT_EQ(player.ships, 0u);
+  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(gameInProgress, 0);
+  ASSERT_NE(openDialogs, nullptr);
+  EXPECT_STREQ(openDialogs->title, "Message");
+  const auto events = Events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "message 4124 Game Over! Your last ship just exploded!"),
+            events.end());
+  // Nothing of the lost flight is kept: a new game's flight starts afresh.
+  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(CountObjects(enemyList), 0u);
+  EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
+}
+
+TEST_F(StarFlightTest, AFlightStartedAfterAMissionLeftDuringABigEnemyCanMove) {
+  // Escape from a mission while a big enemy lived leaves the map flag down.
+  mapScrolling = 0;
+  Tick(1);
+  EXPECT_EQ(mapScrolling, 1);
+  starSpeed = 8;
+  playerShip->angle = 0;
+  const int16_t y = starMap.viewY;
+  for (int i = 0; i < 20; ++i) Tick(41);
+  EXPECT_NE(starMap.viewY, y);
+}
+
+}  // namespace

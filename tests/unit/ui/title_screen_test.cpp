@@ -1,0 +1,157 @@
+// The title menu: its areas and their bounds, the picture's life, the continue area with
+// its message, held buttons, and clicks that land on a dialog lying over an area.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/screen_state.h"
+#include "gfx/asset_table.h"
+#include "test_support.h"
+#include "title_fixture.h"
+#include "ui/credits.h"
+#include "ui/message_box.h"
+#include "ui/new_game.h"
+#include "ui/settings_dialog.h"
+#include "ui/title_screen.h"
+
+namespace {
+
+using titletest::FindDialog;
+using titletest::OpenTitles;
+using Titles = std::vector<std::string>;
+
+class TitleScreenTest : public titletest::TitleTest {};
+
+TEST_F(TitleScreenTest, AreasHoldTheirBoundsInclusive) {
+  struct Case {
+    int x, y, area;
+  } cases[] = {
+      {15, 322, kAreaNewGame},    {208, 352, kAreaNewGame},   {14, 322, -1},  {209, 340, -1},
+      {100, 321, -1},             {100, 353, -1},             {15, 369, kAreaLoadGame},
+      {208, 398, kAreaLoadGame},  {100, 368, -1},             {100, 399, -1},
+      {15, 416, kAreaContinue},   {208, 445, kAreaContinue},  {100, 415, -1}, {100, 446, -1},
+      {431, 322, kAreaSettings},  {624, 352, kAreaSettings},  {430, 330, -1}, {625, 330, -1},
+      {431, 369, kAreaCredits},   {624, 398, kAreaCredits},
+      {431, 416, kAreaQuit},      {624, 445, kAreaQuit},      {500, 446, -1},
+      {320, 400, -1},             {0, 0, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TitleAreaAt(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)), c.area) << c.x << ", " << c.y;
+}
+
+TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
+  // Without its file the menu is black, whatever the back buffer held.
+  uitest::MouseAt(639, 479);
+  FillBackBuffer(9);
+  TitleScreenFrame();
+  EXPECT_EQ(ShownPixel(300, 200), 0);
+  screenState = kScreenWaitRelease;  // leaving and coming back reads the file again
+  TitleScreenFrame();
+  screenState = kScreenTitle;
+
+  std::vector<uint8_t> picture(640 * 480);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i % 640 / 3);
+  folder.Write(kTitlePictureFile, picture);
+
+  TitleScreenFrame();
+  EXPECT_EQ(titlePictureStale, 0);
+  EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
+  EXPECT_EQ(ShownPixel(300, 200), 100);
+  EXPECT_EQ(ShownPixel(30, 470), 10);
+
+  // The quit area leaves the menu: the picture goes with it.
+  ClickTitle(500, 430);
+  EXPECT_EQ(screenState, kScreenQuit);
+  EXPECT_EQ(titlePicture.data, nullptr);
+  EXPECT_EQ(titlePictureStale, 1);
+
+  // Back on the menu, it is read again.
+  screenState = kScreenTitle;
+  TitleScreenFrame();
+  EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
+  EXPECT_EQ(titlePictureStale, 0);
+}
+
+TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheButtonIsHeld) {
+  uitest::MouseAt(100, 430);
+  uitest::MouseButton(true);
+  for (int frame = 0; frame < 10; ++frame) TitleScreenFrame();
+  uitest::MouseButton(false);
+  TitleScreenFrame();
+  EXPECT_EQ(OpenTitles(), Titles{"Message"});
+  EXPECT_EQ(messageId, 11);
+  EXPECT_EQ(screenState, kScreenTitle);
+  Dialog* box = FindDialog("Message");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->items->labels, nullptr);
+  // Shown flowed: its line feed is a blank like the others.
+  std::string text = box->items->labels->text;
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_EQ(text, "No game in progress. Please start a new game...");
+
+  // Closed with its button, a new click shows it again.
+  titletest::ClickItem(box, 125, 92);
+  EXPECT_EQ(openDialogs, nullptr);
+  ClickTitle(100, 430);
+  EXPECT_EQ(OpenTitles(), Titles{"Message"});
+}
+
+TEST_F(TitleScreenTest, ContinueWithAGameGoesBackToWhereItWasLeft) {
+  gameInProgress = 1;
+  continueState = kScreenStarFlight;
+  ClickTitle(15, 445);
+  EXPECT_EQ(screenState, kScreenStarFlight);
+  EXPECT_EQ(openDialogs, nullptr);
+}
+
+TEST_F(TitleScreenTest, TheAreasOpenTheirWindowsOnceEach) {
+  struct Case {
+    int x, y;
+    const char* title;
+  } cases[] = {{100, 330, "Start New Game"}, {500, 330, "Ion Tempest Settings"}, {560, 380, "Credits"}};
+  for (const Case& c : cases) {
+    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    uitest::MouseAt(c.x, c.y);
+    uitest::MouseButton(true);
+    for (int frame = 0; frame < 5; ++frame) TitleScreenFrame();
+    uitest::MouseButton(false);
+    TitleScreenFrame();
+    EXPECT_EQ(OpenTitles(), Titles{c.title}) << c.title;
+  }
+}
+
+TEST_F(TitleScreenTest, ANewGameClickWhileItsDialogIsOpenKeepsTheChoice) {
+  ClickTitle(100, 330);
+  Dialog* dialog = FindDialog("Start New Game");
+  ASSERT_NE(dialog, nullptr);
+  titletest::ClickItem(dialog, 10, 58);   // "Hard"
+  titletest::ClickItem(dialog, 120, 44);  // "Space Flight Mode"
+  ASSERT_EQ(difficulty, kHard);
+  ASSERT_EQ(gameMode, kSpaceFlightMode);
+
+  ClickTitle(20, 340);  // the new-game area, beside the dialog
+  EXPECT_EQ(difficulty, kHard);
+  EXPECT_EQ(gameMode, kSpaceFlightMode);
+  EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
+}
+
+TEST_F(TitleScreenTest, AClickOnADialogOverAnAreaIsNotTheAreas) {
+  // The new-game dialog reaches over the left end of the settings area (x 431 to 469).
+  ClickTitle(100, 330);
+  ClickTitle(440, 330);
+  EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
+  ClickTitle(480, 330);
+  EXPECT_EQ(OpenTitles(), (Titles{"Start New Game", "Ion Tempest Settings"}));
+
+  // The credits window covers the quit area up to x 511; beside it the area acts.
+  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  OpenCredits();
+  ClickTitle(500, 430);
+  EXPECT_EQ(screenState, kScreenTitle);
+  ClickTitle(520, 430);
+  EXPECT_EQ(screenState, kScreenQuit);
+}
+
+}  // namespace
