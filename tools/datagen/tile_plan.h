@@ -6,7 +6,11 @@
 // bit 1 = top-right, bit 2 = bottom-left, bit 3 = bottom-right; a set bit means that corner
 // is the theme's raised terrain, a clear bit its ground. The border between ground and raised
 // terrain crosses a tile edge only at the edge's midpoint, so any grid of corner values
-// composes into a seamless map. Mask 0 is plain ground and mask 15 plain raised terrain;
+// composes into a seamless map. (The city and the metal base draw their raised terrain as
+// blocks around the corners with a street or a gap between neighbouring blocks, so there the
+// border meets an edge a few pixels either side of its midpoint; any grid of corner values
+// still joins, since a tile's edge shows only what that edge's two corners decide.)
+// Mask 0 is plain ground and mask 15 plain raised terrain;
 // each theme also has one more ground tile with detail (a variant of mask 0).
 // Some fills are animated tiles, which the game cycles through on its own:
 //   byte 50 -> 118 -> 119 (frames 31, 99, 100): landing lights running along a strip
@@ -80,6 +84,10 @@ constexpr int CornerFrame(Theme theme, int mask) {
 constexpr int StillCornerFrame(Theme theme, int mask) { return FreeFrame(theme * kFramesPerTheme + mask); }
 constexpr int GroundVariantFrame(Theme theme) { return FreeFrame(theme * kFramesPerTheme + 16); }
 // The runway of landing lights sits on the city's streets and the base's hull plates.
+// (As drawn: the runway runs up the middle of its tile and its two sides are the base's hull
+// plates, so it joins metal-base ground left and right and further runway tiles above and
+// below. The seam plate is hull plates with a striped seam across the middle and joins
+// metal-base ground on all four sides.)
 // Two spare frames follow the themes: a plain black tile and a hull/ground seam plate.
 constexpr int kBlackFrame = FreeFrame(kThemeCount * kFramesPerTheme);
 constexpr int kSpareFrame = FreeFrame(kThemeCount * kFramesPerTheme + 1);
