@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the saved-game reader as the file of slot 1: the slot labels of
-// the load dialog, loading the slot, and the planet screen and mission dialog drawn from
-// what was loaded. A game that loads must save back to the same record (its reserved bytes
+// the load dialog, loading the slot, and the planet screen, the shop and the mission
+// dialog drawn from what was loaded. A game that loads must save back to the same record (its reserved bytes
 // zeroed, its eighth equipment place as the game held it); one that does not must leave
 // the campaign freshly reset.
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include "campaign/planet_screen.h"
 #include "campaign/save_dialogs.h"
 #include "campaign/saved_game.h"
+#include "campaign/shop.h"
 #include "game/player.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
@@ -103,9 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
 
-  // Whatever was loaded is drawn: the planet screen with its texts, and the mission dialog.
+  // Whatever was loaded is drawn: the planet screen with its texts, the shop with the
+  // loaded stock and equipment, and the mission dialog.
   screenState = kScreenPlanet;
   PlanetScreenFrame();
+  screenState = kScreenShop;
+  shopPictureStale = 1;
+  ShopFrame();
+  ShopFrame();
   ShowMissionDialog();
   DrawDialogs();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
