@@ -13,6 +13,7 @@
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
+#include "game/damage.h"
 #include "game/level_map.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
@@ -137,6 +138,15 @@ bool SetHeading(const std::string& text) {
   return true;
 }
 
+// The play tests' shield: 1 shields the ship and keeps it shielded, 0 lets the shield end
+// as it does after a lost ship.
+bool SetEndlessShield(const std::string& text) {
+  if (text != "0" && text != "1") return false;
+  endlessShield = text == "1" ? 1 : 0;
+  if (endlessShield != 0) player.invulnerable = 1;
+  return true;
+}
+
 std::string EnemyCount() { return std::to_string(CountObjects(enemyList)); }
 std::string PlayerCount() { return std::to_string(CountObjects(playerList)); }
 std::string EffectCount() { return std::to_string(CountObjects(effectList)); }
@@ -227,6 +237,10 @@ const RunnerStateName runnerStateNames[] = {
     {"endCountdown", Number<&endCountdown>, nullptr},
     {"invulnerable", FieldNumber<&player, &PlayerState::invulnerable>,
      SetFieldNumber<&player, &PlayerState::invulnerable>},
+    {"endlessShield", Number<&endlessShield>, SetEndlessShield},
+    {"enemiesBrought", FieldNumber<&spawnTally, &SpawnTally::enemies>, nullptr},
+    {"bigEnemiesBrought", FieldNumber<&spawnTally, &SpawnTally::bigEnemies>, nullptr},
+    {"crystalsBrought", FieldNumber<&spawnTally, &SpawnTally::crystals>, nullptr},
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
     {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
