@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "campaign/shop.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
@@ -190,6 +191,45 @@ bool SetMissionIndex(const std::string& text) {
   return true;
 }
 
+// ---- the shop ---------------------------------------------------------------------------
+
+// A row of item numbers, separated by single spaces.
+std::string ItemRow(const std::array<uint16_t, kShopSlots>& row) {
+  std::string text;
+  for (uint16_t item : row) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(item);
+  }
+  return text;
+}
+
+// Eight item numbers; false unless there are exactly eight, each of 0 to 65535.
+bool ParseItemRow(const std::string& text, std::array<uint16_t, kShopSlots>& row) {
+  std::istringstream in(text);
+  std::array<uint16_t, kShopSlots> parsed{};
+  for (uint16_t& item : parsed) {
+    long long number = 0;
+    if (!(in >> number) || number < 0 || number > 65535) return false;
+    item = static_cast<uint16_t>(number);
+  }
+  std::string rest;
+  if (in >> rest) return false;
+  row = parsed;
+  return true;
+}
+
+std::string ShopOffer() { return ItemRow(shopOffer); }
+bool SetShopOffer(const std::string& text) { return ParseItemRow(text, shopOffer); }
+
+// The stock of the planet the ship is on.
+std::string StockHere() {
+  if (currentPlanet >= planetStock.size()) return "";
+  return ItemRow(planetStock[currentPlanet]);
+}
+bool SetStockHere(const std::string& text) {
+  return currentPlanet < planetStock.size() && ParseItemRow(text, planetStock[currentPlanet]);
+}
+
 const RunnerStateName runnerStateNames[] = {
     {"clock", Clock, nullptr},
     {"screenState", Number<&screenState>, SetNumber<&screenState>},
@@ -247,6 +287,11 @@ const RunnerStateName runnerStateNames[] = {
     {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
     {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
     {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},
+    {"shopOffer", ShopOffer, SetShopOffer},
+    {"stockHere", StockHere, SetStockHere},
+    {"selectedItem", Number<&selectedItem>, SetNumber<&selectedItem>},
+    {"draggedItem", Number<&draggedItem>, nullptr},
+    {"dropTargetSlot", Number<&dropTargetSlot>, nullptr},
     {"editedLevel", Number<&editedLevel>, SetNumber<&editedLevel>},
     {"editorActive", Number<&editorActive>, nullptr},
     {"scrollRow", Number<&scrollRow>, nullptr},

@@ -1,4 +1,32 @@
-// The planet screen's frame function, run once per tick by the dispatcher.
+// The planet screen: the planet where the ship is, its mission, and the buttons of the
+// MisScr picture that lead to the mission, the star map, the shop, the saved games, the
+// title menu and out of the game.
 #pragma once
+#include <cstdint>
 
+// 1 when the screen's picture must be loaded on the next frame of the screen.
+extern uint8_t planetPictureStale;
+
+// The clickable places of the picture, bounds inclusive, tested in this order.
+struct PlanetScreenRegion {
+  int16_t left, top, right, bottom;
+  void (*action)();
+};
+enum {
+  kRegionMission,
+  kRegionLaunch,
+  kRegionShop,
+  kRegionTitle,
+  kRegionLoad,
+  kRegionSave,
+  kRegionQuit,
+  kRegionSpace,
+  kPlanetScreenRegionCount
+};
+extern const PlanetScreenRegion planetScreenRegions[kPlanetScreenRegionCount];
+
+// The region that holds the point, or -1.
+int PlanetScreenRegionAt(int16_t x, int16_t y);
+
+// The planet screen's frame function, run once per tick by the dispatcher.
 void PlanetScreenFrame();

@@ -1,4 +1,23 @@
-// The equipment shop's frame function, run once per tick by the dispatcher.
+// The equipment shop: the planet's offer in one row of eight slots, the ship's installed
+// equipment in another; an item is bought by dragging it from the offer onto a free
+// installation slot and sold by dragging it back onto a free place of the offer.
 #pragma once
+#include <array>
+#include <cstdint>
 
+inline constexpr int kShopSlots = 8;
+
+// The current planet's row of the shop stock while the shop is open: taken on entering,
+// written back on leaving.
+extern std::array<uint16_t, kShopSlots> shopOffer;
+extern uint8_t shopPictureStale;   // 1: load the shop picture on the next shop frame
+extern int16_t selectedItem;       // item last pressed on, shown large while above 0; kept across visits
+extern uint16_t draggedItem;       // item being dragged, 0 for none
+extern uint8_t dragFromOffer;      // 1: the drag started in the offer row (buying), 0: installed row (selling)
+extern int16_t dragSourceSlot;     // slot the drag started from
+extern int16_t dropTargetSlot;     // free slot under the pointer in the drag's last frame, -1 for none
+extern uint8_t shopPressActive;    // a press is being handled
+extern uint8_t shopExitRequested;  // the exit was pressed: the shop ends at the end of this frame
+
+// The shop's frame function, run once per tick by the dispatcher.
 void ShopFrame();

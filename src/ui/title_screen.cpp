@@ -4,6 +4,7 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "campaign/save_dialogs.h"
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
@@ -18,10 +19,6 @@
 uint8_t titlePictureStale = 1;
 
 namespace {
-
-void LoadGameArea() {
-  // The load dialog comes with the saved games; until then the area does nothing.
-}
 
 void ContinueArea() {
   if (gameInProgress)
@@ -43,7 +40,7 @@ void ClearScreen() {
 
 const TitleArea titleAreas[kTitleAreaCount] = {
     {15, 322, 208, 352, OpenNewGameDialog},
-    {15, 369, 208, 398, LoadGameArea},
+    {15, 369, 208, 398, ShowLoadDialog},
     {15, 416, 208, 445, ContinueArea},
     {431, 322, 624, 352, OpenSettingsDialog},
     {431, 369, 624, 398, OpenCredits},
@@ -59,7 +56,6 @@ int TitleAreaAt(int16_t x, int16_t y) {
 }
 
 void TitleScreenFrame() {
-  HandleTitleEditorKey();
   if (titlePictureStale) {
     titlePictureStale = 0;
     LoadScreenBackground(titlePicture, kTitlePictureFile);
@@ -80,6 +76,9 @@ void TitleScreenFrame() {
     // must not take it as a press of its own.
     if (openDialogs != nullptr) mouseHeld = 1;
   }
+
+  // E opens the level editor's dialog; no menu area leads there.
+  HandleTitleEditorKey();
 
   PresentFrame();
 

@@ -1,0 +1,14 @@
+// The "** SAVE Game **" and "** LOAD Game **" dialogs: seven slot buttons on striped
+// bands, each labelled with the planet the slot's game was saved on.
+#pragma once
+#include <cstdint>
+
+// The one open flag of both dialogs: at most one of them is open at a time.
+extern uint8_t saveDialogOpen;
+
+// The label of a slot: the planet's name, "[Empty Slot]" without a file, "[Damaged Slot]"
+// for a file that cannot be loaded. Always a name of a table or one of those texts.
+const char* SlotLabel(int slot);
+
+void ShowSaveDialog();
+void ShowLoadDialog();
