@@ -15,6 +15,7 @@
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
+#include "game/damage.h"
 #include "game/level_map.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
@@ -136,6 +137,15 @@ bool SetHeading(const std::string& text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return false;
   playerShip->angle = value;
+  return true;
+}
+
+// The play tests' shield: 1 shields the ship and keeps it shielded, 0 lets the shield end
+// as it does after a lost ship.
+bool SetEndlessShield(const std::string& text) {
+  if (text != "0" && text != "1") return false;
+  endlessShield = text == "1" ? 1 : 0;
+  if (endlessShield != 0) player.invulnerable = 1;
   return true;
 }
 
@@ -296,6 +306,10 @@ const RunnerStateName runnerStateNames[] = {
     {"endCountdown", Number<&endCountdown>, nullptr},
     {"invulnerable", FieldNumber<&player, &PlayerState::invulnerable>,
      SetFieldNumber<&player, &PlayerState::invulnerable>},
+    {"endlessShield", Number<&endlessShield>, SetEndlessShield},
+    {"enemiesBrought", FieldNumber<&spawnTally, &SpawnTally::enemies>, nullptr},
+    {"bigEnemiesBrought", FieldNumber<&spawnTally, &SpawnTally::bigEnemies>, nullptr},
+    {"crystalsBrought", FieldNumber<&spawnTally, &SpawnTally::crystals>, nullptr},
     {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
     {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
     {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},

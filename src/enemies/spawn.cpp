@@ -10,6 +10,7 @@
 #include "gfx/asset_table.h"
 
 uint8_t mapScrolling = 0;
+SpawnTally spawnTally{};
 
 namespace {
 
@@ -49,6 +50,7 @@ void SpawnEnemy(int16_t kind, uint16_t path) {
   CopyKind(obj, type);
   obj->step = 0;
   obj->pathNumber = path;
+  ++spawnTally.enemies;
 }
 
 void SpawnBigEnemy(int16_t n) {
@@ -65,6 +67,7 @@ void SpawnBigEnemy(int16_t n) {
   CopyKind(obj, type);
   obj->step = 0;
   obj->pathNumber = 0;
+  ++spawnTally.bigEnemies;
 }
 
 GameObject* SpawnCrystal(int16_t kind, int16_t x, int16_t y) {
@@ -76,6 +79,7 @@ GameObject* SpawnCrystal(int16_t kind, int16_t x, int16_t y) {
   SetObjectFrames(obj, static_cast<uint16_t>(kind), static_cast<uint16_t>(kind));
   SetObjectCollide(obj, HandleCollision);
   SetObjectPosition(obj, x, y);
+  ++spawnTally.crystals;
   return obj;
 }
 

@@ -8,6 +8,16 @@ struct GameObject;
 // a big enemy clears it for as long as it lives.
 extern uint8_t mapScrolling;
 
+// What the spawn operations have brought into play since the last wave script started. The
+// game itself never reads it; the headless runner shows it, so that play tests can tell what
+// a whole mission brought.
+struct SpawnTally {
+  uint32_t enemies;
+  uint32_t bigEnemies;
+  uint32_t crystals;
+};
+extern SpawnTally spawnTally;
+
 // An ordinary enemy of kind 1 to 14 that flies path `path`; any other kind creates nothing.
 // It is placed on its path at its first update.
 void SpawnEnemy(int16_t kind, uint16_t path);

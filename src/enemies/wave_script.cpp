@@ -119,6 +119,7 @@ void StartWaveScript(DataBlob script) {
   waveScript = WaveScript{};
   waveScript.script = script;
   waveScriptDone = 0;
+  spawnTally = SpawnTally{};
   // The first four bytes are a header nobody reads. A script that is no longer than that has
   // no instructions at all.
   const uint32_t size = waveScript.script.size;

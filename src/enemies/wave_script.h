@@ -21,7 +21,7 @@ extern uint8_t waveScriptDone;
 // number outside 1 to 16 and a script of 4 bytes or less give an empty script, done at once.
 void LoadWaveScript(int16_t level);
 // Takes over a script already in memory (the blob's buffer from LoadDataBlob) and resets the
-// interpreter as LoadWaveScript does.
+// interpreter as LoadWaveScript does. Both start the spawn tally afresh.
 void StartWaveScript(DataBlob script);
 // One step: runs instructions up to and including the first that ends the step, the one that
 // ends the script, or the last one in the data. An instruction cut off by the end of the data

@@ -49,8 +49,10 @@ void KillReward(GameObject* enemy) {
   }
 }
 
+uint8_t endlessShield = 0;
+
 void EndInvulnerability() {
-  if (player.invulnerable == 0) return;
+  if (player.invulnerable == 0 || endlessShield != 0) return;
   if (platform::Milliseconds() - player.invulnerableSince > kInvulnerableMs) {
     player.invulnerable = 0;
     SetPlayerFrames(0);

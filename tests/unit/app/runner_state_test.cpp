@@ -7,6 +7,8 @@
 #include "app/input.h"
 #include "app/runner_state.h"
 #include "app/screen_state.h"
+#include "game/damage.h"
+#include "game/player.h"
 
 namespace {
 
@@ -40,6 +42,22 @@ TEST(RunnerState, SetKeepsToTheVariablesRange) {
   }
   screenState = 0;
   gameMode = 0;
+}
+
+TEST(RunnerState, TheEndlessShieldShieldsTheShipAndTakesOnlyZeroOrOne) {
+  const RunnerStateName* shield = FindRunnerStateName("endlessShield");
+  ASSERT_TRUE(shield && shield->set);
+  player.invulnerable = 0;
+  EXPECT_FALSE(shield->set("2"));
+  EXPECT_FALSE(shield->set(""));
+  EXPECT_EQ(shield->value(), "0");
+  EXPECT_EQ(player.invulnerable, 0);
+  EXPECT_TRUE(shield->set("1"));
+  EXPECT_EQ(endlessShield, 1);
+  EXPECT_EQ(player.invulnerable, 1);
+  EXPECT_TRUE(shield->set("0"));
+  EXPECT_EQ(endlessShield, 0);
+  player.invulnerable = 0;
 }
 
 TEST(RunnerState, KeysDownListsTheCodesInOrder) {

@@ -255,6 +255,27 @@ TEST_F(WaveScriptTest, ReloadingResetsTheInterpreter) {
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 2}));
 }
 
+TEST_F(WaveScriptTest, TheSpawnTallyCountsWhatCameIntoPlayAndStartsAfreshWithEachScript) {
+  // Two enemies, a kind outside the catalogue, a big enemy, two crystals and a crystal
+  // kind outside the six.
+  LoadScript(ScriptOf({kSpawn, 4, 1, kSpawn, 15, 1, kPlace, 21, 0, 0, kEndStep, kPlace, 80, 50, 60, kPlace, 86, 50,
+                       60, kSpawn, 9, 2, kPlace, 85, 70, 60, kEndScript}));
+  EXPECT_EQ(spawnTally.enemies, 0u);
+  RunWaveScript();
+  EXPECT_EQ(spawnTally.enemies, 1u);
+  EXPECT_EQ(spawnTally.bigEnemies, 1u);
+  EXPECT_EQ(spawnTally.crystals, 0u);
+  RunWaveScript();
+  EXPECT_EQ(spawnTally.enemies, 2u);
+  EXPECT_EQ(spawnTally.bigEnemies, 1u);
+  EXPECT_EQ(spawnTally.crystals, 2u);
+
+  LoadScript(ScriptOf({kSpawn, 1, 1, kEndStep}));
+  EXPECT_EQ(spawnTally.enemies, 0u);
+  EXPECT_EQ(spawnTally.bigEnemies, 0u);
+  EXPECT_EQ(spawnTally.crystals, 0u);
+}
+
 TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
   LoadScript(ScriptOf({kEndStep, kSpawn, 1, 1, kEndStep}));
   RunWaveScript();

@@ -332,6 +332,28 @@ TEST_F(FightCollisionTest, ALostShipRespawnsShieldedAndBulletsThenCostNothingFor
   EXPECT_EQ(player.energy, 96);
 }
 
+TEST_F(FightCollisionTest, AnEndlessShieldOutlastsItsTimeAndEveryKindOfHit) {
+  player.invulnerable = 1;
+  player.invulnerableSince = Now();
+  endlessShield = 1;
+  Advance(600000);
+  EndInvulnerability();
+  EXPECT_EQ(player.invulnerable, 1);
+  GameObject* big = Enemy(kObjectBigEnemy, 200, 350, 180, 128, 1000);
+  Enemy(kObjectEnemyBullet, kNearShipX, kNearShipY, 8, 8);
+  Enemy(kObjectEnemyRocket, kNearShipX + 10, kNearShipY, 16, 32);
+  Enemy(kObjectEnemy, kNearShipX, kNearShipY, 64, 64, 100, 20);
+  for (int step = 0; step < 20; ++step) Collide();
+  EXPECT_EQ(player.energy, 100);
+  EXPECT_EQ(player.ships, 3u);
+  EXPECT_EQ(big->dead, 0);
+
+  // Once it is cleared the shield ends as after a lost ship.
+  endlessShield = 0;
+  EndInvulnerability();
+  EXPECT_EQ(player.invulnerable, 0);
+}
+
 TEST_F(FightCollisionTest, TheLastShipLostLeavesNoneAndLaterHitsOnlySound) {
   player.ships = 1;
   player.energy = 4;

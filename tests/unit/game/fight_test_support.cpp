@@ -11,6 +11,7 @@
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/collision.h"
+#include "game/damage.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
@@ -67,6 +68,7 @@ void FightTest::SetUp() {
 
 void FightTest::TearDown() {
   platform::CloseTraceFile();
+  endlessShield = 0;
   FreeWaveScript();
   waveScriptDone = 0;
   mapScrolling = 1;
