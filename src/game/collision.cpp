@@ -7,7 +7,7 @@
 #include "game/damage.h"
 #include "game/objects.h"
 #include "game/player.h"
-#include "game/specials.h"
+#include "game/special_weapons.h"
 
 namespace {
 

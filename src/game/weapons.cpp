@@ -2,7 +2,7 @@
 
 #include "audio/sound.h"
 #include "game/player.h"
-#include "game/specials.h"
+#include "game/special_weapons.h"
 #include "game/weapons_shots.h"
 #include "platform/platform.h"
 

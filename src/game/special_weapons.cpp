@@ -1,4 +1,4 @@
-#include "game/specials.h"
+#include "game/special_weapons.h"
 
 #include <cstdlib>
 
