@@ -8,7 +8,7 @@
 #include "game/mission_frame.h"
 #include "game/player.h"
 #include "game/radar.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"

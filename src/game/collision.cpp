@@ -7,7 +7,7 @@
 #include "game/damage.h"
 #include "game/objects.h"
 #include "game/player.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/player.h"
 #include "game/player_control.h"
 #include "game/player_ship.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "game/weapons.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"

@@ -14,7 +14,7 @@
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_ship.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "game/star_map.h"
 #include "game/weapons.h"
 #include "game/weapons_shots.h"

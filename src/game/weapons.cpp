@@ -2,7 +2,7 @@
 
 #include "audio/sound.h"
 #include "game/player.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "game/weapons_shots.h"
 #include "platform/platform.h"
 

@@ -14,7 +14,7 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/radar.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
 #include "fight_test_support.h"

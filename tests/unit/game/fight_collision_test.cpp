@@ -10,7 +10,7 @@
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "fight_test_support.h"
 #include "ui/new_game.h"
 

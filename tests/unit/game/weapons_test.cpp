@@ -10,7 +10,7 @@
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_ship.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "game/weapons.h"
 #include "game/weapons_shots.h"
 #include "game_test_support.h"

@@ -7,7 +7,7 @@
 #include "game/player.h"
 #include "game/player_control.h"
 #include "game/player_ship.h"
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 #include "game/weapons.h"
 #include "game_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "game/special_weapons.h"
+#include "game/player_specials.h"
 
 #include <cstdlib>
 
