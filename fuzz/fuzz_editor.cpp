@@ -26,47 +26,21 @@
 #include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
+#include "support.h"
 
 namespace {
 
-std::filesystem::path scratchDirectory;
 std::vector<uint8_t> tilePixels;
 std::vector<uint8_t> starPixels;
-
-void RemoveScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(scratchDirectory, ignored);
-}
-
-void FakeTiles(ImageAsset& asset, std::vector<uint8_t>& pixels, uint16_t frames) {
-  pixels.assign(64u * 64u * frames + 4u, 0);
-  for (size_t i = 0; i + 4 < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i % (64u * frames)) / 64u + 1);
-  asset.data = pixels.data();
-  asset.width = 64;
-  asset.height = 64;
-  asset.frameCount = frames;
-  asset.frame = 1;
-  asset.byteSize = static_cast<uint32_t>(pixels.size() - 4);
-}
 
 void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  platform::Options options;
-  options.backend = platform::Backend::Headless;
-  platform::Start(options);
-  if (!InitDisplay()) std::abort();
-  screenTarget = DrawTarget{nullptr, 640, 480, 640u * 480u, 640};
-  uint32_t pitch = 0;
-  if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
-  FakeTiles(tileImages, tilePixels, 150);
-  FakeTiles(starTiles, starPixels, 62);
-  scratchDirectory = std::filesystem::temp_directory_path() / ("kestrel_fuzz_editor_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(scratchDirectory / "Data" / "Levels");
-  std::filesystem::create_directories(scratchDirectory / "Data" / "Other");
-  std::filesystem::current_path(scratchDirectory);
-  std::atexit(RemoveScratch);
+  StartFuzzDisplay(640, 480);
+  FakeTileStrip(tileImages, tilePixels, 150);
+  FakeTileStrip(starTiles, starPixels, 62);
+  EnterScratchFolder("kestrel_fuzz_editor", {"Data/Levels", "Data/Other"});
 }
 
 uint8_t At(const uint8_t* data, size_t size, size_t at) { return at < size ? data[at] : 0; }

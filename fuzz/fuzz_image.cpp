@@ -19,18 +19,9 @@
 #include "gfx/frame.h"
 #include "gfx/image_asset.h"
 #include "platform/platform.h"
+#include "support.h"
 
 namespace {
-
-bool StartDisplay() {
-  platform::Options options;
-  options.backend = platform::Backend::Headless;
-  platform::Start(options);
-  if (!InitDisplay()) return false;
-  uint32_t pitch = 0;
-  if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
-  return true;
-}
 
 struct Geometry {
   int16_t width, height;
@@ -76,7 +67,10 @@ void DrawEverywhere(ImageAsset& asset, DrawTarget& target, int extraX, int extra
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool displayStarted = StartDisplay();
+  static const bool displayStarted = [] {
+    StartFuzzDisplay(640, 480);
+    return true;
+  }();
   static const std::string path = [] {
     std::atexit([] { std::remove(("/tmp/kestrel_fuzz_image_" + std::to_string(::getpid())).c_str()); });
     return "/tmp/kestrel_fuzz_image_" + std::to_string(::getpid());

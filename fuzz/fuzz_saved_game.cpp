@@ -23,6 +23,7 @@
 #include "game/player.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
+#include "support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 #include "ui/window_font.h"
@@ -30,30 +31,15 @@
 
 namespace {
 
-std::filesystem::path scratchDirectory;
-
-void RemoveScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(scratchDirectory, ignored);
-}
 
 void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  platform::Options options;
-  options.backend = platform::Backend::Headless;
-  platform::Start(options);
-  if (!InitDisplay()) std::abort();
-  screenTarget = DrawTarget{nullptr, 640, 480, 640u * 480u, 640};
-  uint32_t pitch = 0;
-  if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
+  StartFuzzDisplay(640, 480);
   SetUpWindowFont();
   SetUpWindowIcons();
-  scratchDirectory = std::filesystem::temp_directory_path() / ("kestrel_fuzz_saved_game_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(scratchDirectory / "Data" / "SaveGame");
-  std::filesystem::current_path(scratchDirectory);
-  std::atexit(RemoveScratch);
+  EnterScratchFolder("kestrel_fuzz_saved_game", {"Data/SaveGame"});
 }
 
 void WriteFile(const char* name, const uint8_t* data, size_t size) {

@@ -26,6 +26,7 @@
 #include "game/objects.h"
 #include "game/player.h"
 #include "gfx/asset_table.h"
+#include "support.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ constexpr int kGameSteps = 1500;
 constexpr int kStepsPerScriptStep = 2;  // the game takes 32; faster here to reach more of the script
 
 ObjectGroup* fuzzGroup = nullptr;
-std::filesystem::path scratchDirectory;
-
-void RemoveScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(scratchDirectory, ignored);
-}
-
 void Geometry(ImageAsset& asset, int16_t width, int16_t height, uint16_t frames) {
   asset.width = width;
   asset.height = height;
@@ -50,14 +44,8 @@ void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  // The loaders read Data/... below the working directory. Corpus and artifact paths given
-  // to the fuzzer must therefore be absolute.
-  std::string pattern = (std::filesystem::temp_directory_path() / "kestrel-fuzz-wave-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
-  scratchDirectory = pattern;
-  std::atexit(RemoveScratch);
-  std::filesystem::create_directories("Data/ABD");
-  std::filesystem::create_directories("Data/NEMO");
+  // The loaders read Data/... below the working directory.
+  EnterScratchFolder("kestrel_fuzz_wave_script", {"Data/ABD", "Data/NEMO"});
   for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
   Geometry(enemyImages[8], 32, 32, 2);
   Geometry(enemyImages[9], 32, 32, 2);
