@@ -32,7 +32,8 @@ Picture MakeSprite(int16_t width, int16_t height, uint16_t frames) {
     for (int column = 0; column < strip; ++column) {
       const int dx = 2 * (column % width) - width + 1;
       const int dy = 2 * row - height + 1;
-      if (dx * dx + dy * dy < width * height * 8 / 10) p.bytes[row * strip + column] = static_cast<uint8_t>(40 + column % 20);
+      if (dx * dx + dy * dy < width * height * 8 / 10)
+        p.bytes[row * strip + column] = static_cast<uint8_t>(40 + column % 20);
     }
   p.asset = {p.bytes.data(), width, height, frames, 1, static_cast<uint32_t>(p.bytes.size() - 4), 0};
   return p;
@@ -77,7 +78,8 @@ void BM_GameStepObjects(benchmark::State& state) {
   AppendList(enemySide, group);
   AppendList(effects, group);
   Place(players, &enemy.asset, 224, 384, 0.0f);
-  for (int i = 0; i < 40; ++i) Place(players, &shot.asset, static_cast<int16_t>(20 + 12 * i), static_cast<int16_t>(300 - 7 * i), 0.0f);
+  for (int i = 0; i < 40; ++i)
+    Place(players, &shot.asset, static_cast<int16_t>(20 + 12 * i), static_cast<int16_t>(300 - 7 * i), 0.0f);
   for (int i = 0; i < enemies; ++i)
     Place(enemySide, &enemy.asset, static_cast<int16_t>((i * 53) % 480), static_cast<int16_t>((i * 37) % 400),
           i % 5 == 0 ? 0.3f : 0.0f);

@@ -3,6 +3,8 @@
 // operations the screens use.
 //
 //   bench_window_system --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "ui/window_system.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,7 +18,6 @@
 #include "ui/settings_state.h"
 #include "ui/text.h"
 #include "ui/window_font.h"
-#include "ui/window_system.h"
 
 namespace {
 

@@ -31,7 +31,6 @@
 
 namespace {
 
-
 void SetUpOnce() {
   static bool done = false;
   if (done) return;

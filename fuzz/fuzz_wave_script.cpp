@@ -8,13 +8,14 @@
 //               how many path files follow (modulo 39); the others are missing
 //   per path    a 16-bit big-endian length, then that many bytes of the path file
 //   the rest    the wave script file
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/game_random.h"
 #include "app/screen_state.h"

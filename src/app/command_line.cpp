@@ -88,7 +88,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (line.error.empty()) {
     bool headless = line.options.backend == platform::Backend::Headless;
     if (headlessOnly && !headless) line.error = "--script, --trace, --tick-ms and --fault need --headless";
-    else if (windowChoice && headless) line.error = "--windowed, --fullscreen and --scale have no window to act on with --headless";
+    else if (windowChoice && headless)
+      line.error = "--windowed, --fullscreen and --scale have no window to act on with --headless";
   }
   return line;
 }

@@ -10,7 +10,7 @@ struct CommandLine {
   std::string scriptPath;  // headless: the script to run
   bool help = false;
   bool version = false;
-  std::string error;       // set when the command line is not understood
+  std::string error;  // set when the command line is not understood
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

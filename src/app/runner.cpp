@@ -38,19 +38,19 @@ Runner runner;
 
 [[noreturn]] void ExpectFailed(const ScriptCommand& command, const std::string& what, const std::string& actual,
                                const std::string& expected) {
-  std::fprintf(stderr, "kestrel: %s: line %d: expect %s: the value is \"%s\", expected \"%s\"\n", runner.scriptName.c_str(),
-               command.line, what.c_str(), actual.c_str(), expected.c_str());
+  std::fprintf(stderr, "kestrel: %s: line %d: expect %s: the value is \"%s\", expected \"%s\"\n",
+               runner.scriptName.c_str(), command.line, what.c_str(), actual.c_str(), expected.c_str());
   EndRun(kExitExpectFailed);
 }
 
 platform::MouseButton Button(int64_t index) {
-  return index == 1 ? platform::MouseButton::Right
-                    : index == 2 ? platform::MouseButton::Middle : platform::MouseButton::Left;
+  return index == 1   ? platform::MouseButton::Right
+         : index == 2 ? platform::MouseButton::Middle
+                      : platform::MouseButton::Left;
 }
 
 bool IsObservation(ScriptOp op) {
-  return op == ScriptOp::Screenshot || op == ScriptOp::State || op == ScriptOp::Expect ||
-         op == ScriptOp::ExpectPixel;
+  return op == ScriptOp::Screenshot || op == ScriptOp::State || op == ScriptOp::Expect || op == ScriptOp::ExpectPixel;
 }
 
 void Observe(const ScriptCommand& command) {
@@ -88,8 +88,7 @@ void Observe(const ScriptCommand& command) {
                      std::to_string(actual), std::to_string(command.c));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -117,12 +116,8 @@ bool FeedGame() {
     }
     const ScriptCommand& command = runner.commands[runner.next++];
     switch (command.op) {
-      case ScriptOp::Tick:
-        runner.pendingTicks = command.a;
-        break;
-      case ScriptOp::Wait:
-        runner.pendingTicks = (command.a + runner.tickMs - 1) / runner.tickMs;
-        break;
+      case ScriptOp::Tick: runner.pendingTicks = command.a; break;
+      case ScriptOp::Wait: runner.pendingTicks = (command.a + runner.tickMs - 1) / runner.tickMs; break;
       case ScriptOp::KeyDown:
       case ScriptOp::KeyUp:
         platform::PostMessage(platform::Message{
@@ -141,9 +136,7 @@ bool FeedGame() {
           ScriptError(command, "'" + command.text + "' is no value for " + command.name);
         TraceScreenChange();
         break;
-      case ScriptOp::LoseSurface:
-        platform::headless::LoseSurfaceAtNextFlip();
-        break;
+      case ScriptOp::LoseSurface: platform::headless::LoseSurfaceAtNextFlip(); break;
       case ScriptOp::MusicEnd:
         if (platform::headless::EndMusicPiece()) return true;
         break;
@@ -151,9 +144,7 @@ bool FeedGame() {
         runner.next = runner.commands.size();
         Close();
         return true;
-      default:
-        Observe(command);
-        break;
+      default: Observe(command); break;
     }
   }
 }

@@ -74,7 +74,6 @@ std::string Pointer() {
   return std::to_string(x) + " " + std::to_string(y);
 }
 
-
 // ---- the game core: the player's state, the ship, the maps and the object lists --------
 
 // A whole-number field of one of the game's records (the player's state, the maps).
@@ -277,8 +276,10 @@ const RunnerStateName runnerStateNames[] = {
     {"ships", FieldNumber<&player, &PlayerState::ships>, SetFieldNumber<&player, &PlayerState::ships>},
     {"specials", PlayerNumbers<&PlayerState::specials>, SetPlayerNumbers<&PlayerState::specials>},
     {"speedPower", FieldNumber<&player, &PlayerState::speedPower>, SetFieldNumber<&player, &PlayerState::speedPower>},
-    {"shieldPower", FieldNumber<&player, &PlayerState::shieldPower>, SetFieldNumber<&player, &PlayerState::shieldPower>},
-    {"rocketPower", FieldNumber<&player, &PlayerState::rocketPower>, SetFieldNumber<&player, &PlayerState::rocketPower>},
+    {"shieldPower", FieldNumber<&player, &PlayerState::shieldPower>,
+     SetFieldNumber<&player, &PlayerState::shieldPower>},
+    {"rocketPower", FieldNumber<&player, &PlayerState::rocketPower>,
+     SetFieldNumber<&player, &PlayerState::rocketPower>},
     {"laserPower", FieldNumber<&player, &PlayerState::laserPower>, SetFieldNumber<&player, &PlayerState::laserPower>},
     {"equipment", PlayerNumbers<&PlayerState::equipment>, SetPlayerNumbers<&PlayerState::equipment>},
     {"playerX", FieldNumber<&player, &PlayerState::playerX>, SetFieldNumber<&player, &PlayerState::playerX>},

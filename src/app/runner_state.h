@@ -6,8 +6,8 @@
 
 struct RunnerStateName {
   const char* name;
-  std::string (*value)();                  // as "state" prints it
-  bool (*set)(const std::string& value);   // nullptr: the runner cannot set it; false: bad value
+  std::string (*value)();                 // as "state" prints it
+  bool (*set)(const std::string& value);  // nullptr: the runner cannot set it; false: bad value
 };
 
 std::span<const RunnerStateName> RunnerStateNames();

@@ -60,8 +60,7 @@ void DispatchScreenFrame() {
       windowSystemActive = 1;
       WaitForButtonRelease();
       break;
-    default:
-      break;  // no screen: the tick passes without drawing
+    default: break;  // no screen: the tick passes without drawing
   }
 }
 

@@ -83,8 +83,8 @@ int ScriptKeyCode(const std::string& name) {
   static const struct {
     const char* name;
     int code;
-  } kNamed[] = {{"LEFT", 0x25},   {"UP", 0x26},     {"RIGHT", 0x27},  {"DOWN", 0x28},
-                {"SHIFT", 0x10},  {"ESCAPE", 0x1B}, {"RETURN", 0x0D}, {"SPACE", 0x20}};
+  } kNamed[] = {{"LEFT", 0x25},  {"UP", 0x26},     {"RIGHT", 0x27},  {"DOWN", 0x28},
+                {"SHIFT", 0x10}, {"ESCAPE", 0x1B}, {"RETURN", 0x0D}, {"SPACE", 0x20}};
   std::string upper = Upper(name);
   for (const auto& key : kNamed)
     if (upper == key.name) return key.code;
@@ -166,8 +166,7 @@ bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands
     } else if (command == "click") {
       int64_t x = 0, y = 0, ticks = 1;
       if (!p.Count(2, 3) || !p.Number(1, -kMaxCoordinate, kMaxCoordinate, x) ||
-          !p.Number(2, -kMaxCoordinate, kMaxCoordinate, y) ||
-          (p.words.size() > 3 && !p.Number(3, 0, kMaxCount, ticks)))
+          !p.Number(2, -kMaxCoordinate, kMaxCoordinate, y) || (p.words.size() > 3 && !p.Number(3, 0, kMaxCount, ticks)))
         return false;
       add(ScriptOp::Mouse, x, y);
       add(ScriptOp::ButtonDown, 0);
@@ -195,7 +194,8 @@ bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands
     } else if (command == "lose-surface" || command == "music-end" || command == "quit") {
       if (!p.Count(0, 0)) return false;
       add(command == "lose-surface" ? ScriptOp::LoseSurface
-                                    : command == "music-end" ? ScriptOp::MusicEnd : ScriptOp::Quit);
+          : command == "music-end"  ? ScriptOp::MusicEnd
+                                    : ScriptOp::Quit);
     } else {
       return p.Fail("unknown command '" + command + "'");
     }

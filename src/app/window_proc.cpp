@@ -27,9 +27,7 @@ void WindowProc(const platform::Message& message) {
       // Only a piece that played to its end starts again; aborted or superseded ones do not.
       if (message.code == platform::kMusicNotifySuccessful) RestartMusic();
       break;
-    case MessageType::Close:
-      platform::DestroyGameWindow();
-      break;
+    case MessageType::Close: platform::DestroyGameWindow(); break;
     case MessageType::Destroy:
       if (directDraw) {
         primarySurface = false;
@@ -40,7 +38,6 @@ void WindowProc(const platform::Message& message) {
       gameWindow = false;
       platform::PostQuit();
       break;
-    case MessageType::Quit:
-      break;
+    case MessageType::Quit: break;
   }
 }

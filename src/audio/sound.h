@@ -14,19 +14,19 @@ extern uint8_t soundEnabled;
 
 // The effects, in the order they are loaded; effect i sits in slot i + 1.
 enum : int {
-  kSoundBing = 0,       // unused
-  kSoundBonus = 1,      // unused
-  kSoundEnemyKill = 2,  // unused
-  kSoundExplosion = 3,  // an enemy is destroyed
-  kSoundFanfare = 4,    // unused
-  kSoundFizz = 5,       // unused
-  kSoundGameOver = 6,   // unused
-  kSoundCrystal = 7,    // a crystal or bonus is picked up
-  kSoundLaser = 8,      // the player fires the double laser
-  kSoundShot = 9,       // the player fires the normal shot
-  kSoundShotDown = 10,  // a player shot destroys an enemy bullet or rocket
-  kSoundShieldHit = 11, // the player's ship takes damage
-  kSoundShieldLow = 12, // unused
+  kSoundBing = 0,        // unused
+  kSoundBonus = 1,       // unused
+  kSoundEnemyKill = 2,   // unused
+  kSoundExplosion = 3,   // an enemy is destroyed
+  kSoundFanfare = 4,     // unused
+  kSoundFizz = 5,        // unused
+  kSoundGameOver = 6,    // unused
+  kSoundCrystal = 7,     // a crystal or bonus is picked up
+  kSoundLaser = 8,       // the player fires the double laser
+  kSoundShot = 9,        // the player fires the normal shot
+  kSoundShotDown = 10,   // a player shot destroys an enemy bullet or rocket
+  kSoundShieldHit = 11,  // the player's ship takes damage
+  kSoundShieldLow = 12,  // unused
   kSoundCount = 13,
 };
 

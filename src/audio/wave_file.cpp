@@ -12,7 +12,8 @@ namespace {
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t U32(const uint8_t* p) {
-  return p[0] | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return p[0] | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 
 struct Chunk {
@@ -22,8 +23,8 @@ struct Chunk {
 
 // Looks for a chunk with the identifier among the chunks from begin to end. With a
 // form type, only a chunk whose first four bytes are that type counts.
-bool FindChunk(std::span<const uint8_t> bytes, uint64_t begin, uint64_t end, const char* id,
-               const char* form, Chunk* found) {
+bool FindChunk(std::span<const uint8_t> bytes, uint64_t begin, uint64_t end, const char* id, const char* form,
+               Chunk* found) {
   uint64_t pos = begin;
   while (pos + 8 <= end) {
     const uint8_t* header = bytes.data() + pos;

@@ -28,8 +28,7 @@ void MissionRegion() {
         "You get a message from the central command: You already have a mission! Please solve the current "
         "mission first. And then we decide if we give you another mission!",
         2);
-  else if (missionActive == 0)
-    ShowMissionDialog();
+  else if (missionActive == 0) ShowMissionDialog();
 }
 
 void LaunchRegion() {
@@ -62,8 +61,7 @@ void SpaceRegion() {
   if (gameMode == kArcadeMode) {
     ShowMessage("You can't go to space in <arcade-mode>", 14);
   } else if (missionActive == 0) {
-    ShowMessage(
-        "You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
+    ShowMessage("You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
   } else {
     screenState = kScreenStarFlight;
     DrawImage(&sideBar2Image, &screenTarget, 512, 0);
@@ -94,14 +92,9 @@ void DrawPlanetTexts() {
 }  // namespace
 
 const PlanetScreenRegion planetScreenRegions[kPlanetScreenRegionCount] = {
-    {132, 288, 306, 474, MissionRegion},
-    {313, 288, 468, 474, LaunchRegion},
-    {476, 288, 624, 474, ShopRegion},
-    {551, 7, 625, 26, TitleRegion},
-    {23, 302, 107, 347, ShowLoadDialog},
-    {23, 357, 107, 402, ShowSaveDialog},
-    {23, 412, 107, 457, QuitRegion},
-    {25, 167, 242, 266, SpaceRegion},
+    {132, 288, 306, 474, MissionRegion}, {313, 288, 468, 474, LaunchRegion},  {476, 288, 624, 474, ShopRegion},
+    {551, 7, 625, 26, TitleRegion},      {23, 302, 107, 347, ShowLoadDialog}, {23, 357, 107, 402, ShowSaveDialog},
+    {23, 412, 107, 457, QuitRegion},     {25, 167, 242, 266, SpaceRegion},
 };
 
 int PlanetScreenRegionAt(int16_t x, int16_t y) {

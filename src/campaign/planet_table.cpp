@@ -5,8 +5,7 @@
 std::array<Planet, kPlanetSlots> planetTable{};
 
 constexpr std::array<PlanetText, kCampaignPlanets> planetTexts = {{
-    {"Regulus", "Help Colonists",
-     "The fleet of the Emperor is attacking the colony at Regulus. Help the colonist..."},
+    {"Regulus", "Help Colonists", "The fleet of the Emperor is attacking the colony at Regulus. Help the colonist..."},
     {"Pyro V", "Win against the troops of Kiram",
      "Kiram - the brother of emperor Keldor - was seen on the vulcano planet. There is a training camp of enemy "
      "spaceship pilots. Destroy everything..."},

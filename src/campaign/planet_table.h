@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kPlanetSlots = 32;       // slots 16 to 31 stay empty
+inline constexpr int kPlanetSlots = 32;  // slots 16 to 31 stay empty
 inline constexpr int kCampaignPlanets = 16;
 inline constexpr int kStockPlaces = 8;
 
@@ -14,7 +14,7 @@ inline constexpr int kMissionTitleSize = 40;
 inline constexpr int kMissionTextSize = 160;
 
 struct Planet {
-  uint16_t number;                       // 1 to 16, the slot index + 1; 0 in an empty slot
+  uint16_t number;  // 1 to 16, the slot index + 1; 0 in an empty slot
   char name[kPlanetNameSize];
   char missionTitle[kMissionTitleSize];  // one line
   char missionText[kMissionTextSize];    // a few sentences

@@ -20,9 +20,7 @@ void PutU16(SavedGameRecord& r, size_t at, uint16_t v) {
 void PutU32(SavedGameRecord& r, size_t at, uint32_t v) {
   for (size_t i = 0; i < 4; ++i) r[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
-uint16_t GetU16(const SavedGameRecord& r, size_t at) {
-  return static_cast<uint16_t>(r[at] | (r[at + 1] << 8));
-}
+uint16_t GetU16(const SavedGameRecord& r, size_t at) { return static_cast<uint16_t>(r[at] | (r[at + 1] << 8)); }
 uint32_t GetU32(const SavedGameRecord& r, size_t at) {
   uint32_t v = 0;
   for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(r[at + i]) << (8 * i);

@@ -35,9 +35,9 @@ enum : size_t {
   kSavePlayerY = 105,
   kSaveViewX = 107,
   kSaveViewY = 109,
-  kSaveStock = 111,         // 128 x u16, planet index 0 first
-  kSaveEquipment = 367,     // 8 x u16
-  kSaveReserved = 383,      // 100 bytes of 0
+  kSaveStock = 111,      // 128 x u16, planet index 0 first
+  kSaveEquipment = 367,  // 8 x u16
+  kSaveReserved = 383,   // 100 bytes of 0
   kSaveReservedEnd = 483,
   kSaveMissionIndex = 483,
   kSaveCurrentPlanet = 485,

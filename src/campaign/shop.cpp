@@ -66,10 +66,8 @@ void Enter() {
   shopPressActive = ScreenClicked() ? 1 : 0;
   draggedItem = 0;
   dropTargetSlot = -1;
-  if (const auto* row = StockHere())
-    shopOffer = *row;
-  else
-    shopOffer.fill(kItemEmpty);
+  if (const auto* row = StockHere()) shopOffer = *row;
+  else shopOffer.fill(kItemEmpty);
 }
 
 // Numbers beyond the catalogue (a damaged saved game) have no picture.
@@ -127,8 +125,8 @@ void MarkSlot(bool occupied, int left, int top) {
     FillRectangle(&screenTarget, static_cast<int16_t>(left + 8), static_cast<int16_t>(top + 8),
                   static_cast<int16_t>(left + 24), static_cast<int16_t>(top + 24), 255, 20, 20);
   else
-    FillRectangle(&screenTarget, static_cast<int16_t>(left), static_cast<int16_t>(top),
-                  static_cast<int16_t>(left + 32), static_cast<int16_t>(top + 32), 20, 200, 20);
+    FillRectangle(&screenTarget, static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(left + 32),
+                  static_cast<int16_t>(top + 32), 20, 200, 20);
 }
 
 // A later frame of a press that carries an item: mark the slot under the pointer (red when
@@ -183,10 +181,8 @@ void Buy(uint16_t item) {
 void Release() {
   bool slotsValid = Within(dragSourceSlot, 0, kShopSlots - 1) && Within(dropTargetSlot, 0, kShopSlots - 1);
   if (shopPressActive && draggedItem > 0 && slotsValid) {
-    if (dragFromOffer)
-      Buy(draggedItem);
-    else
-      Sell(draggedItem);
+    if (dragFromOffer) Buy(draggedItem);
+    else Sell(draggedItem);
   }
   shopPressActive = 0;
   draggedItem = 0;
@@ -212,10 +208,8 @@ void ShopFrame() {
   if (ScreenClicked()) {
     int16_t x = 0, y = 0;
     GetMousePosition(&x, &y);
-    if (!shopPressActive)
-      StartPress(x, y);
-    else if (draggedItem > 0)
-      ContinueDrag(x, y);
+    if (!shopPressActive) StartPress(x, y);
+    else if (draggedItem > 0) ContinueDrag(x, y);
   } else {
     Release();
   }

@@ -11,10 +11,10 @@ inline constexpr int kShopItemCount = 15;  // numbered 1 to 15; 0 is an empty sl
 inline constexpr int kShopMaxExclusions = 3;
 
 struct ShopItem {
-  const char* name;                 // shown under the large picture
+  const char* name;  // shown under the large picture
   int16_t price;
-  uint32_t PlayerState::*power;     // the value installing it raises, nullptr for none
-  uint32_t powerChange;             // how much, taken off again on a sale
+  uint32_t PlayerState::*power;  // the value installing it raises, nullptr for none
+  uint32_t powerChange;          // how much, taken off again on a sale
   // Installed items that make a purchase of this one fail; 0 ends the list.
   std::array<uint16_t, kShopMaxExclusions> excludedBy;
 };

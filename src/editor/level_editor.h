@@ -33,22 +33,22 @@ inline constexpr int16_t kCurrentTileY = 3;
 // A tile byte shows frame (byte - 20) + 1 of the tile strip; placing frame f stores f + 19.
 inline constexpr uint8_t kFirstTileByte = 20;
 
-extern uint16_t editedLevel;     // radio variable of the level-select dialog; 1 at start
-extern uint8_t editorActive;     // 1 while a map is loaded for editing
-extern uint8_t* editorMap;       // the whole map file; null while not editing
-extern uint32_t editorMapSize;   // bytes of the file read into editorMap
-extern ImageAsset editorTiles;   // the map's tile strip: the level tiles or the star tiles
-extern uint16_t mapWidth;        // 8 x 263 for a level, 400 x 400 for the star map
+extern uint16_t editedLevel;    // radio variable of the level-select dialog; 1 at start
+extern uint8_t editorActive;    // 1 while a map is loaded for editing
+extern uint8_t* editorMap;      // the whole map file; null while not editing
+extern uint32_t editorMapSize;  // bytes of the file read into editorMap
+extern ImageAsset editorTiles;  // the map's tile strip: the level tiles or the star tiles
+extern uint16_t mapWidth;       // 8 x 263 for a level, 400 x 400 for the star map
 extern uint16_t mapHeight;
-extern uint16_t columnBase;      // 1 for a level, 0 for the star map
-extern uint16_t scrollRow;       // first map row and column of the view, minus one
+extern uint16_t columnBase;  // 1 for a level, 0 for the star map
+extern uint16_t scrollRow;   // first map row and column of the view, minus one
 extern uint16_t scrollColumn;
-extern uint16_t paletteTop;      // frame of the first palette tile, 1 to paletteMax
-extern uint16_t paletteMax;      // frames of the tile strip - 5
-extern uint16_t currentTile;     // frame that is placed; 0 until a tile is picked
-extern uint8_t carryingTile;     // 1 while a tile picked from the palette is dragged
-extern uint8_t controlLatched;   // 1 after a palette button acted, until the buttons are up
-extern uint8_t levelSelectOpen;  // open flag of the level-select dialog
+extern uint16_t paletteTop;          // frame of the first palette tile, 1 to paletteMax
+extern uint16_t paletteMax;          // frames of the tile strip - 5
+extern uint16_t currentTile;         // frame that is placed; 0 until a tile is picked
+extern uint8_t carryingTile;         // 1 while a tile picked from the palette is dragged
+extern uint8_t controlLatched;       // 1 after a palette button acted, until the buttons are up
+extern uint8_t levelSelectOpen;      // open flag of the level-select dialog
 extern uint32_t editorCellsWritten;  // cells stored into since the map was loaded
 
 // "Data/Other/StarMap.dat" for 0, "Data/Levels/Level01.dat" to "Level16.dat" for 1 to 16,
@@ -82,7 +82,9 @@ void EditorControls(int16_t x, int16_t y);
 // position; -1 when the cell lies beyond the bytes of the file.
 int32_t EditorCellIndex(int k, int j);
 // The frame a map byte shows.
-inline uint16_t TileFrameOfByte(uint8_t byte) { return static_cast<uint16_t>(static_cast<uint8_t>(byte - kFirstTileByte) + 1); }
+inline uint16_t TileFrameOfByte(uint8_t byte) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(byte - kFirstTileByte) + 1);
+}
 
 // One frame of the editor (screenState 6).
 void LevelEditorFrame();

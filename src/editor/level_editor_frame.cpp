@@ -117,8 +117,7 @@ void LevelEditorFrame() {
     if (inMap)
       DrawTileFrame(currentTile, static_cast<int16_t>(x / kEditorTileSize * kEditorTileSize),
                     static_cast<int16_t>(y / kEditorTileSize * kEditorTileSize));
-    else
-      DrawTileFrame(currentTile, x, y);
+    else DrawTileFrame(currentTile, x, y);
   } else if (carryingTile) {
     carryingTile = 0;
     if (inMap && !IsPointOverDialog(x, y)) PlaceCurrentTile(CellUnderPointer(x, y));

@@ -13,7 +13,7 @@ namespace {
 // The E key as the last title frame saw it, so that one press opens the dialog once.
 uint8_t editorKeyWasDown = 0;
 
-const char* const levelNames[kEditLastLevel] = {"Level 1",  "Level 2",  "Level 3",  "Level 4", "Level 5",  "Level 6",
+const char* const levelNames[kEditLastLevel] = {"Level 1",  "Level 2",  "Level 3",  "Level 4",  "Level 5",  "Level 6",
                                                 "Level 7",  "Level 8",  "Level 9",  "Level 10", "Level 11", "Level 12",
                                                 "Level 13", "Level 14", "Level 15", "Level 16"};
 
@@ -48,8 +48,8 @@ void StartLevelEditor(Dialog* dialog) {
   if (!LoadEditorLevel(editedLevel)) {
     // Nothing to edit: the title menu stays, and so does the dialog for another choice.
     const char* name = EditorMapFile(editedLevel);
-    std::string text = std::string("The map file ") + (name != nullptr ? name : "?") +
-                       " cannot be read, so it cannot be edited.";
+    std::string text =
+        std::string("The map file ") + (name != nullptr ? name : "?") + " cannot be read, so it cannot be edited.";
     ShowEditorNotice(text.c_str());
     return;
   }

@@ -39,7 +39,7 @@ constexpr BigGun kBigGuns[] = {
     {13, 74, 2}, {170, 74, 2}, {46, 65, 3}, {138, 65, 3}, {108, 109, 6}, {76, 109, 6},
 };
 
-constexpr int kSweepTurn = 75;   // steps to the right before turning back
+constexpr int kSweepTurn = 75;  // steps to the right before turning back
 constexpr int kSweepCycle = 149;
 constexpr int16_t kBigEnemyTop = 4;
 constexpr int16_t kBigEnemySpeed = 4;
@@ -51,8 +51,7 @@ constexpr int16_t kPlayFieldBottom = 448;
 
 void FollowPath(GameObject* obj) {
   // Paths are read four bytes, one point, at a time.
-  const PixelPoint point = PathPoint(static_cast<int16_t>(obj->pathNumber),
-                                     static_cast<uint32_t>(obj->step));
+  const PixelPoint point = PathPoint(static_cast<int16_t>(obj->pathNumber), static_cast<uint32_t>(obj->step));
   obj->step += 4;
   if (point.x == kPathEnd) obj->dead = 1;
   obj->x = point.x;
@@ -81,8 +80,7 @@ void BigEnemySweep(GameObject* obj) {
 
   // All six guns share the one fire counter.
   for (const BigGun& gun : kBigGuns) {
-    EnemyFire(obj, static_cast<int16_t>(obj->x + gun.dx), static_cast<int16_t>(obj->y + gun.dy),
-              gun.pattern);
+    EnemyFire(obj, static_cast<int16_t>(obj->x + gun.dx), static_cast<int16_t>(obj->y + gun.dy), gun.pattern);
   }
 }
 

@@ -17,8 +17,7 @@ constexpr int16_t kScreenBottom = 480;
 constexpr int16_t kPlayFieldWidth = 512;
 constexpr int16_t kPlayFieldHeight = 448;
 
-GameObject* NewShot(uint16_t type, ImageAsset* sprite, ObjectBehaviour behaviour, int16_t x,
-                    int16_t y) {
+GameObject* NewShot(uint16_t type, ImageAsset* sprite, ObjectBehaviour behaviour, int16_t x, int16_t y) {
   GameObject* shot = NewObject();
   if (shot == nullptr) return nullptr;
   SetObjectType(shot, type);
@@ -45,20 +44,11 @@ void EnemyFire(GameObject* enemy, int16_t x, int16_t y, int16_t pattern) {
   switch (pattern) {
     case 1:
     case 4:
-    case 6:
-      FireBullet(enemy, x, y);
-      break;
-    case 2:
-      FireRocket(enemy, x, static_cast<int16_t>(y - 16));
-      break;
-    case 3:
-      FireAimedShot(enemy, x, y);
-      break;
-    case 5:
-      FireAimedShot(enemy, static_cast<int16_t>(x - 16), static_cast<int16_t>(y - 32));
-      break;
-    default:
-      break;
+    case 6: FireBullet(enemy, x, y); break;
+    case 2: FireRocket(enemy, x, static_cast<int16_t>(y - 16)); break;
+    case 3: FireAimedShot(enemy, x, y); break;
+    case 5: FireAimedShot(enemy, static_cast<int16_t>(x - 16), static_cast<int16_t>(y - 32)); break;
+    default: break;
   }
 }
 

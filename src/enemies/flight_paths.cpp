@@ -15,9 +15,7 @@ void LoadPaths() {
   pathCount = kPathFileCount;
 }
 
-static int16_t BigEndianWord(const uint8_t* bytes) {
-  return static_cast<int16_t>((bytes[0] << 8) | bytes[1]);
-}
+static int16_t BigEndianWord(const uint8_t* bytes) { return static_cast<int16_t>((bytes[0] << 8) | bytes[1]); }
 
 PixelPoint PathPoint(int16_t path, uint32_t step) {
   constexpr PixelPoint kEnd{kPathEnd, -1};

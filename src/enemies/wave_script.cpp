@@ -72,16 +72,11 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
     case kOpControl:
       switch (operand) {
         case kPlaceObject:
-          PlaceObject(static_cast<int16_t>(words[0]), static_cast<int16_t>(words[1]),
-                      static_cast<int16_t>(words[2]));
+          PlaceObject(static_cast<int16_t>(words[0]), static_cast<int16_t>(words[1]), static_cast<int16_t>(words[2]));
           break;
-        case kSpawnEnemy:
-          SpawnEnemy(static_cast<int16_t>(words[0]), words[1]);
-          break;
+        case kSpawnEnemy: SpawnEnemy(static_cast<int16_t>(words[0]), words[1]); break;
         case kEndStep:
-        case kEndStepToo:
-          s.stepEnd = 1;
-          break;
+        case kEndStepToo: s.stepEnd = 1; break;
         case kEndScript:
           waveScriptDone = 1;
           s.stepEnd = 1;

@@ -6,11 +6,11 @@
 #include "gfx/image_asset.h"
 
 struct WaveScript {
-  DataBlob script;   // the whole file; script.size is its length
-  uint32_t cursor;   // byte offset of the next thing to read
-  uint8_t stepEnd;   // set by an instruction that ends the current step
-  int16_t a, b, c;   // script variables
-  int16_t f;         // comparison flag, 0 or 1
+  DataBlob script;  // the whole file; script.size is its length
+  uint32_t cursor;  // byte offset of the next thing to read
+  uint8_t stepEnd;  // set by an instruction that ends the current step
+  int16_t a, b, c;  // script variables
+  int16_t f;        // comparison flag, 0 or 1
 };
 
 extern WaveScript waveScript;

@@ -7,8 +7,8 @@
 #include "game/damage.h"
 #include "game/mission_frame.h"
 #include "game/player.h"
-#include "game/radar.h"
 #include "game/player_specials.h"
+#include "game/radar.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
@@ -88,10 +88,8 @@ void DrawCockpit() {
   }
   EndInvulnerability();
   DrawImage(&bottomBarImage, &screenTarget, 0, 448);
-  if (screenState == kScreenMission)
-    DrawMissionSideBar();
-  else if (screenState == kScreenStarFlight)
-    DrawStarFlightSideBar();
+  if (screenState == kScreenMission) DrawMissionSideBar();
+  else if (screenState == kScreenStarFlight) DrawStarFlightSideBar();
   PresentFrame();
 }
 

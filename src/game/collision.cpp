@@ -26,10 +26,8 @@ void HitShip(GameObject* self) {
       break;
     case kObjectCrystalFirst + 1:  // double laser: kept for F2 while one runs, else at once
       PlaySound(kSoundCrystal);
-      if (doubleLaserOn)
-        ++player.specials[1];
-      else
-        ActivateSpecial(2);
+      if (doubleLaserOn) ++player.specials[1];
+      else ActivateSpecial(2);
       self->dead = 1;
       break;
     case kObjectCrystalFirst + 2:  // weapon level, kept for F3
@@ -73,8 +71,7 @@ void HitShip(GameObject* self) {
     case kObjectBigEnemy:
       DamagePlayer(kRammingDamage);  // a big enemy shrugs it off
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -119,16 +116,13 @@ void HitByShot(GameObject* self, GameObject* shot) {
       }
       break;
     }
-    default:
-      break;  // explosions, sparks and crystals let shots pass
+    default: break;  // explosions, sparks and crystals let shots pass
   }
 }
 
 }  // namespace
 
 void HandleCollision(GameObject* self, GameObject* other) {
-  if (other->type == kObjectPlayerShip)
-    HitShip(self);
-  else if (other->type == kObjectPlayerShot)
-    HitByShot(self, other);
+  if (other->type == kObjectPlayerShip) HitShip(self);
+  else if (other->type == kObjectPlayerShot) HitByShot(self, other);
 }

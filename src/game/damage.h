@@ -5,10 +5,10 @@
 
 struct GameObject;
 
-inline constexpr int32_t kBulletDamage = 4;    // an enemy bullet hitting the ship
-inline constexpr int32_t kRocketDamage = 8;    // an enemy rocket hitting the ship
-inline constexpr int32_t kRammingDamage = 9;   // per game step an enemy touches the ship
-inline constexpr int32_t kRammingWear = 5;     // what an ordinary enemy loses by ramming
+inline constexpr int32_t kBulletDamage = 4;   // an enemy bullet hitting the ship
+inline constexpr int32_t kRocketDamage = 8;   // an enemy rocket hitting the ship
+inline constexpr int32_t kRammingDamage = 9;  // per game step an enemy touches the ship
+inline constexpr int32_t kRammingWear = 5;    // what an ordinary enemy loses by ramming
 inline constexpr uint32_t kDamageDivisor = 15;
 inline constexpr int16_t kStarFlightFactor = 12;  // shots against ordinary enemies in the star map
 inline constexpr int16_t kBigEnemyFactor = 6;     // shots against big enemies

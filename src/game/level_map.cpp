@@ -53,7 +53,8 @@ void LoadLevel(int16_t n) {
     uint8_t* bytes = levelMap.bytes.data();
     ReadWholeFile(&bytes, name, false, kLevelBytes);
   }
-  for (int i = 0; i < kLevelBytes; ++i) levelMap.cells[static_cast<size_t>(i)] = {levelMap.bytes[static_cast<size_t>(i)], 0};
+  for (int i = 0; i < kLevelBytes; ++i)
+    levelMap.cells[static_cast<size_t>(i)] = {levelMap.bytes[static_cast<size_t>(i)], 0};
 }
 
 void DrawLevelView() {

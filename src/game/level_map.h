@@ -18,7 +18,7 @@ struct LevelCell {
 };
 
 struct LevelMap {
-  std::array<uint8_t, kLevelBytes> bytes;    // the file as read
+  std::array<uint8_t, kLevelBytes> bytes;  // the file as read
   std::array<LevelCell, kLevelBytes> cells;
   int16_t row;        // map row at the top of the play field
   int16_t pixel;      // 0 to 60: how far the rows have moved down past their grid place

@@ -46,10 +46,8 @@ ObjectList* NewObjectList() {
 void AppendList(ObjectList* list, ObjectGroup* group) {
   list->next = nullptr;
   list->prev = group->last;
-  if (group->last != nullptr)
-    group->last->next = list;
-  else
-    group->first = list;
+  if (group->last != nullptr) group->last->next = list;
+  else group->first = list;
   group->last = list;
 }
 
@@ -60,22 +58,16 @@ GameObject* NextObject(ObjectList* list, GameObject* obj) { return obj == nullpt
 void AppendObject(GameObject* obj, ObjectList* list) {
   obj->next = nullptr;
   obj->prev = list->last;
-  if (list->last != nullptr)
-    list->last->next = obj;
-  else
-    list->first = obj;
+  if (list->last != nullptr) list->last->next = obj;
+  else list->first = obj;
   list->last = obj;
 }
 
 void UnlinkObject(GameObject* obj, ObjectList* list) {
-  if (obj->prev != nullptr)
-    obj->prev->next = obj->next;
-  else
-    list->first = obj->next;
-  if (obj->next != nullptr)
-    obj->next->prev = obj->prev;
-  else
-    list->last = obj->prev;
+  if (obj->prev != nullptr) obj->prev->next = obj->next;
+  else list->first = obj->next;
+  if (obj->next != nullptr) obj->next->prev = obj->prev;
+  else list->last = obj->prev;
   obj->next = nullptr;
   obj->prev = nullptr;
 }

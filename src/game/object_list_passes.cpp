@@ -91,10 +91,8 @@ void DrawObjects(ObjectGroup* group) {
         sprite->drawMode = static_cast<uint32_t>(obj->hitFlash);
         obj->hitFlash = 0;
       }
-      if (obj->angle == 0.0f)
-        DrawSprite(sprite, group->target, obj->x, obj->y);
-      else
-        DrawRotatedSprite(sprite, group->target, obj->x, obj->y, obj->angle);
+      if (obj->angle == 0.0f) DrawSprite(sprite, group->target, obj->x, obj->y);
+      else DrawRotatedSprite(sprite, group->target, obj->x, obj->y, obj->angle);
       // The mode lives in the shared sprite: only this object is drawn with it.
       sprite->drawMode = 0;
     }

@@ -4,25 +4,25 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kSpecialSlots = 6;     // 0 to 2 belong to F1 to F3
-inline constexpr int kEquipmentSlots = 8;   // the shop fills 0 to 6, only these take effect
+inline constexpr int kSpecialSlots = 6;    // 0 to 2 belong to F1 to F3
+inline constexpr int kEquipmentSlots = 8;  // the shop fills 0 to 6, only these take effect
 inline constexpr int kActiveEquipmentSlots = 7;
 inline constexpr int32_t kFullEnergy = 100;
 
 struct PlayerState {
-  int16_t playerX;         // top-left of the 64 x 64 ship sprite; 0 to 448
-  int16_t playerY;         // 0 to 384
+  int16_t playerX;  // top-left of the 64 x 64 ship sprite; 0 to 448
+  int16_t playerY;  // 0 to 384
   uint32_t score;
   uint32_t money;
-  uint32_t speedPower;     // a mission move step is 4 + speedPower / 7 pixels
-  uint32_t shieldPower;    // shown in the cockpit only
-  uint32_t rocketPower;    // with laserPower sets the damage of the player's shots
+  uint32_t speedPower;   // a mission move step is 4 + speedPower / 7 pixels
+  uint32_t shieldPower;  // shown in the cockpit only
+  uint32_t rocketPower;  // with laserPower sets the damage of the player's shots
   uint32_t laserPower;
-  int32_t energy;          // 100 when full
-  uint32_t ships;          // including the one flying; 0 ends the game
-  std::array<uint32_t, kSpecialSlots> specials;    // held special power-ups
-  std::array<uint16_t, kEquipmentSlots> equipment; // shop item code per slot, 0 = empty
-  uint8_t invulnerable;    // 1 for a while after a ship was lost
+  int32_t energy;                                   // 100 when full
+  uint32_t ships;                                   // including the one flying; 0 ends the game
+  std::array<uint32_t, kSpecialSlots> specials;     // held special power-ups
+  std::array<uint16_t, kEquipmentSlots> equipment;  // shop item code per slot, 0 = empty
+  uint8_t invulnerable;                             // 1 for a while after a ship was lost
   uint32_t invulnerableSince;
 };
 
@@ -32,7 +32,7 @@ extern PlayerState player;
 extern int16_t starSpeed;          // speed along the heading, -8 to 8
 extern uint32_t lastStarShotTime;  // clock of the last star map shot
 // Both flights.
-extern uint32_t lastControlTime;   // clock of the last control step
+extern uint32_t lastControlTime;  // clock of the last control step
 
 // Shop item codes (PlayerState::equipment).
 enum : uint16_t {

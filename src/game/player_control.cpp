@@ -96,10 +96,8 @@ void MissionControl() {
 void PlayerControl() {
   const uint32_t now = platform::Milliseconds();
   if (now - lastControlTime <= kControlIntervalMs) return;
-  if (screenState == kScreenStarFlight)
-    StarFlightControl(now);
-  else
-    MissionControl();
+  if (screenState == kScreenStarFlight) StarFlightControl(now);
+  else MissionControl();
   player.playerX = std::clamp<int16_t>(player.playerX, 0, kPlayerMaxX);
   player.playerY = std::clamp<int16_t>(player.playerY, 0, kPlayerMaxY);
   lastControlTime = now;

@@ -23,8 +23,6 @@ void FollowPlayer(GameObject* obj) { SetObjectPosition(obj, player.playerX, play
 void SetPlayerFrames(int16_t n) {
   if (playerShip == nullptr) return;
   // The shielded look has frame 3 in its loop.
-  if (n == 0)
-    SetObjectFrames(playerShip, 1, 2);
-  else if (n == 1)
-    SetObjectFrames(playerShip, 1, 3);
+  if (n == 0) SetObjectFrames(playerShip, 1, 2);
+  else if (n == 1) SetObjectFrames(playerShip, 1, 3);
 }

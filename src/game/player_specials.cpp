@@ -89,8 +89,7 @@ void ActivateSpecial(int16_t n) {
     case 6:
       player.energy += 20;  // no upper limit
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -9,8 +9,8 @@ inline constexpr uint32_t kStarMapBytes = kStarMapSize * kStarMapSize;
 inline constexpr int16_t kStarViewMax = 388;  // viewX and viewY stay within 0 to this
 inline constexpr int kStarViewColumns = 10;
 inline constexpr int kStarViewRows = 9;
-inline constexpr int kFirstPlanetTile = 30;   // tile numbers from here on are planets
-inline constexpr int kPlanetTiles = 16;       // one per campaign planet
+inline constexpr int kFirstPlanetTile = 30;  // tile numbers from here on are planets
+inline constexpr int kPlanetTiles = 16;      // one per campaign planet
 inline constexpr int kMaxPlanetCells = 32;
 inline constexpr int16_t kNewGameViewX = 251;
 inline constexpr int16_t kNewGameViewY = 174;
@@ -22,11 +22,11 @@ struct PlanetCell {
 };
 
 struct StarMap {
-  uint8_t* cells;     // the whole file; byte x + 400 y is column x, row y
-  uint32_t size;      // bytes read; cells beyond it are open space
-  int16_t viewX;      // cell at the top-left of the view
+  uint8_t* cells;  // the whole file; byte x + 400 y is column x, row y
+  uint32_t size;   // bytes read; cells beyond it are open space
+  int16_t viewX;   // cell at the top-left of the view
   int16_t viewY;
-  int16_t pixelX;     // -63 to 63: how far the cells have moved right / down
+  int16_t pixelX;  // -63 to 63: how far the cells have moved right / down
   int16_t pixelY;
   int32_t velocityX;  // pixels per step, always even
   int32_t velocityY;

@@ -30,17 +30,11 @@ void FirePlayerWeapons() {
   for (int slot = 0; slot < kActiveEquipmentSlots; ++slot) {
     uint16_t& item = player.equipment[static_cast<size_t>(slot)];
     switch (item) {
-      case kItemLaser1:
-        LaserShot(1, at(px, 29), at(py, -16));
-        break;
-      case kItemLaser2:
-        LaserShot(2, at(px, 29), at(py, -16));
-        break;
+      case kItemLaser1: LaserShot(1, at(px, 29), at(py, -16)); break;
+      case kItemLaser2: LaserShot(2, at(px, 29), at(py, -16)); break;
       case kItemRocket1:
       case kItemRocket2:
-      case kItemRocket3:
-        RocketShot(static_cast<uint16_t>(item - kItemRocket1 + 1), at(px, 29), at(py, -16));
-        break;
+      case kItemRocket3: RocketShot(static_cast<uint16_t>(item - kItemRocket1 + 1), at(px, 29), at(py, -16)); break;
       case kItemNuclear:
         NuclearShot(at(px, 29), at(py, -16));
         NuclearShot(at(px, 14), at(py, -32));
@@ -51,8 +45,7 @@ void FirePlayerWeapons() {
         for (int n = 0; n < 3; ++n) ++player.specials[static_cast<size_t>(n)];
         item = kItemEmpty;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   lastVolleyTime = now;

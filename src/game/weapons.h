@@ -4,10 +4,10 @@
 #include <cstdint>
 
 // Reset at every mission start.
-extern int32_t volleyInterval;   // ms between volleys: 200, 125 with rapid fire
+extern int32_t volleyInterval;  // ms between volleys: 200, 125 with rapid fire
 extern uint32_t lastVolleyTime;
-extern uint16_t doubleLaser;     // 1 while the double laser runs
-extern uint16_t weaponLevel;     // 1 to 7
+extern uint16_t doubleLaser;  // 1 while the double laser runs
+extern uint16_t weaponLevel;  // 1 to 7
 
 inline constexpr int32_t kVolleyInterval = 200;
 inline constexpr int32_t kRapidVolleyInterval = 125;

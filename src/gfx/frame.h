@@ -4,11 +4,11 @@
 #include <cstdint>
 
 struct DrawTarget {
-  uint8_t* pixels;   // first pixel of row 0
-  int16_t width;     // columns drawing may touch; blitters clip against it
-  int16_t height;    // rows drawing may touch
-  uint32_t byteSize; // width x height; size of the memory when the record owns it
-  uint32_t pitch;    // bytes from one row to the next
+  uint8_t* pixels;    // first pixel of row 0
+  int16_t width;      // columns drawing may touch; blitters clip against it
+  int16_t height;     // rows drawing may touch
+  uint32_t byteSize;  // width x height; size of the memory when the record owns it
+  uint32_t pitch;     // bytes from one row to the next
 };
 
 // The back buffer. pixels is valid only while it is locked.

@@ -1,5 +1,3 @@
-#include "gfx/asset_table.h"
-
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
@@ -8,6 +6,7 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
+#include "gfx/asset_table.h"
 #include "gfx/frame.h"
 #include "ui/config_file.h"
 #include "ui/window_font.h"

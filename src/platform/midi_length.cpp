@@ -150,7 +150,8 @@ bool ReadMidiFileInfo(std::span<const uint8_t> bytes, MidiFileInfo* info) {
     const double perSecond = (framesPerSecond == 29 ? 29.97 : framesPerSecond) * ticksPerFrame;
     micros = static_cast<double>(lastTick) * 1e6 / perSecond;
   } else {
-    std::stable_sort(tempos.begin(), tempos.end(), [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
     uint64_t tick = 0;
     uint32_t tempo = 500000;
     for (const TempoChange& change : tempos) {

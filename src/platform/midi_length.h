@@ -7,10 +7,10 @@
 namespace platform {
 
 struct MidiFileInfo {
-  uint16_t format = 0;     // 0, 1 or 2
-  uint16_t tracks = 0;     // tracks found and read
-  uint32_t lastTick = 0;   // tick of the latest event of any track
-  uint32_t lengthMs = 0;   // that tick in milliseconds, rounded up
+  uint16_t format = 0;    // 0, 1 or 2
+  uint16_t tracks = 0;    // tracks found and read
+  uint32_t lastTick = 0;  // tick of the latest event of any track
+  uint32_t lengthMs = 0;  // that tick in milliseconds, rounded up
 };
 
 // False when the bytes are not a well-formed MIDI file: no "MThd" header, a header

@@ -17,9 +17,9 @@ enum class Backend { Sdl, Headless };
 
 struct Options {
   Backend backend = Backend::Sdl;
-  bool fullscreen = true;    // SDL: start full screen (--windowed turns it off)
-  int scale = 0;             // SDL: whole-number scale of the 640 x 480 picture, 0 = largest that fits
-  uint32_t tickMs = 1;       // headless: virtual milliseconds per timer tick
+  bool fullscreen = true;         // SDL: start full screen (--windowed turns it off)
+  int scale = 0;                  // SDL: whole-number scale of the 640 x 480 picture, 0 = largest that fits
+  uint32_t tickMs = 1;            // headless: virtual milliseconds per timer tick
   bool faultDisplayMode = false;  // headless: the display refuses the mode
   bool faultNoSound = false;      // headless: no sound device
   bool faultNoMusic = false;      // headless: no sequencer
@@ -83,10 +83,10 @@ enum : uint32_t {
 };
 
 // Steps of display start-up, each with a result code.
-uint32_t DisplayCreate();                 // the display driver object
-uint32_t DisplaySetExclusive();           // exclusive full-screen use of the window
+uint32_t DisplayCreate();        // the display driver object
+uint32_t DisplaySetExclusive();  // exclusive full-screen use of the window
 uint32_t DisplaySetMode(int width, int height, int bitsPerPixel);
-uint32_t DisplayCreatePrimary();          // primary page with one back buffer
+uint32_t DisplayCreatePrimary();  // primary page with one back buffer
 uint32_t DisplayGetBackBuffer();
 void DisplaySetPalette(const PaletteColour* colours);  // 256 entries
 void DisplayRelease();

@@ -43,16 +43,11 @@ int16_t ClampToShort(int32_t value) {
 void ApplySetting(Bytes key, Bytes value) {
   int32_t number = ConfigNumber(value);
   uint8_t flag = number != 0 ? 1 : 0;
-  if (IsKey(key, "Sound"))
-    soundEnabled = flag;
-  else if (IsKey(key, "Music"))
-    musicEnabled = flag;
-  else if (IsKey(key, "RotateMouse"))
-    pointerStyle = ClampToShort(number);
-  else if (IsKey(key, "WindowColor"))
-    windowColour = ClampToShort(number);
-  else if (IsKey(key, "TranspWin"))
-    transparentWindows = flag;
+  if (IsKey(key, "Sound")) soundEnabled = flag;
+  else if (IsKey(key, "Music")) musicEnabled = flag;
+  else if (IsKey(key, "RotateMouse")) pointerStyle = ClampToShort(number);
+  else if (IsKey(key, "WindowColor")) windowColour = ClampToShort(number);
+  else if (IsKey(key, "TranspWin")) transparentWindows = flag;
 }
 
 }  // namespace
@@ -73,8 +68,7 @@ int32_t ConfigNumber(Bytes value) {
     }
   }
   if (negative) return static_cast<int32_t>(sum);
-  return sum < -std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                     : static_cast<int32_t>(-sum);
+  return sum < -std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(-sum);
 }
 
 void ApplyConfigText(Bytes text) {

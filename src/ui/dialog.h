@@ -21,7 +21,7 @@ using ButtonAction = void (*)(Dialog* dialog);
 // Item coordinates are canvas pixels, from the top-left of the client area.
 struct RadioButtonItem {
   int16_t x, y;
-  uint16_t value;      // stored into the variable by a click; selected while it holds it
+  uint16_t value;  // stored into the variable by a click; selected while it holds it
   uint16_t* variable;
   const char* text;
   RadioButtonItem* next;
@@ -29,17 +29,17 @@ struct RadioButtonItem {
 
 struct CheckBoxItem {
   int16_t x, y;
-  uint8_t* variable;   // ticked while non-zero; a click toggles it between 0 and 1
+  uint8_t* variable;  // ticked while non-zero; a click toggles it between 0 and 1
   const char* text;
   CheckBoxItem* next;
 };
 
 struct ButtonItem {
   int16_t x, y, width, height;
-  uint8_t pressed;     // 1 while the mouse holds it down over the button
+  uint8_t pressed;  // 1 while the mouse holds it down over the button
   const char* text;
   ButtonItem* next;
-  ButtonAction action; // runs on a release over the button
+  ButtonAction action;  // runs on a release over the button
 };
 
 struct PictureItem {
@@ -52,7 +52,7 @@ struct PictureItem {
 
 struct LabelItem {
   int16_t x, y;
-  char* text;          // wrapped in place to the client width
+  char* text;  // wrapped in place to the client width
   LabelItem* next;
 };
 
@@ -66,15 +66,15 @@ struct DialogItems {
 };
 
 struct Dialog {
-  int16_t x, y;          // screen position of the window's top-left corner
-  int16_t width;         // canvas width + 9
-  int16_t height;        // canvas height + 23
+  int16_t x, y;    // screen position of the window's top-left corner
+  int16_t width;   // canvas width + 9
+  int16_t height;  // canvas height + 23
   const char* title;
-  uint8_t visible;       // only visible dialogs are drawn and take the mouse
-  uint8_t* openFlag;     // a flag of the creator, 1 while the dialog is open; may be null
-  Canvas* canvas;        // owned by the dialog
-  DialogItems* items;    // owned by the dialog
-  Dialog* next;          // next in the open-dialog list
+  uint8_t visible;     // only visible dialogs are drawn and take the mouse
+  uint8_t* openFlag;   // a flag of the creator, 1 while the dialog is open; may be null
+  Canvas* canvas;      // owned by the dialog
+  DialogItems* items;  // owned by the dialog
+  Dialog* next;        // next in the open-dialog list
 };
 
 // The open dialogs, in drawing order: the last one lies on top.

@@ -71,10 +71,8 @@ void DrawButton(Canvas* c, const ButtonItem& b) {
   Fill(c, right - 2, y + 3, right - 2, bottom - 3, 170, 170, 170);
   Fill(c, x + 1, bottom - 1, right - 1, bottom - 1, 120, 120, 120);
   Fill(c, right - 1, y + 2, right - 1, bottom - 2, 120, 120, 120);
-  if (b.pressed)
-    Fill(c, x + 3, y + 3, right - 3, bottom - 3, 0, 128, 0);
-  else
-    Fill(c, x + 3, y + 3, right - 3, bottom - 3, 221, 221, 221);
+  if (b.pressed) Fill(c, x + 3, y + 3, right - 3, bottom - 3, 0, 128, 0);
+  else Fill(c, x + 3, y + 3, right - 3, bottom - 3, 221, 221, 221);
   if (b.text == nullptr) return;
   int tx = (b.width - WindowTextWidth(b.text)) / 2;
   int ty = (b.height - 10) / 2;
@@ -110,8 +108,8 @@ void DrawDialog(Dialog* d) {
   DrawWindowFrame(d->x, d->y, d->width, d->height);
   DrawIcon(&screenTarget, kIconCloseBox, d->x + 6, d->y + 4);
   if (d->title != nullptr && WindowTextWidth(d->title) < d->width - 24)
-    DrawWindowText(&screenTarget, d->title, static_cast<int16_t>(d->x + 20), static_cast<int16_t>(d->y + 6), 200,
-                   200, 200);
+    DrawWindowText(&screenTarget, d->title, static_cast<int16_t>(d->x + 20), static_cast<int16_t>(d->y + 6), 200, 200,
+                   200);
   DrawItems(d);
   // The canvas goes to the screen as a one-frame picture.
   Canvas* c = d->canvas;
@@ -124,10 +122,8 @@ void DrawDialog(Dialog* d) {
   picture.byteSize = c->byteSize;
   int16_t x = static_cast<int16_t>(d->x + 5);
   int16_t y = static_cast<int16_t>(d->y + 21);
-  if (transparentWindows)
-    DrawImageWithGlass(&picture, &screenTarget, x, y);
-  else
-    DrawImage(&picture, &screenTarget, x, y);
+  if (transparentWindows) DrawImageWithGlass(&picture, &screenTarget, x, y);
+  else DrawImage(&picture, &screenTarget, x, y);
 }
 
 }  // namespace

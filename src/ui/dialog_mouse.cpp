@@ -76,8 +76,7 @@ void ContinuePress(int mx, int my, int rx, int ry, int cx, int cy) {
     case kPressButton:
       if (activeButton != nullptr) activeButton->pressed = OnButton(activeButton, cx, cy) ? 1 : 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -86,7 +85,7 @@ void NewPress(int mx, int my) {
   Dialog* d = nullptr;
   for (Dialog* each = openDialogs; each != nullptr; each = each->next)
     if (OnDialog(each, mx, my)) d = each;  // the last one lies on top
-  if (d == nullptr) return;                 // the press belongs to the screen
+  if (d == nullptr) return;                // the press belongs to the screen
   int rx = mx - d->x, ry = my - d->y;
   int cx = rx - 5, cy = ry - 20;
   if (OnCloseBox(rx, ry)) {
@@ -124,12 +123,9 @@ void HandleDialogMouse() {
     ry = my - activeDialog->y;
   }
   int cx = rx - 5, cy = ry - 20;
-  if (!down)
-    Release(rx, ry, cx, cy);
-  else if (mouseHeld)
-    ContinuePress(mx, my, rx, ry, cx, cy);
-  else
-    NewPress(mx, my);
+  if (!down) Release(rx, ry, cx, cy);
+  else if (mouseHeld) ContinuePress(mx, my, rx, ry, cx, cy);
+  else NewPress(mx, my);
 }
 
 bool IsPointOverDialog(int16_t x, int16_t y) {

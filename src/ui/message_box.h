@@ -5,9 +5,9 @@
 
 struct Dialog;
 
-extern uint8_t messageOpen;     // 1 while the message box is open
-extern Dialog* messageDialog;   // the open message box
-extern uint16_t messageId;      // the number of the message shown last
+extern uint8_t messageOpen;    // 1 while the message box is open
+extern Dialog* messageDialog;  // the open message box
+extern uint16_t messageId;     // the number of the message shown last
 
 // The longest text the box keeps; anything beyond it is cut off.
 inline constexpr int kMessageTextLimit = 511;

@@ -52,10 +52,8 @@ void StartNewGame(Dialog* dialog) {
   // Space flight mode starts with the star map flight; in arcade mode the dispatcher turns
   // this into the planet screen.
   screenState = kScreenStarFlight;
-  if (gameMode == kArcadeMode)
-    currentPlanet = 0;
-  else
-    flightHintShown = 0;
+  if (gameMode == kArcadeMode) currentPlanet = 0;
+  else flightHintShown = 0;
 
   levelMap.row = 255;
   levelMap.pixel = 0;

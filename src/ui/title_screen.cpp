@@ -21,10 +21,8 @@ uint8_t titlePictureStale = 1;
 namespace {
 
 void ContinueArea() {
-  if (gameInProgress)
-    screenState = continueState;
-  else
-    ShowMessage("No game in progress.\nPlease start a new game...", 11);
+  if (gameInProgress) screenState = continueState;
+  else ShowMessage("No game in progress.\nPlease start a new game...", 11);
 }
 
 void QuitArea() { screenState = kScreenQuit; }
@@ -39,12 +37,8 @@ void ClearScreen() {
 }  // namespace
 
 const TitleArea titleAreas[kTitleAreaCount] = {
-    {15, 322, 208, 352, OpenNewGameDialog},
-    {15, 369, 208, 398, ShowLoadDialog},
-    {15, 416, 208, 445, ContinueArea},
-    {431, 322, 624, 352, OpenSettingsDialog},
-    {431, 369, 624, 398, OpenCredits},
-    {431, 416, 624, 445, QuitArea},
+    {15, 322, 208, 352, OpenNewGameDialog},   {15, 369, 208, 398, ShowLoadDialog}, {15, 416, 208, 445, ContinueArea},
+    {431, 322, 624, 352, OpenSettingsDialog}, {431, 369, 624, 398, OpenCredits},   {431, 416, 624, 445, QuitArea},
 };
 
 int TitleAreaAt(int16_t x, int16_t y) {
@@ -60,10 +54,8 @@ void TitleScreenFrame() {
     titlePictureStale = 0;
     LoadScreenBackground(titlePicture, kTitlePictureFile);
   }
-  if (titlePicture.byteSize == 0)
-    ClearScreen();  // without its picture the menu is black, not what was drawn before
-  else
-    DrawImage(&titlePicture, &screenTarget, 0, 0);
+  if (titlePicture.byteSize == 0) ClearScreen();  // without its picture the menu is black, not what was drawn before
+  else DrawImage(&titlePicture, &screenTarget, 0, 0);
 
   // A held button repeats the area's action on every frame; the dialogs ignore it while
   // they are open, the message box while it shows the same message.

@@ -1,5 +1,6 @@
 // The window font's glyphs, 96 cells of 12 x 12 for codes 32 to 127: '#' is ink.
 // Rasterised from DejaVu Sans by tools/fontgen; regenerate rather than edit.
+// clang-format off
 #include "ui/window_font.h"
 
 const char* const windowFontGlyphs[96][12] = {

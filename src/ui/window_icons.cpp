@@ -1,7 +1,6 @@
 // The six window icons, drawn here pixel by pixel in the game palette.
-#include "ui/window_system.h"
-
 #include "ui/dialog.h"
+#include "ui/window_system.h"
 
 namespace {
 
@@ -24,6 +23,7 @@ uint8_t PaletteIndex(char c) {
 }
 
 // Check box clear, check box ticked, radio off, radio on, close box, close box held.
+// clang-format off
 const char* const kIconArt[kIconCount][kIcon] = {
     {"ddddddddddd.",
      "dgggggggggd.",
@@ -98,6 +98,7 @@ const char* const kIconArt[kIconCount][kIcon] = {
      "klmwwmmmmwwm",
      "klmmmmmmmmmm"},
 };
+// clang-format on
 
 uint8_t windowIconPixels[kStripWidth * kIcon];
 

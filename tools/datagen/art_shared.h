@@ -44,7 +44,7 @@ struct PlanetLook {
   float clouds;          // 0..1
   float ring;            // 0 none, else ring tilt
   uint32_t seed;
-  int number = 0;        // which planet this is
+  int number = 0;  // which planet this is
 };
 // Planets 1..16 of the campaign, then the further planets 17..32.
 PlanetLook PlanetLookOf(int number);

@@ -138,7 +138,8 @@ void Dreadnought(BigKit& k, int) {
 void Carrier(BigKit& k, int) {
   Model& m = k.m;
   Exhausts(k, {60, 132}, 7);
-  m.MirroredPolygon({{96, 6}, {40, 8}, {18, 22}, {14, 80}, {40, 96}, {66, 118}, {86, 134}, {96, 136}}, 96, 12, 11, k.paint);
+  m.MirroredPolygon({{96, 6}, {40, 8}, {18, 22}, {14, 80}, {40, 96}, {66, 118}, {86, 134}, {96, 136}}, 96, 12, 11,
+                    k.paint);
   Plating(k, 14, 42);
   // the flight deck with its landing lights
   m.Box(78, 12, 114, 122, 4, 6, k.dark, Op::Add);
@@ -187,12 +188,13 @@ void Cruiser(BigKit& k, int) {
 // BIG4: the dark mothership, a wide disc of armour around a glowing reactor.
 void Mothership(BigKit& k, int) {
   Model& m = k.m;
-  m.Shape(0, 0, m.w - 1, m.h - 1,
-          [](float x, float y) {
-            float dx = (x - 96) / 84, dy = (y - 58) / 56;
-            return (std::sqrt(dx * dx + dy * dy) - 1) * 50;
-          },
-          [](float d) { return std::min(d, 14.f) * 0.9f; }, k.paint, Op::Over, 0);
+  m.Shape(
+      0, 0, m.w - 1, m.h - 1,
+      [](float x, float y) {
+        float dx = (x - 96) / 84, dy = (y - 58) / 56;
+        return (std::sqrt(dx * dx + dy * dy) - 1) * 50;
+      },
+      [](float d) { return std::min(d, 14.f) * 0.9f; }, k.paint, Op::Over, 0);
   m.MirroredPolygon({{96, 60}, {70, 70}, {74, 104}, {96, 124}}, 96, 6, 6, k.paint, Op::Over, 6);
   for (int i = 0; i < 24; ++i) {
     float a = float(i) * 0.2617994f;

@@ -136,9 +136,8 @@ Image StarMapSideBar() {
   c.FillRoundRect(float(kScanner.x0) - 6, float(kScanner.y0) - 6, float(kScanner.x1) + 7, float(kScanner.y1) + 7, 6,
                   Hex(0x1a1e24));
   Recess(c, kScanner.Inset(-4), Hex(0x000000), 3);
-  c.Each(kScanner.x0, kScanner.y0, kScanner.x1, kScanner.y1, [&](int, int y, Rgb& p) {
-    p = (y % 2) ? Hex(0x000408) : Hex(0x00080c);
-  });
+  c.Each(kScanner.x0, kScanner.y0, kScanner.x1, kScanner.y1,
+         [&](int, int y, Rgb& p) { p = (y % 2) ? Hex(0x000408) : Hex(0x00080c); });
   DrawTextCentred(c, kLabelStyle, "NO CONTACT", kScanner.x0, kScanner.y0, kScanner.x1, kScanner.y1, Hex(0x205040));
   Label(c, "SCORE", {6, 274, 124, 285});
   Label(c, "ENERGY", {6, 337, 66, 348});
@@ -196,9 +195,13 @@ void PreviewPlayField(const DatagenContext& ctx, Image& screen, bool starMap) {
   if (starMap) {
     auto stars = ReadPicture(ctx, "Tiles/StarGfx", 64, 64, 62);
     if (stars.empty()) return;
-    const int tiles[7][8] = {{0, 3, 10 + 8, 10 + 12, 10 + 4, 5, 1, 2}, {4, 9, 10 + 10, 10 + 15, 10 + 5, 6, 0, 3},
-                             {2, 7, 10 + 2, 10 + 3, 10 + 1, 8, 26, 1}, {1, 5, 3, 30, 9, 4, 2, 0},
-                             {6, 0, 29, 2, 7, 1, 27, 5}, {3, 8, 1, 4, 0, 6, 2, 9}, {0, 2, 5, 7, 3, 28, 4, 1}};
+    const int tiles[7][8] = {{0, 3, 10 + 8, 10 + 12, 10 + 4, 5, 1, 2},
+                             {4, 9, 10 + 10, 10 + 15, 10 + 5, 6, 0, 3},
+                             {2, 7, 10 + 2, 10 + 3, 10 + 1, 8, 26, 1},
+                             {1, 5, 3, 30, 9, 4, 2, 0},
+                             {6, 0, 29, 2, 7, 1, 27, 5},
+                             {3, 8, 1, 4, 0, 6, 2, 9},
+                             {0, 2, 5, 7, 3, 28, 4, 1}};
     for (int r = 0; r < 7; ++r)
       for (int c = 0; c < 8; ++c) screen.Blit(stars[size_t(tiles[r][c])], c * 64, r * 64, false);
   } else {

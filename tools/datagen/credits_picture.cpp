@@ -22,9 +22,9 @@ Image CreditsPicture() {
     const char* role;
     const char* team;
   };
-  const Line lines[] = {{"GAME DESIGN", "The Brightfold Design Team"},   {"PROGRAMMING", "The Brightfold Code Team"},
-                        {"GRAPHICS", "The Brightfold Art Team"},         {"MUSIC AND SOUND", "The Brightfold Audio Team"},
-                        {"LEVEL DESIGN", "The Brightfold Level Crew"},    {"TESTING", "The Brightfold Test Squadron"}};
+  const Line lines[] = {{"GAME DESIGN", "The Brightfold Design Team"}, {"PROGRAMMING", "The Brightfold Code Team"},
+                        {"GRAPHICS", "The Brightfold Art Team"},       {"MUSIC AND SOUND", "The Brightfold Audio Team"},
+                        {"LEVEL DESIGN", "The Brightfold Level Crew"}, {"TESTING", "The Brightfold Test Squadron"}};
   int y = 134;
   for (const auto& l : lines) {
     DrawLabel(c, role, l.role, 0, y, 391, y + 12, Hex(0x80c0ff), Hex(0x000000), 1);
@@ -34,8 +34,8 @@ Image CreditsPicture() {
   TextStyle maker{Face::SansBold, 20};
   DrawLabel(c, maker, "BRIGHTFOLD SOFTWARE", 0, y + 6, 391, y + 28, Hex(0xffd060), Hex(0x000000), 2);
   TextStyle small{Face::Sans, 11, true};
-  DrawLabel(c, small, "Version 1.0.5  -  Thank you for playing!", 0, y + 36, 391, y + 48, Hex(0xc0c8d8),
-            Hex(0x000000), 1);
+  DrawLabel(c, small, "Version 1.0.5  -  Thank you for playing!", 0, y + 36, 391, y + 48, Hex(0xc0c8d8), Hex(0x000000),
+            1);
   // a thin frame
   c.Each(0, 0, 391, 439, [&](int x, int yy, Rgb& p) {
     if (x < 2 || yy < 2 || x > 389 || yy > 437) p = x < 2 || yy < 2 ? Hex(0x8090b0) : Hex(0x202838);

@@ -24,7 +24,8 @@ void ArrowButton(Canvas& c, Box b, float dx, float dy) {
   float cx = float(b.x0 + b.x1 + 1) / 2, cy = float(b.y0 + b.y1 + 1) / 2;
   float s = std::min(b.Width(), b.Height()) * 0.3f;
   float px = -dy, py = dx;
-  std::vector<std::array<float, 2>> tri{{cx + dx * s, cy + dy * s}, {cx - dx * s + px * s, cy - dy * s + py * s},
+  std::vector<std::array<float, 2>> tri{{cx + dx * s, cy + dy * s},
+                                        {cx - dx * s + px * s, cy - dy * s + py * s},
                                         {cx - dx * s - px * s, cy - dy * s - py * s}};
   std::vector<std::array<float, 2>> shadow = tri;
   for (auto& p : shadow) p[0] += 1, p[1] += 1;

@@ -12,7 +12,7 @@ namespace {
 // into smoke and sparks. Frames 1 and 2 are small and bright so they serve as a spark.
 Image ExplosionFrame(int f) {
   Image img(64, 64, kKey);
-  float t = float(f - 1) / 7.f;                 // 0..1 over the life
+  float t = float(f - 1) / 7.f;  // 0..1 over the life
   float radius = f <= 2 ? 6.f + 5.f * float(f - 1) : 12.f + 18.f * std::sqrt(t);
   float heat = 1.f - t * 0.9f;
   static Ramp smoke = IndexRamp(3, 14);
@@ -51,8 +51,8 @@ Image ExplosionFrame(int f) {
 
 // Six crystals, each its own cut and colour.
 Image CrystalFrame(int kind) {
-  static const Ramp* paints[6] = {&ramps::Blue(), &ramps::Green(), &ramps::Red(), &ramps::Gold(), &ramps::Purple(),
-                                  &ramps::Cyan()};
+  static const Ramp* paints[6] = {&ramps::Blue(), &ramps::Green(),  &ramps::Red(),
+                                  &ramps::Gold(), &ramps::Purple(), &ramps::Cyan()};
   Model m(16, 16);
   Material gem;
   gem.ramp = paints[kind - 1];
@@ -72,16 +72,15 @@ Image CrystalFrame(int kind) {
       m.Faceted({{1.5f, 5}, {4.5f, 2}, {c, 4}, {11.5f, 2}, {14.5f, 5}, {c, 15}}, 3.f, 4, mat);
       break;
     case 4:  // star
-      {
-        std::vector<std::array<float, 2>> pts;
-        for (int i = 0; i < 10; ++i) {
-          float a = float(i) * 0.6283185f - 1.5707963f;
-          float r = i % 2 ? 3.2f : 7.5f;
-          pts.push_back({c + std::cos(a) * r, 8.5f + std::sin(a) * r});
-        }
-        m.Faceted(pts, 2.5f, 3, mat);
+    {
+      std::vector<std::array<float, 2>> pts;
+      for (int i = 0; i < 10; ++i) {
+        float a = float(i) * 0.6283185f - 1.5707963f;
+        float r = i % 2 ? 3.2f : 7.5f;
+        pts.push_back({c + std::cos(a) * r, 8.5f + std::sin(a) * r});
       }
-      break;
+      m.Faceted(pts, 2.5f, 3, mat);
+    } break;
     case 5:  // octagon with a table cut
       m.Faceted({{5, 1}, {11, 1}, {15, 5}, {15, 11}, {11, 15}, {5, 15}, {1, 11}, {1, 5}}, 3.5f, 4, mat);
       break;

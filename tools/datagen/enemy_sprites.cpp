@@ -88,10 +88,8 @@ void Flame(Model& m, int mat, float cx, float top, float length, float halfWidth
 
 // A lamp that is lit in one frame and dark in the other.
 void Lamp(Kit& k, float x, float y, float r, bool on) {
-  if (on)
-    k.m.Glow(x, y, r, r, k.lamp, 0.55f, 1.f);
-  else
-    k.m.Ellipsoid(x, y, r, r, 1.f, k.dark, Op::Add);
+  if (on) k.m.Glow(x, y, r, r, k.lamp, 0.55f, 1.f);
+  else k.m.Ellipsoid(x, y, r, r, 1.f, k.dark, Op::Add);
 }
 
 using Design = std::function<void(Kit&, int frame)>;
@@ -132,7 +130,8 @@ void Saucer(Kit& k, int f) {
   }
   for (int i = 0; i < 36; ++i) {
     float a0 = float(i) * 0.1745f, a1 = a0 + 0.1745f;
-    m.Groove(32 + std::cos(a0) * 21.5f, 32 + std::sin(a0) * 18.5f, 32 + std::cos(a1) * 21.5f, 32 + std::sin(a1) * 18.5f, 1);
+    m.Groove(32 + std::cos(a0) * 21.5f, 32 + std::sin(a0) * 18.5f, 32 + std::cos(a1) * 21.5f, 32 + std::sin(a1) * 18.5f,
+             1);
   }
 }
 
@@ -229,13 +228,14 @@ void Insect(Kit& k, int f) {
 // A crescent wing around a central pod.
 void Crescent(Kit& k, int f) {
   Model& m = k.m;
-  m.Shape(0, 0, 63, 63,
-          [](float x, float y) {
-            float outer = std::hypot(x - 32, (y - 38) * 1.05f) - 28;
-            float inner = std::hypot(x - 32, (y - 30) * 1.05f) - 22;
-            return std::max(outer, -inner);
-          },
-          [](float d) { return std::min(d, 4.f) * 1.1f; }, k.paint, Op::Over, 0);
+  m.Shape(
+      0, 0, 63, 63,
+      [](float x, float y) {
+        float outer = std::hypot(x - 32, (y - 38) * 1.05f) - 28;
+        float inner = std::hypot(x - 32, (y - 30) * 1.05f) - 22;
+        return std::max(outer, -inner);
+      },
+      [](float d) { return std::min(d, 4.f) * 1.1f; }, k.paint, Op::Over, 0);
   m.Ellipsoid(32, 40, 8, 13, 8, k.hull, Op::Over, 1);
   m.Ellipsoid(32, 36, 3.5f, 5, 3, k.glass, Op::Add);
   m.Groove(32, 46, 32, 52);
@@ -286,7 +286,8 @@ void SpikeMine(Kit& k, int f) {
   for (int i = 0; i < 8; ++i) {
     float a = float(i) * 0.7853982f + (f == 1 ? 0.f : 0.39f);
     float ca = std::cos(a), sa = std::sin(a);
-    m.Polygon({{16 + ca * 14, 16 + sa * 14}, {16 - sa * 3 + ca * 6, 16 + ca * 3 + sa * 6},
+    m.Polygon({{16 + ca * 14, 16 + sa * 14},
+               {16 - sa * 3 + ca * 6, 16 + ca * 3 + sa * 6},
                {16 + sa * 3 + ca * 6, 16 - ca * 3 + sa * 6}},
               1, 3, k.hull);
   }
@@ -343,14 +344,15 @@ void XWing(Kit& k, int f) {
 // A manta: one wide curved wing, a teal back and a tail.
 void Manta(Kit& k, int f) {
   Model& m = k.m;
-  m.Shape(0, 0, 63, 63,
-          [](float x, float y) {
-            float dx = std::fabs(x - 32);
-            float front = 18 + dx * dx * 0.022f;
-            float back = 44 - dx * 0.35f;
-            return std::max({front - y, y - back, dx - 30});
-          },
-          [](float d) { return std::min(d, 6.f) * 0.9f; }, k.paint, Op::Over, 0);
+  m.Shape(
+      0, 0, 63, 63,
+      [](float x, float y) {
+        float dx = std::fabs(x - 32);
+        float front = 18 + dx * dx * 0.022f;
+        float back = 44 - dx * 0.35f;
+        return std::max({front - y, y - back, dx - 30});
+      },
+      [](float d) { return std::min(d, 6.f) * 0.9f; }, k.paint, Op::Over, 0);
   m.Ellipsoid(32, 32, 8, 14, 5, k.paint2, Op::Add);
   m.Tube(32, 40, 32, 60, 1.5f, 2, k.paint2);
   m.Ellipsoid(32, 24, 3, 4, 2.5f, k.glass, Op::Add);

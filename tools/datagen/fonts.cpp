@@ -180,10 +180,8 @@ void DrawSegment(Image& img, bool horizontal, int x0, int y0, int len, uint8_t b
       int taper = std::min(i, len - 1 - i);
       if (k != 1 && taper == 0) continue;
       uint8_t c = (k == 0 && light != body) ? light : body;
-      if (horizontal)
-        img.Set(x0 + i, y0 + k, c);
-      else
-        img.Set(x0 + k, y0 + i, c);
+      if (horizontal) img.Set(x0 + i, y0 + k, c);
+      else img.Set(x0 + k, y0 + i, c);
     }
 }
 
@@ -200,11 +198,12 @@ Image DisplayDigit(int digit) {
     bool horizontal;
     int x, y, len;
   };
-  const Seg segs[7] = {{true, 3, 2, 10},  {false, 11, 3, 13}, {false, 11, 16, 13}, {true, 3, 27, 10},
+  const Seg segs[7] = {{true, 3, 2, 10},   {false, 11, 3, 13}, {false, 11, 16, 13}, {true, 3, 27, 10},
                        {false, 2, 16, 13}, {false, 2, 3, 13},  {true, 3, 14, 10}};
   for (int s = 0; s < 7; ++s) {
     bool on = (lit >> s) & 1;
-    DrawSegment(img, segs[s].horizontal, segs[s].x, segs[s].y, segs[s].len, on ? 54 : kDisplayGhost, on ? 52 : kDisplayGhost);
+    DrawSegment(img, segs[s].horizontal, segs[s].x, segs[s].y, segs[s].len, on ? 54 : kDisplayGhost,
+                on ? 52 : kDisplayGhost);
   }
   return img;
 }

@@ -75,7 +75,9 @@ void Dome(Canvas& c, float cx, float ground, float r, Rgb colour, bool lit) {
     p = Mix(p, col, Clamp01((1 - std::sqrt(d2)) * r + 0.5f));
   });
   if (lit)
-    for (int i = -1; i <= 1; ++i) c.FillRect(int(cx + float(i) * r * 0.45f), int(ground - r * 0.35f), int(cx + float(i) * r * 0.45f) + 1, int(ground - r * 0.35f) + 1, Hex(0xffe080));
+    for (int i = -1; i <= 1; ++i)
+      c.FillRect(int(cx + float(i) * r * 0.45f), int(ground - r * 0.35f), int(cx + float(i) * r * 0.45f) + 1,
+                 int(ground - r * 0.35f) + 1, Hex(0xffe080));
 }
 
 void Tower(Canvas& c, float x, float ground, float w, float h, Rgb colour, Rgb lights, uint32_t seed) {
@@ -89,7 +91,8 @@ void Tower(Canvas& c, float x, float ground, float w, float h, Rgb colour, Rgb l
 
 void Ship(Canvas& c, float x, float y, float s, Rgb colour, bool down = true) {
   float d = down ? 1.f : -1.f;
-  c.FillPolygon({{x, y + 6 * s * d}, {x + 6 * s, y - 4 * s * d}, {x, y - 1 * s * d}, {x - 6 * s, y - 4 * s * d}}, colour);
+  c.FillPolygon({{x, y + 6 * s * d}, {x + 6 * s, y - 4 * s * d}, {x, y - 1 * s * d}, {x - 6 * s, y - 4 * s * d}},
+                colour);
   c.FillPolygon({{x, y + 6 * s * d}, {x + 2 * s, y - 2 * s * d}, {x - 2 * s, y - 2 * s * d}}, colour * 1.4f);
   c.Glow(x, y - 3 * s * d, 3 * s, Hex(0xff8030), 0.8f);
 }
@@ -104,7 +107,8 @@ void Smoke(Canvas& c, float x, float y, float height, uint32_t seed) {
 
 void Fire(Canvas& c, float x, float y, float s) {
   c.Glow(x, y, 10 * s, Hex(0xff6010), 1.0f);
-  for (int i = 0; i < 5; ++i) c.FillCircle(x + float(i - 2) * 1.5f * s, y - float(i % 3) * 2 * s, 2.5f * s, Hex(0xffb030), 0.8f);
+  for (int i = 0; i < 5; ++i)
+    c.FillCircle(x + float(i - 2) * 1.5f * s, y - float(i % 3) * 2 * s, 2.5f * s, Hex(0xffb030), 0.8f);
   c.FillCircle(x, y, 1.5f * s, Hex(0xffffc0));
 }
 
@@ -126,7 +130,11 @@ void Lightning(Canvas& c, float x, float y0, float y1, uint32_t seed) {
 }
 
 void Crystal(Canvas& c, float x, float ground, float w, float h, Rgb colour) {
-  c.FillPolygon({{x, ground - h}, {x + w, ground - h * 0.7f}, {x + w * 0.7f, ground}, {x - w * 0.7f, ground}, {x - w, ground - h * 0.7f}},
+  c.FillPolygon({{x, ground - h},
+                 {x + w, ground - h * 0.7f},
+                 {x + w * 0.7f, ground},
+                 {x - w * 0.7f, ground},
+                 {x - w, ground - h * 0.7f}},
                 colour * 0.7f);
   c.FillPolygon({{x, ground - h}, {x - w, ground - h * 0.7f}, {x - w * 0.7f, ground}, {x, ground}}, colour * 1.25f);
   c.Glow(x, ground - h * 0.5f, w * 2.5f, colour, 0.5f);
@@ -235,7 +243,8 @@ Image Scene(int planet) {
       Sky(c, Hex(0x203a80), Hex(0x80b0e0), 0, 0);
       Ridge(c, 84, 6, 40, 801, Hex(0x4a7a5a), Hex(0x2a4a3a));
       for (int i = 0; i < 8; ++i)
-        Tower(c, 50 + float(i) * 14, 100, 10, 14 + Hash01(i, 2, 802) * 26, Hex(0xb0b8c8), Hex(0xffe080), 803 + uint32_t(i));
+        Tower(c, 50 + float(i) * 14, 100, 10, 14 + Hash01(i, 2, 802) * 26, Hex(0xb0b8c8), Hex(0xffe080),
+              803 + uint32_t(i));
       for (int k = 0; k < 60; ++k) {
         float a0 = 3.1416f + float(k) * 0.0524f;
         if (std::sin(float(k) * 1.7f) > 0.3f) continue;
@@ -251,7 +260,9 @@ Image Scene(int planet) {
       Clouds(c, 0, 44, 0.4f, Hex(0xffffff), Hex(0xa0b0c0), 1012);
       Ridge(c, 64, 14, 40, 901, Hex(0x4a7a4a), Hex(0x3a6a3a));
       Ridge(c, 86, 8, 30, 902, Hex(0x5a8a3a), Hex(0x2a4a1a));
-      for (int i = 0; i < 22; ++i) Pine(c, 4 + float(i) * 9.5f + Hash01(i, 3, 903) * 4, 96 + Hash01(i, 4, 904) * 6, 16 + Hash01(i, 5, 905) * 10, Hex(0x1a4a1a));
+      for (int i = 0; i < 22; ++i)
+        Pine(c, 4 + float(i) * 9.5f + Hash01(i, 3, 903) * 4, 96 + Hash01(i, 4, 904) * 6, 16 + Hash01(i, 5, 905) * 10,
+             Hex(0x1a4a1a));
       for (int i = 0; i < 3; ++i) {
         float x = 120 + float(i) * 22;
         c.FillRect(int(x), 96, int(x) + 12, 104, Hex(0x7a5a30));
@@ -281,7 +292,8 @@ Image Scene(int planet) {
       Ridge(c, 70, 12, 35, 1101, Hex(0x8a8a8a), Hex(0x6a6a6a));
       c.Each(0, 70, W - 1, H - 1, [&](int x, int y, Rgb& p) {
         float edge = 100 + 10 * std::sin(float(y) * 0.3f);
-        if (float(x) < edge) p = Mix(Hex(0x4a9a3a), Hex(0x2a5a1a), float(y - 70) / 40.f) * (0.9f + 0.2f * Hash01(x, y, 1102));
+        if (float(x) < edge)
+          p = Mix(Hex(0x4a9a3a), Hex(0x2a5a1a), float(y - 70) / 40.f) * (0.9f + 0.2f * Hash01(x, y, 1102));
         else p = Mix(Hex(0x8a8276), Hex(0x5a5248), float(y - 70) / 40.f) * (0.9f + 0.2f * Hash01(x, y, 1103));
       });
       for (int i = 0; i < 6; ++i) Pine(c, 10 + float(i) * 14, 96, 14, Hex(0x1a5a1a));

@@ -144,7 +144,8 @@ Rgb LavaAt(float x, float y, int phase) {
   float n = TileFbm(x + ox + warp * 10, y + oy, 64, 4, 3, 211);
   float m = TileFbm(x - oy, y + ox, 64, 8, 2, 212);
   float heat = Clamp01(0.2f + n * 0.95f + (m - 0.5f) * 0.5f + 0.06f * std::sin(a + x * 0.2f));
-  Rgb c = heat < 0.5f ? Mix(Hex(0x801008), Hex(0xf04808), heat * 2) : Mix(Hex(0xf04808), Hex(0xffe878), (heat - 0.5f) * 2);
+  Rgb c =
+      heat < 0.5f ? Mix(Hex(0x801008), Hex(0xf04808), heat * 2) : Mix(Hex(0xf04808), Hex(0xffe878), (heat - 0.5f) * 2);
   // floating crust where the lava has cooled, cut by glowing veins
   float crust = TileFbm(x + ox * 0.6f, y + oy * 0.6f, 64, 4, 3, 213);
   if (crust < 0.36f) {
@@ -351,7 +352,8 @@ Rgb Streets(float x, float y, bool variant) {
     if (r < 13.5f) return Hex(0x9a9aa0);
     if (road >= 8 && std::min({x, y, 64 - x, 64 - y}) > 3) {
       Rgb lawn = Mix(Hex(0x3c7a2a), Hex(0x5a9a38), n);
-      for (auto [px, py] : {std::pair{14.f, 14.f}, std::pair{50.f, 14.f}, std::pair{14.f, 50.f}, std::pair{50.f, 50.f}}) {
+      for (auto [px, py] :
+           {std::pair{14.f, 14.f}, std::pair{50.f, 14.f}, std::pair{14.f, 50.f}, std::pair{50.f, 50.f}}) {
         float rr = std::hypot(x - px, y - py);
         if (std::hypot(x - px - 3, y - py - 3) < 6) lawn = lawn * 0.65f;
         if (rr < 6) lawn = Mix(Hex(0x1c4a14), Hex(0x6ca83c), Clamp01(0.9f - rr / 6 + (px - x + py - y) * 0.05f));
@@ -447,8 +449,8 @@ Rgb HullPlates(float x, float y, bool variant) {
   float n = TileFbm(x, y, 64, 16, 2, 701);
   float tint = Hash01(px, py, 702) * 0.12f;
   Rgb c = Mix(Hex(0x5c636c), Hex(0x7a828c), n * 0.6f + tint);
-  if (lx < 1 || ly < 1) return Hex(0x2c3036);        // seam
-  if (lx < 2 || ly < 2) c = c * 1.25f;                // lit plate edge
+  if (lx < 1 || ly < 1) return Hex(0x2c3036);  // seam
+  if (lx < 2 || ly < 2) c = c * 1.25f;         // lit plate edge
   if (lx > 31 || ly > 31) c = c * 0.75f;
   for (float r : {4.f, 28.f})
     for (float s : {4.f, 16.f, 28.f}) {
@@ -552,7 +554,7 @@ Rgb Crystals(float x, float y, float d, int phase) {
   Rgb c = Mix(dark[hue], bright[hue], Clamp01(light));
   if (edgeOfFacet > 0.46f && v.d1 > 1.5f) c = Mix(c, Hex(0xffe0ff), 0.6f);
   if (v.d2 - v.d1 < 1.2f) c = dark[hue] * 0.6f;  // the cleft between two crystals
-  if (v.d1 < 1.5f) c = Hex(0xffffff);              // the tip
+  if (v.d1 < 1.5f) c = Hex(0xffffff);            // the tip
   float inner = Clamp01((d - 2) / 8);
   float pulse = phase == 1 ? 1.f : 0.f;
   float glow = inner * (0.2f + 0.5f * pulse * InteriorWindow(x, y, 10));
@@ -686,7 +688,8 @@ void GenerateLevelTiles(const DatagenContext& ctx) {
     }
     frames[size_t(tileplan::GroundVariantFrame(theme) - 1)] = ThemeTile(theme, 0, true, 0, false);
   }
-  for (int k = 0; k < 3; ++k) frames[size_t(tileplan::kLavaFrame + k - 1)] = ThemeTile(tileplan::kVolcano, 15, false, k, true);
+  for (int k = 0; k < 3; ++k)
+    frames[size_t(tileplan::kLavaFrame + k - 1)] = ThemeTile(tileplan::kVolcano, 15, false, k, true);
   // the runway: byte 50 and then bytes 118 and 119
   frames[size_t(tileplan::kLightsFrame - 1)] = RenderTile([](float x, float y) { return Runway(x, y, 0); });
   frames[size_t(99 - 1)] = RenderTile([](float x, float y) { return Runway(x, y, 1); });

@@ -1,10 +1,10 @@
 // kestrel_datagen --out DIR [--preview DIR] [--only NAME] [--summary]: writes the whole data set.
-#include "generator.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+
+#include "generator.h"
 
 std::vector<DatagenEntry>& DatagenRegistry() {
   static std::vector<DatagenEntry> entries;

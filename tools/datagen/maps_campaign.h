@@ -10,9 +10,9 @@ namespace campaign {
 
 constexpr int kPlanetCount = 16;
 constexpr int kPathCount = 38;
-constexpr int kMapWidth = 8;      // level cells across
-constexpr int kMapRows = 263;     // level rows in a file
-constexpr int kLoopRows = 256;    // rows 0 to 255 repeat; 256 to 262 copy rows 0 to 6
+constexpr int kMapWidth = 8;    // level cells across
+constexpr int kMapRows = 263;   // level rows in a file
+constexpr int kLoopRows = 256;  // rows 0 to 255 repeat; 256 to 262 copy rows 0 to 6
 constexpr int kStarMapSize = 400;
 
 constexpr std::array<const char*, kPlanetCount> kPlanetNames = {

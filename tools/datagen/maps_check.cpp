@@ -51,7 +51,8 @@ Problems CheckPath(std::span<const uint8_t> file) {
   if (Word(file, 4 * (count - 1)) != kPathEndMarker) problems.push_back("does not end with the end marker");
 
   std::vector<PathPoint> points = DecodePath(file);
-  if (int(points.size()) > kPathMaxPoints) problems.push_back(Format("%d points, more than %d", int(points.size()), kPathMaxPoints));
+  if (int(points.size()) > kPathMaxPoints)
+    problems.push_back(Format("%d points, more than %d", int(points.size()), kPathMaxPoints));
   bool visible = false;
   for (size_t k = 0; k < points.size(); ++k) {
     const PathPoint& p = points[k];
@@ -121,13 +122,16 @@ DecodedScript DecodeScript(std::span<const uint8_t> file) {
       } else if (what >= 80 && what <= 85) {
         step.spawns.push_back({SpawnKind::kCrystal, what - 79, 0, x, y});
         if (x < 0 || x > 512 - 16 || y < 0 || y > 448 - 16)
-          script.problems.push_back(Format("crystal at byte %d placed at (%d, %d), outside the play field", int(at), x, y));
+          script.problems.push_back(
+              Format("crystal at byte %d placed at (%d, %d), outside the play field", int(at), x, y));
       } else {
-        script.problems.push_back(Format("object %d at byte %d is neither a big enemy (20-23) nor a crystal (80-85)", what, int(at)));
+        script.problems.push_back(
+            Format("object %d at byte %d is neither a big enemy (20-23) nor a crystal (80-85)", what, int(at)));
       }
     } else if (opcode == 0 && operand == 2) {
       int kind = word(0), path = word(1);
-      if (kind < 1 || kind > 14) script.problems.push_back(Format("enemy kind %d at byte %d is not 1 to 14", kind, int(at)));
+      if (kind < 1 || kind > 14)
+        script.problems.push_back(Format("enemy kind %d at byte %d is not 1 to 14", kind, int(at)));
       if (path < 1 || path > campaign::kPathCount)
         script.problems.push_back(Format("path %d at byte %d is not 1 to %d", path, int(at), campaign::kPathCount));
       if (++pathsThisStep[path] == 2)
@@ -140,7 +144,9 @@ DecodedScript DecodeScript(std::span<const uint8_t> file) {
     bool endOfStep = opcode == 0 && (operand == 253 || operand == 255);
     if (endOfScript) {
       script.endsWithEndOfScript = true;
-      if (!reachedEnd) script.problems.push_back(Format("end of the script at byte %d, but %d bytes follow it", int(at), int(size - cursor)));
+      if (!reachedEnd)
+        script.problems.push_back(
+            Format("end of the script at byte %d, but %d bytes follow it", int(at), int(size - cursor)));
       done = true;
     } else if (reachedEnd) {
       done = true;
@@ -283,7 +289,8 @@ Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain&
       }
       bool ownTerrain = tile.runway ? RunwayTheme(terrain.main) || RunwayTheme(terrain.second)
                                     : tile.theme == terrain.main || tile.theme == terrain.second;
-      if (!ownTerrain) report(Format("tile byte %d at row %d, column %d is not of this level's terrain", byte, row, column));
+      if (!ownTerrain)
+        report(Format("tile byte %d at row %d, column %d is not of this level's terrain", byte, row, column));
     }
   reported = 0;
   for (int row = campaign::kLoopRows; row < campaign::kMapRows; ++row)
@@ -357,7 +364,8 @@ Problems CheckStarMap(std::span<const uint8_t> file) {
     }
   }
   campaign::Cell first = campaign::kPlanetCells[0], start = campaign::kStartCell;
-  if (std::abs(first.x - start.x) > campaign::kFirstPlanetReach || std::abs(first.y - start.y) > campaign::kFirstPlanetReach)
+  if (std::abs(first.x - start.x) > campaign::kFirstPlanetReach ||
+      std::abs(first.y - start.y) > campaign::kFirstPlanetReach)
     report("the first planet is not a short flight from the start");
 
   // Nebula tiles join their neighbours corner by corner; any other tile has no nebula corner.

@@ -61,14 +61,14 @@ DecodedScript DecodeScript(std::span<const uint8_t> file);
 Problems CheckScript(std::span<const uint8_t> file);
 
 struct ScriptSummary {
-  int steps = 0;                   // script steps up to and including the end of the script
+  int steps = 0;  // script steps up to and including the end of the script
   int enemies = 0;
   std::array<int, 15> enemiesOfKind{};  // index = kind 1 to 14
-  std::vector<int> bigEnemies;     // big enemy numbers 0-3, in order
-  std::vector<int> bigEnemySteps;  // the script step (1-based) of each
+  std::vector<int> bigEnemies;          // big enemy numbers 0-3, in order
+  std::vector<int> bigEnemySteps;       // the script step (1-based) of each
   std::array<int, 7> crystalsOfKind{};  // index = crystal kind 1 to 6
   int crystals = 0;
-  int peakAlive = 0;   // most enemies on their paths at once, none shot down
+  int peakAlive = 0;      // most enemies on their paths at once, none shot down
   int lastEnemyGone = 0;  // script step by which the last enemy has flown its path
   double seconds() const { return steps * kGameStepsPerScriptStep * kGameStepSeconds; }
 };
@@ -80,7 +80,7 @@ struct LevelTile {
   bool known = false;   // a terrain tile with join rules
   bool runway = false;  // landing lights: plain ground of the city or the base
   tileplan::Theme theme = tileplan::kColony;
-  int mask = 0;         // corners of raised terrain
+  int mask = 0;  // corners of raised terrain
   bool plainGround() const { return known && mask == 0; }
 };
 LevelTile DescribeLevelByte(uint8_t byte);

@@ -39,7 +39,9 @@ double Noise(double x, double f, double cellX, double cellF, uint32_t seed) {
   double gx = x / cellX, gf = f / cellF;
   int x0 = int(std::floor(gx)), f0 = int(std::floor(gf));
   double tx = gx - x0, tf = gf - f0;
-  auto at = [&](int ix, int jf) { return (maprandom::Hash(ix, ((jf % period) + period) % period, seed) & 0xFFFF) / 65535.0; };
+  auto at = [&](int ix, int jf) {
+    return (maprandom::Hash(ix, ((jf % period) + period) % period, seed) & 0xFFFF) / 65535.0;
+  };
   auto smooth = [](double t) { return t * t * (3 - 2 * t); };
   double sx = smooth(tx), sf = smooth(tf);
   double a = at(x0, f0) + (at(x0 + 1, f0) - at(x0, f0)) * sx;
@@ -394,7 +396,7 @@ LevelDesign Design(int level) {
 
 // Flat colours per terrain (ground, raised) for a schematic when the tile pictures are missing.
 constexpr int kSchematic[tileplan::kThemeCount][2][3] = {
-    {{96, 160, 64}, {24, 88, 32}},    {{64, 56, 56}, {255, 96, 0}},   {{232, 236, 244}, {120, 176, 230}},
+    {{96, 160, 64}, {24, 88, 32}},    {{64, 56, 56}, {255, 96, 0}},     {{232, 236, 244}, {120, 176, 230}},
     {{220, 190, 120}, {170, 72, 40}}, {{32, 72, 170}, {200, 180, 110}}, {{130, 130, 136}, {80, 70, 90}},
     {{110, 120, 130}, {60, 70, 80}},  {{40, 16, 60}, {190, 90, 255}}};
 
@@ -404,7 +406,8 @@ void DrawLevel(mappreview::Canvas& canvas, int left, const std::vector<uint8_t>&
   std::array<std::array<uint8_t, 2>, tileplan::kThemeCount> flat{};
   for (int t = 0; t < tileplan::kThemeCount; ++t)
     for (int k = 0; k < 2; ++k)
-      flat[size_t(t)][size_t(k)] = mappreview::NearestColour(kSchematic[t][k][0], kSchematic[t][k][1], kSchematic[t][k][2]);
+      flat[size_t(t)][size_t(k)] =
+          mappreview::NearestColour(kSchematic[t][k][0], kSchematic[t][k][1], kSchematic[t][k][2]);
   uint8_t lights = mappreview::NearestColour(255, 240, 80);
   for (int row = 0; row < campaign::kMapRows; ++row)
     for (int c = 0; c < campaign::kMapWidth; ++c) {
@@ -448,7 +451,8 @@ void WriteLevelSheets(const DatagenContext& ctx, const std::vector<std::vector<u
   }
   // All sixteen side by side at an eighth of the size.
   constexpr int kSmall = 8, kGap = 8;
-  mappreview::Canvas all(int(levels.size()) * (campaign::kMapWidth * kSmall + kGap), campaign::kMapRows * kSmall, background);
+  mappreview::Canvas all(int(levels.size()) * (campaign::kMapWidth * kSmall + kGap), campaign::kMapRows * kSmall,
+                         background);
   for (size_t i = 0; i < levels.size(); ++i)
     DrawLevel(all, int(i) * (campaign::kMapWidth * kSmall + kGap), levels[i], kSmall, tiles);
   mappreview::WriteSheet(ctx, "levels", all);

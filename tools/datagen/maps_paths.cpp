@@ -55,8 +55,11 @@ class Pen {
     Vec centre = pos_ + normal * radius;
     Vec spoke = pos_ - centre;
     double start = std::atan2(spoke.y, spoke.x), sweep = degrees * kPi / 180;
-    Trace([=](double t) { return centre + Vec{std::cos(start + sweep * t), std::sin(start + sweep * t)} * radius; },
-          std::abs(sweep) * radius, endSpeed);
+    Trace(
+        [=](double t) {
+          return centre + Vec{std::cos(start + sweep * t), std::sin(start + sweep * t)} * radius;
+        },
+        std::abs(sweep) * radius, endSpeed);
     return *this;
   }
 
@@ -140,14 +143,11 @@ std::vector<Path> LeftPaths() {
   // 5: an S-curve down the field.
   paths.push_back(Pen(96, kOffTop, 3).WaveTo(168, kOffBottom, 100, 1).Finish());
   // 7: a swoop in from the left edge, bending down the field.
-  paths.push_back(Pen(kOffLeft, 40, 4.5, right).LineTo(20, 40).Turn(150, 90, 3.5).LineTo(190, kOffBottom, 4.5).Finish());
+  paths.push_back(
+      Pen(kOffLeft, 40, 4.5, right).LineTo(20, 40).Turn(150, 90, 3.5).LineTo(190, kOffBottom, 4.5).Finish());
   // 9: a zig-zag down.
-  paths.push_back(Pen(50, kOffTop, 3.5)
-                      .LineTo(250, 70)
-                      .LineTo(70, 180)
-                      .LineTo(270, 290)
-                      .LineTo(120, kOffBottom)
-                      .Finish());
+  paths.push_back(
+      Pen(50, kOffTop, 3.5).LineTo(250, 70).LineTo(70, 180).LineTo(270, 290).LineTo(120, kOffBottom).Finish());
   // 11: down, a full loop, and on down.
   paths.push_back(Pen(110, kOffTop, 4).LineTo(110, 130, 3).Turn(75, -360, 3).LineTo(130, kOffBottom, 4.5).Finish());
   // 13: a fly-by across the top, rising and falling.
@@ -167,7 +167,8 @@ std::vector<Path> LeftPaths() {
   // 27: up from below along the edge, then across the top.
   paths.push_back(Pen(0, kOffBottom, 4, Vec{0, -1}).CurveTo(10, -30, kOffRight, 50).Finish());
   // 29: a figure of eight in the upper half.
-  paths.push_back(Pen(190, kOffTop, 4).LineTo(190, 110, 3).Turn(60, -360).Turn(60, 360).LineTo(240, kOffBottom, 4.5).Finish());
+  paths.push_back(
+      Pen(190, kOffTop, 4).LineTo(190, 110, 3).Turn(60, -360).Turn(60, 360).LineTo(240, kOffBottom, 4.5).Finish());
   // 31: in, a slow drift to the side as if taking aim, then away down.
   paths.push_back(
       Pen(70, kOffTop, 4).LineTo(130, 110, 1).LineTo(230, 140).CurveTo(300, 170, 280, kOffBottom, 5).Finish());

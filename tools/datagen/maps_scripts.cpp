@@ -47,24 +47,25 @@ struct Wave {
 };
 
 struct MissionPlan {
-  int length;                     // script steps, when no big enemy holds the script
-  int enemies;                    // enemies the mission brings, escorts included
-  std::vector<Weighted> kinds;    // the kinds of its waves
-  std::vector<Weighted> pairs;    // the path pairs that suit the planet
+  int length;                   // script steps, when no big enemy holds the script
+  int enemies;                  // enemies the mission brings, escorts included
+  std::vector<Weighted> kinds;  // the kinds of its waves
+  std::vector<Weighted> pairs;  // the path pairs that suit the planet
   std::vector<Weighted> formations;
-  int trainMax;                   // the longest train
-  double thickening;              // 0: even pace; 0.5: the end twice as thick as the start
-  std::vector<int> bigEnemies;    // big enemy numbers 0 to 3, in the order they come
-  int escortKind;                 // kind flying beside a big enemy on paths 37 and 38; 0 for none
-  std::vector<int> bonusKinds;    // kinds 13 and 14: a rare, rich visitor along the long path
-  int crystalEvery;               // steps between crystals, about
-  std::vector<Wave> opening;      // the first waves, one every few steps
+  int trainMax;                 // the longest train
+  double thickening;            // 0: even pace; 0.5: the end twice as thick as the start
+  std::vector<int> bigEnemies;  // big enemy numbers 0 to 3, in the order they come
+  int escortKind;               // kind flying beside a big enemy on paths 37 and 38; 0 for none
+  std::vector<int> bonusKinds;  // kinds 13 and 14: a rare, rich visitor along the long path
+  int crystalEvery;             // steps between crystals, about
+  std::vector<Wave> opening;    // the first waves, one every few steps
 };
 
 // Paths per pair: 1 outer dive, 2 inner dive, 3 S-curve, 4 swoop from the side, 5 zig-zag,
 // 6 loop, 7 fly-by across the top, 8 slow drift, 9 hook, 10 crossing arcs, 11 strafing run,
 // 12 long wave, 13 fast diagonal, 14 up from below, 15 figure of eight, 16 taking aim,
 // 17 fast jinks, 18 half circle, 19 the long escort weave.
+// clang-format off
 std::vector<MissionPlan> Plans() {
   std::vector<MissionPlan> plans(campaign::kPlanetCount);
   // 1 Regulus: the tutorial. A few weak fighters of the Emperor's fleet over the colony.
@@ -182,6 +183,7 @@ std::vector<MissionPlan> Plans() {
                {{kWall, 10, 1, 1, 0}, {kMirrorTrain, 12, 15, 3, 0}}};
   return plans;
 }
+// clang-format on
 
 bool Tough(int kind) { return kind >= 10; }  // a hundred hits and more at the start
 
@@ -355,7 +357,8 @@ void PlaceWave(Script& script, Crowd& crowd, const Wave& wave, int step, int las
   for (int pass = 0; pass < 2; ++pass)
     for (int at = step; at <= std::max(step, lastStep) + 3 * pass; ++at) {
       bool free = true;
-      for (auto [offset, path] : spawns) free = free && script.PathFree(at + offset, path) && !script.HasBig(at + offset);
+      for (auto [offset, path] : spawns)
+        free = free && script.PathFree(at + offset, path) && !script.HasBig(at + offset);
       if (!free || (pass == 0 && !crowd.Fits(spawns, at))) continue;
       for (auto [offset, path] : spawns) {
         script.Enemy(at + offset, wave.kind, path);
@@ -368,8 +371,8 @@ void PlaceWave(Script& script, Crowd& crowd, const Wave& wave, int step, int las
 }
 
 // Lays the waves of one stretch of the mission between two steps, thicker towards its end.
-void LayStretch(Script& script, Crowd& crowd, maprandom::Random& random, const MissionPlan& plan, std::vector<Wave> waves,
-                int enemies, int first, int last) {
+void LayStretch(Script& script, Crowd& crowd, maprandom::Random& random, const MissionPlan& plan,
+                std::vector<Wave> waves, int enemies, int first, int last) {
   int count = 0;
   for (const Wave& w : waves) count += int(WaveSpawns(w).size());
   while (count < enemies) {
@@ -526,12 +529,16 @@ void WriteTimelineSheet(const DatagenContext& ctx, const std::vector<mapcheck::D
     int top = int(m) * kRow, base = top + kBase;
     sheet.Text(1, top + 4, std::to_string(m + 1), label);
     sheet.Line(kLeft, base, kLeft + int(scripts[m].steps.size()) * kColumn, base, line);
-    for (int tick = 0; tick <= int(scripts[m].steps.size()); tick += 10) sheet.Put(kLeft + tick * kColumn, base + 1, label);
+    for (int tick = 0; tick <= int(scripts[m].steps.size()); tick += 10)
+      sheet.Put(kLeft + tick * kColumn, base + 1, label);
     for (size_t s = 0; s < scripts[m].steps.size(); ++s) {
       int x = kLeft + int(s) * kColumn, height = 0, drops = 0;
       for (const mapcheck::Spawn& spawn : scripts[m].steps[s].spawns) {
         if (spawn.what == mapcheck::SpawnKind::kEnemy) {
-          uint8_t c = spawn.kind >= 13 ? rich : spawn.kind >= 10 ? heavy : (spawn.kind == 2 || spawn.kind == 3 || spawn.kind == 7) ? medium : light;
+          uint8_t c = spawn.kind >= 13                                          ? rich
+                      : spawn.kind >= 10                                        ? heavy
+                      : (spawn.kind == 2 || spawn.kind == 3 || spawn.kind == 7) ? medium
+                                                                                : light;
           sheet.FillRect(x, base - 3 - 3 * height++, 2, 2, c);
         } else if (spawn.what == mapcheck::SpawnKind::kCrystal) {
           sheet.FillRect(x, base + 3 + 3 * drops++, 2, 2, crystal);

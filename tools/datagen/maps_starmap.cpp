@@ -21,36 +21,37 @@ constexpr int kSize = kStarMapSize;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Cloud {
-  double x, y;      // middle, in cells
-  double rx, ry;    // half extents
-  double angle;     // turn of the long axis, radians
+  double x, y;    // middle, in cells
+  double rx, ry;  // half extents
+  double angle;   // turn of the long axis, radians
   uint32_t seed;
 };
 
 // The nebulae: a long one along the bright band, a ring of smaller ones, and the dark
 // cloud that hides the way to "Death Planet".
 constexpr Cloud kClouds[] = {
-    {300, 250, 34, 14, 0.6, 11}, {150, 90, 28, 18, -0.3, 12}, {60, 300, 30, 22, 0.2, 13},
-    {215, 170, 12, 8, 0.9, 14},  {120, 200, 16, 26, 0.1, 15}, {372, 70, 18, 40, 0.0, 16},
+    {300, 250, 34, 14, 0.6, 11}, {150, 90, 28, 18, -0.3, 12},  {60, 300, 30, 22, 0.2, 13},
+    {215, 170, 12, 8, 0.9, 14},  {120, 200, 16, 26, 0.1, 15},  {372, 70, 18, 40, 0.0, 16},
     {270, 60, 22, 10, -0.5, 17}, {230, 360, 40, 16, 0.15, 18}, {50, 40, 26, 20, 0.4, 19},
 };
 
 struct Belt {
-  double cx, cy;     // middle of the ring
-  double radius;     // in cells
+  double cx, cy;  // middle of the ring
+  double radius;  // in cells
   double width;
-  double from, to;   // the arc it covers, radians
+  double from, to;  // the arc it covers, radians
 };
 constexpr Belt kBelts[] = {
     {252, 236, 22, 3.5, 0.0, 2 * kPi},  // around "Tau Alpha"
-    {176, 50, 30, 4.0, 0.3, 3.6},      // the Bad Lands field
+    {176, 50, 30, 4.0, 0.3, 3.6},       // the Bad Lands field
     {330, 170, 120, 5.0, 3.5, 5.2},     // the long belt across the north-east
     {90, 170, 60, 3.0, 1.0, 2.6},
 };
 
 // Stations beside some planets: the colony's dock near the start, the androids' yard,
 // Keldor's stations at his strongholds.
-constexpr campaign::Cell kStations[] = {{263, 176}, {210, 218}, {186, 156}, {342, 142}, {82, 132}, {327, 30}, {174, 304}};
+constexpr campaign::Cell kStations[] = {{263, 176}, {210, 218}, {186, 156}, {342, 142},
+                                        {82, 132},  {327, 30},  {174, 304}};
 
 bool NearPlanet(int x, int y, int reach) {
   for (campaign::Cell p : campaign::kPlanetCells)
@@ -106,8 +107,10 @@ std::vector<uint8_t> BuildStarMap() {
 
   // Asteroid belts, in open space only: a rock never touches a nebula's edge.
   for (const Belt& b : kBelts)
-    for (int y = std::max(0, int(b.cy - b.radius - b.width)); y < std::min(kSize, int(b.cy + b.radius + b.width) + 1); ++y)
-      for (int x = std::max(0, int(b.cx - b.radius - b.width)); x < std::min(kSize, int(b.cx + b.radius + b.width) + 1); ++x) {
+    for (int y = std::max(0, int(b.cy - b.radius - b.width)); y < std::min(kSize, int(b.cy + b.radius + b.width) + 1);
+         ++y)
+      for (int x = std::max(0, int(b.cx - b.radius - b.width)); x < std::min(kSize, int(b.cx + b.radius + b.width) + 1);
+           ++x) {
         double dx = x - b.cx, dy = y - b.cy;
         double across = std::abs(std::hypot(dx, dy) - b.radius) / b.width;
         double angle = std::atan2(dy, dx);
@@ -171,7 +174,8 @@ void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& by
     auto [x0, y0] = middle(previous);
     auto [x1, y1] = middle(p);
     int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= steps; i += 4) sheet.Put(x0 + (x1 - x0) * i / std::max(1, steps), y0 + (y1 - y0) * i / std::max(1, steps), route);
+    for (int i = 0; i <= steps; i += 4)
+      sheet.Put(x0 + (x1 - x0) * i / std::max(1, steps), y0 + (y1 - y0) * i / std::max(1, steps), route);
     previous = p;
   }
   for (int n = 0; n < campaign::kPlanetCount; ++n) {

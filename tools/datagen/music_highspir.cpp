@@ -22,8 +22,9 @@ Song ComposeHighSpir() {
   const Progression solo = ParseProgression("Bm | G | D | A | Bm | G | Em | A");
   const Progression outro = ParseProgression("D | G | A | D | G A | D");
 
-  const std::string riffTune = "D5e F#5e A5e D6e r e A5e D6q | B5e G5e D5e B5e r e G5e B5q | "
-                               "C#6e A5e E5e A5e r e E5e A5q | D6q. A5e F#5q D5q";
+  const std::string riffTune =
+      "D5e F#5e A5e D6e r e A5e D6q | B5e G5e D5e B5e r e G5e B5q | "
+      "C#6e A5e E5e A5e r e E5e A5q | D6q. A5e F#5q D5q";
   const std::string verseTune =
       "F#5e A5e F#5e E5e D5q A4q | E5e F#5e E5e C#5e A4h | D5e F#5e B5e A5e F#5q D5q | G5q. F#5e G5q B5q | "
       "A5e F#5e A5e B5e A5q F#5q | E5e C#5e E5e F#5e E5q C#5q | D5e B4e D5e F#5e B5q A5q | G5h. A5q";

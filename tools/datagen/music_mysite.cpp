@@ -29,8 +29,7 @@ Song ComposeMySite() {
       "A4q C#5q F#5q. E5e | F#5h. D5q | D5q. C#5e B4q F#4q | G#4h. r q";
   const std::string turnTune =
       "F#5q. E5e D5q B4q | G#4h B4h | C#5q. E5e A5h | F#5w | D5q F#5q B5q. A5e | G#5h E5h | F#5q. E5e D5q A4q | G#4w";
-  const std::string dorianTune =
-      "F#5e A5e C#6e A5e E5q C#5q | D#5q F#5q B5h | C#5e E5e F#5e A5e C#6h | B5h. D#5q";
+  const std::string dorianTune = "F#5e A5e C#6e A5e E5q C#5q | D#5q F#5q B5h | C#5e E5e F#5e A5e C#6h | B5h. D#5q";
 
   const std::string drift = "0.1.2.4.3.2.1.2.";
   const DrumPattern beat = {"k:x......x..x.....", "x:....x.......x...", "h:x.g.x.g.x.g.x.gg", "a:..x...x...x...x."};

@@ -34,7 +34,8 @@ Song ComposeRiverRac() {
 
   const std::string rippleFlow = "0123432101234321";
   const DrumPattern verseKit = {"k:x...x...x...x...", "s:....x.......x...", "h:x.x.x.x.x.x.x.x."};
-  const DrumPattern chorusKit = {"k:x...x...x...x...", "s:....x.......x...", "h:x.xxx.xxx.xxx.xx", "o:..x...x...x...x."};
+  const DrumPattern chorusKit = {"k:x...x...x...x...", "s:....x.......x...", "h:x.xxx.xxx.xxx.xx",
+                                 "o:..x...x...x...x."};
   const DrumPattern fill = {"k:x...x...x...x...", "s:....x...x.x.xxXX", "h:x.x.x.x........."};
   const DrumPattern crash = {"c:X..............."};
   auto kit = [&](int bar, int bars, const DrumPattern& groove, int velocity) {

@@ -42,7 +42,8 @@ Event TextMeta(uint32_t tick, uint8_t type, const std::string& text) {
 
 Event TempoMeta(uint32_t tick, int bpm) {
   const uint32_t micros = static_cast<uint32_t>(60000000 / bpm);
-  return Meta(tick, 0x51, {static_cast<uint8_t>(micros >> 16), static_cast<uint8_t>(micros >> 8), static_cast<uint8_t>(micros)});
+  return Meta(tick, 0x51,
+              {static_cast<uint8_t>(micros >> 16), static_cast<uint8_t>(micros >> 8), static_cast<uint8_t>(micros)});
 }
 
 int PitchClass(char letter) {
@@ -64,11 +65,17 @@ bool ReadPitch(const std::string& text, size_t& pos, int* pitch) {
   int pc = PitchClass(text[pos]);
   if (pc < 0) return false;
   ++pos;
-  if (pos < text.size() && text[pos] == '#') { ++pc; ++pos; }
-  else if (pos < text.size() && text[pos] == 'b') { --pc; ++pos; }
+  if (pos < text.size() && text[pos] == '#') {
+    ++pc;
+    ++pos;
+  } else if (pos < text.size() && text[pos] == 'b') {
+    --pc;
+    ++pos;
+  }
   if (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos]))) return false;
   int octave = 0;
-  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) octave = octave * 10 + (text[pos++] - '0');
+  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+    octave = octave * 10 + (text[pos++] - '0');
   *pitch = 12 * (octave + 1) + pc;
   return true;
 }
@@ -93,7 +100,8 @@ int BassRoot(const Chord& chord, int octave) { return 12 * (octave + 1) + chord.
 template <typename Strike>
 void RunPattern(Song& song, int bar, const Progression& chords, const std::string& pattern, Strike strike) {
   const int steps = song.StepsPerBar();
-  if (static_cast<int>(pattern.size()) != steps) Fail("a pattern of " + std::to_string(pattern.size()) + " steps: " + pattern);
+  if (static_cast<int>(pattern.size()) != steps)
+    Fail("a pattern of " + std::to_string(pattern.size()) + " steps: " + pattern);
   for (int b = 0; b < static_cast<int>(chords.size()); ++b) {
     for (int s = 0; s < steps; ++s) {
       const char c = pattern[static_cast<size_t>(s)];
@@ -114,7 +122,8 @@ Song::Song(std::string songTitle, int tempo, int sharps, bool isMinor)
   conductor.name = title;
   conductor.events.push_back(TextMeta(0, 0x03, title));
   conductor.events.push_back(Meta(0, 0x58, {static_cast<uint8_t>(beatsPerBar), 2, 24, 8}));
-  conductor.events.push_back(Meta(0, 0x59, {static_cast<uint8_t>(static_cast<int8_t>(keySharps)), static_cast<uint8_t>(minor ? 1 : 0)}));
+  conductor.events.push_back(
+      Meta(0, 0x59, {static_cast<uint8_t>(static_cast<int8_t>(keySharps)), static_cast<uint8_t>(minor ? 1 : 0)}));
   conductor.events.push_back(TempoMeta(0, bpm));
   tracks.push_back(std::move(conductor));
 }
@@ -156,13 +165,17 @@ void Song::Note(Part part, uint32_t tick, uint32_t length, int pitch, int veloci
   const int v = std::clamp(Humanise(velocity, tick, pitch), 1, 127);
   auto& events = tracks[static_cast<size_t>(part.track)].events;
   events.push_back({tick, 2, {static_cast<uint8_t>(0x90 | ch), static_cast<uint8_t>(pitch), static_cast<uint8_t>(v)}});
-  events.push_back({tick + std::max<uint32_t>(length, 1), 1, {static_cast<uint8_t>(0x80 | ch), static_cast<uint8_t>(pitch), 0}});
+  events.push_back(
+      {tick + std::max<uint32_t>(length, 1), 1, {static_cast<uint8_t>(0x80 | ch), static_cast<uint8_t>(pitch), 0}});
 }
 
 void Song::Control(Part part, uint32_t tick, int controller, int value) {
   const auto ch = static_cast<uint8_t>(part.channel);
   tracks[static_cast<size_t>(part.track)].events.push_back(
-      {tick, 0, {static_cast<uint8_t>(0xB0 | ch), static_cast<uint8_t>(controller), static_cast<uint8_t>(std::clamp(value, 0, 127))}});
+      {tick,
+       0,
+       {static_cast<uint8_t>(0xB0 | ch), static_cast<uint8_t>(controller),
+        static_cast<uint8_t>(std::clamp(value, 0, 127))}});
 }
 
 void Song::TempoChange(int bar, int newBpm) { tracks[0].events.push_back(TempoMeta(BarTick(bar), newBpm)); }
@@ -185,8 +198,9 @@ std::vector<uint8_t> Song::Midi() const {
       }
       events.push_back(std::move(e));
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+      return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
     std::vector<uint8_t> body;
     uint32_t last = 0;
     for (const Event& e : events) {
@@ -215,8 +229,13 @@ Chord ParseChord(const std::string& symbol) {
   size_t pos = 0;
   if (symbol.empty() || PitchClass(symbol[0]) < 0) Fail("not a chord: " + symbol);
   chord.root = PitchClass(symbol[pos++]);
-  if (pos < symbol.size() && symbol[pos] == '#') { chord.root += 1; ++pos; }
-  else if (pos < symbol.size() && symbol[pos] == 'b') { chord.root += 11; ++pos; }
+  if (pos < symbol.size() && symbol[pos] == '#') {
+    chord.root += 1;
+    ++pos;
+  } else if (pos < symbol.size() && symbol[pos] == 'b') {
+    chord.root += 11;
+    ++pos;
+  }
   chord.root %= 12;
   std::string quality = symbol.substr(pos);
   chord.bass = chord.root;
@@ -231,10 +250,10 @@ Chord ParseChord(const std::string& symbol) {
     chord.bass %= 12;
   }
   static const std::map<std::string, std::vector<int>> kQualities = {
-      {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},     {"m7", {0, 3, 7, 10}},
-      {"maj7", {0, 4, 7, 11}},  {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},      {"dim", {0, 3, 6}},
-      {"5", {0, 7}},            {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}}, {"6", {0, 4, 7, 9}},
-      {"m6", {0, 3, 7, 9}},     {"7sus4", {0, 5, 7, 10}}, {"m9", {0, 3, 7, 10, 14}},
+      {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},      {"m7", {0, 3, 7, 10}},
+      {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},       {"dim", {0, 3, 6}},
+      {"5", {0, 7}},           {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}},  {"6", {0, 4, 7, 9}},
+      {"m6", {0, 3, 7, 9}},    {"7sus4", {0, 5, 7, 10}}, {"m9", {0, 3, 7, 10, 14}},
   };
   auto found = kQualities.find(quality);
   if (found == kQualities.end()) Fail("unknown chord quality: " + symbol);
@@ -278,7 +297,10 @@ uint32_t Phrase(Song& song, Part part, int bar, const std::string& notes, int ve
   size_t pos = 0;
   while (pos < notes.size()) {
     const char c = notes[pos];
-    if (std::isspace(static_cast<unsigned char>(c))) { ++pos; continue; }
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++pos;
+      continue;
+    }
     if (c == '|') {
       if ((tick - start) % barTicks != 0)
         Fail(song.title + ": a bar line off the beat at " + std::to_string(pos) + " in: " + notes);
@@ -286,8 +308,13 @@ uint32_t Phrase(Song& song, Part part, int bar, const std::string& notes, int ve
       continue;
     }
     int v = velocity;
-    if (c == '>') { v += 18; ++pos; }
-    else if (c == '_') { v -= 25; ++pos; }
+    if (c == '>') {
+      v += 18;
+      ++pos;
+    } else if (c == '_') {
+      v -= 25;
+      ++pos;
+    }
     std::vector<int> pitches;
     bool rest = false;
     if (pos < notes.size() && notes[pos] == 'r') {

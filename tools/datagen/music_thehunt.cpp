@@ -44,9 +44,7 @@ Song ComposeTheHunt() {
     Drums(song, drums, bar, bars - 1, pattern, velocity);
     Drums(song, drums, bar + bars - 1, 1, fill, velocity);
   };
-  auto stabs = [&](int bar, const Progression& chords) {
-    Comp(song, brass, bar, chords, "X.......x..x....", 60, 80);
-  };
+  auto stabs = [&](int bar, const Progression& chords) { Comp(song, brass, bar, chords, "X.......x..x....", 60, 80); };
 
   // Intro: the strings pluck, the bass gallops, the toms close in.
   Arpeggio(song, pizz, 0, intro, pluck, 62, 76);

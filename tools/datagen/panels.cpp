@@ -1,10 +1,10 @@
 #include "panels.h"
 
-#include "art_shared.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "art_shared.h"
 
 namespace art {
 
@@ -187,13 +187,15 @@ void ShadedPolygon(Canvas& c, const std::vector<std::array<float, 2>>& pts, Rgb 
     minX = std::min(minX, q[0]), maxX = std::max(maxX, q[0]);
     minY = std::min(minY, q[1]), maxY = std::max(maxY, q[1]);
   }
-  ShadedSdf(c, int(minX) - 1, int(minY) - 1, int(maxX) + 1, int(maxY) + 1,
-            [&](float x, float y) { return SdPolygon(x, y, pts); }, colour, bevel);
+  ShadedSdf(
+      c, int(minX) - 1, int(minY) - 1, int(maxX) + 1, int(maxY) + 1,
+      [&](float x, float y) { return SdPolygon(x, y, pts); }, colour, bevel);
 }
 
 void ShadedRoundRect(Canvas& c, float x0, float y0, float x1, float y1, float radius, Rgb colour, float bevel) {
-  ShadedSdf(c, int(x0) - 1, int(y0) - 1, int(x1) + 1, int(y1) + 1,
-            [&](float x, float y) { return SdBox(x, y, x0, y0, x1, y1, radius); }, colour, bevel);
+  ShadedSdf(
+      c, int(x0) - 1, int(y0) - 1, int(x1) + 1, int(y1) + 1,
+      [&](float x, float y) { return SdBox(x, y, x0, y0, x1, y1, radius); }, colour, bevel);
 }
 
 void SpaceBackdrop(Canvas& c, Box b, uint32_t seed, float nebula) {
@@ -233,9 +235,10 @@ void ChromeTitle(Canvas& c, const std::string& text, Face face, int size, int cx
       float nl = std::sqrt(gx * gx + gy * gy + 1);
       float light = Clamp01((gx * 0.55f + gy * 0.6f) / nl + 0.58f / nl);
       float v = Clamp01(float(yy - top) / float(std::max(1, bottom - top)));
-      Rgb sky = v < 0.5f ? Mix(Hex(0xf4f8ff), Hex(0x5a78c0), v / 0.5f) : Mix(Hex(0x1c1838), Hex(0xe0b070), (v - 0.5f) / 0.5f);
+      Rgb sky =
+          v < 0.5f ? Mix(Hex(0xf4f8ff), Hex(0x5a78c0), v / 0.5f) : Mix(Hex(0x1c1838), Hex(0xe0b070), (v - 0.5f) / 0.5f);
       Rgb col = dist[size_t(yy) * m.w + x] >= 6 ? sky * (0.8f + 0.35f * light)
-                                                 : Mix(Hex(0x303848), Hex(0xffffff), Clamp01(light * 1.3f - 0.1f));
+                                                : Mix(Hex(0x303848), Hex(0xffffff), Clamp01(light * 1.3f - 0.1f));
       c.Blend(x0 + x, y0 + yy, col, 1);
     }
 }

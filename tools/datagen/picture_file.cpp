@@ -24,8 +24,7 @@ std::string PreviewName(const std::string& relative) {
 void WritePng(const DatagenContext& ctx, const std::string& name, const art::Image& img) {
   std::filesystem::create_directories(ctx.previewDir);
   std::string path = (ctx.previewDir / (name + ".png")).string();
-  if (!WritePalettePng(path, img.px.data(), img.w, img.h, img.w, gamePalette))
-    Fail("cannot write the preview " + path);
+  if (!WritePalettePng(path, img.px.data(), img.w, img.h, img.w, gamePalette)) Fail("cannot write the preview " + path);
 }
 
 // Frames in a grid, small ones enlarged, the key colour shown as a blue-grey checkerboard.
@@ -83,7 +82,8 @@ std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const std::string
   for (int f = 0; f < frames; ++f) {
     art::Image img(width, height);
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) img.px[size_t(y) * width + x] = bytes[size_t(y) * width * frames + size_t(f) * width + x];
+      for (int x = 0; x < width; ++x)
+        img.px[size_t(y) * width + x] = bytes[size_t(y) * width * frames + size_t(f) * width + x];
     out.push_back(img);
   }
   return out;
@@ -113,7 +113,10 @@ void WriteOverlay(const DatagenContext& ctx, const std::string& name, const art:
                   const std::vector<OverlayBox>& boxes) {
   art::Image img = picture;
   for (const auto& b : boxes) {
-    uint8_t c = b.kind == OverlayBox::Click ? 250 : b.kind == OverlayBox::Number ? 84 : b.kind == OverlayBox::Picture ? 82 : 184;
+    uint8_t c = b.kind == OverlayBox::Click     ? 250
+                : b.kind == OverlayBox::Number  ? 84
+                : b.kind == OverlayBox::Picture ? 82
+                                                : 184;
     img.Frame(b.x0, b.y0, b.x1, b.y1, c);
   }
   WritePng(ctx, name, img);

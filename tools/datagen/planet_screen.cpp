@@ -27,7 +27,8 @@ void PaintSprite(Canvas& c, const Image& sprite, int x, int y, int scale = 1) {
 }
 
 // A big console button: a bevelled plate with an illustration window and a label bar.
-void ConsoleButton(Canvas& c, Box b, const std::string& label, Rgb accent, const std::function<void(Canvas&, Box)>& art) {
+void ConsoleButton(Canvas& c, Box b, const std::string& label, Rgb accent,
+                   const std::function<void(Canvas&, Box)>& art) {
   c.FillRoundRect(float(b.x0) + 3, float(b.y0) + 3, float(b.x1) + 4, float(b.y1) + 4, 6, Hex(0x000000), 0.5f);
   ShadedRoundRect(c, float(b.x0), float(b.y0), float(b.x1) + 1, float(b.y1) + 1, 6, Hex(0x5a6474), 5);
   Box window{b.x0 + 10, b.y0 + 10, b.x1 - 10, b.y1 - 40};
@@ -60,8 +61,8 @@ Image PlanetScreen() {
                   Hex(0x5a6474), 4);
   Recess(c, kPicture.Inset(-3), Hex(0x000000), 3);
   // the briefing monitor with its header
-  ShadedRoundRect(c, float(kBriefing.x0) - 6, float(kBriefing.y0) - 6, float(kBriefing.x1) + 7, float(kBriefing.y1) + 7, 6,
-                  Hex(0x5a6474), 4);
+  ShadedRoundRect(c, float(kBriefing.x0) - 6, float(kBriefing.y0) - 6, float(kBriefing.x1) + 7, float(kBriefing.y1) + 7,
+                  6, Hex(0x5a6474), 4);
   Recess(c, kBriefing.Inset(-2), Hex(0x000000), 2);
   Monitor(c, kBriefing, Hex(0x061a20));
   c.Each(kBriefing.x0, kBriefing.y0, kBriefing.x1, kBriefing.y1, [&](int x, int y, Rgb& p) {
@@ -86,8 +87,8 @@ Image PlanetScreen() {
     float cx = float(w.x0 + w.x1) / 2, cy = float(w.y0 + w.y1) / 2;
     for (int k = 0; k < 48; ++k) {
       float a = float(k) * 0.1309f;
-      cc.Line(cx + std::cos(a) * 26, cy + std::sin(a) * 26, cx + std::cos(a + 0.13f) * 26, cy + std::sin(a + 0.13f) * 26,
-              2, Hex(0x40ff60), 0.8f);
+      cc.Line(cx + std::cos(a) * 26, cy + std::sin(a) * 26, cx + std::cos(a + 0.13f) * 26,
+              cy + std::sin(a + 0.13f) * 26, 2, Hex(0x40ff60), 0.8f);
     }
     cc.Line(cx - 36, cy, cx + 36, cy, 1.5f, Hex(0x40ff60));
     cc.Line(cx, cy - 36, cx, cy + 36, 1.5f, Hex(0x40ff60));

@@ -50,8 +50,8 @@ PlanetLook BaseLook(int number) {
                                          {0x202020, 0x707070, 0xd0d0d0}, {0x0a1a4a, 0x3a6ad0, 0xc0e0ff},
                                          {0x2a3a0a, 0x7a9a2a, 0xe0f0a0}, {0x4a2a3a, 0xb06a8a, 0xffc0e0}};
       const uint32_t* h = hues[number % 8];
-      PlanetLook look{Hex(h[0]), Hex(h[1]), Hex(h[2]), Hex(h[2]), rng.Range(0.3f, 0.7f), 0, 0, 0, 0, 0,
-                      uint32_t(number) * 31u};
+      PlanetLook look{Hex(h[0]), Hex(h[1]), Hex(h[2]), Hex(h[2]), rng.Range(0.3f, 0.7f), 0,
+                      0,         0,         0,         0,         uint32_t(number) * 31u};
       int kind = number % 4;
       if (kind == 0) look.bands = rng.Range(0.6f, 1.f);
       if (kind == 1) look.clouds = rng.Range(0.3f, 0.6f), look.ice = rng.Range(0, 0.6f);
@@ -85,17 +85,16 @@ Rgb Surface(const PlanetLook& p, int number, float lon, float lat, int octaves, 
     c = Mix(c, Mix(p.mid, p.light, n), 1 - p.bands);
   } else {
     float land = n + (p.land - 0.5f) * 0.5f;
-    if (land < 0.5f)
-      c = Mix(p.deep, Mix(p.deep, p.mid, 0.5f), land * 2);
-    else
-      c = Mix(p.mid, p.light, Clamp01((land - 0.5f) * 3));
+    if (land < 0.5f) c = Mix(p.deep, Mix(p.deep, p.mid, 0.5f), land * 2);
+    else c = Mix(p.mid, p.light, Clamp01((land - 0.5f) * 3));
   }
   if (number == 11 && lon > 0.2f) {
     // the unfinished half: bare grey rock
     float k = Smooth(0.2f, 0.5f, lon);
     c = Mix(c, Mix(Hex(0x4a4440), Hex(0x8a8078), n), k);
   }
-  if (p.ice > 0 && std::fabs(lat) > 1.5707963f * (1 - p.ice * 0.45f) + (n - 0.5f) * 0.3f) c = Mix(c, Hex(0xf0f8ff), 0.9f);
+  if (p.ice > 0 && std::fabs(lat) > 1.5707963f * (1 - p.ice * 0.45f) + (n - 0.5f) * 0.3f)
+    c = Mix(c, Hex(0xf0f8ff), 0.9f);
   if (p.lava > 0) {
     float crack = std::fabs(Fbm(u + 50, v, 3.5f, std::min(octaves, 3), p.seed + 7) - 0.5f);
     float width = 0.045f * p.lava;
@@ -158,7 +157,8 @@ void DrawPlanetSphere(Canvas& c, const PlanetLook& look, float cx, float cy, flo
     float rim = std::pow(1 - nz, 3.f);
     col = col + look.atmosphere * (rim * 0.6f * Clamp01(diff * 1.5f + 0.2f));
     if (emission > 0) {
-      Rgb hot = number == 13 ? Mix(Hex(0x8020ff), Hex(0x60ffff), emission) : Mix(Hex(0xff3000), Hex(0xffe070), emission);
+      Rgb hot =
+          number == 13 ? Mix(Hex(0x8020ff), Hex(0x60ffff), emission) : Mix(Hex(0xff3000), Hex(0xffe070), emission);
       col = Mix(col, hot, emission * 0.9f);
     }
     float cover = Clamp01((1 - d) * r + 0.5f);
@@ -171,8 +171,7 @@ void DrawPlanetSphere(Canvas& c, const PlanetLook& look, float cx, float cy, flo
       float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy;
       float d = std::sqrt(dx * dx + dy * dy) / r;
       float a = std::atan2(dy, dx);
-      if (d > 1.1f && d < 1.2f && std::sin(a * 5) > -0.2f && std::sin(a * 17) > -0.5f)
-        p = Mix(p, Hex(0x60ffff), 0.7f);
+      if (d > 1.1f && d < 1.2f && std::sin(a * 5) > -0.2f && std::sin(a * 17) > -0.5f) p = Mix(p, Hex(0x60ffff), 0.7f);
     });
   }
 }

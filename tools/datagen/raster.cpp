@@ -395,13 +395,15 @@ void Canvas::FillSdf(int x0, int y0, int x1, int y1, const std::function<float(f
 }
 
 void Canvas::FillCircle(float cx, float cy, float r, Rgb c, float alpha) {
-  FillSdf(int(cx - r - 2), int(cy - r - 2), int(cx + r + 2), int(cy + r + 2),
-          [&](float x, float y) { return SdCircle(x, y, cx, cy, r); }, c, alpha);
+  FillSdf(
+      int(cx - r - 2), int(cy - r - 2), int(cx + r + 2), int(cy + r + 2),
+      [&](float x, float y) { return SdCircle(x, y, cx, cy, r); }, c, alpha);
 }
 
 void Canvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, Rgb c, float alpha) {
-  FillSdf(int(x0 - 2), int(y0 - 2), int(x1 + 2), int(y1 + 2),
-          [&](float x, float y) { return SdBox(x, y, x0, y0, x1, y1, radius); }, c, alpha);
+  FillSdf(
+      int(x0 - 2), int(y0 - 2), int(x1 + 2), int(y1 + 2),
+      [&](float x, float y) { return SdBox(x, y, x0, y0, x1, y1, radius); }, c, alpha);
 }
 
 void Canvas::FillPolygon(const std::vector<std::array<float, 2>>& pts, Rgb c, float alpha) {
@@ -410,15 +412,16 @@ void Canvas::FillPolygon(const std::vector<std::array<float, 2>>& pts, Rgb c, fl
     minX = std::min(minX, p[0]), maxX = std::max(maxX, p[0]);
     minY = std::min(minY, p[1]), maxY = std::max(maxY, p[1]);
   }
-  FillSdf(int(minX - 2), int(minY - 2), int(maxX + 2), int(maxY + 2),
-          [&](float x, float y) { return SdPolygon(x, y, pts); }, c, alpha);
+  FillSdf(
+      int(minX - 2), int(minY - 2), int(maxX + 2), int(maxY + 2),
+      [&](float x, float y) { return SdPolygon(x, y, pts); }, c, alpha);
 }
 
 void Canvas::Line(float x0, float y0, float x1, float y1, float width, Rgb c, float alpha) {
   float r = width * 0.5f;
-  FillSdf(int(std::min(x0, x1) - r - 2), int(std::min(y0, y1) - r - 2), int(std::max(x0, x1) + r + 2),
-          int(std::max(y0, y1) + r + 2), [&](float x, float y) { return SdSegment(x, y, x0, y0, x1, y1) - r; }, c,
-          alpha);
+  FillSdf(
+      int(std::min(x0, x1) - r - 2), int(std::min(y0, y1) - r - 2), int(std::max(x0, x1) + r + 2),
+      int(std::max(y0, y1) + r + 2), [&](float x, float y) { return SdSegment(x, y, x0, y0, x1, y1) - r; }, c, alpha);
 }
 
 void Canvas::Glow(float cx, float cy, float radius, Rgb c, float strength) {
@@ -617,8 +620,8 @@ void DrawTextCentred(Canvas& c, const TextStyle& style, const std::string& text,
   DrawText(c, style, text, x, y, colour, alpha);
 }
 
-void DrawLabel(Canvas& c, const TextStyle& style, const std::string& text, int x0, int y0, int x1, int y1,
-               Rgb colour, Rgb shadow, int shadowOffset) {
+void DrawLabel(Canvas& c, const TextStyle& style, const std::string& text, int x0, int y0, int x1, int y1, Rgb colour,
+               Rgb shadow, int shadowOffset) {
   DrawTextCentred(c, style, text, x0 + shadowOffset, y0 + shadowOffset, x1 + shadowOffset, y1 + shadowOffset, shadow,
                   0.85f);
   DrawTextCentred(c, style, text, x0, y0, x1, y1, colour);

@@ -36,24 +36,24 @@ float Bayer(int x, int y);  // ordered threshold 0..1 on a 4 x 4 matrix
 // A ramp of palette indices from dark to bright; shading picks a step by brightness.
 struct Ramp {
   std::vector<uint8_t> steps;
-  uint8_t At(float t) const;                     // t 0..1, rounded to the nearest step
-  uint8_t AtDither(float t, int x, int y) const; // t 0..1, ordered dither between two steps
+  uint8_t At(float t) const;                      // t 0..1, rounded to the nearest step
+  uint8_t AtDither(float t, int x, int y) const;  // t 0..1, ordered dither between two steps
   uint8_t Darkest() const { return steps.front(); }
   uint8_t Brightest() const { return steps.back(); }
 };
-Ramp IndexRamp(int from, int to);                 // consecutive indices, from dark to bright
-Ramp IndexList(std::initializer_list<int> list);  // explicit indices, dark to bright
+Ramp IndexRamp(int from, int to);                                     // consecutive indices, from dark to bright
+Ramp IndexList(std::initializer_list<int> list);                      // explicit indices, dark to bright
 Ramp ColourRamp(std::initializer_list<Rgb> stops, int samples = 48);  // nearest colours along stops
 namespace ramps {
-const Ramp& Grey();    // 2..31
-const Ramp& Blue();    // 41..32
-const Ramp& Red();     // 51..42 without the odd 48
-const Ramp& Green();   // 61..52
+const Ramp& Grey();   // 2..31
+const Ramp& Blue();   // 41..32
+const Ramp& Red();    // 51..42 without the odd 48
+const Ramp& Green();  // 61..52
 const Ramp& Gold();
 const Ramp& Orange();
 const Ramp& Purple();
 const Ramp& Cyan();
-const Ramp& Flame();   // dark red through orange and yellow to white
+const Ramp& Flame();  // dark red through orange and yellow to white
 }  // namespace ramps
 
 // ---------------------------------------------------------------- noise
@@ -80,9 +80,9 @@ struct Rng {
   uint32_t state;
   explicit Rng(uint32_t seed) : state(seed * 2654435761u + 12345u) {}
   uint32_t Next();
-  float Unit();                      // 0..1
+  float Unit();  // 0..1
   float Range(float lo, float hi);
-  int Int(int lo, int hi);           // lo..hi-1
+  int Int(int lo, int hi);  // lo..hi-1
 };
 
 float Clamp01(float v);
@@ -101,7 +101,7 @@ struct Image {
   void Set(int x, int y, uint8_t c) {
     if (In(x, y)) px[size_t(y) * w + x] = c;
   }
-  void Fill(int x0, int y0, int x1, int y1, uint8_t c);  // inclusive corners, clipped
+  void Fill(int x0, int y0, int x1, int y1, uint8_t c);   // inclusive corners, clipped
   void Frame(int x0, int y0, int x1, int y1, uint8_t c);  // one-pixel outline
   void Blit(const Image& src, int x, int y, bool keyTransparent);
   Image Crop(int x, int y, int width, int height) const;
@@ -120,8 +120,8 @@ struct Mask {
   Mask(int width, int height, float fill = 0) : w(width), h(height), v(size_t(width) * height, fill) {}
   float Get(int x, int y) const { return (x >= 0 && y >= 0 && x < w && y < h) ? v[size_t(y) * w + x] : 0.f; }
   float& At(int x, int y) { return v[size_t(y) * w + x]; }
-  Mask Dilated(int radius) const;   // round max filter
-  Mask Blurred(int radius) const;   // box blur, two passes
+  Mask Dilated(int radius) const;  // round max filter
+  Mask Blurred(int radius) const;  // box blur, two passes
   Mask Threshold(float t) const;
   // Distance in pixels from each inside pixel (>= 0.5) to the nearest outside pixel, capped.
   std::vector<float> InsideDistance(int cap) const;
@@ -142,8 +142,7 @@ struct Canvas {
   void FillRect(int x0, int y0, int x1, int y1, Rgb c, float alpha = 1);
   void VerticalGradient(int x0, int y0, int x1, int y1, Rgb top, Rgb bottom);
   // Shapes drawn from a signed distance (negative inside), antialiased over one pixel.
-  void FillSdf(int x0, int y0, int x1, int y1, const std::function<float(float, float)>& sdf, Rgb c,
-               float alpha = 1);
+  void FillSdf(int x0, int y0, int x1, int y1, const std::function<float(float, float)>& sdf, Rgb c, float alpha = 1);
   void FillCircle(float cx, float cy, float r, Rgb c, float alpha = 1);
   void FillRoundRect(float x0, float y0, float x1, float y1, float radius, Rgb c, float alpha = 1);
   void FillPolygon(const std::vector<std::array<float, 2>>& pts, Rgb c, float alpha = 1);
@@ -166,9 +165,9 @@ enum class Face { Sans, SansBold, Mono, MonoBold, Serif, SerifBold };
 
 struct TextStyle {
   Face face = Face::SansBold;
-  int size = 12;           // pixel size
-  bool mono = false;       // hinted one-bit glyphs instead of antialiased ones
-  float stretchX = 1.0f;   // horizontal scale of the outlines
+  int size = 12;          // pixel size
+  bool mono = false;      // hinted one-bit glyphs instead of antialiased ones
+  float stretchX = 1.0f;  // horizontal scale of the outlines
 };
 
 struct Glyph {
@@ -183,13 +182,12 @@ int Descender(const TextStyle& style);  // pixels below the baseline (positive)
 // Rasterises text into a mask with `pad` pixels around; *baseline receives the baseline row.
 Mask TextMask(const TextStyle& style, const std::string& text, int pad = 0, int* baseline = nullptr);
 // Text drawn onto a canvas with its baseline at y, starting at x.
-void DrawText(Canvas& c, const TextStyle& style, const std::string& text, int x, int y, Rgb colour,
-              float alpha = 1);
+void DrawText(Canvas& c, const TextStyle& style, const std::string& text, int x, int y, Rgb colour, float alpha = 1);
 // Centred in the box horizontally, vertically on the capitals.
-void DrawTextCentred(Canvas& c, const TextStyle& style, const std::string& text, int x0, int y0, int x1,
-                     int y1, Rgb colour, float alpha = 1);
+void DrawTextCentred(Canvas& c, const TextStyle& style, const std::string& text, int x0, int y0, int x1, int y1,
+                     Rgb colour, float alpha = 1);
 // Text stamped into the canvas as a raised or engraved label with a shadow, centred in the box.
-void DrawLabel(Canvas& c, const TextStyle& style, const std::string& text, int x0, int y0, int x1, int y1,
-               Rgb colour, Rgb shadow, int shadowOffset = 1);
+void DrawLabel(Canvas& c, const TextStyle& style, const std::string& text, int x0, int y0, int x1, int y1, Rgb colour,
+               Rgb shadow, int shadowOffset = 1);
 
 }  // namespace art

@@ -15,27 +15,34 @@ float Bevel(float d, float bevel, float rise) {
 }  // namespace
 
 Model::Model(int width, int height_)
-    : w(width), h(height_), height(size_t(width) * height_, 0.f), material(size_t(width) * height_, -1),
-      fixed(size_t(width) * height_, 0), tone(size_t(width) * height_, 0.f) {}
+    : w(width),
+      h(height_),
+      height(size_t(width) * height_, 0.f),
+      material(size_t(width) * height_, -1),
+      fixed(size_t(width) * height_, 0),
+      tone(size_t(width) * height_, 0.f) {}
 
 int Model::AddMaterial(const Material& m) {
   materials.push_back(m);
   return int(materials.size()) - 1;
 }
 
-bool Model::Filled(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && material[size_t(y) * w + x] >= 0; }
+bool Model::Filled(int x, int y) const {
+  return x >= 0 && y >= 0 && x < w && y < h && material[size_t(y) * w + x] >= 0;
+}
 
 void Model::Ellipsoid(float cx, float cy, float rx, float ry, float rise, int mat, Op op, float base) {
-  Shape(int(cx - rx - 1), int(cy - ry - 1), int(cx + rx + 1), int(cy + ry + 1),
-        [&](float x, float y) {
-          float dx = (x - cx) / rx, dy = (y - cy) / ry;
-          return std::sqrt(dx * dx + dy * dy) - 1.f;
-        },
-        [&](float inside) {
-          float r = 1 - inside;  // inside is 1 - normalised radius
-          return rise * std::sqrt(std::max(0.f, 1 - r * r));
-        },
-        mat, op, base);
+  Shape(
+      int(cx - rx - 1), int(cy - ry - 1), int(cx + rx + 1), int(cy + ry + 1),
+      [&](float x, float y) {
+        float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return std::sqrt(dx * dx + dy * dy) - 1.f;
+      },
+      [&](float inside) {
+        float r = 1 - inside;  // inside is 1 - normalised radius
+        return rise * std::sqrt(std::max(0.f, 1 - r * r));
+      },
+      mat, op, base);
 }
 
 void Model::Polygon(const std::vector<std::array<float, 2>>& pts, float bevel, float rise, int mat, Op op, float base) {
@@ -44,9 +51,10 @@ void Model::Polygon(const std::vector<std::array<float, 2>>& pts, float bevel, f
     minX = std::min(minX, p[0]), maxX = std::max(maxX, p[0]);
     minY = std::min(minY, p[1]), maxY = std::max(maxY, p[1]);
   }
-  Shape(int(minX) - 1, int(minY) - 1, int(maxX) + 1, int(maxY) + 1,
-        [&](float x, float y) { return SdPolygon(x, y, pts); }, [&](float d) { return Bevel(d, bevel, rise); }, mat,
-        op, base);
+  Shape(
+      int(minX) - 1, int(minY) - 1, int(maxX) + 1, int(maxY) + 1,
+      [&](float x, float y) { return SdPolygon(x, y, pts); }, [&](float d) { return Bevel(d, bevel, rise); }, mat, op,
+      base);
 }
 
 void Model::Faceted(const std::vector<std::array<float, 2>>& pts, float bevel, float rise, int mat) {
@@ -55,9 +63,10 @@ void Model::Faceted(const std::vector<std::array<float, 2>>& pts, float bevel, f
     minX = std::min(minX, p[0]), maxX = std::max(maxX, p[0]);
     minY = std::min(minY, p[1]), maxY = std::max(maxY, p[1]);
   }
-  Shape(int(minX) - 1, int(minY) - 1, int(maxX) + 1, int(maxY) + 1,
-        [&](float x, float y) { return SdPolygon(x, y, pts); },
-        [&](float d) { return rise * std::min(d / bevel, 1.f); }, mat, Op::Over, 0);
+  Shape(
+      int(minX) - 1, int(minY) - 1, int(maxX) + 1, int(maxY) + 1,
+      [&](float x, float y) { return SdPolygon(x, y, pts); }, [&](float d) { return rise * std::min(d / bevel, 1.f); },
+      mat, Op::Over, 0);
 }
 
 void Model::MirroredPolygon(const std::vector<std::array<float, 2>>& half, float axis, float bevel, float rise, int mat,
@@ -68,13 +77,14 @@ void Model::MirroredPolygon(const std::vector<std::array<float, 2>>& half, float
 }
 
 void Model::Tube(float ax, float ay, float bx, float by, float r, float rise, int mat, Op op, float base) {
-  Shape(int(std::min(ax, bx) - r - 1), int(std::min(ay, by) - r - 1), int(std::max(ax, bx) + r + 1),
-        int(std::max(ay, by) + r + 1), [&](float x, float y) { return SdSegment(x, y, ax, ay, bx, by) - r; },
-        [&](float inside) {
-          float t = 1 - inside / r;
-          return rise * std::sqrt(std::max(0.f, 1 - t * t));
-        },
-        mat, op, base);
+  Shape(
+      int(std::min(ax, bx) - r - 1), int(std::min(ay, by) - r - 1), int(std::max(ax, bx) + r + 1),
+      int(std::max(ay, by) + r + 1), [&](float x, float y) { return SdSegment(x, y, ax, ay, bx, by) - r; },
+      [&](float inside) {
+        float t = 1 - inside / r;
+        return rise * std::sqrt(std::max(0.f, 1 - t * t));
+      },
+      mat, op, base);
 }
 
 void Model::Box(float x0, float y0, float x1, float y1, float bevel, float rise, int mat, Op op, float base) {
@@ -101,12 +111,13 @@ void Model::Groove(float ax, float ay, float bx, float by, float depth) {
 }
 
 void Model::Glow(float cx, float cy, float rx, float ry, int mat, float edge, float peak) {
-  Shape(int(cx - rx - 1), int(cy - ry - 1), int(cx + rx + 1), int(cy + ry + 1),
-        [&](float x, float y) {
-          float dx = (x - cx) / rx, dy = (y - cy) / ry;
-          return std::sqrt(dx * dx + dy * dy) - 1.f;
-        },
-        [&](float inside) { return edge + (peak - edge) * std::min(1.f, inside); }, mat, Op::Over, 0);
+  Shape(
+      int(cx - rx - 1), int(cy - ry - 1), int(cx + rx + 1), int(cy + ry + 1),
+      [&](float x, float y) {
+        float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return std::sqrt(dx * dx + dy * dy) - 1.f;
+      },
+      [&](float inside) { return edge + (peak - edge) * std::min(1.f, inside); }, mat, Op::Over, 0);
 }
 
 void Model::Pixel(int x, int y, uint8_t index) {
@@ -184,10 +195,8 @@ Image Model::Render() const {
       }
       bool edge = !Filled(x - 1, y) || !Filled(x + 1, y) || !Filled(x, y - 1) || !Filled(x, y + 1);
       uint8_t c;
-      if (edge && mat.outline)
-        c = outlineIndex;
-      else
-        c = mat.ramp->At(t);
+      if (edge && mat.outline) c = outlineIndex;
+      else c = mat.ramp->At(t);
       if (fixed[i]) c = fixed[i];
       if (c == kKey) c = 1;
       out.px[i] = c;

@@ -15,9 +15,9 @@ struct Material {
   float diffuse = 0.62f;
   float specular = 0.55f;
   float shininess = 28.f;
-  float texture = 0.f;     // amplitude of a fine grain on the brightness
-  bool emissive = false;   // brightness is the stored value itself, no light
-  bool outline = true;     // a dark line where the shape meets the background
+  float texture = 0.f;    // amplitude of a fine grain on the brightness
+  bool emissive = false;  // brightness is the stored value itself, no light
+  bool outline = true;    // a dark line where the shape meets the background
   uint32_t seed = 1;
 };
 
@@ -78,7 +78,8 @@ struct ScaledModel {
   void Ellipsoid(float cx, float cy, float rx, float ry, float rise, int mat, Op op = Op::Over, float base = 0) {
     m.Ellipsoid(cx * s, cy * s, rx * s, ry * s, rise * s, mat, op, base * s);
   }
-  void Polygon(std::vector<std::array<float, 2>> pts, float bevel, float rise, int mat, Op op = Op::Over, float base = 0) {
+  void Polygon(std::vector<std::array<float, 2>> pts, float bevel, float rise, int mat, Op op = Op::Over,
+               float base = 0) {
     for (auto& p : pts) p[0] *= s, p[1] *= s;
     m.Polygon(pts, bevel * s, rise * s, mat, op, base * s);
   }

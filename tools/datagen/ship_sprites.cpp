@@ -46,13 +46,14 @@ Material Light(const Ramp& r) {
 
 // The ship's flames: a tapering glow whose length flickers between the frames.
 void Flame(Model& m, int mat, float cx, float top, float length, float halfWidth) {
-  m.Shape(int(cx - halfWidth - 1), int(top), int(cx + halfWidth + 1), int(top + length + 1),
-          [&](float x, float y) {
-            float t = (y - top) / length;
-            float hw = halfWidth * (1 - t * t) + 0.3f;
-            return std::max(std::fabs(x - cx) - hw, std::max(top - y, y - top - length));
-          },
-          [&](float) { return 0.f; }, mat, Op::Over, 0);
+  m.Shape(
+      int(cx - halfWidth - 1), int(top), int(cx + halfWidth + 1), int(top + length + 1),
+      [&](float x, float y) {
+        float t = (y - top) / length;
+        float hw = halfWidth * (1 - t * t) + 0.3f;
+        return std::max(std::fabs(x - cx) - hw, std::max(top - y, y - top - length));
+      },
+      [&](float) { return 0.f; }, mat, Op::Over, 0);
   // brightness: hottest at the nozzle and along the middle
   for (int y = int(top); y <= int(top + length); ++y)
     for (int x = int(cx - halfWidth - 1); x <= int(cx + halfWidth + 1); ++x) {
@@ -313,11 +314,10 @@ Image Pointer(float turn, const Ramp& ramp, uint8_t rim) {
 void GenerateShipSprites(const DatagenContext& ctx) {
   WritePicture(ctx, "Sprites/Player1", {PlayerShip(1), PlayerShip(2), PlayerShip(3)}, true);
   WritePicture(ctx, "Sprites/Schuss", {Bolt(8, 8, ramps::Gold(), 2.4f, 3.6f)}, true);
-  WritePicture(ctx, "Sprites/SchussE", {Bolt(8, 8, IndexList({49, 47, 45, 43, 42, 157, 124, 123, 90, 218}), 3.4f, 3.4f)},
-               true);
+  WritePicture(ctx, "Sprites/SchussE",
+               {Bolt(8, 8, IndexList({49, 47, 45, 43, 42, 157, 124, 123, 90, 218}), 3.4f, 3.4f)}, true);
   WritePicture(ctx, "Sprites/SchussEr", {Bolt(8, 8, ramps::Purple(), 3.4f, 3.4f)}, true);
-  WritePicture(ctx, "Sprites/Lasers",
-               {LaserBeam(ramps::Red(), 90), LaserBeam(ramps::Green(), 72), DoubleBeam()}, true);
+  WritePicture(ctx, "Sprites/Lasers", {LaserBeam(ramps::Red(), 90), LaserBeam(ramps::Green(), 72), DoubleBeam()}, true);
   WritePicture(ctx, "Sprites/RockBRG",
                {Rocket(ramps::Blue(), false), Rocket(ramps::Green(), false), Rocket(ramps::Red(), false)}, true);
   WritePicture(ctx, "Sprites/RocketE", {Rocket(ramps::Orange(), true)}, true);

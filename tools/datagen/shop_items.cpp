@@ -37,7 +37,9 @@ void Flame(Canvas& c, float x, float y, float dx, float dy, float len, float wid
 void Rocket(Canvas& c, float x, float y, float angle, float s, Rgb colour) {
   float ux = std::sin(angle), uy = -std::cos(angle);  // towards the nose
   float px = -uy, py = ux;
-  auto P = [&](float a, float b) { return std::array<float, 2>{x + ux * a * s + px * b * s, y + uy * a * s + py * b * s}; };
+  auto P = [&](float a, float b) {
+    return std::array<float, 2>{x + ux * a * s + px * b * s, y + uy * a * s + py * b * s};
+  };
   Flame(c, P(-22, 0)[0], P(-22, 0)[1], -ux, -uy, 16 * s, 5 * s, Hex(0xffe080), Hex(0xc02000));
   ShadedPolygon(c, {P(-14, -4), P(-24, -11), P(-24, -3)}, colour, 2);
   ShadedPolygon(c, {P(-14, 4), P(-24, 11), P(-24, 3)}, colour, 2);
@@ -143,8 +145,8 @@ void ItemDrawing(Canvas& c, int item) {
         float r = 52 - float(i) * 5;
         for (int k = 0; k < 24; ++k) {
           float a0 = 3.3f + float(k) * 0.12f;
-          c.Line(64 + std::cos(a0) * r, 70 + std::sin(a0) * r, 64 + std::cos(a0 + 0.12f) * r, 70 + std::sin(a0 + 0.12f) * r,
-                 2, Hex(0x40f0ff), 0.5f - float(i) * 0.12f);
+          c.Line(64 + std::cos(a0) * r, 70 + std::sin(a0) * r, 64 + std::cos(a0 + 0.12f) * r,
+                 70 + std::sin(a0 + 0.12f) * r, 2, Hex(0x40f0ff), 0.5f - float(i) * 0.12f);
         }
       }
       ShadedTube(c, 64, 34, 64, 110, 26, Hex(0x3a4a5a), 0.7f);
@@ -172,7 +174,8 @@ void ItemDrawing(Canvas& c, int item) {
         ShadedPolygon(c, {{cx - 12 * scale, 56}, {cx + 12 * scale, 56}, {cx + 18 * scale, 96}, {cx - 18 * scale, 96}},
                       Hex(0x7a828e), 4);
         ShadedRoundRect(c, cx - 16 * scale, 30, cx + 16 * scale, 58, 4, Hex(0xa8b0ba), 4);
-        for (int k = 0; k < 4; ++k) c.Line(cx - 12 * scale, 36 + float(k) * 5, cx + 12 * scale, 36 + float(k) * 5, 1.2f, Hex(0x404850));
+        for (int k = 0; k < 4; ++k)
+          c.Line(cx - 12 * scale, 36 + float(k) * 5, cx + 12 * scale, 36 + float(k) * 5, 1.2f, Hex(0x404850));
       };
       if (plus) {
         nozzle(40, 0.85f);
@@ -258,7 +261,8 @@ void StatusDrawing(Canvas& c, int code) {
           c.Line(x, y + 58 + float(k) * 14, x, y + 66 + float(k) * 14, 7, Hex(0xffd040), 0.8f - float(k) * 0.22f);
         ShadedTube(c, x, y + 16, x, y + 54, 13, Hex(0xe0a020));
         ShadedTube(c, x, y + 48, x, y + 54, 13.5f, Hex(0x9a6a18));
-        ShadedPolygon(c, {{x - 13, y + 18}, {x - 9, y + 4}, {x, y - 8}, {x + 9, y + 4}, {x + 13, y + 18}}, Hex(0xe8e0d0), 5);
+        ShadedPolygon(c, {{x - 13, y + 18}, {x - 9, y + 4}, {x, y - 8}, {x + 9, y + 4}, {x + 13, y + 18}},
+                      Hex(0xe8e0d0), 5);
       }
       break;
     case 2:  // double laser: two beams
@@ -276,8 +280,12 @@ void StatusDrawing(Canvas& c, int code) {
       Rgb col = colours[code - 3];
       ShadedPolygon(c, {{64, 6}, {118, 26}, {110, 86}, {64, 122}, {18, 86}, {10, 26}}, col, 10);
       for (int k = 0; k < 2; ++k)
-        c.FillPolygon({{30, 80.f + float(k) * 16}, {64, 62.f + float(k) * 16}, {98, 80.f + float(k) * 16},
-                       {98, 88.f + float(k) * 16}, {64, 70.f + float(k) * 16}, {30, 88.f + float(k) * 16}},
+        c.FillPolygon({{30, 80.f + float(k) * 16},
+                       {64, 62.f + float(k) * 16},
+                       {98, 80.f + float(k) * 16},
+                       {98, 88.f + float(k) * 16},
+                       {64, 70.f + float(k) * 16},
+                       {30, 88.f + float(k) * 16}},
                       Hex(0xffffff), 0.85f);
       BigText(c, std::to_string(code - 1), 64, 62, 54, Hex(0xffffff));
       break;
@@ -288,8 +296,8 @@ void StatusDrawing(Canvas& c, int code) {
         float r = 54 - float(i) * 3;
         for (int k = 0; k < 48; ++k) {
           float a0 = float(k) * 0.1308997f;
-          c.Line(64 + std::cos(a0) * r, 64 + std::sin(a0) * r, 64 + std::cos(a0 + 0.131f) * r, 64 + std::sin(a0 + 0.131f) * r,
-                 4, i == 0 ? Hex(0xc0ffff) : Hex(0x40d0ff), 0.9f);
+          c.Line(64 + std::cos(a0) * r, 64 + std::sin(a0) * r, 64 + std::cos(a0 + 0.131f) * r,
+                 64 + std::sin(a0 + 0.131f) * r, 4, i == 0 ? Hex(0xc0ffff) : Hex(0x40d0ff), 0.9f);
         }
       }
       ShadedPolygon(c, {{64, 24}, {96, 96}, {64, 84}, {32, 96}}, Hex(0xb0b8c4), 5);

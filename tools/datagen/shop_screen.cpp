@@ -86,7 +86,8 @@ Image ShopScreen() {
   ShadedRoundRect(c, 30, 312, 420, 352, 5, Hex(0x5a6474), 3);
   Recess(c, {36, 318, 414, 346}, Hex(0x081016), 2);
   // help terminal: a tall button with a question mark
-  ShadedRoundRect(c, float(kHelp.x0) - 8, float(kHelp.y0) - 8, float(kHelp.x1) + 9, float(kHelp.y1) + 9, 6, Hex(0x3c4450), 3);
+  ShadedRoundRect(c, float(kHelp.x0) - 8, float(kHelp.y0) - 8, float(kHelp.x1) + 9, float(kHelp.y1) + 9, 6,
+                  Hex(0x3c4450), 3);
   Button(c, kHelp, "", Hex(0x2a6a8a), Hex(0xffffff), 12);
   TextStyle q{Face::SansBold, 64};
   DrawLabel(c, q, "?", kHelp.x0, kHelp.y0 + 10, kHelp.x1, kHelp.y1 - 30, Hex(0xf0f8ff), Hex(0x000000), 3);
@@ -105,8 +106,10 @@ Image ShopScreen() {
     Rgb colour;
     const char* mark;
   };
-  const Crate crates[] = {{24, 414, 70, 50, Hex(0x6a5430), "AMMO"},  {98, 426, 56, 38, Hex(0x4a5a38), "FUEL"},
-                          {40, 388, 46, 28, Hex(0x6a5430), ""},      {330, 420, 80, 44, Hex(0x3a4a5a), "PARTS"},
+  const Crate crates[] = {{24, 414, 70, 50, Hex(0x6a5430), "AMMO"},
+                          {98, 426, 56, 38, Hex(0x4a5a38), "FUEL"},
+                          {40, 388, 46, 28, Hex(0x6a5430), ""},
+                          {330, 420, 80, 44, Hex(0x3a4a5a), "PARTS"},
                           {350, 398, 44, 24, Hex(0x3a4a5a), ""}};
   TextStyle stencil{Face::SansBold, 11, true};
   for (const auto& k : crates) {
@@ -114,7 +117,9 @@ Image ShopScreen() {
     ShadedRoundRect(c, k.x, k.y, k.x + k.w, k.y + k.h, 2, k.colour, 3);
     c.Line(k.x + 3, k.y + 3, k.x + k.w - 3, k.y + k.h - 3, 2, k.colour * 0.7f);
     c.Line(k.x + k.w - 3, k.y + 3, k.x + 3, k.y + k.h - 3, 2, k.colour * 0.7f);
-    if (*k.mark) DrawLabel(c, stencil, k.mark, int(k.x), int(k.y), int(k.x + k.w), int(k.y + k.h), Hex(0xe0d8b0), Hex(0x000000), 1);
+    if (*k.mark)
+      DrawLabel(c, stencil, k.mark, int(k.x), int(k.y), int(k.x + k.w), int(k.y + k.h), Hex(0xe0d8b0), Hex(0x000000),
+                1);
   }
   for (float x : {178.f, 204.f, 280.f}) {
     c.FillCircle(x + 3, 452, 12, Hex(0x000000), 0.4f);
@@ -161,7 +166,8 @@ void GenerateShopScreen(const DatagenContext& ctx) {
   PreviewTextSmall(sample, "NUCLEAR BLASER", 45, 325);
   sample.Blit(PlayerShip(1), kShipBay.x0, kShipBay.y0, true);
   int money = 7250;
-  for (int i = 0; money > 0; ++i, money /= 10) sample.Blit(DisplayDigit(money % 10), kMoneyOnes - 19 * i, kMoneyY, false);
+  for (int i = 0; money > 0; ++i, money /= 10)
+    sample.Blit(DisplayDigit(money % 10), kMoneyOnes - 19 * i, kMoneyY, false);
   WriteOverlay(ctx, "Overlay_shop", sample, boxes);
 }
 

@@ -13,7 +13,8 @@ namespace {
 // A note that swells in and dies away: shape, pitch in Hz, level, attack and half-life.
 void AddTone(Wave& w, Signal& out, double start, double length, const Curve& pitch, Shape shape, double level,
              double attack, double halfLife, double duty = 0.5) {
-  Signal tone = Oscillator(w, shape, [=](double t) { return pitch(t - start); }, duty);
+  Signal tone = Oscillator(
+      w, shape, [=](double t) { return pitch(t - start); }, duty);
   Signal env = Multiply(Envelope(w, start, attack, halfLife), Gate(w, start, 0.0005, length, 0.02));
   AddInto(out, Multiply(tone, env), level);
 }
@@ -184,18 +185,21 @@ Wave Fanfare() {
     double pan;  // 0 left .. 1 right
   };
   const Voice voices[] = {
-      {0.00, 0.12, 67, 0.5}, {0.16, 0.12, 67, 0.5}, {0.32, 0.22, 72, 0.5},
-      {0.58, 1.00, 72, 0.3}, {0.58, 1.00, 76, 0.7}, {0.58, 1.00, 79, 0.5}, {0.58, 1.00, 60, 0.5},
+      {0.00, 0.12, 67, 0.5}, {0.16, 0.12, 67, 0.5}, {0.32, 0.22, 72, 0.5}, {0.58, 1.00, 72, 0.3},
+      {0.58, 1.00, 76, 0.7}, {0.58, 1.00, 79, 0.5}, {0.58, 1.00, 60, 0.5},
   };
   for (const Voice& v : voices) {
     const double f = Note(v.note);
     // A touch of vibrato once the note has settled.
-    Curve pitch = [=](double t) { return f * (1.0 + (t > v.start + 0.25 ? 0.004 * std::sin(2 * 3.14159265 * 5.5 * t) : 0.0)); };
+    Curve pitch = [=](double t) {
+      return f * (1.0 + (t > v.start + 0.25 ? 0.004 * std::sin(2 * 3.14159265 * 5.5 * t) : 0.0));
+    };
     Signal brass = Oscillator(w, Shape::Saw, pitch);
     AddInto(brass, Oscillator(w, Shape::Saw, [=](double t) { return pitch(t) * 1.003; }), 0.7);
     Signal env = Gate(w, v.start, 0.03, v.length, 0.12);
     // The brass bloom: the filter opens with the note and closes a little after.
-    Signal bright = LowPass(w, brass, [=](double t) { return t < v.start ? 300.0 : 300 + 3500 * std::exp2(-(t - v.start) / 0.25); }, 1.1);
+    Signal bright = LowPass(
+        w, brass, [=](double t) { return t < v.start ? 300.0 : 300 + 3500 * std::exp2(-(t - v.start) / 0.25); }, 1.1);
     Signal note = Multiply(bright, env);
     AddInto(w.left, note, 0.4 * (1.0 - v.pan) * 2);
     AddInto(w.right, note, 0.4 * v.pan * 2);
@@ -212,7 +216,8 @@ Wave Fizz() {
   Signal saws = Oscillator(w, Shape::Saw, Constant(55));
   AddInto(saws, Oscillator(w, Shape::Saw, Constant(55.8)), 1.0);
   AddInto(saws, WhiteNoise(w, 41), 0.4);
-  Signal fizz = BandPass(w, saws, [](double t) { return 1500 + 1000 * std::sin(2 * 3.14159265 * 13 * t); }, 2.5);
+  Signal fizz = BandPass(
+      w, saws, [](double t) { return 1500 + 1000 * std::sin(2 * 3.14159265 * 13 * t); }, 2.5);
   fizz = Multiply(Drive(fizz, 4.0), Gate(w, 0, 0.03, 0.6, 0.25));
   w.left = fizz;
   Finish(w, 0.65);
@@ -231,10 +236,13 @@ Wave GameOver() {
     Signal tone = Oscillator(w, Shape::Square, pitch, 0.35);
     AddInto(tone, Oscillator(w, Shape::Triangle, [=](double t) { return pitch(t) / 2; }), 0.6);
     // A "wah" on every note: the filter opens as the note begins and sinks back.
-    Signal wah = LowPass(w, tone, [=](double t) {
-      const double u = t - start;
-      return u < 0 ? 200.0 : 400 + 1800 * std::sin(std::min(u / n[1], 1.0) * 3.14159265);
-    }, 2.0);
+    Signal wah = LowPass(
+        w, tone,
+        [=](double t) {
+          const double u = t - start;
+          return u < 0 ? 200.0 : 400 + 1800 * std::sin(std::min(u / n[1], 1.0) * 3.14159265);
+        },
+        2.0);
     AddInto(w.left, Multiply(wah, Gate(w, start, 0.02, n[1], 0.15)), 0.5);
   }
   w.left = Echo(w, w.left, 0.15, 0.2, 0.2);

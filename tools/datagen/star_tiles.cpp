@@ -12,7 +12,9 @@ using namespace art;
 namespace {
 
 // Stars keep three pixels away from the tile's edges so that any two tiles join.
-void TileStars(Canvas& c, int count, uint32_t seed, float brightness = 1) { DrawStars(c, 3, 3, 60, 60, count, seed, brightness); }
+void TileStars(Canvas& c, int count, uint32_t seed, float brightness = 1) {
+  DrawStars(c, 3, 3, 60, 60, count, seed, brightness);
+}
 
 Image StarField(int density) {
   Canvas c(64, 64, Hex(0x000000));
@@ -70,7 +72,8 @@ Image Asteroids(int which) {
   }
   if (which == 2) {
     Rng rng(720);
-    for (int i = 0; i < 9; ++i) Asteroid(c, rng.Range(10, 54), rng.Range(10, 54), rng.Range(3, 6.5f), 721 + uint32_t(i));
+    for (int i = 0; i < 9; ++i)
+      Asteroid(c, rng.Range(10, 54), rng.Range(10, 54), rng.Range(3, 6.5f), 721 + uint32_t(i));
   }
   return c.Quantise(true);
 }

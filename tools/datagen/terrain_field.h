@@ -16,10 +16,10 @@ namespace art {
 
 struct TerrainField {
   int mask = 0;
-  bool blocks = false;     // rectangular blocks around the corners instead of rounded blobs
-  float blockHalf = 25;    // half size of a block
-  float blockRadius = 3;   // rounded block corners
-  float wobble = 1.2f;     // noise amplitude on the rounded field
+  bool blocks = false;    // rectangular blocks around the corners instead of rounded blobs
+  float blockHalf = 25;   // half size of a block
+  float blockRadius = 3;  // rounded block corners
+  float wobble = 1.2f;    // noise amplitude on the rounded field
   int wobbleCells = 3;
   uint32_t seed = 1;
 
@@ -43,7 +43,8 @@ struct TerrainField {
     if (g.empty()) return -1;
     float fx = x - 0.5f + float(kReach), fy = y - 0.5f + float(kReach);
     int i = int(std::lround(fx)), j = int(std::lround(fy));
-    if (i < 0 || j < 0 || i >= kGrid || j >= kGrid || std::fabs(fx - float(i)) > 1e-3f || std::fabs(fy - float(j)) > 1e-3f)
+    if (i < 0 || j < 0 || i >= kGrid || j >= kGrid || std::fabs(fx - float(i)) > 1e-3f ||
+        std::fabs(fy - float(j)) > 1e-3f)
       return -1;
     return j * kGrid + i;
   }
@@ -79,7 +80,8 @@ struct TerrainField {
       for (int c = 0; c < 4; ++c) {
         if (!((mask >> c) & 1)) continue;
         float cx = (c & 1) ? 64.f : 0.f, cy = (c & 2) ? 64.f : 0.f;
-        best = std::max(best, -SdBox(x, y, cx - blockHalf, cy - blockHalf, cx + blockHalf, cy + blockHalf, blockRadius));
+        best =
+            std::max(best, -SdBox(x, y, cx - blockHalf, cy - blockHalf, cx + blockHalf, cy + blockHalf, blockRadius));
       }
       return std::clamp(best, -20.f, 20.f);
     }

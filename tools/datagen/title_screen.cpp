@@ -15,8 +15,8 @@ struct MenuButton {
   const char* label;
 };
 const MenuButton kButtons[6] = {
-    {{15, 322, 208, 352}, "NEW GAME"},   {{15, 369, 208, 398}, "LOAD GAME"}, {{15, 416, 208, 445}, "CONTINUE"},
-    {{431, 322, 624, 352}, "SETTINGS"},  {{431, 369, 624, 398}, "CREDITS"},  {{431, 416, 624, 445}, "QUIT"},
+    {{15, 322, 208, 352}, "NEW GAME"},  {{15, 369, 208, 398}, "LOAD GAME"}, {{15, 416, 208, 445}, "CONTINUE"},
+    {{431, 322, 624, 352}, "SETTINGS"}, {{431, 369, 624, 398}, "CREDITS"},  {{431, 416, 624, 445}, "QUIT"},
 };
 
 void PaintSprite(Canvas& c, const Image& sprite, int x, int y, int scale = 1) {

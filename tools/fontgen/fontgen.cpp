@@ -7,8 +7,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,15 +32,15 @@ struct Options {
   std::string outPath;
   std::string previewPath;
   int pixelSize = 12;
-  int threshold = 0;  // 0: hinted one-bit rendering; 1-255: grey rendering cut at this level
+  int threshold = 0;       // 0: hinted one-bit rendering; 1-255: grey rendering cut at this level
   int widthPercent = 110;  // glyphs drawn this much wider than the font's own proportions
 };
 
 // The font at a size in pixels, drawn `percent` as wide as its own proportions; the hinting
 // works in the widened space, so stems stay whole pixels.
 void SetSize(FT_Face face, int pixels, int percent = 100) {
-  FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(pixels * 64 * percent / 100), static_cast<FT_F26Dot6>(pixels * 64),
-                   72, 72);
+  FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(pixels * 64 * percent / 100), static_cast<FT_F26Dot6>(pixels * 64), 72,
+                   72);
 }
 
 // One rendered glyph as a bitmap of ink with its placement relative to the pen.
@@ -70,8 +70,7 @@ bool RenderGlyph(FT_Face face, unsigned code, double squeeze, int threshold, Ras
   for (int y = 0; y < out.rows; ++y) {
     const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
     for (int x = 0; x < out.width; ++x) {
-      bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                                                        : row[x] >= threshold;
+      bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= threshold;
       out.ink[static_cast<size_t>(y * out.width + x)] = on;
     }
   }
@@ -112,8 +111,7 @@ Glyph BoxGlyph(int advance) {
   Glyph g{};
   int right = std::min(advance - 2, kCell - 1);
   for (int y = 0; y < kBaseline; ++y)
-    for (int x = 1; x <= right; ++x)
-      g[y][x] = (y == 0 || y == kBaseline - 1 || x == 1 || x == right);
+    for (int x = 1; x <= right; ++x) g[y][x] = (y == 0 || y == kBaseline - 1 || x == 1 || x == right);
   return g;
 }
 
@@ -170,15 +168,15 @@ Glyph MakeGlyph(FT_Face face, unsigned code, int pixelSize, int widthPercent, in
   int top = kBaseline - r.top;  // cell row of the first bitmap row
   auto dropRepeat = [&](int from, int to, int step) {
     for (int y = from; y != to; y += step)
-      if (y >= 0 && y + 1 < static_cast<int>(rows.size()) && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(y + 1)]) {
+      if (y >= 0 && y + 1 < static_cast<int>(rows.size()) &&
+          rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(y + 1)]) {
         rows.erase(rows.begin() + y);
         return true;
       }
     return false;
   };
   while (top < 0 && dropRepeat(0, r.top, 1)) ++top;
-  while (top + static_cast<int>(rows.size()) > kCell &&
-         dropRepeat(static_cast<int>(rows.size()) - 2, r.top - 1, -1)) {
+  while (top + static_cast<int>(rows.size()) > kCell && dropRepeat(static_cast<int>(rows.size()) - 2, r.top - 1, -1)) {
   }
   // A mark that floats above the capitals (the grave) moves down into the cell instead.
   if (top < 0 && static_cast<int>(rows.size()) <= kBaseline) top = 0;
@@ -199,6 +197,7 @@ bool WriteSource(const std::string& path, const std::vector<Glyph>& glyphs) {
   std::fprintf(f,
                "// The window font's glyphs, 96 cells of 12 x 12 for codes 32 to 127: '#' is ink.\n"
                "// Rasterised from DejaVu Sans by tools/fontgen; regenerate rather than edit.\n"
+               "// clang-format off\n"
                "#include \"ui/window_font.h\"\n\n"
                "const char* const windowFontGlyphs[96][12] = {\n");
   for (int i = 0; i < kGlyphs; ++i) {
@@ -220,8 +219,7 @@ bool WritePreview(const std::string& path, const std::vector<Glyph>& glyphs) {
   constexpr int kZoom = 4, kPitchCell = kCell * kZoom + 1;
   constexpr int kSampleZoom = 3;
   const char* samples[] = {"Ion Tempest Settings", "Sound Effects  MIDI Music  Ok!",
-                           "The quick brown fox jumps over the lazy dog.",
-                           "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789",
+                           "The quick brown fox jumps over the lazy dog.", "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789",
                            "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ gjpqy"};
   int width = 16 * kPitchCell + 1;
   int sampleTop = 6 * kPitchCell + 8;
@@ -255,8 +253,7 @@ bool WritePreview(const std::string& path, const std::vector<Glyph>& glyphs) {
         for (int x = 0; x < kCell; ++x)
           if (g[y][x])
             for (int dy = 0; dy < kSampleZoom; ++dy)
-              for (int dx = 0; dx < kSampleZoom; ++dx)
-                put((pen + x) * kSampleZoom + dx, top + y * kSampleZoom + dy, 0);
+              for (int dx = 0; dx < kSampleZoom; ++dx) put((pen + x) * kSampleZoom + dx, top + y * kSampleZoom + dy, 0);
       pen += windowFontWidths[static_cast<size_t>(*p - 32)];
     }
   }
@@ -302,8 +299,9 @@ int main(int argc, char** argv) {
     double squeeze = 1.0;
     int size = opt.pixelSize;
     int advance = windowFontWidths[static_cast<size_t>(i)];
-    glyphs.push_back(code == 127 ? BoxGlyph(advance)
-                                 : MakeGlyph(face, code, opt.pixelSize, opt.widthPercent, advance, opt.threshold, squeeze, size));
+    glyphs.push_back(
+        code == 127 ? BoxGlyph(advance)
+                    : MakeGlyph(face, code, opt.pixelSize, opt.widthPercent, advance, opt.threshold, squeeze, size));
     if (squeeze < 1.0) std::fprintf(stderr, "%s squeezed to %.0f%%\n", Describe(code), squeeze * 100.0);
     if (size != opt.pixelSize) std::fprintf(stderr, "%s drawn at %d pixels\n", Describe(code), size);
   }

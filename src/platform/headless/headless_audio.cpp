@@ -26,8 +26,8 @@ void ShutdownAudioOutput() {}
 }  // namespace
 
 const AudioBackendOps headlessAudioOps = {
-    OpenDevice, CloseDevice, CreateBuffer, ReleaseBuffer, UploadBuffer, StartBuffer,
-    SequencerAvailable, LoadPiece, PlayPiece, StopPiece, FreePiece, ShutdownAudioOutput,
+    OpenDevice,         CloseDevice, CreateBuffer, ReleaseBuffer, UploadBuffer, StartBuffer,
+    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,     FreePiece,    ShutdownAudioOutput,
 };
 
 }  // namespace platform

@@ -36,9 +36,7 @@ int TakeChannel() {
 
 SdlBuffer& Of(SoundBuffer& buffer) { return *static_cast<SdlBuffer*>(buffer.backendData); }
 
-bool OwnsChannel(const SdlBuffer& sdl) {
-  return Mix_Playing(sdl.channel) && Mix_GetChunk(sdl.channel) == &sdl.chunk;
-}
+bool OwnsChannel(const SdlBuffer& sdl) { return Mix_Playing(sdl.channel) && Mix_GetChunk(sdl.channel) == &sdl.chunk; }
 
 // The samples in the mixer's format; the last partial frame, if any, is dropped.
 void Convert(const SoundBuffer& buffer, std::vector<Uint8>* out) {
@@ -46,10 +44,9 @@ void Convert(const SoundBuffer& buffer, std::vector<Uint8>* out) {
   const PcmFormat& f = buffer.format;
   const MixerFormat& device = DeviceFormat();
   const size_t frames = buffer.samples.size() / f.blockAlign;
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(f.channels),
-                         static_cast<int>(f.samplesPerSecond), device.format,
-                         static_cast<Uint8>(device.channels), device.frequency);
+  SDL_AudioStream* stream = SDL_NewAudioStream(f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
+                                               static_cast<Uint8>(f.channels), static_cast<int>(f.samplesPerSecond),
+                                               device.format, static_cast<Uint8>(device.channels), device.frequency);
   if (!stream) return;
   if (SDL_AudioStreamPut(stream, buffer.samples.data(), static_cast<int>(frames * f.blockAlign)) == 0 &&
       SDL_AudioStreamFlush(stream) == 0) {

@@ -10,9 +10,9 @@
 #include "platform/display_pages.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
-#include "platform/window_capture.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
+#include "platform/window_capture.h"
 
 namespace platform {
 namespace {
@@ -164,15 +164,10 @@ void HandleEvent(const SDL_Event& event) {
           if (state.windowExists) messageQueue.Post(Message{MessageType::Close, 0});
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          ShowTexture();
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: ShowTexture(); break;
         case SDL_WINDOWEVENT_ENTER:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          SDL_ShowCursor(SDL_DISABLE);
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SDL_ShowCursor(SDL_DISABLE); break;
+        default: break;
       }
       break;
     case SDL_KEYDOWN:
@@ -196,8 +191,7 @@ void HandleEvent(const SDL_Event& event) {
       // The textures are gone: the next flip reports a lost surface and the restore makes them again.
       if (displayPages.created) displayPages.lost = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -1,8 +1,8 @@
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "app/command_line.h"
 
 namespace {
 
@@ -40,10 +40,15 @@ TEST(CommandLine, HeadlessOptions) {
 }
 
 TEST(CommandLine, Mistakes) {
-  for (auto args : std::vector<std::vector<const char*>>{
-           {"--scale"}, {"--scale", "0"}, {"--scale", "2x"}, {"--headless", "--tick-ms", "0"},
-           {"--headless", "--fault", "melted"}, {"--script", "a.kst"}, {"--headless", "--windowed"},
-           {"--frobnicate"}, {"--root"}}) {
+  for (auto args : std::vector<std::vector<const char*>>{{"--scale"},
+                                                         {"--scale", "0"},
+                                                         {"--scale", "2x"},
+                                                         {"--headless", "--tick-ms", "0"},
+                                                         {"--headless", "--fault", "melted"},
+                                                         {"--script", "a.kst"},
+                                                         {"--headless", "--windowed"},
+                                                         {"--frobnicate"},
+                                                         {"--root"}}) {
     EXPECT_FALSE(Parse(args).error.empty()) << args[0];
   }
   EXPECT_TRUE(Parse({"--help"}).help);

@@ -1,10 +1,11 @@
 // The back buffer's lock, its wide rows and the end-of-frame flip with its outcomes.
+#include "gfx/frame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "app/screen_state.h"
-#include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
 #include "test_support.h"

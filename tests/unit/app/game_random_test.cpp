@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/game_random.h"
+
+#include <gtest/gtest.h>
 
 TEST(GameRand, FollowsTheClassicGeneratorFromOne) {
   SeedGameRandom(1);

@@ -1,11 +1,12 @@
 // The runner's state names: every name is unique and prints; the settable ones keep to
 // their variable's range.
+#include "app/runner_state.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "app/input.h"
-#include "app/runner_state.h"
 #include "app/screen_state.h"
 #include "game/damage.h"
 #include "game/player.h"
@@ -32,9 +33,9 @@ TEST(RunnerState, SetKeepsToTheVariablesRange) {
     const char* text;
     bool accepted;
     const char* printed;
-  } cases[] = {{state, "7", true, "7"},        {state, "-1", true, "-1"},     {state, "32767", true, "32767"},
+  } cases[] = {{state, "7", true, "7"},          {state, "-1", true, "-1"},     {state, "32767", true, "32767"},
                {state, "32768", false, "32767"}, {state, "7x", false, "32767"}, {state, "", false, "32767"},
-               {mode, "1", true, "1"},          {mode, "-1", false, "1"},      {mode, "65535", true, "65535"},
+               {mode, "1", true, "1"},           {mode, "-1", false, "1"},      {mode, "65535", true, "65535"},
                {mode, "65536", false, "65535"}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.entry->set(c.text), c.accepted) << c.entry->name << " " << c.text;

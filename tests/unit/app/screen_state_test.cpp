@@ -1,8 +1,9 @@
 // The dispatcher: which screen runs, the window-system flag it sets, and the small states.
+#include "app/screen_state.h"
+
 #include <gtest/gtest.h>
 
 #include "app/input.h"
-#include "app/screen_state.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
@@ -33,8 +34,8 @@ TEST_F(DispatcherTest, EachScreenRunsItsFrameWithItsWindowSystemFlag) {
   struct Case {
     ScreenState state;
     uint8_t windowSystem;
-  } cases[] = {{kScreenMission, 0}, {kScreenTitle, 1}, {kScreenStarFlight, 0}, {kScreenEditor, 1},
-               {kScreenPlanet, 1},  {kScreenShop, 1}};
+  } cases[] = {{kScreenMission, 0}, {kScreenTitle, 1},  {kScreenStarFlight, 0},
+               {kScreenEditor, 1},  {kScreenPlanet, 1}, {kScreenShop, 1}};
   // The flight screens draw a frame only when a game step is due (more than 40 ms after the
   // last one), and end a flight that has no ship left.
   SetUpObjectLists();

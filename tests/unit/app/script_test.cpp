@@ -1,7 +1,7 @@
 // The runner's script language: what each line becomes and how a bad line is reported.
-#include <gtest/gtest.h>
-
 #include "app/script.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,14 +37,22 @@ TEST(Script, LinesBecomeTheirCommands) {
     ScriptOp op;
     int line;
     int64_t a, b, c;
-  } want[] = {{ScriptOp::Tick, 3, 1, 0, 0},        {ScriptOp::Tick, 4, 25, 0, 0},
-              {ScriptOp::Wait, 5, 1000, 0, 0},     {ScriptOp::KeyDown, 6, 0x7B, 0, 0},
-              {ScriptOp::KeyUp, 7, 0x25, 0, 0},    {ScriptOp::Mouse, 8, 10, -5, 0},
-              {ScriptOp::ButtonDown, 9, 1, 0, 0},  {ScriptOp::ButtonUp, 10, 0, 0, 0},
-              {ScriptOp::Screenshot, 11, 0, 0, 0}, {ScriptOp::Expect, 12, 0, 0, 0},
-              {ScriptOp::Expect, 13, 0, 0, 0},     {ScriptOp::Set, 14, 0, 0, 0},
-              {ScriptOp::ExpectPixel, 15, 639, 479, 255}, {ScriptOp::LoseSurface, 16, 0, 0, 0},
-              {ScriptOp::MusicEnd, 17, 0, 0, 0},   {ScriptOp::Quit, 18, 0, 0, 0}};
+  } want[] = {{ScriptOp::Tick, 3, 1, 0, 0},
+              {ScriptOp::Tick, 4, 25, 0, 0},
+              {ScriptOp::Wait, 5, 1000, 0, 0},
+              {ScriptOp::KeyDown, 6, 0x7B, 0, 0},
+              {ScriptOp::KeyUp, 7, 0x25, 0, 0},
+              {ScriptOp::Mouse, 8, 10, -5, 0},
+              {ScriptOp::ButtonDown, 9, 1, 0, 0},
+              {ScriptOp::ButtonUp, 10, 0, 0, 0},
+              {ScriptOp::Screenshot, 11, 0, 0, 0},
+              {ScriptOp::Expect, 12, 0, 0, 0},
+              {ScriptOp::Expect, 13, 0, 0, 0},
+              {ScriptOp::Set, 14, 0, 0, 0},
+              {ScriptOp::ExpectPixel, 15, 639, 479, 255},
+              {ScriptOp::LoseSurface, 16, 0, 0, 0},
+              {ScriptOp::MusicEnd, 17, 0, 0, 0},
+              {ScriptOp::Quit, 18, 0, 0, 0}};
   for (size_t i = 0; i < commands.size(); ++i) {
     EXPECT_EQ(commands[i].op, want[i].op) << i;
     EXPECT_EQ(commands[i].line, want[i].line) << i;
@@ -63,9 +71,9 @@ TEST(Script, PressAndClickComeOutAsTheirSteps) {
   auto commands = Parse("press D 3\nclick 100 200\n");
   std::vector<ScriptOp> ops;
   for (const auto& c : commands) ops.push_back(c.op);
-  EXPECT_EQ(ops, (std::vector<ScriptOp>{ScriptOp::KeyDown, ScriptOp::Tick, ScriptOp::KeyUp, ScriptOp::Tick,
-                                        ScriptOp::Mouse, ScriptOp::ButtonDown, ScriptOp::Tick, ScriptOp::ButtonUp,
-                                        ScriptOp::Tick}));
+  EXPECT_EQ(ops,
+            (std::vector<ScriptOp>{ScriptOp::KeyDown, ScriptOp::Tick, ScriptOp::KeyUp, ScriptOp::Tick, ScriptOp::Mouse,
+                                   ScriptOp::ButtonDown, ScriptOp::Tick, ScriptOp::ButtonUp, ScriptOp::Tick}));
   EXPECT_EQ(commands[0].a, 'D');
   EXPECT_EQ(commands[1].a, 3);
   EXPECT_EQ(commands[3].a, 1);
@@ -80,11 +88,10 @@ TEST(Script, KeyNames) {
   struct Case {
     const char* name;
     int code;
-  } cases[] = {{"LEFT", 0x25}, {"up", 0x26},     {"RIGHT", 0x27}, {"DOWN", 0x28}, {"SHIFT", 0x10},
-               {"ESCAPE", 0x1B}, {"RETURN", 0x0D}, {"SPACE", 0x20}, {"F1", 0x70},  {"F12", 0x7B},
-               {"A", 0x41},    {"z", 0x5A},      {"0", 0x30},     {"9", 0x39},   {"13", 13},
-               {"1023", 1023}, {"F13", -1},      {"F0", -1},      {"1024", -1},  {"ENTER", -1},
-               {"-1", -1},     {"", -1}};
+  } cases[] = {{"LEFT", 0x25},   {"up", 0x26},    {"RIGHT", 0x27}, {"DOWN", 0x28}, {"SHIFT", 0x10}, {"ESCAPE", 0x1B},
+               {"RETURN", 0x0D}, {"SPACE", 0x20}, {"F1", 0x70},    {"F12", 0x7B},  {"A", 0x41},     {"z", 0x5A},
+               {"0", 0x30},      {"9", 0x39},     {"13", 13},      {"1023", 1023}, {"F13", -1},     {"F0", -1},
+               {"1024", -1},     {"ENTER", -1},   {"-1", -1},      {"", -1}};
   for (const Case& c : cases) EXPECT_EQ(ScriptKeyCode(c.name), c.code) << c.name;
 }
 

@@ -1,4 +1,6 @@
 // Start-up: the palette, the display steps with their failure exit, the welcome line.
+#include "app/start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <vector>
 
-#include "app/start_up.h"
 #include "gfx/game_palette.h"
 #include "platform/display_pages.h"
 #include "platform/headless_control.h"
@@ -21,8 +22,8 @@ TEST(LoadPaletteFromBitmap, DefaultIsThreeThreeTwo) {
   struct Case {
     int index;
     int red, green, blue;
-  } cases[] = {{0, 0, 0, 0}, {255, 255, 255, 255}, {0xE0, 255, 0, 0}, {0x1C, 0, 255, 0},
-               {0x03, 0, 0, 255}, {0x25, 36, 36, 85}, {0x6A, 109, 72, 170}};
+  } cases[] = {{0, 0, 0, 0},      {255, 255, 255, 255}, {0xE0, 255, 0, 0},   {0x1C, 0, 255, 0},
+               {0x03, 0, 0, 255}, {0x25, 36, 36, 85},   {0x6A, 109, 72, 170}};
   for (const Case& c : cases) {
     EXPECT_EQ(palette[c.index].red, c.red) << c.index;
     EXPECT_EQ(palette[c.index].green, c.green) << c.index;
@@ -75,12 +76,9 @@ TEST(LoadPaletteFromBitmap, BitmapFileGivesItsColoursAndNoMore) {
     int tableEntries;
     int expectedFromFile;  // entries taken from the file; the rest stay 3-3-2
   } cases[] = {
-      {"colours used", 40, 8, 16, 256, 16},
-      {"2^bit count", 40, 4, 0, 256, 16},
-      {"eight bits", 40, 8, 0, 256, 256},
-      {"colours used beyond the palette", 40, 8, 100000, 256, 256},
-      {"short colour table", 40, 8, 0, 10, 10},
-      {"other header size", 12, 8, 0, 256, 0},
+      {"colours used", 40, 8, 16, 256, 16},        {"2^bit count", 40, 4, 0, 256, 16},
+      {"eight bits", 40, 8, 0, 256, 256},          {"colours used beyond the palette", 40, 8, 100000, 256, 256},
+      {"short colour table", 40, 8, 0, 10, 10},    {"other header size", 12, 8, 0, 256, 0},
       {"more than eight bits", 40, 24, 0, 256, 0},
   };
   std::array<PaletteColour, 256> defaults{};
@@ -88,8 +86,8 @@ TEST(LoadPaletteFromBitmap, BitmapFileGivesItsColoursAndNoMore) {
   auto path = std::filesystem::temp_directory_path() / "kestrel_palette_test.bmp";
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = BitmapFile(c.headerSize, c.bitCount, c.coloursUsed, c.tableEntries);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::array<PaletteColour, 256> palette{};
     ASSERT_TRUE(LoadPaletteFromBitmap(path.c_str(), palette)) << c.what;
     for (int i = 0; i < 256; ++i) {

@@ -1,10 +1,11 @@
 // The window procedure: keys, F12, the timer path with the quit request, close and destroy.
+#include "app/window_proc.h"
+
 #include <gtest/gtest.h>
 
 #include "app/input.h"
 #include "app/screen_state.h"
 #include "app/start_up.h"
-#include "app/window_proc.h"
 #include "platform/headless_control.h"
 #include "platform/message_queue.h"
 #include "test_support.h"

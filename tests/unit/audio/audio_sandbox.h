@@ -1,11 +1,11 @@
 // For the audio tests: a fresh working folder holding a copy of the data set's
 // sounds and music, and the headless backend started with its trace written there.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/platform.h"
 

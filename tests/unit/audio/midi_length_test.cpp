@@ -51,15 +51,20 @@ TEST(MidiLengthTest, LengthFollowsTheTempoMapToTheLastEvent) {
   EXPECT_EQ(Info(Join({Header(0, 1, 480), Track(Join({note, kEnd}))})).lengthMs, 1000u);
 
   // 480 ticks at 120, then a change to 60 and 480 more: half a second and a second.
-  const Bytes changed = Join({{0x00, 0x90, 60, 100}, {0x83, 0x60, 0x80, 60, 0}, kTempo60, {0x83, 0x60, 0x90, 62, 90},
-                              {0x00, 0x80, 62, 0}, kEnd});
+  const Bytes changed = Join({{0x00, 0x90, 60, 100},
+                              {0x83, 0x60, 0x80, 60, 0},
+                              kTempo60,
+                              {0x83, 0x60, 0x90, 62, 90},
+                              {0x00, 0x80, 62, 0},
+                              kEnd});
   EXPECT_EQ(Info(Join({Header(0, 1, 480), Track(changed)})).lengthMs, 1500u);
 
   // Running status, a controller, a program change, a system exclusive message and
   // text: the end-of-track mark 1984 ticks in is the last event.
-  const Bytes busy = {0x00, 0xB0, 7, 100, 0x00, 0xC0, 5, 0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0x90, 60, 100,
-                      0x60, 64, 100, 0x60, 60, 0, 0x00, 64, 0, 0x00, 0xFF, 0x01, 0x02, 'h', 'i',
-                      0x8E, 0x00, 0xFF, 0x2F, 0x00};  // 0x8E 0x00 = 1792 ticks after the notes end at 192
+  const Bytes busy = {0x00, 0xB0, 7,    100,  0x00, 0xC0, 5,    0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7,
+                      0x00, 0x90, 60,   100,  0x60, 64,   100,  0x60, 60,   0,    0x00, 64,   0,
+                      0x00, 0xFF, 0x01, 0x02, 'h',  'i',  0x8E, 0x00, 0xFF, 0x2F, 0x00};  // 0x8E 0x00 = 1792 ticks
+                                                                                          // after the notes end at 192
   platform::MidiFileInfo info = Info(Join({Header(0, 1, 480), Track(busy)}));
   EXPECT_EQ(info.lastTick, 1984u);
   EXPECT_EQ(info.lengthMs, 2067u);  // 1984 / 480 * 500 ms = 2066.67, rounded up

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/window_proc.h"
-#include "enemies/wave_script.h"
 #include "audio_sandbox.h"
+#include "enemies/wave_script.h"
 #include "platform/audio.h"
 
 namespace {
@@ -27,8 +27,8 @@ void DeliverMessages() {
   for (const platform::Message& m : AudioSandbox::TakeMessages()) WindowProc(m);
 }
 
-const std::vector<std::string> kStartTitle = {
-    "close all", "open Data/Music/EnchGard.mid type sequencer alias MUSIC", "play MUSIC from 0 notify"};
+const std::vector<std::string> kStartTitle = {"close all", "open Data/Music/EnchGard.mid type sequencer alias MUSIC",
+                                              "play MUSIC from 0 notify"};
 
 TEST_F(MusicTest, PlayMusicStartsThePieceFromItsBeginning) {
   PlayMusic(kTitleMusic);
@@ -75,10 +75,10 @@ TEST_F(MusicTest, SwitchingOffStopsAtOnceAndSwitchingOnWaitsForTheNextPiece) {
 
 TEST_F(MusicTest, EveryLevelHasItsPiece) {
   const std::pair<int, const char*> table[] = {
-      {0, "ChaosWar"}, {1, "RiverRac"}, {2, "Justice"},   {3, "FineDay"},   {4, "TheHunt"},  {5, "HighSpir"},
-      {6, "Justice"},  {7, "FineDay"},  {8, "MySite"},    {9, "RiverRac"},  {10, "ChaosWar"}, {11, "HighSpir"},
-      {12, "Justice"}, {13, "MySite"},  {14, "TheHunt"},  {15, "ChaosWar"}, {16, "ChaosWar"}, {-1, "ChaosWar"},
-      {1000, "ChaosWar"},
+      {0, "ChaosWar"},  {1, "RiverRac"},  {2, "Justice"},   {3, "FineDay"},     {4, "TheHunt"},
+      {5, "HighSpir"},  {6, "Justice"},   {7, "FineDay"},   {8, "MySite"},      {9, "RiverRac"},
+      {10, "ChaosWar"}, {11, "HighSpir"}, {12, "Justice"},  {13, "MySite"},     {14, "TheHunt"},
+      {15, "ChaosWar"}, {16, "ChaosWar"}, {-1, "ChaosWar"}, {1000, "ChaosWar"},
   };
   for (const auto& [level, piece] : table) {
     SCOPED_TRACE(level);
@@ -110,8 +110,7 @@ TEST_F(MusicTest, ANoticeWithAnotherCodeDoesNothing) {
   const size_t mark = Events().size();
   const uint32_t otherCodes[] = {platform::kMusicNotifyAborted, platform::kMusicNotifySuperseded,
                                  platform::kMusicNotifyFailure, 0};
-  for (uint32_t code : otherCodes)
-    WindowProc(platform::Message{platform::MessageType::MusicNotify, code});
+  for (uint32_t code : otherCodes) WindowProc(platform::Message{platform::MessageType::MusicNotify, code});
   EXPECT_TRUE(EventsSince(mark).empty());
   EXPECT_FALSE(platform::MusicSounding());
 }
@@ -120,8 +119,8 @@ TEST_F(MusicTest, AMissionsPieceReplacesTheTitleAndTheEndBringsItBack) {
   PlayMusic(kTitleMusic);
   size_t mark = Events().size();
   StartLevelMusic(6);
-  std::vector<std::string> replace = {"close all", "close all", "open Data/Music/Justice.mid type sequencer alias MUSIC",
-                                      "play MUSIC from 0 notify"};
+  std::vector<std::string> replace = {
+      "close all", "close all", "open Data/Music/Justice.mid type sequencer alias MUSIC", "play MUSIC from 0 notify"};
   EXPECT_EQ(MciEvents(EventsSince(mark)), replace);
   // The title's notice comes as aborted and is ignored.
   DeliverMessages();
@@ -157,7 +156,8 @@ TEST_F(MusicTest, AFailedStartLeavesTheGameSilent) {
 TEST_F(MusicTest, WithoutASequencerTheCommandsFailQuietly) {
   StartBackend(false, /*noMusic=*/true);
   PlayMusic(kTitleMusic);
-  EXPECT_EQ(MciEvents(Events()), (std::vector<std::string>{"close all", "open Data/Music/EnchGard.mid type sequencer alias MUSIC"}));
+  EXPECT_EQ(MciEvents(Events()),
+            (std::vector<std::string>{"close all", "open Data/Music/EnchGard.mid type sequencer alias MUSIC"}));
   EXPECT_EQ(musicPlaying, 0);
   RestartMusic();  // a stray notice: its play fails and nothing else happens
   EXPECT_FALSE(platform::MusicSounding());
@@ -174,7 +174,8 @@ TEST_F(MusicTest, ANameTooLongForTheCommandOpensNothing) {
   EXPECT_EQ(musicPlaying, 0);
   // One that just fits goes through (and fails only because there is no such file).
   PlayMusic(fits.c_str());
-  EXPECT_EQ(MciEvents(Events()), (std::vector<std::string>{"close all", "open " + fits + " type sequencer alias MUSIC"}));
+  EXPECT_EQ(MciEvents(Events()),
+            (std::vector<std::string>{"close all", "open " + fits + " type sequencer alias MUSIC"}));
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ TEST_F(SdlAudioTest, ARealPieceIsHeard) {
 // A one-second piece: a square-wave note for one beat at 120 a minute, then a beat of
 // rest before its track ends.
 std::vector<uint8_t> OneSecondPiece() {
-  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 17,
-          0x00, 0xC0, 80, 0x00, 0x90, 69, 120, 0x83, 0x60, 0x80, 69, 0, 0x83, 0x60, 0xFF, 0x2F, 0x00};
+  return {'M', 'T', 'h',  'd',  0,  0,    0,    6,  0,   0,    0,    1,    0x01, 0xE0, 'M',  'T',  'r',  'k',  0,   0,
+          0,   17,  0x00, 0xC0, 80, 0x00, 0x90, 69, 120, 0x83, 0x60, 0x80, 69,   0,    0x83, 0x60, 0xFF, 0x2F, 0x00};
 }
 
 // Waits for a music notice (at most `limit`); its code, or 0 when none came.
@@ -153,8 +153,8 @@ uint32_t AwaitNotice(std::chrono::milliseconds* waited, std::chrono::millisecond
 TEST_F(SdlAudioTest, APieceEndsWhenItsLastEventHasPlayedAndStartsAgainAtOnce) {
   {
     const std::vector<uint8_t> piece = OneSecondPiece();
-    std::ofstream("Data/Music/Short.mid", std::ios::binary).write(reinterpret_cast<const char*>(piece.data()),
-                                                                  static_cast<std::streamsize>(piece.size()));
+    std::ofstream("Data/Music/Short.mid", std::ios::binary)
+        .write(reinterpret_cast<const char*>(piece.data()), static_cast<std::streamsize>(piece.size()));
   }
   if (platform::SendMusicCommand("open Data/Music/Short.mid type sequencer alias MUSIC") != platform::kMusicOk)
     GTEST_SKIP() << "no audio device or no General MIDI soundfont";

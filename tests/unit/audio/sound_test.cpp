@@ -1,5 +1,7 @@
 // The sound player and the game's effects on the headless backend: slots, filling,
 // replay from the start, the sound setting, and missing or broken effect files.
+#include "audio/sound.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "audio/sound.h"
 #include "audio_sandbox.h"
 
 namespace {

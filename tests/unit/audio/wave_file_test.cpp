@@ -67,9 +67,22 @@ TEST(WaveFileTest, ReadsTheFormatRecordAndTheSamples) {
   const Case cases[] = {
       {"plain 16-byte format", Riff({Chunk("fmt ", Format(1, 22050, 16)), Chunk("data", samples)}), 1, 16, 0, 22050},
       {"18-byte format", Riff({Chunk("fmt ", Format(2, 44100, 16, true, 0)), Chunk("data", samples)}), 2, 16, 0, 44100},
-      {"larger format chunk", Riff({Chunk("fmt ", [] { Bytes f = Format(1, 8000, 8, true, 2); f.push_back(9); f.push_back(9); return f; }()), Chunk("data", samples)}), 1, 8, 2, 8000},
-      {"other chunks around", Riff({Chunk("JUNK", Samples(5)), Chunk("fmt ", Format(1, 11025, 8)), Chunk("LIST", Samples(3)), Chunk("data", samples), Chunk("cue ", Samples(4))}), 1, 8, 0, 11025},
-      {"RIFF size beyond the file", Riff({Chunk("fmt ", Format(1, 22050, 16)), Chunk("data", samples)}, 100000), 1, 16, 0, 22050},
+      {"larger format chunk",
+       Riff({Chunk("fmt ",
+                   [] {
+                     Bytes f = Format(1, 8000, 8, true, 2);
+                     f.push_back(9);
+                     f.push_back(9);
+                     return f;
+                   }()),
+             Chunk("data", samples)}),
+       1, 8, 2, 8000},
+      {"other chunks around",
+       Riff({Chunk("JUNK", Samples(5)), Chunk("fmt ", Format(1, 11025, 8)), Chunk("LIST", Samples(3)),
+             Chunk("data", samples), Chunk("cue ", Samples(4))}),
+       1, 8, 0, 11025},
+      {"RIFF size beyond the file", Riff({Chunk("fmt ", Format(1, 22050, 16)), Chunk("data", samples)}, 100000), 1, 16,
+       0, 22050},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

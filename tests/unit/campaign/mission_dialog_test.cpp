@@ -1,6 +1,8 @@
 // The "Select Mission" dialog: which planets it offers and where, the choice it starts
 // with and the picture that follows it, accepting a mission in either mode, and the closing
 // message once every planet is rescued.
+#include "campaign/mission_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +11,6 @@
 #include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
-#include "campaign/mission_dialog.h"
 #include "gfx/asset_table.h"
 #include "ui/dialog.h"
 #include "ui/new_game.h"

@@ -1,6 +1,8 @@
 // The planet screen: the bounds of its eight regions, which texts it writes for an open
 // mission, a rescued planet and a held mission elsewhere, and its picture, loaded on entry
 // and released on leaving.
+#include "campaign/planet_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,7 +10,6 @@
 #include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
-#include "campaign/planet_screen.h"
 #include "gfx/asset_table.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
@@ -23,15 +24,42 @@ TEST(PlanetScreenRegions, EveryRegionEndsWhereItsBoundsSay) {
     int16_t x, y;
     int region;
   } cases[] = {
-      {132, 288, kRegionMission}, {306, 474, kRegionMission}, {131, 300, -1},           {200, 287, -1},
-      {200, 475, -1},             {307, 300, -1},             {312, 300, -1},           {313, 288, kRegionLaunch},
-      {468, 474, kRegionLaunch},  {469, 300, -1},             {475, 300, -1},           {476, 288, kRegionShop},
-      {624, 474, kRegionShop},    {625, 300, -1},             {551, 7, kRegionTitle},   {625, 26, kRegionTitle},
-      {550, 10, -1},              {600, 27, -1},              {23, 302, kRegionLoad},   {107, 347, kRegionLoad},
-      {60, 348, -1},              {60, 356, -1},              {23, 357, kRegionSave},   {107, 402, kRegionSave},
-      {60, 405, -1},              {23, 412, kRegionQuit},     {107, 457, kRegionQuit},  {22, 420, -1},
-      {108, 420, -1},             {60, 458, -1},              {25, 167, kRegionSpace},  {242, 266, kRegionSpace},
-      {24, 200, -1},              {243, 200, -1},             {100, 166, -1},           {100, 267, -1},
+      {132, 288, kRegionMission},
+      {306, 474, kRegionMission},
+      {131, 300, -1},
+      {200, 287, -1},
+      {200, 475, -1},
+      {307, 300, -1},
+      {312, 300, -1},
+      {313, 288, kRegionLaunch},
+      {468, 474, kRegionLaunch},
+      {469, 300, -1},
+      {475, 300, -1},
+      {476, 288, kRegionShop},
+      {624, 474, kRegionShop},
+      {625, 300, -1},
+      {551, 7, kRegionTitle},
+      {625, 26, kRegionTitle},
+      {550, 10, -1},
+      {600, 27, -1},
+      {23, 302, kRegionLoad},
+      {107, 347, kRegionLoad},
+      {60, 348, -1},
+      {60, 356, -1},
+      {23, 357, kRegionSave},
+      {107, 402, kRegionSave},
+      {60, 405, -1},
+      {23, 412, kRegionQuit},
+      {107, 457, kRegionQuit},
+      {22, 420, -1},
+      {108, 420, -1},
+      {60, 458, -1},
+      {25, 167, kRegionSpace},
+      {242, 266, kRegionSpace},
+      {24, 200, -1},
+      {243, 200, -1},
+      {100, 166, -1},
+      {100, 267, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(PlanetScreenRegionAt(c.x, c.y), c.region) << c.x << ", " << c.y;
 }

@@ -1,5 +1,7 @@
 // The save and load dialogs: the striped bands, the seven buttons and what they do, the
 // slot labels for every kind of slot file, and the one open flag the two dialogs share.
+#include "campaign/save_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
-#include "campaign/save_dialogs.h"
 #include "campaign/saved_game.h"
 #include "game/player.h"
 #include "gfx/colour_tables.h"

@@ -57,9 +57,9 @@ inline constexpr int kInstalledY = 165;
 
 class ShopTest : public ::testing::Test {
  protected:
-  StripPicture icons{32, 32, 16, 100};     // frame f: index 100 + f
-  StripPicture pictures{128, 128, 16, 200}; // frame f: index 200 + f
-  StripPicture font{16, 16, 96, 0};        // frame f: index f
+  StripPicture icons{32, 32, 16, 100};       // frame f: index 100 + f
+  StripPicture pictures{128, 128, 16, 200};  // frame f: index 200 + f
+  StripPicture font{16, 16, 96, 0};          // frame f: index f
   ImageAsset savedIcons{}, savedPictures{}, savedFont{};
 
   void SetUp() override {

@@ -143,8 +143,8 @@ struct MarkCase {
   const char* what;
   bool buying;
   int pointerX, pointerY;
-  char mark;                           // 'g' green, 'r' red, 0 none
-  int left, top, right, bottom;        // the mark, inclusive
+  char mark;                     // 'g' green, 'r' red, 0 none
+  int left, top, right, bottom;  // the mark, inclusive
   int dropTarget;
 };
 
@@ -184,10 +184,8 @@ TEST_F(ShopTest, TheSlotUnderADraggedItemIsMarked) {
         if (x >= c.pointerX && y >= c.pointerY) continue;  // under the item and its number
         bool inside = c.mark != 0 && x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
         uint8_t shown = ShownPixel(x, y);
-        if (inside)
-          ASSERT_EQ(shown, looked) << x << "," << y;
-        else
-          ASSERT_TRUE(shown != Green() && shown != Red()) << x << "," << y;
+        if (inside) ASSERT_EQ(shown, looked) << x << "," << y;
+        else ASSERT_TRUE(shown != Green() && shown != Red()) << x << "," << y;
       }
     Button(false);
     Frame();
@@ -202,11 +200,8 @@ struct NumberCase {
 
 TEST_F(ShopTest, UnderTheDraggedItemItsPriceWhenBuyingAndItsRefundWhenSelling) {
   const NumberCase cases[] = {
-      {true, kItemLaser1, "2500"},
-      {true, kItemEngine2, "3400"},
-      {false, kItemNuclear, "4666"},
-      {false, kItemEngine2, "2266"},
-      {false, kItemShield, "666"},
+      {true, kItemLaser1, "2500"},   {true, kItemEngine2, "3400"}, {false, kItemNuclear, "4666"},
+      {false, kItemEngine2, "2266"}, {false, kItemShield, "666"},
   };
   const int mx = 300, my = 350;
   for (const NumberCase& c : cases) {

@@ -1,5 +1,7 @@
 // The item catalogue: prices and refunds, what each item adds to the ship, and which
 // installed items rule out a purchase.
+#include "campaign/shop_items.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "campaign/shop_items.h"
 #include "game/player.h"
 
 namespace {

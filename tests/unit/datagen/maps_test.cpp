@@ -25,7 +25,8 @@ void PutWord(Bytes& bytes, int value) {
 }
 
 bool Mentions(const mapcheck::Problems& problems, const std::string& text) {
-  return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  return std::any_of(problems.begin(), problems.end(),
+                     [&](const std::string& p) { return p.find(text) != std::string::npos; });
 }
 
 std::string Joined(const mapcheck::Problems& problems) {
@@ -91,7 +92,9 @@ TEST(PathCheck, FindsEachFault) {
       {"odd length", oddLength, "not a whole number of points"},
       {"empty", Bytes{}, "fewer than two points"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(Mentions(mapcheck::CheckPath(c.file), c.expected)) << c.name << ": " << Joined(mapcheck::CheckPath(c.file));
+  for (const Case& c : cases)
+    EXPECT_TRUE(Mentions(mapcheck::CheckPath(c.file), c.expected))
+        << c.name << ": " << Joined(mapcheck::CheckPath(c.file));
 }
 
 // ---- wave scripts ----
@@ -122,13 +125,13 @@ struct ScriptWriter {
 
 TEST(ScriptDecode, SplitsTheScriptIntoStepsAsTheGameRunsIt) {
   ScriptWriter w;
-  w.Enemy(1, 3).Enemy(1, 4).EndStep();   // step 1: two enemies at once
-  w.EndStep();                           // step 2: nothing
-  w.Op(0, 3);                            // seven words that are skipped
+  w.Enemy(1, 3).Enemy(1, 4).EndStep();  // step 1: two enemies at once
+  w.EndStep();                          // step 2: nothing
+  w.Op(0, 3);                           // seven words that are skipped
   for (int i = 0; i < 7; ++i) PutWord(w.bytes, 0x0002);
-  w.Op(177, 5).Op(160, 0);               // arithmetic without effect
+  w.Op(177, 5).Op(160, 0);                          // arithmetic without effect
   w.Place(83, 100, 20).Place(22, 0, 0).Op(0, 253);  // step 3: a crystal of kind 4 and big enemy 2
-  w.Enemy(14, 38).End();                 // step 4: the last
+  w.Enemy(14, 38).End();                            // step 4: the last
   mapcheck::DecodedScript script = mapcheck::DecodeScript(w.bytes);
   ASSERT_TRUE(script.problems.empty()) << Joined(script.problems);
   EXPECT_TRUE(script.endsWithEndOfScript);
@@ -173,14 +176,16 @@ TEST(ScriptCheck, FindsEachFault) {
       {"header only", ScriptWriter{}.bytes, "no instructions"},
       {"shorter than the header", Bytes{1, 2}, "shorter than its 4-byte header"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(Mentions(mapcheck::CheckScript(c.file), c.expected)) << c.name << ": " << Joined(mapcheck::CheckScript(c.file));
+  for (const Case& c : cases)
+    EXPECT_TRUE(Mentions(mapcheck::CheckScript(c.file), c.expected))
+        << c.name << ": " << Joined(mapcheck::CheckScript(c.file));
   // The same path in two different steps is a train, not a fault.
   EXPECT_TRUE(mapcheck::CheckScript(ScriptWriter{}.Enemy(1, 5).EndStep().Enemy(2, 5).End().bytes).empty());
 }
 
 TEST(ScriptSummary, CountsWhatAMissionBringsAndHowLongItsEnemiesFly) {
   ScriptWriter w;
-  w.Enemy(1, 1).Enemy(1, 2).EndStep();  // step 1, game steps 32 to 32 + 40
+  w.Enemy(1, 1).Enemy(1, 2).EndStep();       // step 1, game steps 32 to 32 + 40
   w.Enemy(7, 1).Place(80, 10, 0).EndStep();  // step 2, game step 64: the first two are still flying
   w.EndStep().EndStep();
   w.Enemy(7, 3).Place(21, 0, 0).Place(85, 10, 0).End();  // step 5, alone on the screen
@@ -209,7 +214,8 @@ int Byte(tileplan::Theme theme, int mask) { return tileplan::LevelByte(tileplan:
 
 struct LevelFile {
   Bytes bytes;
-  explicit LevelFile(tileplan::Theme theme) : bytes(size_t(campaign::kMapWidth * campaign::kMapRows), uint8_t(Byte(theme, 0))) {}
+  explicit LevelFile(tileplan::Theme theme)
+      : bytes(size_t(campaign::kMapWidth * campaign::kMapRows), uint8_t(Byte(theme, 0))) {}
   // Sets a cell in the looping part and in its copy among the first-screen rows.
   void Set(int row, int column, int byte) {
     bytes[size_t(row * campaign::kMapWidth + column)] = uint8_t(byte);
@@ -240,7 +246,8 @@ TEST(LevelCheck, AcceptsGroundJoinedTerrainAndAStripOfLights) {
 
 TEST(LevelCheck, FindsEachFault) {
   using namespace tileplan;
-  const campaign::LevelTerrain colony{kColony, kColony}, cityAndBase{kCity, kMetalBase}, lavaAndVoid{kVolcano, kDimension};
+  const campaign::LevelTerrain colony{kColony, kColony}, cityAndBase{kCity, kMetalBase},
+      lavaAndVoid{kVolcano, kDimension};
   struct Case {
     const char* name;
     std::function<void(LevelFile&)> spoil;
@@ -250,29 +257,41 @@ TEST(LevelCheck, FindsEachFault) {
   const Case cases[] = {
       {"byte below 20", [](LevelFile& l) { l.Set(10, 1, 19); }, colony, "outside 20 to 169"},
       {"byte above 169", [](LevelFile& l) { l.Set(10, 1, 170); }, colony, "outside 20 to 169"},
-      {"a tile without joins", [](LevelFile& l) { l.Set(10, 1, LevelByte(kBlackFrame)); }, colony, "no terrain to join"},
+      {"a tile without joins", [](LevelFile& l) { l.Set(10, 1, LevelByte(kBlackFrame)); }, colony,
+       "no terrain to join"},
       {"a lone raised corner", [](LevelFile& l) { l.Set(10, 1, Byte(kColony, 1)); }, colony, "do not join"},
-      {"half a raised corner", [](LevelFile& l) {
+      {"half a raised corner",
+       [](LevelFile& l) {
          l.Set(10, 1, Byte(kColony, 8));
          l.Set(10, 2, Byte(kColony, 4));
-       }, colony, "rows 10 and 11 do not join"},
-      {"the loop shows a seam", [](LevelFile& l) { l.bytes[size_t(258 * 8 + 3)] = uint8_t(LevelByte(GroundVariantFrame(kColony))); },
-       colony, "row 258, column 3 differs from row 2"},
-      {"another planet's terrain", [](LevelFile& l) { l.Set(50, 0, Byte(kDesert, 0)); }, colony, "not of this level's terrain"},
-      {"lights on grass", [](LevelFile& l) { l.Set(50, 0, LevelByte(kLightsFrame)); }, colony, "not of this level's terrain"},
-      {"terrain change on raised ground", [](LevelFile& l) {
+       },
+       colony, "rows 10 and 11 do not join"},
+      {"the loop shows a seam",
+       [](LevelFile& l) { l.bytes[size_t(258 * 8 + 3)] = uint8_t(LevelByte(GroundVariantFrame(kColony))); }, colony,
+       "row 258, column 3 differs from row 2"},
+      {"another planet's terrain", [](LevelFile& l) { l.Set(50, 0, Byte(kDesert, 0)); }, colony,
+       "not of this level's terrain"},
+      {"lights on grass", [](LevelFile& l) { l.Set(50, 0, LevelByte(kLightsFrame)); }, colony,
+       "not of this level's terrain"},
+      {"terrain change on raised ground",
+       [](LevelFile& l) {
          for (int c = 0; c < 8; ++c) l.Set(60, c, Byte(kCity, 15));
          for (int c = 0; c < 8; ++c) l.Set(59, c, Byte(kCity, 12));
          for (int c = 0; c < 8; ++c) l.Set(61, c, Byte(kMetalBase, 0));
-       }, cityAndBase, "rows 60 and 61 do not join"},
-      {"grounds that do not look alike", [](LevelFile& l) {
+       },
+       cityAndBase, "rows 60 and 61 do not join"},
+      {"grounds that do not look alike",
+       [](LevelFile& l) {
          for (int row = 70; row < 263; ++row)
            for (int c = 0; c < 8; ++c) l.bytes[size_t(row * 8 + c)] = uint8_t(Byte(kDimension, 0));
-       }, campaign::LevelTerrain{kColony, kDimension}, "rows 69 and 70 do not join"},
-      {"lights beside raised terrain", [](LevelFile& l) {
+       },
+       campaign::LevelTerrain{kColony, kDimension}, "rows 69 and 70 do not join"},
+      {"lights beside raised terrain",
+       [](LevelFile& l) {
          l.RaiseCorner(kCity, 80, 3);
          l.Set(79, 3, LevelByte(kLightsFrame));
-       }, cityAndBase, "do not join"},
+       },
+       cityAndBase, "do not join"},
       {"wrong length", [](LevelFile& l) { l.bytes.pop_back(); }, colony, "2103 bytes, not 2104"},
   };
   for (const Case& c : cases) {
@@ -285,12 +304,14 @@ TEST(LevelCheck, FindsEachFault) {
   LevelFile mixed(kVolcano);
   for (int row = 70; row < 120; ++row)
     for (int c = 0; c < 8; ++c) mixed.Set(row, c, Byte(kDimension, 0));
-  EXPECT_TRUE(mapcheck::CheckLevel(mixed.bytes, lavaAndVoid).empty()) << Joined(mapcheck::CheckLevel(mixed.bytes, lavaAndVoid));
+  EXPECT_TRUE(mapcheck::CheckLevel(mixed.bytes, lavaAndVoid).empty())
+      << Joined(mapcheck::CheckLevel(mixed.bytes, lavaAndVoid));
 }
 
 TEST(LevelTiles, EveryFrameOfAnAnimationShowsTheSameFill) {
   using namespace tileplan;
-  const std::pair<int, int> cycles[] = {{kLavaFrame, 3}, {kWaterFrame, 2}, {kBlinkFrame, 2}, {kPulseFrame, 2}, {kLightsFrame, 1}};
+  const std::pair<int, int> cycles[] = {
+      {kLavaFrame, 3}, {kWaterFrame, 2}, {kBlinkFrame, 2}, {kPulseFrame, 2}, {kLightsFrame, 1}};
   for (auto [first, count] : cycles) {
     mapcheck::LevelTile base = mapcheck::DescribeLevelByte(uint8_t(LevelByte(first)));
     ASSERT_TRUE(base.known) << first;
@@ -317,7 +338,9 @@ struct StarMapFile {
       Set(c.x, c.y, tileplan::kPlanetFirst + n);
     }
   }
-  void Set(int x, int y, int tile) { bytes[size_t(x + campaign::kStarMapSize * y)] = uint8_t(tileplan::StarByte(tile)); }
+  void Set(int x, int y, int tile) {
+    bytes[size_t(x + campaign::kStarMapSize * y)] = uint8_t(tileplan::StarByte(tile));
+  }
 };
 
 TEST(StarMapCheck, AcceptsPlanetsInPlaceAndANebulaThatJoins) {
@@ -340,18 +363,23 @@ TEST(StarMapCheck, FindsEachFault) {
     const char* expected;
   };
   const Case cases[] = {
-      {"a planet moved", [&](StarMapFile& m) {
+      {"a planet moved",
+       [&](StarMapFile& m) {
          m.Set(first.x, first.y, 0);
          m.Set(first.x + 1, first.y, tileplan::kPlanetFirst);
-       }, "planet 1 at (259, 181), meant for (258, 181)"},
+       },
+       "planet 1 at (259, 181), meant for (258, 181)"},
       {"a planet twice", [](StarMapFile& m) { m.Set(20, 20, tileplan::kPlanetFirst + 4); }, "planet 5 appears 2 times"},
-      {"a planet missing", [](StarMapFile& m) {
+      {"a planet missing",
+       [](StarMapFile& m) {
          campaign::Cell c = campaign::kPlanetCells[15];
          m.Set(c.x, c.y, 0);
-       }, "planet 16 appears 0 times"},
+       },
+       "planet 16 appears 0 times"},
       {"a further planet", [](StarMapFile& m) { m.Set(20, 20, tileplan::kFurtherPlanetFirst); }, "outside 20 to 65"},
       {"a byte below 20", [](StarMapFile& m) { m.bytes[7] = 3; }, "outside 20 to 65"},
-      {"a lone nebula tile", [](StarMapFile& m) { m.Set(50, 50, tileplan::kNebulaFirst + 15); }, "nebula at (49, 50) does not join"},
+      {"a lone nebula tile", [](StarMapFile& m) { m.Set(50, 50, tileplan::kNebulaFirst + 15); },
+       "nebula at (49, 50) does not join"},
       {"wrong length", [](StarMapFile& m) { m.bytes.resize(400 * 399); }, "bytes, not 160000"},
   };
   for (const Case& c : cases) {
@@ -423,7 +451,8 @@ TEST(GeneratedSet, EveryScriptIsSoundAndTheCampaignGrowsHarder) {
     EXPECT_LE(m.enemiesOfKind[13] + m.enemiesOfKind[14], 2) << "mission " << n << ": the rich visitors stay rare";
     EXPECT_LE(m.lastEnemyGone, m.steps + 4) << "mission " << n << ": enemies still arriving when it ends";
     if (n > 1) {
-      EXPECT_GT(m.enemies, missions[size_t(n - 2)].enemies) << "mission " << n << " brings no more enemies than the one before";
+      EXPECT_GT(m.enemies, missions[size_t(n - 2)].enemies)
+          << "mission " << n << " brings no more enemies than the one before";
     }
     for (int k = 1; k <= 6; ++k) crystals[size_t(k)] += m.crystalsOfKind[size_t(k)];
   }
@@ -433,7 +462,8 @@ TEST(GeneratedSet, EveryScriptIsSoundAndTheCampaignGrowsHarder) {
   EXPECT_TRUE(tutorial.bigEnemies.empty());
   for (int kind : {2, 3, 7, 10, 11, 12, 13, 14}) EXPECT_EQ(tutorial.enemiesOfKind[size_t(kind)], 0) << "kind " << kind;
   // The later missions end with a big enemy; the last has two.
-  for (int n = 9; n <= campaign::kPlanetCount; ++n) EXPECT_FALSE(missions[size_t(n - 1)].bigEnemies.empty()) << "mission " << n;
+  for (int n = 9; n <= campaign::kPlanetCount; ++n)
+    EXPECT_FALSE(missions[size_t(n - 1)].bigEnemies.empty()) << "mission " << n;
   EXPECT_EQ(missions.back().bigEnemies.size(), 2u);
   // Strong crystals (double laser, energy) are rarer than rapid fire.
   EXPECT_LT(crystals[2], crystals[1]);

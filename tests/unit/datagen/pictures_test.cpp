@@ -2,6 +2,7 @@
 // rules of the transparent ones, the cockpit displays matching the digit picture, the level
 // tiles joining at their edges, and the generator giving the same bytes every time.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,8 +13,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "gfx/game_palette.h"
 
@@ -29,33 +28,33 @@ struct PictureGeometry {
 
 // The pictures the game loads, with the sizes it loads them with.
 const PictureGeometry kPictures[] = {
-    {"Other/Digits", 16, 32, 11, false},    {"Tiles/Tiles", 64, 64, 150, false},
-    {"Other/0to9", 8, 16, 10, true},        {"Other/BIGFONT", 64, 64, 26, true},
-    {"Other/Mouse", 32, 32, 6, true},       {"Tiles/StarGfx", 64, 64, 62, false},
-    {"Other/Font1", 16, 16, 96, true},      {"Other/Font0", 8, 14, 96, true},
-    {"shop/KrisAnw", 32, 32, 8, true},      {"Other/LevPic", 208, 110, 16, false},
-    {"Other/cred", 392, 440, 1, false},     {"shop/equip", 128, 128, 16, false},
-    {"shop/equipsml", 32, 32, 16, true},    {"Sprites/Player1", 64, 64, 3, true},
-    {"Sprites/Schuss", 8, 8, 1, true},      {"Sprites/Fire", 16, 16, 1, true},
-    {"Sprites/RocketE", 16, 32, 1, true},   {"Sprites/SchussE", 8, 8, 1, true},
-    {"Sprites/SchussEr", 8, 8, 1, true},    {"Other/cross", 32, 32, 1, true},
-    {"Sprites/Kugel", 16, 17, 1, true},     {"Sprites/Lasers", 8, 64, 3, true},
-    {"Sprites/RockBRG", 16, 32, 3, true},   {"Sprites/NucBlast", 16, 17, 1, true},
-    {"Sprites/wall", 16, 48, 2, true},      {"Sprites/Enemy1", 64, 64, 2, true},
-    {"Sprites/Enemy2", 64, 64, 2, true},    {"Sprites/Enemy3", 64, 64, 2, true},
-    {"Sprites/Enemy4", 64, 64, 2, true},    {"Sprites/Enemy5", 64, 64, 2, true},
-    {"Sprites/Enemy6", 64, 64, 2, true},    {"Sprites/Enemy7", 64, 64, 2, true},
-    {"Sprites/Enemy8", 64, 64, 2, true},    {"Sprites/Enemy9", 32, 32, 2, true},
-    {"Sprites/Enemy10", 32, 32, 2, true},   {"Sprites/Enemy11", 64, 64, 2, true},
-    {"Sprites/Enemy12", 64, 64, 2, true},   {"Sprites/Enemy13", 64, 64, 2, true},
-    {"Sprites/Enemy14", 64, 64, 2, true},   {"Sprites/Enemy15", 64, 64, 2, true},
-    {"Sprites/Enemy16", 64, 64, 2, true},   {"Sprites/BIG1", 180, 128, 1, true},
-    {"Sprites/BIG2", 176, 138, 1, true},    {"Sprites/BIG3", 180, 128, 1, true},
-    {"Sprites/BIG4", 180, 128, 1, true},    {"shop/Crystals", 16, 16, 6, true},
-    {"Sprites/Explode", 64, 64, 8, true},   {"Other/SideBar", 128, 480, 1, false},
-    {"Other/BottBar", 512, 32, 1, false},   {"Other/SideBar2", 128, 480, 1, false},
-    {"Other/Titel", 640, 480, 1, false},    {"Other/MisScr", 640, 480, 1, false},
-    {"Other/LevEdit", 640, 480, 1, false},  {"shop/shop", 640, 480, 1, false},
+    {"Other/Digits", 16, 32, 11, false},   {"Tiles/Tiles", 64, 64, 150, false},
+    {"Other/0to9", 8, 16, 10, true},       {"Other/BIGFONT", 64, 64, 26, true},
+    {"Other/Mouse", 32, 32, 6, true},      {"Tiles/StarGfx", 64, 64, 62, false},
+    {"Other/Font1", 16, 16, 96, true},     {"Other/Font0", 8, 14, 96, true},
+    {"shop/KrisAnw", 32, 32, 8, true},     {"Other/LevPic", 208, 110, 16, false},
+    {"Other/cred", 392, 440, 1, false},    {"shop/equip", 128, 128, 16, false},
+    {"shop/equipsml", 32, 32, 16, true},   {"Sprites/Player1", 64, 64, 3, true},
+    {"Sprites/Schuss", 8, 8, 1, true},     {"Sprites/Fire", 16, 16, 1, true},
+    {"Sprites/RocketE", 16, 32, 1, true},  {"Sprites/SchussE", 8, 8, 1, true},
+    {"Sprites/SchussEr", 8, 8, 1, true},   {"Other/cross", 32, 32, 1, true},
+    {"Sprites/Kugel", 16, 17, 1, true},    {"Sprites/Lasers", 8, 64, 3, true},
+    {"Sprites/RockBRG", 16, 32, 3, true},  {"Sprites/NucBlast", 16, 17, 1, true},
+    {"Sprites/wall", 16, 48, 2, true},     {"Sprites/Enemy1", 64, 64, 2, true},
+    {"Sprites/Enemy2", 64, 64, 2, true},   {"Sprites/Enemy3", 64, 64, 2, true},
+    {"Sprites/Enemy4", 64, 64, 2, true},   {"Sprites/Enemy5", 64, 64, 2, true},
+    {"Sprites/Enemy6", 64, 64, 2, true},   {"Sprites/Enemy7", 64, 64, 2, true},
+    {"Sprites/Enemy8", 64, 64, 2, true},   {"Sprites/Enemy9", 32, 32, 2, true},
+    {"Sprites/Enemy10", 32, 32, 2, true},  {"Sprites/Enemy11", 64, 64, 2, true},
+    {"Sprites/Enemy12", 64, 64, 2, true},  {"Sprites/Enemy13", 64, 64, 2, true},
+    {"Sprites/Enemy14", 64, 64, 2, true},  {"Sprites/Enemy15", 64, 64, 2, true},
+    {"Sprites/Enemy16", 64, 64, 2, true},  {"Sprites/BIG1", 180, 128, 1, true},
+    {"Sprites/BIG2", 176, 138, 1, true},   {"Sprites/BIG3", 180, 128, 1, true},
+    {"Sprites/BIG4", 180, 128, 1, true},   {"shop/Crystals", 16, 16, 6, true},
+    {"Sprites/Explode", 64, 64, 8, true},  {"Other/SideBar", 128, 480, 1, false},
+    {"Other/BottBar", 512, 32, 1, false},  {"Other/SideBar2", 128, 480, 1, false},
+    {"Other/Titel", 640, 480, 1, false},   {"Other/MisScr", 640, 480, 1, false},
+    {"Other/LevEdit", 640, 480, 1, false}, {"shop/shop", 640, 480, 1, false},
 };
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
@@ -103,10 +102,8 @@ TEST(Pictures, TransparentPicturesKeepTheirKeyColourOutsideTheShape) {
       for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) visible += pic.At(f, x, y) != key;
       bool blankGlyph = (std::string(p.path) == "Other/Font1" || std::string(p.path) == "Other/Font0") && f == 1;
-      if (blankGlyph)
-        EXPECT_EQ(visible, 0);
-      else
-        EXPECT_GT(visible, 0);
+      if (blankGlyph) EXPECT_EQ(visible, 0);
+      else EXPECT_GT(visible, 0);
     }
   }
 }
@@ -136,7 +133,8 @@ TEST(Pictures, BannerLettersFitTheirAdvances) {
 // The see-through windows show index 20 of a window's contents as glass; the pictures that
 // appear inside windows must not use it, or holes would open in them.
 TEST(Pictures, PicturesShownInWindowsAvoidTheGlassIndex) {
-  for (const auto& p : {PictureGeometry{"Other/cred", 392, 440, 1, false}, PictureGeometry{"Other/LevPic", 208, 110, 16, false}}) {
+  for (const auto& p :
+       {PictureGeometry{"Other/cred", 392, 440, 1, false}, PictureGeometry{"Other/LevPic", 208, 110, 16, false}}) {
     Picture pic = Load(p.path, p.width, p.height, p.frames);
     ASSERT_EQ(pic.bytes.size(), size_t(p.width) * p.height * p.frames) << p.path;
     EXPECT_EQ(std::count(pic.bytes.begin(), pic.bytes.end(), uint8_t(20)), 0) << p.path;
@@ -155,8 +153,10 @@ TEST(Pictures, AnimationFramesDiffer) {
     std::string path;
     int width, height, frames;
   };
-  std::vector<Cycle> cycles = {{"Sprites/Player1", 64, 64, 3}, {"Other/Mouse", 32, 32, 6},
-                               {"Sprites/Explode", 64, 64, 8}, {"Other/Digits", 16, 32, 11}};
+  std::vector<Cycle> cycles = {{"Sprites/Player1", 64, 64, 3},
+                               {"Other/Mouse", 32, 32, 6},
+                               {"Sprites/Explode", 64, 64, 8},
+                               {"Other/Digits", 16, 32, 11}};
   for (int n = 1; n <= 16; ++n) {
     int size = (n == 9 || n == 10) ? 32 : 64;
     cycles.push_back({"Sprites/Enemy" + std::to_string(n), size, size, 2});
@@ -177,7 +177,8 @@ TEST(Pictures, AnimationFramesDiffer) {
   Picture ship = Load("Sprites/Player1", 64, 64, 3);
   int plain = 0, shielded = 0;
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) plain += ship.At(1, x, y) != ship.bytes[0], shielded += ship.At(3, x, y) != ship.bytes[0];
+    for (int x = 0; x < 64; ++x)
+      plain += ship.At(1, x, y) != ship.bytes[0], shielded += ship.At(3, x, y) != ship.bytes[0];
   EXPECT_GT(shielded, plain + 400);
 }
 
@@ -192,12 +193,12 @@ struct NumberField {
   int onesX, y, cells;
 };
 const NumberField kFields[] = {
-    {"Other/SideBar", 512, 0, 128, 617, 25, 6},  {"Other/SideBar", 512, 0, 128, 617, 82, 6},
-    {"Other/SideBar", 512, 0, 128, 617, 145, 2}, {"Other/SideBar", 512, 0, 128, 616, 190, 2},
-    {"Other/SideBar", 512, 0, 128, 616, 236, 2}, {"Other/SideBar", 512, 0, 128, 616, 300, 2},
-    {"Other/SideBar", 512, 0, 128, 616, 356, 2}, {"Other/SideBar", 512, 0, 128, 540, 299, 2},
-    {"Other/SideBar", 512, 0, 128, 540, 356, 2}, {"Other/SideBar", 512, 0, 128, 559, 438, 3},
-    {"Other/SideBar", 512, 0, 128, 615, 438, 2}, {"Other/SideBar2", 512, 0, 128, 617, 291, 6},
+    {"Other/SideBar", 512, 0, 128, 617, 25, 6},   {"Other/SideBar", 512, 0, 128, 617, 82, 6},
+    {"Other/SideBar", 512, 0, 128, 617, 145, 2},  {"Other/SideBar", 512, 0, 128, 616, 190, 2},
+    {"Other/SideBar", 512, 0, 128, 616, 236, 2},  {"Other/SideBar", 512, 0, 128, 616, 300, 2},
+    {"Other/SideBar", 512, 0, 128, 616, 356, 2},  {"Other/SideBar", 512, 0, 128, 540, 299, 2},
+    {"Other/SideBar", 512, 0, 128, 540, 356, 2},  {"Other/SideBar", 512, 0, 128, 559, 438, 3},
+    {"Other/SideBar", 512, 0, 128, 615, 438, 2},  {"Other/SideBar2", 512, 0, 128, 617, 291, 6},
     {"Other/SideBar2", 512, 0, 128, 559, 353, 3}, {"Other/SideBar2", 512, 0, 128, 615, 353, 2},
     {"shop/shop", 0, 0, 640, 245, 105, 6},
 };
@@ -282,7 +283,7 @@ std::vector<int> LevelFramesOf(int theme, int mask) {
     }
   };
   std::vector<int> frames{regular(theme * 17 + mask)};
-  if (mask == 0) frames.push_back(regular(theme * 17 + 16));          // the ground variant
+  if (mask == 0) frames.push_back(regular(theme * 17 + 16));                   // the ground variant
   if (theme == 1 && mask == 15) frames.insert(frames.end(), {103, 104, 105});  // lava
   if (theme == 4 && mask == 0) frames.insert(frames.end(), {106, 107});        // water
   if (theme == 6 && mask == 15) frames.insert(frames.end(), {108, 109});       // machinery

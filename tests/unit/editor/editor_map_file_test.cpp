@@ -88,8 +88,8 @@ TEST_F(EditorMapFileTest, CellsBeyondAShortFileAreNoCells) {
 TEST_F(EditorMapFileTest, SwitchingMapsKeepsWhatTheNewMapAllows) {
   struct Case {
     uint16_t from, to;
-    uint16_t paletteTop, scrollRow, scrollColumn, currentTile;                  // left by the first map
-    uint16_t wantPaletteTop, wantRow, wantColumn, wantTile;                     // on the second
+    uint16_t paletteTop, scrollRow, scrollColumn, currentTile;  // left by the first map
+    uint16_t wantPaletteTop, wantRow, wantColumn, wantTile;     // on the second
   };
   const Case cases[] = {
       // a level's last palette position and tile 100 are beyond the 62 star tiles

@@ -1,8 +1,8 @@
+#include "enemies/aim.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "enemies/aim.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include "enemies/enemy_behaviours.h"
+
 #include <gtest/gtest.h>
 
 #include "app/game_random.h"
-#include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_fire.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
@@ -144,14 +145,14 @@ TEST_F(EnemyBehavioursTest, BigEnemyGlidesInThenSweepsBetween0And296) {
   }
   EXPECT_EQ(xs[0], -296);
   EXPECT_EQ(xs[73], -4);
-  EXPECT_EQ(xs[74], 0);          // 75 steps to arrive
+  EXPECT_EQ(xs[74], 0);  // 75 steps to arrive
   EXPECT_EQ(xs[75], 4);
-  EXPECT_EQ(xs[74 + 74], 296);   // 74 steps to the right end
+  EXPECT_EQ(xs[74 + 74], 296);  // 74 steps to the right end
   EXPECT_EQ(xs[74 + 75], 292);
-  EXPECT_EQ(xs[74 + 148], 0);    // and 74 back
-  EXPECT_EQ(xs[74 + 149], -4);   // one step past the left edge
-  EXPECT_EQ(xs[74 + 150], 0);    // and back in
-  EXPECT_EQ(xs[74 + 151], 4);    // to start again
+  EXPECT_EQ(xs[74 + 148], 0);   // and 74 back
+  EXPECT_EQ(xs[74 + 149], -4);  // one step past the left edge
+  EXPECT_EQ(xs[74 + 150], 0);   // and back in
+  EXPECT_EQ(xs[74 + 151], 4);   // to start again
   EXPECT_EQ(xs[74 + 152], 8);
   for (size_t i = 75; i < xs.size(); ++i) {
     EXPECT_GE(xs[i], -4) << i;

@@ -1,7 +1,8 @@
+#include "enemies/enemy_fire.h"
+
 #include <gtest/gtest.h>
 
 #include "app/game_random.h"
-#include "enemies/enemy_fire.h"
 #include "enemies/explosions.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
@@ -121,18 +122,12 @@ TEST_F(EnemyFireTest, ShotsDieWhenTheyLeaveTheField) {
     bool dies;
   };
   const Case cases[] = {
-      {"bullet to 480", BulletFall, 0, 472, 0, 0, false},
-      {"bullet to 481", BulletFall, 0, 473, 0, 0, true},
-      {"rocket to 480", RocketFall, 0, 466, 0, 0, false},
-      {"rocket to 481", RocketFall, 0, 467, 0, 0, true},
-      {"aimed to y 448", AimedShotMove, 10, 442, 0, 6, false},
-      {"aimed to y 449", AimedShotMove, 10, 443, 0, 6, true},
-      {"aimed to y 0", AimedShotMove, 10, 6, 0, -6, false},
-      {"aimed to y -1", AimedShotMove, 10, 5, 0, -6, true},
-      {"aimed to x 512", AimedShotMove, 506, 10, 6, 0, false},
-      {"aimed to x 513", AimedShotMove, 507, 10, 6, 0, true},
-      {"aimed to x 0", AimedShotMove, 6, 10, -6, 0, false},
-      {"aimed to x -1", AimedShotMove, 5, 10, -6, 0, true},
+      {"bullet to 480", BulletFall, 0, 472, 0, 0, false},      {"bullet to 481", BulletFall, 0, 473, 0, 0, true},
+      {"rocket to 480", RocketFall, 0, 466, 0, 0, false},      {"rocket to 481", RocketFall, 0, 467, 0, 0, true},
+      {"aimed to y 448", AimedShotMove, 10, 442, 0, 6, false}, {"aimed to y 449", AimedShotMove, 10, 443, 0, 6, true},
+      {"aimed to y 0", AimedShotMove, 10, 6, 0, -6, false},    {"aimed to y -1", AimedShotMove, 10, 5, 0, -6, true},
+      {"aimed to x 512", AimedShotMove, 506, 10, 6, 0, false}, {"aimed to x 513", AimedShotMove, 507, 10, 6, 0, true},
+      {"aimed to x 0", AimedShotMove, 6, 10, -6, 0, false},    {"aimed to x -1", AimedShotMove, 5, 10, -6, 0, true},
   };
   for (const Case& c : cases) {
     GameObject shot{};

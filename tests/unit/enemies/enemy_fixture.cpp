@@ -1,7 +1,8 @@
 #include "enemy_fixture.h"
 
-#include <fstream>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "app/game_random.h"
 #include "enemies/spawn.h"

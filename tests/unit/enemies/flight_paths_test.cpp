@@ -1,7 +1,8 @@
+#include "enemies/flight_paths.h"
+
 #include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
-#include "enemies/flight_paths.h"
 
 namespace enemy_test {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(FlightPathsTest, LoadsAllThirtyEightAndReadsBigEndianSignedPoints) {
 }
 
 TEST_F(FlightPathsTest, EverythingOutsideTheLoadedDataReadsAsTheEndMarker) {
-  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, 30, 40}));       // no end marker
+  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, 30, 40}));     // no end marker
   WriteDataFile("Data/NEMO/02.nem", Bytes{0, 5, 0, 6, 0, 7, 0});  // odd size: one point and 3 bytes
   WriteDataFile("Data/NEMO/03.nem", Bytes{});                     // empty
   // 04.nem is missing.

@@ -1,13 +1,17 @@
+#include "enemies/random_range.h"
+
 #include <gtest/gtest.h>
 
 #include "app/game_random.h"
-#include "enemies/random_range.h"
 
 namespace {
 
 class RandomRangeTest : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = gameRandomState; SeedGameRandom(1); }
+  void SetUp() override {
+    saved_ = gameRandomState;
+    SeedGameRandom(1);
+  }
   void TearDown() override { gameRandomState = saved_; }
   uint32_t saved_ = 1;
 };

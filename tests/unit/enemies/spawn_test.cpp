@@ -1,3 +1,5 @@
+#include "enemies/spawn.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 #include "app/game_random.h"
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_catalogue.h"
-#include "enemies/spawn.h"
 #include "enemy_fixture.h"
 #include "game/collision.h"
 #include "game/object_list.h"
@@ -24,11 +25,11 @@ struct KindRow {
 
 // The catalogue as the game designer wrote it down.
 constexpr KindRow kKinds[] = {
-    {1, 1, 64, 10, 150, 200, 4},     {2, 13, 64, 20, 250, 180, 3},  {3, 3, 64, 20, 230, 180, 3},
-    {4, 2, 64, 10, 185, 100, 3},     {5, 6, 64, 10, 150, 100, 2},   {6, 7, 64, 10, 150, 180, 4},
-    {7, 8, 64, 25, 250, 180, 2},     {8, 9, 32, 5, 50, 180, 5},     {9, 10, 32, 5, 75, 180, 5},
-    {10, 4, 64, 100, 260, 100, 4},   {11, 5, 64, 100, 275, 90, 3},  {12, 16, 64, 100, 245, 90, 3},
-    {13, 11, 64, 100, 5500, 90, 6},  {14, 15, 64, 100, 5555, 90, 6},
+    {1, 1, 64, 10, 150, 200, 4},    {2, 13, 64, 20, 250, 180, 3},   {3, 3, 64, 20, 230, 180, 3},
+    {4, 2, 64, 10, 185, 100, 3},    {5, 6, 64, 10, 150, 100, 2},    {6, 7, 64, 10, 150, 180, 4},
+    {7, 8, 64, 25, 250, 180, 2},    {8, 9, 32, 5, 50, 180, 5},      {9, 10, 32, 5, 75, 180, 5},
+    {10, 4, 64, 100, 260, 100, 4},  {11, 5, 64, 100, 275, 90, 3},   {12, 16, 64, 100, 245, 90, 3},
+    {13, 11, 64, 100, 5500, 90, 6}, {14, 15, 64, 100, 5555, 90, 6},
 };
 
 TEST_F(SpawnTest, EveryKindStartsWithItsCatalogueValues) {

@@ -1,9 +1,10 @@
+#include "enemies/wave_script.h"
+
 #include <gtest/gtest.h>
 
-#include "enemy_fixture.h"
 #include "enemies/enemy_catalogue.h"
 #include "enemies/spawn.h"
-#include "enemies/wave_script.h"
+#include "enemy_fixture.h"
 
 namespace enemy_test {
 namespace {
@@ -201,11 +202,20 @@ TEST_F(WaveScriptTest, SpawnWithAKindOutsideTheCatalogueMakesNothing) {
 
 TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
   LoadScript(ScriptOf({
-      Op(240, 200), Op(241, 100), Op(160, 0),  // A 200 > B 100
-      Op(177, 255), Op(178, 1), Op(224, 0),    // A 455, B 101, C = A
-      Op(179, 9),                              // B = B + A = 556
-      Op(160, 1), Op(187, 4), Op(188, 7),      // A < B; 187 and 188 do nothing
-      Op(0, 7), Op(160, 9), kEndStep, kEndStep,
+      Op(240, 200),
+      Op(241, 100),
+      Op(160, 0),  // A 200 > B 100
+      Op(177, 255),
+      Op(178, 1),
+      Op(224, 0),  // A 455, B 101, C = A
+      Op(179, 9),  // B = B + A = 556
+      Op(160, 1),
+      Op(187, 4),
+      Op(188, 7),  // A < B; 187 and 188 do nothing
+      Op(0, 7),
+      Op(160, 9),
+      kEndStep,
+      kEndStep,
   }));
   RunWaveScript();
   EXPECT_EQ(waveScript.a, 455);
@@ -225,16 +235,12 @@ TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
 TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
   // A doubles itself (A = A + B after B = A) until it passes 32767 and turns negative.
   std::initializer_list<int> doubling = {
-      Op(240, 128),
-      Op(241, 0), Op(179, 0), Op(180, 0),  // 256
-      Op(241, 0), Op(179, 0), Op(180, 0),  // 512
-      Op(241, 0), Op(179, 0), Op(180, 0),  // ...
-      Op(241, 0), Op(179, 0), Op(180, 0),
-      Op(241, 0), Op(179, 0), Op(180, 0),
-      Op(241, 0), Op(179, 0), Op(180, 0),
-      Op(241, 0), Op(179, 0), Op(180, 0),
-      Op(241, 0), Op(179, 0), Op(180, 0),  // 32768 wraps to -32768
-      Op(241, 1), Op(160, 1),              // -32768 < 1
+      Op(240, 128), Op(241, 0), Op(179, 0), Op(180, 0),  // 256
+      Op(241, 0),   Op(179, 0), Op(180, 0),              // 512
+      Op(241, 0),   Op(179, 0), Op(180, 0),              // ...
+      Op(241, 0),   Op(179, 0), Op(180, 0), Op(241, 0), Op(179, 0), Op(180, 0), Op(241, 0), Op(179, 0),
+      Op(180, 0),   Op(241, 0), Op(179, 0), Op(180, 0), Op(241, 0), Op(179, 0), Op(180, 0),  // 32768 wraps to -32768
+      Op(241, 1),   Op(160, 1),                                                              // -32768 < 1
       kEndStep,
   };
   LoadScript(ScriptOf(doubling));
@@ -258,8 +264,8 @@ TEST_F(WaveScriptTest, ReloadingResetsTheInterpreter) {
 TEST_F(WaveScriptTest, TheSpawnTallyCountsWhatCameIntoPlayAndStartsAfreshWithEachScript) {
   // Two enemies, a kind outside the catalogue, a big enemy, two crystals and a crystal
   // kind outside the six.
-  LoadScript(ScriptOf({kSpawn, 4, 1, kSpawn, 15, 1, kPlace, 21, 0, 0, kEndStep, kPlace, 80, 50, 60, kPlace, 86, 50,
-                       60, kSpawn, 9, 2, kPlace, 85, 70, 60, kEndScript}));
+  LoadScript(ScriptOf({kSpawn, 4,      1,  kSpawn, 15, 1,      kPlace, 21, 0,      0,  kEndStep, kPlace, 80,        50,
+                       60,     kPlace, 86, 50,     60, kSpawn, 9,      2,  kPlace, 85, 70,       60,     kEndScript}));
   EXPECT_EQ(spawnTally.enemies, 0u);
   RunWaveScript();
   EXPECT_EQ(spawnTally.enemies, 1u);

@@ -1,6 +1,8 @@
 // The cockpit: where its numbers, icons, bars, planet picture and radar land on the screen,
 // and its two once-per-step duties. The pictures are the tests' own: every frame of a
 // picture is one flat colour, so a pixel tells which frame was drawn there.
+#include "game/cockpit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,23 +10,22 @@
 
 #include "app/screen_state.h"
 #include "campaign/campaign.h"
-#include "game/cockpit.h"
+#include "fight_test_support.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
-#include "game/radar.h"
 #include "game/player_specials.h"
+#include "game/radar.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
-#include "fight_test_support.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
 
 namespace {
 
 // Colours of the test pictures: frame f of a picture shows base + f - 1.
-constexpr uint8_t kDigitBase = 100;   // frame 1 (empty cell) 100, digit d 101 + d
+constexpr uint8_t kDigitBase = 100;  // frame 1 (empty cell) 100, digit d 101 + d
 constexpr uint8_t kSideBar = 40;
 constexpr uint8_t kSideBar2 = 45;
 constexpr uint8_t kBottomBar = 50;

@@ -5,13 +5,13 @@
 #include "app/screen_state.h"
 #include "audio/sound.h"
 #include "enemies/spawn.h"
+#include "fight_test_support.h"
 #include "game/collision.h"
 #include "game/damage.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/player_specials.h"
-#include "fight_test_support.h"
 #include "ui/new_game.h"
 
 namespace {
@@ -148,12 +148,10 @@ TEST_F(FightCollisionTest, ShotDamageIsTheSumOfThePowersOverFifteenAndAtLeastOne
     int16_t damage;
   };
   const Case cases[] = {
-      {5, 10, 1},   // a "Hard" start
-      {3, 4, 1},    // below 15 still hits
-      {0, 0, 1},
-      {20, 15, 2},  // an "Easy" start
-      {29, 15, 2},
-      {45, 15, 4},
+      {5, 10, 1},                       // a "Hard" start
+      {3, 4, 1},                        // below 15 still hits
+      {0, 0, 1},          {20, 15, 2},  // an "Easy" start
+      {29, 15, 2},        {45, 15, 4},
       {600000, 0, 1},  // 40000 does not fit 16 bits: it wraps below 1 and is raised to 1
       {491505, 0, 32767},
   };
@@ -292,8 +290,8 @@ TEST_F(FightCollisionTest, PassingAMultipleOf25000BringsShipsTwoOnEasy) {
     GameObject* enemy = Enemy(kObjectEnemy, 0, 0, 64, 64, 1, c.worth);
     KillReward(enemy);
     EXPECT_EQ(player.score, c.score + static_cast<uint32_t>(c.worth));
-    EXPECT_EQ(player.ships, 3 + c.shipsGained) << "difficulty " << c.difficulty << ", score " << c.score << " + "
-                                               << c.worth;
+    EXPECT_EQ(player.ships, 3 + c.shipsGained)
+        << "difficulty " << c.difficulty << ", score " << c.score << " + " << c.worth;
   }
 }
 

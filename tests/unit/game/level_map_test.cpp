@@ -1,8 +1,9 @@
+#include "game/level_map.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/level_map.h"
 #include "game_test_support.h"
 
 namespace {
@@ -18,7 +19,9 @@ class LevelMapTest : public GameCoreTest {
     LoadLevel(0);  // reads nothing, restarts every cell
     return cell;
   }
-  static std::vector<uint8_t> Level(uint8_t fill, size_t size = kLevelGridBytes) { return std::vector<uint8_t>(size, fill); }
+  static std::vector<uint8_t> Level(uint8_t fill, size_t size = kLevelGridBytes) {
+    return std::vector<uint8_t>(size, fill);
+  }
 };
 
 TEST_F(LevelMapTest, TileAnimationSequences) {

@@ -1,6 +1,8 @@
 // The mission frame on the virtual clock: its start-up, the pace of its game steps, the
 // map and the wave script standing still while a big enemy lives, the fight inside the
 // steps, the regeneration item, and the two endings with their banners.
+#include "game/mission_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +17,12 @@
 #include "campaign/campaign.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
+#include "fight_test_support.h"
 #include "game/level_map.h"
-#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "gfx/asset_table.h"
-#include "fight_test_support.h"
 #include "platform/headless_control.h"
 
 namespace {
@@ -89,7 +90,8 @@ class MissionFrameTest : public FightTest {
     return found;
   }
   static size_t Glyphs(const char* text) {
-    return static_cast<size_t>(std::count_if(text, text + std::char_traits<char>::length(text), [](char c) { return c != ' '; }));
+    return static_cast<size_t>(
+        std::count_if(text, text + std::char_traits<char>::length(text), [](char c) { return c != ' '; }));
   }
 };
 
@@ -169,7 +171,7 @@ TEST_F(MissionFrameTest, TheLevelAndStartLineFollowTheCurrentPlanet) {
 
 TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControlsGoOn) {
   WriteCrystalScript(20);
-  StartAndStep(40);  // one wave step has brought a crystal
+  StartAndStep(40);         // one wave step has brought a crystal
   player.energy = 1000000;  // the big enemy's guns must not end the mission here
   ASSERT_EQ(OfType(enemyList, kObjectCrystalFirst).size(), 1u);
   SpawnBigEnemy(0);
@@ -312,9 +314,9 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
   const auto events = Events();
-  EXPECT_NE(std::find(events.begin(), events.end(),
-                      std::string("mci open ") + kTitleMusic + " type sequencer alias MUSIC"),
-            events.end());
+  EXPECT_NE(
+      std::find(events.begin(), events.end(), std::string("mci open ") + kTitleMusic + " type sequencer alias MUSIC"),
+      events.end());
 }
 
 TEST_F(MissionFrameTest, LosingTheLastShipWhileTheCompletionBannerRisesAddsNoGameOverAndEndsOnTheTitle) {

@@ -11,13 +11,13 @@
 #include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "enemies/spawn.h"
+#include "fight_test_support.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
-#include "fight_test_support.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
 #include "ui/dialog.h"
@@ -132,7 +132,7 @@ TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScor
   EXPECT_EQ(std::string() + glyphAt(0, 408) + glyphAt(16, 408) + glyphAt(32, 408), "255");
   EXPECT_EQ(std::string() + glyphAt(0, 428) + glyphAt(16, 428), "12");
   EXPECT_EQ(glyphAt(400, 408), '7');
-  EXPECT_NE(glyphAt(416, 408) , '7');
+  EXPECT_NE(glyphAt(416, 408), '7');
   largeFont = saved;
 }
 

@@ -58,11 +58,11 @@ TEST_F(ObjectCollideTest, ClosedBoxesInSixteenBits) {
     bool hit;
   };
   const Case cases[] = {
-      {0, 0, 16, 16, 16, 0, 8, 8, true},     // a's right edge on b's left edge
-      {0, 0, 16, 16, 17, 0, 8, 8, false},    // one pixel apart
-      {24, 0, 16, 16, 16, 0, 8, 8, true},    // b's right edge on a's left edge
+      {0, 0, 16, 16, 16, 0, 8, 8, true},   // a's right edge on b's left edge
+      {0, 0, 16, 16, 17, 0, 8, 8, false},  // one pixel apart
+      {24, 0, 16, 16, 16, 0, 8, 8, true},  // b's right edge on a's left edge
       {25, 0, 16, 16, 16, 0, 8, 8, false},
-      {0, 0, 16, 16, 0, 16, 8, 8, true},     // bottom on top
+      {0, 0, 16, 16, 0, 16, 8, 8, true},  // bottom on top
       {0, 0, 16, 16, 0, 17, 8, 8, false},
       {0, 25, 16, 16, 0, 16, 8, 8, false},
       {16, 16, 16, 16, 0, 0, 16, 16, true},  // corners touch
@@ -77,7 +77,8 @@ TEST_F(ObjectCollideTest, ClosedBoxesInSixteenBits) {
     Box(a, c.ax, c.ay, c.aw, c.ah, Record);
     Box(b, c.bx, c.by, c.bw, c.bh, Record);
     CollideLists(a, b);
-    EXPECT_EQ(calls.size(), c.hit ? 1u : 0u) << "a at (" << c.ax << "," << c.ay << ") b at (" << c.bx << "," << c.by << ")";
+    EXPECT_EQ(calls.size(), c.hit ? 1u : 0u)
+        << "a at (" << c.ax << "," << c.ay << ") b at (" << c.bx << "," << c.by << ")";
   }
 }
 
@@ -93,7 +94,7 @@ TEST_F(ObjectCollideTest, OnlyTheHandlerOfTheFirstListRunsForEveryPair) {
 TEST_F(ObjectCollideTest, DeadObjectsAndTheSameObjectAreSkipped) {
   Box(a, 1, 0, 8, 8, RecordAndDie);  // dies at its first hit and meets no further object
   Box(a, 2, 0, 8, 8, Record)->dead = 1;
-  Box(a, 3, 0, 8, 8, nullptr);       // no handler: nothing runs
+  Box(a, 3, 0, 8, 8, nullptr);  // no handler: nothing runs
   Box(b, 4, 0, 8, 8, Record);
   Box(b, 5, 0, 8, 8, Record)->dead = 1;
   Box(b, 6, 0, 8, 8, Record);
@@ -127,7 +128,10 @@ TEST_F(ObjectCollideTest, RunObjectsMovesFirstThenTestsTheEnemySideAgainstTheShi
   met = nullptr;
   // Flies onto the ship in its update; the collision pass of the same step sees it there.
   GameObject* enemy = Box(enemyList, 0, 0, 16, 16, [](GameObject*, GameObject* other) { met = other; });
-  enemy->behaviour = [](GameObject* self) { self->x = 230; self->y = 390; };
+  enemy->behaviour = [](GameObject* self) {
+    self->x = 230;
+    self->y = 390;
+  };
   // Effects never take part, even lying on the ship with a handler.
   Box(effectList, 230, 390, 16, 16, RecordAndDie);
   player.playerX = 224;

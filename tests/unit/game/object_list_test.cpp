@@ -1,6 +1,7 @@
+#include "game/object_list.h"
+
 #include <gtest/gtest.h>
 
-#include "game/object_list.h"
 #include "game/objects.h"
 #include "game/player_ship.h"
 #include "game_test_support.h"

@@ -50,13 +50,12 @@ TEST_F(ObjectUpdateTest, DeadObjectsLeaveAndTheOthersUpdateOnce) {
     const char* afterSecondPass;
   };
   const Case cases[] = {
-      {"D...", "bcd", "bcd"},     // dead at the start
-      {".D..", "acd", "acd"},     // in the middle
-      {"...D", "abc", "abc"},     // at the end
-      {".DD.", "acd", "ad"},      // two in a row: the second waits for the next pass
-      {"DD", "b", ""},            // the whole list, two in a row
-      {"D", "", ""},
-      {"....", "abcd", "abcd"},
+      {"D...", "bcd", "bcd"},  // dead at the start
+      {".D..", "acd", "acd"},  // in the middle
+      {"...D", "abc", "abc"},  // at the end
+      {".DD.", "acd", "ad"},   // two in a row: the second waits for the next pass
+      {"DD", "b", ""},         // the whole list, two in a row
+      {"D", "", ""},          {"....", "abcd", "abcd"},
   };
   for (const Case& c : cases) {
     ClearObjectList(list);
@@ -100,9 +99,9 @@ TEST_F(ObjectUpdateTest, FrameLoopsAndWraps) {
     std::vector<uint16_t> shown;  // after each of the updates
   };
   const Case cases[] = {
-      {4, 4, 4, {4, 4, 4}},            // a single frame stays
+      {4, 4, 4, {4, 4, 4}},  // a single frame stays
       {1, 8, 7, {8, 1, 2}},
-      {1, 2, 65535, {0, 1, 2}},        // 65535 + 1 wraps to 0, which is not above lastFrame
+      {1, 2, 65535, {0, 1, 2}},  // 65535 + 1 wraps to 0, which is not above lastFrame
   };
   for (const Case& c : cases) {
     ClearObjectList(list);

@@ -1,3 +1,5 @@
+#include "game/player_control.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "game/object_list_passes.h"
 #include "game/objects.h"
 #include "game/player.h"
-#include "game/player_control.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
 #include "game_test_support.h"
@@ -67,9 +68,9 @@ TEST_F(PlayerControlTest, MissionMovesByTheEngineAndStaysOnTheField) {
       {100, 100, 0, {kKeyUp, kKeyDown}, 100, 100},
       {446, 382, 0, {kKeyRight, kKeyDown}, 448, 384},
       {0, 2, 0, {kKeyLeft, kKeyUp}, 0, 0},
-      {224, 384, 70000, {kKeyUp}, 224, 0},      // an engine too strong for the field
+      {224, 384, 70000, {kKeyUp}, 224, 0},  // an engine too strong for the field
       {224, 0, 4000000000u, {kKeyDown}, 224, 384},
-      {-50, 500, 0, {}, 0, 384},                 // put back on the field
+      {-50, 500, 0, {}, 0, 384},  // put back on the field
   };
   for (const Case& c : cases) {
     player.playerX = c.x;

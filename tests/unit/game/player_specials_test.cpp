@@ -1,3 +1,5 @@
+#include "game/player_specials.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "game/player.h"
 #include "game/player_control.h"
 #include "game/player_ship.h"
-#include "game/player_specials.h"
 #include "game/weapons.h"
 #include "game_test_support.h"
 

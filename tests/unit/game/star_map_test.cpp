@@ -1,8 +1,9 @@
+#include "game/star_map.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/star_map.h"
 #include "game_test_support.h"
 
 namespace {
@@ -79,10 +80,10 @@ TEST_F(StarMapTest, PlanetNearShipLooksAtSevenCells) {
     bool near;
   };
   const Case cases[] = {
-      {0, 0, true},  {-1, 0, true}, {0, -1, true}, {-1, -1, true}, {1, 0, true}, {0, 1, true}, {1, 1, true},
-      {1, -1, false},  // upper right
-      {-1, 1, false},  // lower left
-      {2, 0, false},   {0, -2, false},
+      {0, 0, true},   {-1, 0, true},  {0, -1, true}, {-1, -1, true},
+      {1, 0, true},   {0, 1, true},   {1, 1, true},  {1, -1, false},  // upper right
+      {-1, 1, false},                                                 // lower left
+      {2, 0, false},  {0, -2, false},
   };
   for (const Case& c : cases) {
     LoadMap({{100 + 4 + c.dx, 50 + 4 + c.dy, 37}});
@@ -132,14 +133,10 @@ TEST_F(StarMapTest, ScrollingStopsAtTheEdges) {
     int16_t viewAfter, pixelAfter;
   };
   const Case cases[] = {
-      {0, 10, 6, 0, 10},       // at the left edge nothing moves right
-      {1, 10, 6, 1, 16},
-      {1, 60, 6, 0, 0},        // 66: one cell on, the rest dropped
-      {388, -10, -6, 388, -10},
-      {387, -60, -6, 388, 0},
-      {200, 62, -4, 200, 58},
-      {200, 0, 0, 200, 0},
-      {200, -62, 8, 200, -54},
+      {0, 10, 6, 0, 10},                           // at the left edge nothing moves right
+      {1, 10, 6, 1, 16},        {1, 60, 6, 0, 0},  // 66: one cell on, the rest dropped
+      {388, -10, -6, 388, -10}, {387, -60, -6, 388, 0},  {200, 62, -4, 200, 58},
+      {200, 0, 0, 200, 0},      {200, -62, 8, 200, -54},
   };
   for (const Case& c : cases) {
     starMap.viewX = c.view;

@@ -1,12 +1,11 @@
 // The sounds of the ship's guns and of leaving a mission, as the headless trace records them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/input.h"
 #include "app/screen_state.h"

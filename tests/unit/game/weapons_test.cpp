@@ -1,3 +1,5 @@
+#include "game/weapons.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/player_specials.h"
-#include "game/weapons.h"
 #include "game/weapons_shots.h"
 #include "game_test_support.h"
 #include "gfx/asset_table.h"
@@ -27,9 +28,9 @@ struct Shot {
 };
 
 std::ostream& operator<<(std::ostream& out, const Shot& s) {
-  const char* name = s.sprite == &playerShotImage ? "straight"
-                     : s.sprite == &laserImage    ? "laser"
-                     : s.sprite == &rocketImage   ? "rocket"
+  const char* name = s.sprite == &playerShotImage    ? "straight"
+                     : s.sprite == &laserImage       ? "laser"
+                     : s.sprite == &rocketImage      ? "rocket"
                      : s.sprite == &nuclearShotImage ? "nuclear"
                                                      : "other";
   return out << name << " " << s.frame << " at (" << s.x << "," << s.y << ") v (" << s.vx << "," << s.vy << ")";
@@ -134,14 +135,9 @@ TEST_F(WeaponsTest, ShotsFlyTwiceTheirVelocityAndEndOffTheField) {
     bool dead;
   };
   const Case cases[] = {
-      {0, -8, 0, -16, false},   // -24 is still on
-      {0, -9, 0, -16, true},
-      {-24, 0, 0, 0, false},
-      {-25, 0, 0, 0, true},
-      {512, 0, 0, 0, false},
-      {505, 0, 8, 0, true},
-      {0, 448, 0, 0, false},
-      {0, 441, 0, 8, true},
+      {0, -8, 0, -16, false},  // -24 is still on
+      {0, -9, 0, -16, true},  {-24, 0, 0, 0, false}, {-25, 0, 0, 0, true}, {512, 0, 0, 0, false},
+      {505, 0, 8, 0, true},   {0, 448, 0, 0, false}, {0, 441, 0, 8, true},
   };
   for (const Case& c : cases) {
     GameObject obj{};

@@ -1,8 +1,8 @@
+#include "platform/message_queue.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
-
-#include "platform/message_queue.h"
 
 namespace {
 

@@ -78,19 +78,19 @@ TEST_F(SdlBackendTest, FrameEqualToTheShownOneStaysShown) {
 TEST_F(SdlBackendTest, FlipShowsTheBackBufferThroughThePaletteScaledAndSharp) {
   ASSERT_TRUE(LockFrame());
   for (int y = 0; y < 480; ++y) std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, 640);
-  screenTarget.pixels[0] = 32;                                   // blue
-  screenTarget.pixels[479 * screenTarget.pitch + 639] = 42;      // red
-  screenTarget.pixels[240 * screenTarget.pitch + 320] = 152;     // E6 86 00
-  screenTarget.pixels[1 * screenTarget.pitch + 1] = 255;         // white
+  screenTarget.pixels[0] = 32;                                // blue
+  screenTarget.pixels[479 * screenTarget.pitch + 639] = 42;   // red
+  screenTarget.pixels[240 * screenTarget.pitch + 320] = 152;  // E6 86 00
+  screenTarget.pixels[1 * screenTarget.pitch + 1] = 255;      // white
   UnlockFrame();
   PresentFrame();
   Capture();
   struct Case {
     int x, y;
     uint32_t colour;
-  } cases[] = {{0, 0, 0x0000FF},     {1, 1, 0x0000FF},     {2, 0, 0x000000},     {2, 2, 0xFFFFFF},
-               {3, 3, 0xFFFFFF},     {4, 4, 0x000000},     {1278, 958, 0xFF0000}, {1279, 959, 0xFF0000},
-               {1277, 959, 0x000000}, {640, 480, 0xE68600}, {641, 481, 0xE68600}, {642, 480, 0x000000}};
+  } cases[] = {{0, 0, 0x0000FF},      {1, 1, 0x0000FF},     {2, 0, 0x000000},      {2, 2, 0xFFFFFF},
+               {3, 3, 0xFFFFFF},      {4, 4, 0x000000},     {1278, 958, 0xFF0000}, {1279, 959, 0xFF0000},
+               {1277, 959, 0x000000}, {640, 480, 0xE68600}, {641, 481, 0xE68600},  {642, 480, 0x000000}};
   for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 
@@ -185,16 +185,16 @@ TEST(SdlKeys, VirtualKeyCodes) {
     SDL_Keycode sym;
     SDL_Scancode scan;
     uint32_t code;
-  } cases[] = {{SDLK_LEFT, SDL_SCANCODE_LEFT, 0x25},   {SDLK_UP, SDL_SCANCODE_UP, 0x26},
-               {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0x27}, {SDLK_DOWN, SDL_SCANCODE_DOWN, 0x28},
-               {SDLK_d, SDL_SCANCODE_D, 0x44},         {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 0x10},
+  } cases[] = {{SDLK_LEFT, SDL_SCANCODE_LEFT, 0x25},     {SDLK_UP, SDL_SCANCODE_UP, 0x26},
+               {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0x27},   {SDLK_DOWN, SDL_SCANCODE_DOWN, 0x28},
+               {SDLK_d, SDL_SCANCODE_D, 0x44},           {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 0x10},
                {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 0x10}, {SDLK_l, SDL_SCANCODE_L, 0x4C},
-               {SDLK_F1, SDL_SCANCODE_F1, 0x70},       {SDLK_F3, SDL_SCANCODE_F3, 0x72},
-               {SDLK_F12, SDL_SCANCODE_F12, 0x7B},     {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0x1B},
+               {SDLK_F1, SDL_SCANCODE_F1, 0x70},         {SDLK_F3, SDL_SCANCODE_F3, 0x72},
+               {SDLK_F12, SDL_SCANCODE_F12, 0x7B},       {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0x1B},
                {SDLK_RETURN, SDL_SCANCODE_RETURN, 0x0D}, {SDLK_SPACE, SDL_SCANCODE_SPACE, 0x20},
-               {SDLK_7, SDL_SCANCODE_7, 0x37},         {SDLK_KP_7, SDL_SCANCODE_KP_7, 0x67},
-               {SDLK_q, SDL_SCANCODE_A, 0x51},         // the layout decides a letter's code
-               {0x0444, SDL_SCANCODE_A, 0x41},         // a letter of no Latin layout: its key's place
+               {SDLK_7, SDL_SCANCODE_7, 0x37},           {SDLK_KP_7, SDL_SCANCODE_KP_7, 0x67},
+               {SDLK_q, SDL_SCANCODE_A, 0x51},  // the layout decides a letter's code
+               {0x0444, SDL_SCANCODE_A, 0x41},  // a letter of no Latin layout: its key's place
                {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0}};
   for (const Case& c : cases) {
     SDL_Keysym key{};

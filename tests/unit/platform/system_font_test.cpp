@@ -1,9 +1,9 @@
 // The layer's own text: cells, colours, clipping at every edge of the page.
+#include "platform/system_font.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/system_font.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ TEST(SystemFont, ClipsAtTheEdgesAndNeverTouchesThePadding) {
   } cases[] = {{636, 0}, {-4, -5}, {600, 475}, {-100, 200}, {0, 479}, {639, 479}, {5000, 5000}, {-5000, -5000}};
   for (const Case& c : cases) {
     Page page;
-    platform::DrawSystemText(page.bytes.data(), kPitch, kWidth, kHeight, c.x, c.y,
-                             "Welcome \x01\xff\x7f", 1, 2);
+    platform::DrawSystemText(page.bytes.data(), kPitch, kWidth, kHeight, c.x, c.y, "Welcome \x01\xff\x7f", 1, 2);
     for (int y = 0; y < kHeight; ++y)
       for (int x = kWidth; x < kPitch; ++x) ASSERT_EQ(page.At(x, y), 7) << c.x << "," << c.y;
     for (size_t i = kPitch * kHeight; i < page.bytes.size(); ++i) ASSERT_EQ(page.bytes[i], 7);

@@ -1,5 +1,7 @@
 // The configuration file: the numbers of its values, the reading of its key-value words
 // with bad input of every kind, the file created when missing, and the five lines written.
+#include "ui/config_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "game/game_test_support.h"
-#include "ui/config_file.h"
 #include "ui/settings_state.h"
 
 namespace {
@@ -23,8 +24,7 @@ struct Settings {
 };
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {
-  return out << "{" << s.sound << " " << s.music << " " << s.pointer << " " << s.colour << " " << s.transparent
-             << "}";
+  return out << "{" << s.sound << " " << s.music << " " << s.pointer << " " << s.colour << " " << s.transparent << "}";
 }
 
 constexpr Settings kDefaults{1, 1, 0, 1, 0};
@@ -50,9 +50,7 @@ std::string ReadFile(const std::string& name) {
   return text.str();
 }
 
-void WriteFile(const std::string& name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-}
+void WriteFile(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 const std::string kDefaultFile = "Sound 1\nMusic 1\nRotateMouse 0\nWindowColor 1\nTranspWin 0\n";
 
@@ -101,18 +99,19 @@ TEST_F(ConfigTest, TextsSetTheSettingsTheyNameAndLeaveTheRest) {
       {"any non-zero counts as on", "Sound 5\nTranspWin -3\n", {1, 1, 0, 1, 1}},
       {"zero and no digits count as off", "Sound 0\nMusic abc\n", {0, 0, 0, 1, 0}},
       {"any order, unknown keys skipped with their value",
-       "TranspWin 1\nFoo 0\nWindowColor 2\nRotateMouse 2\nBar 9\nSound 0\n", {0, 1, 2, 2, 1}},
+       "TranspWin 1\nFoo 0\nWindowColor 2\nRotateMouse 2\nBar 9\nSound 0\n",
+       {0, 1, 2, 2, 1}},
       {"keys are case-sensitive", "sound 0\nMUSIC 0\nRotateMouse 1\n", {1, 1, 1, 1, 0}},
       {"any blanks separate, also carriage returns and no line feed at all",
-       "Sound\t0\r\nMusic   0 RotateMouse\v1\fWindowColor 0", {0, 0, 1, 0, 0}},
+       "Sound\t0\r\nMusic   0 RotateMouse\v1\fWindowColor 0",
+       {0, 0, 1, 0, 0}},
       {"a key without a value ends the text", "Music 0\nSound", {1, 0, 0, 1, 0}},
       {"a zero byte inside a key makes it another key", std::string("Sound\0x 0\nMusic 0\n", 17), {1, 0, 0, 1, 0}},
       {"binary junk around a good pair", "\x01\xff\x7f \x80\x90\nMusic 0\n\xfe", {1, 0, 0, 1, 0}},
       {"an over-long key is skipped with its value", longKey + " 0\nMusic 0\n", {1, 0, 0, 1, 0}},
       {"an over-long value leaves its setting", "Sound " + longValue + "\nMusic 0\n", {1, 0, 0, 1, 0}},
       {"a value at the limit is read", "Sound " + longValue.substr(1) + "\n", {0, 1, 0, 1, 0}},
-      {"pointer numbers beyond 16 bits stop at the ends, never wrap to 0",
-       "RotateMouse 65536\n", {1, 1, 32767, 1, 0}},
+      {"pointer numbers beyond 16 bits stop at the ends, never wrap to 0", "RotateMouse 65536\n", {1, 1, 32767, 1, 0}},
       {"negative pointer numbers too", "RotateMouse -70000\n", {1, 1, -32768, 1, 0}},
       {"a window colour is kept as read", "WindowColor 65536\n", {1, 1, 0, 32767, 0}},
       {"the last of two lines wins", "Music 0\nMusic 1\n", kDefaults},
@@ -150,7 +149,7 @@ TEST_F(ConfigTest, AWindowColourOutsideZeroToTwoBecomesGreen) {
     const char* line;
     int colour;
   } cases[] = {{"WindowColor 7", 1}, {"WindowColor -1", 1}, {"WindowColor 65536", 1},
-               {"WindowColor 0", 0}, {"WindowColor 2", 2}, {"Sound 1", 1}};
+               {"WindowColor 0", 0}, {"WindowColor 2", 2},  {"Sound 1", 1}};
   for (const Case& c : cases) {
     Set(kDefaults);
     windowColour = 3;  // a stray value before the file is read is corrected too

@@ -1,4 +1,6 @@
 // Dialog records: creation, the item lists, group frames and closing.
+#include "ui/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "app/runner_state.h"
 #include "gfx/colour_tables.h"
-#include "ui/dialog.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -125,7 +126,8 @@ TEST_F(DialogTest, AGroupFrameChangesOnlyItsOutline) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 80; ++x) {
       bool outer = (x >= 10 && x <= 50 && (y == 5 || y == 35)) || (y >= 5 && y <= 35 && (x == 10 || x == 50));
-      bool inner = !outer && ((x >= 11 && x <= 49 && (y == 6 || y == 34)) || (y >= 6 && y <= 34 && (x == 11 || x == 49)));
+      bool inner =
+          !outer && ((x >= 11 && x <= 49 && (y == 6 || y == 34)) || (y >= 6 && y <= 34 && (x == 11 || x == 49)));
       uint8_t expected = outer ? dark : inner ? light : kWindowBackground;
       EXPECT_EQ(CanvasPixel(d->canvas, x, y), expected) << x << "," << y;
     }

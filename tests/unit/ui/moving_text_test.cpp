@@ -1,4 +1,6 @@
 // Floating score digits, big banner letters and the ticker line.
+#include "ui/moving_text.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "game/object_list_passes.h"
 #include "game/objects.h"
 #include "gfx/asset_table.h"
-#include "ui/moving_text.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ TEST_F(MovingTextTest, ScoreDigitsVanishAfterTwentyFiveUpdates) {
 
 TEST_F(MovingTextTest, BigLettersAdvanceByTheirOwnWidthsAndRise) {
   SpawnBigText("GAME$", 128, 250);
-  EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{128, 250, 7, 0, -1}, {192, 250, 1, 0, -1}, {256, 250, 13, 0, -1},
-                                          {320, 250, 5, 0, -1}}));
+  EXPECT_EQ(Glyphs(), (std::vector<Glyph>{
+                          {128, 250, 7, 0, -1}, {192, 250, 1, 0, -1}, {256, 250, 13, 0, -1}, {320, 250, 5, 0, -1}}));
   ClearObjectList(effectList);
   // A blank takes 64; I is 30 wide, W 70; lower case, digits and the rest after '$' are ignored.
   SpawnBigText("WI Ix9$AB", 0, 0);
@@ -104,8 +105,8 @@ TEST_F(MovingTextTest, ABigTextWithoutItsDollarEndsAtTheZeroByte) {
 
 TEST_F(MovingTextTest, TickerGlyphsAreLaidOutLikeLargeTextAndMoveLeft) {
   SpawnTickerText("Go\t !", 600, 40);
-  EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{600, 40, 'G' - 31, -1, 0}, {616, 40, 'o' - 31, -1, 0},
-                                          {648, 40, '!' - 31, -1, 0}}));
+  EXPECT_EQ(Glyphs(),
+            (std::vector<Glyph>{{600, 40, 'G' - 31, -1, 0}, {616, 40, 'o' - 31, -1, 0}, {648, 40, '!' - 31, -1, 0}}));
   for (GameObject* o = effectList->first; o != nullptr; o = o->next) {
     EXPECT_EQ(o->sprite, &largeFont);
     EXPECT_EQ(o->behaviour, &DriftUntilOffscreen);
@@ -117,7 +118,7 @@ TEST(DriftUntilOffscreen, EndsTheObjectOnceItHasLeftTheScreen) {
     int x, y, vx, vy;
     bool dead;
   } cases[] = {
-      {100, 100, 0, -1, false}, {100, -69, 0, -1, false}, {100, -70, 0, -1, true},  {100, 480, 0, 1, true},
+      {100, 100, 0, -1, false}, {100, -69, 0, -1, false}, {100, -70, 0, -1, true}, {100, 480, 0, 1, true},
       {100, 479, 0, 1, false},  {-80, 10, -1, 0, true},   {-79, 10, -1, 0, false}, {700, 10, 1, 0, false},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // The settings dialog: its items at their places writing straight into the settings, "Ok"
 // with the music and the file, the close box that writes nothing, and see-through windows
 // in force on the next frame.
+#include "ui/settings_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "audio/sound.h"
 #include "title_fixture.h"
 #include "ui/config_file.h"
-#include "ui/settings_dialog.h"
 #include "ui/settings_state.h"
 
 namespace {
@@ -72,11 +73,16 @@ TEST_F(SettingsDialogTest, EveryItemWritesItsSettingAtOnce) {
     int x, y;
     int sound, music, pointer, colour, transparent;
   } cases[] = {
-      {"Sound Effects", 40, 20, 0, 1, 0, 1, 0},      {"MIDI Music", 40, 36, 0, 0, 0, 1, 0},
-      {"Red Mouse", 40, 88, 0, 0, 1, 1, 0},          {"Black Mouse", 40, 104, 0, 0, 2, 1, 0},
-      {"Rotating Mouse", 40, 72, 0, 0, 0, 1, 0},     {"red", 175, 160, 0, 0, 0, 0, 0},
-      {"blue", 225, 160, 0, 0, 0, 2, 0},             {"green", 115, 160, 0, 0, 0, 1, 0},
-      {"Transparent Windows", 10, 180, 0, 0, 0, 1, 1}, {"Sound Effects again", 40, 20, 1, 0, 0, 1, 1},
+      {"Sound Effects", 40, 20, 0, 1, 0, 1, 0},
+      {"MIDI Music", 40, 36, 0, 0, 0, 1, 0},
+      {"Red Mouse", 40, 88, 0, 0, 1, 1, 0},
+      {"Black Mouse", 40, 104, 0, 0, 2, 1, 0},
+      {"Rotating Mouse", 40, 72, 0, 0, 0, 1, 0},
+      {"red", 175, 160, 0, 0, 0, 0, 0},
+      {"blue", 225, 160, 0, 0, 0, 2, 0},
+      {"green", 115, 160, 0, 0, 0, 1, 0},
+      {"Transparent Windows", 10, 180, 0, 0, 0, 1, 1},
+      {"Sound Effects again", 40, 20, 1, 0, 0, 1, 1},
   };
   for (const Case& c : cases) {
     ClickItem(dialog, c.x, c.y);
@@ -115,8 +121,8 @@ TEST_F(SettingsDialogTest, OkWithMusicOnLeavesTheMusicAsItIs) {
 TEST_F(SettingsDialogTest, TheCloseBoxKeepsTheChangesWithoutWritingOrStopping) {
   Dialog* dialog = Open();
   musicPlaying = 1;
-  ClickItem(dialog, 40, 36);   // music off
-  ClickItem(dialog, 175, 160); // red
+  ClickItem(dialog, 40, 36);    // music off
+  ClickItem(dialog, 175, 160);  // red
   uitest::ClickAt(dialog->x + 10, dialog->y + 8);
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(musicEnabled, 0);

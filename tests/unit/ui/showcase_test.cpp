@@ -104,7 +104,9 @@ TEST_F(ShowcaseTest, EveryColourOpaqueAndSeeThrough) {
       CloseDialog(openDialogs);
     }
     auto shown = [last](int x, int y) { return last ? ShownPixel(x, y) : ScreenPixel(x, y); };
-    uint8_t face = w.colour == 0 ? NearestColour(66, 0, 0) : w.colour == 2 ? NearestColour(0, 0, 66) : NearestColour(0, 66, 0);
+    uint8_t face = w.colour == 0   ? NearestColour(66, 0, 0)
+                   : w.colour == 2 ? NearestColour(0, 0, 66)
+                                   : NearestColour(0, 66, 0);
     EXPECT_EQ(shown(w.x + 150, w.y + 10), face) << "title bar of colour " << w.colour;
     // Canvas background: the window grey, or a pale copy of the backdrop.
     int cx = w.x + 5 + 290, cy = w.y + 21 + 90;

@@ -1,4 +1,6 @@
 // The picture fonts: advances, skipped codes, wrapping and the display digits.
+#include "ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "gfx/asset_table.h"
-#include "ui/text.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -100,8 +101,7 @@ TEST(WrapText, FlowsTheTextAnewAndBreaksInFrontOfTheWordThatDoesNotFit) {
     int maxChars;
     const char* wrapped;
   } cases[] = {
-      {"No game in progress.\nPlease start a new game...", 37,
-       "No game in progress. Please start a\nnew game..."},
+      {"No game in progress.\nPlease start a new game...", 37, "No game in progress. Please start a\nnew game..."},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567", 35, "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567"},
       {"ABCDEFGHIJKLMNOPQ RSTUVWXYZ01234567", 35, "ABCDEFGHIJKLMNOPQ\nRSTUVWXYZ01234567"},
       {"one two three four five six", 10, "one two\nthree\nfour five\nsix"},
@@ -129,7 +129,8 @@ TEST(WrapText, WrappingTwiceGivesTheSameText) {
   const char* texts[] = {"No game in progress.\nPlease start a new game...",
                          ("The pirates have taken the mining colony. Clear the asteroid belt and bring back the "
                           "convoy before the next wave arrives."),
-                         "  leading blanks\t\tand  double  blanks  ", "averyveryveryverylongwordthatfillsthelineonitsown and more"};
+                         "  leading blanks\t\tand  double  blanks  ",
+                         "averyveryveryverylongwordthatfillsthelineonitsown and more"};
   for (int maxChars : {8, 20, 35, 37}) {
     for (const char* t : texts) {
       std::string once = t;
@@ -186,7 +187,9 @@ TEST_F(TextTest, WrappedSmallTextAdvancesTenAndStepsSixteenPerLine) {
 
   // Blanks take 10 pixels; other control codes are skipped.
   FillScreen(kClear);
-  char spaced[] = "a b\x01" "c";
+  char spaced[] =
+      "a b\x01"
+      "c";
   DrawTextWrapped(spaced, 10, 100);
   EXPECT_EQ(FrameAt(10, 100), 'a' - 31);
   EXPECT_EQ(FrameAt(20, 100), 0);
@@ -202,9 +205,18 @@ TEST_F(TextTest, DisplayNumbersFillFixedAndFreeFields) {
     int32_t limit;
     std::string cells;
   } cases[] = {
-      {5, -99, "5E"},      {0, -999, "0EE"},     {1234, 99, "99"},        {0, 999999, "0"},
-      {42, -999, "24E"},   {1000, -999, "999"},  {123456, 999999, "654321"}, {7, 999999, "7"},
-      {-3, 99, "0"},       {-3, -99, "0E"},      {50, -99, "05"},          {250, 999999, "052"},
+      {5, -99, "5E"},
+      {0, -999, "0EE"},
+      {1234, 99, "99"},
+      {0, 999999, "0"},
+      {42, -999, "24E"},
+      {1000, -999, "999"},
+      {123456, 999999, "654321"},
+      {7, 999999, "7"},
+      {-3, 99, "0"},
+      {-3, -99, "0E"},
+      {50, -99, "05"},
+      {250, 999999, "052"},
       {1234567, 9999999, "999999"},
   };
   const int x = 80, y = 300;

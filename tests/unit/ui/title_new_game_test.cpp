@@ -115,9 +115,8 @@ TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
     uint16_t* variable;
     uint16_t value;
   } cases[] = {
-      {10, 58, &difficulty, kHard},         {10, 44, &difficulty, kMedium},
-      {10, 30, &difficulty, kEasy},         {120, 44, &gameMode, kSpaceFlightMode},
-      {120, 30, &gameMode, kArcadeMode},
+      {10, 58, &difficulty, kHard},           {10, 44, &difficulty, kMedium},    {10, 30, &difficulty, kEasy},
+      {120, 44, &gameMode, kSpaceFlightMode}, {120, 30, &gameMode, kArcadeMode},
   };
   for (const Case& c : cases) {
     ClickItem(dialog, c.x, c.y);

@@ -1,5 +1,7 @@
 // The title menu: its areas and their bounds, the picture's life, the continue area with
 // its message, held buttons, and clicks that land on a dialog lying over an area.
+#include "ui/title_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "ui/message_box.h"
 #include "ui/new_game.h"
 #include "ui/settings_dialog.h"
-#include "ui/title_screen.h"
 
 namespace {
 
@@ -28,14 +29,31 @@ TEST_F(TitleScreenTest, AreasHoldTheirBoundsInclusive) {
   struct Case {
     int x, y, area;
   } cases[] = {
-      {15, 322, kAreaNewGame},    {208, 352, kAreaNewGame},   {14, 322, -1},  {209, 340, -1},
-      {100, 321, -1},             {100, 353, -1},             {15, 369, kAreaLoadGame},
-      {208, 398, kAreaLoadGame},  {100, 368, -1},             {100, 399, -1},
-      {15, 416, kAreaContinue},   {208, 445, kAreaContinue},  {100, 415, -1}, {100, 446, -1},
-      {431, 322, kAreaSettings},  {624, 352, kAreaSettings},  {430, 330, -1}, {625, 330, -1},
-      {431, 369, kAreaCredits},   {624, 398, kAreaCredits},
-      {431, 416, kAreaQuit},      {624, 445, kAreaQuit},      {500, 446, -1},
-      {320, 400, -1},             {0, 0, -1},
+      {15, 322, kAreaNewGame},
+      {208, 352, kAreaNewGame},
+      {14, 322, -1},
+      {209, 340, -1},
+      {100, 321, -1},
+      {100, 353, -1},
+      {15, 369, kAreaLoadGame},
+      {208, 398, kAreaLoadGame},
+      {100, 368, -1},
+      {100, 399, -1},
+      {15, 416, kAreaContinue},
+      {208, 445, kAreaContinue},
+      {100, 415, -1},
+      {100, 446, -1},
+      {431, 322, kAreaSettings},
+      {624, 352, kAreaSettings},
+      {430, 330, -1},
+      {625, 330, -1},
+      {431, 369, kAreaCredits},
+      {624, 398, kAreaCredits},
+      {431, 416, kAreaQuit},
+      {624, 445, kAreaQuit},
+      {500, 446, -1},
+      {320, 400, -1},
+      {0, 0, -1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TitleAreaAt(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)), c.area) << c.x << ", " << c.y;

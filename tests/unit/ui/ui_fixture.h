@@ -67,7 +67,8 @@ struct MemoryPicture {
     int strip = width * frames;
     bytes.assign(static_cast<size_t>(strip * height) + 4, 0);
     for (int row = 0; row < height; ++row)
-      for (int column = 0; column < strip; ++column) bytes[static_cast<size_t>(row * strip + column)] = pixel(column, row);
+      for (int column = 0; column < strip; ++column)
+        bytes[static_cast<size_t>(row * strip + column)] = pixel(column, row);
     asset.data = bytes.data();
     asset.width = static_cast<int16_t>(width);
     asset.height = static_cast<int16_t>(height);

@@ -1,4 +1,6 @@
 // The built-in window font: its glyph table, its widths and its drawing.
+#include "ui/window_font.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "gfx/colour_tables.h"
-#include "ui/window_font.h"
 #include "ui/window_font_widths.h"
 #include "ui_fixture.h"
 
@@ -89,7 +90,11 @@ TEST(WindowFont, WidthIsTheSumOfTheTableEntries) {
     const char* text;
     int width;
   } cases[] = {
-      {"Ok!", 22}, {"", 0}, {" ", 8}, {"Hello", 9 + 8 + 3 + 3 + 8}, {"~\x7f", 15},
+      {"Ok!", 22},
+      {"", 0},
+      {" ", 8},
+      {"Hello", 9 + 8 + 3 + 3 + 8},
+      {"~\x7f", 15},
       // Codes outside 32 to 127 take no room.
       {"A\x80\t\nB\xff", 18},
   };
@@ -122,7 +127,9 @@ using WindowFontDrawing = uitest::HeadlessTest;
 
 TEST_F(WindowFontDrawing, TextIsDrawnInkOnlyInTheNearestColourAndSkipsOtherCodes) {
   SetUpWindowFont();
-  const char* text = "Ok!\x01" "Ag";
+  const char* text =
+      "Ok!\x01"
+      "Ag";
   Target t(120, 30, 77);
   DrawWindowText(&t.target, text, 3, 5, 255, 0, 0);
   uint8_t red = NearestColour(255, 0, 0);

@@ -181,8 +181,14 @@ TEST_F(DialogMouseTest, CheckBoxesAndRadioButtonsAnswerOnTheirTextAndOncePerPres
   struct Case {
     int dx, dy;
     bool hit;
-  } cases[] = {{0, 0, true},     {5, 5, true},     {17 + textWidth, 12, true}, {18 + textWidth, 5, false},
-               {5, 13, false},   {-1, 5, false},   {5, -1, false},             {17, 6, true}};
+  } cases[] = {{0, 0, true},
+               {5, 5, true},
+               {17 + textWidth, 12, true},
+               {18 + textWidth, 5, false},
+               {5, 13, false},
+               {-1, 5, false},
+               {5, -1, false},
+               {17, 6, true}};
   for (const Case& c : cases) {
     sound = 0;
     ClickAt(ScreenX(d, 40 + c.dx), ScreenY(d, 20 + c.dy));
@@ -348,8 +354,8 @@ TEST_F(ScreenClickTest, AClickOnADialogNeverReachesTheScreenBehindIt) {
   struct Case {
     int x, y;
     bool reachesScreen;
-  } cases[] = {{200, 100, false}, {100, 50, false}, {309, 173, false}, {310, 100, true}, {200, 174, true},
-               {5, 5, true}};
+  } cases[] = {{200, 100, false}, {100, 50, false}, {309, 173, false},
+               {310, 100, true},  {200, 174, true}, {5, 5, true}};
   for (const Case& c : cases) {
     MouseAt(c.x, c.y);
     EXPECT_EQ(ScreenClicked(), c.reachesScreen) << c.x << "," << c.y;

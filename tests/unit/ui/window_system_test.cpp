@@ -1,4 +1,6 @@
 // Drawing the dialogs and the mouse on them.
+#include "ui/window_system.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "gfx/colour_tables.h"
 #include "ui/dialog.h"
 #include "ui/window_font.h"
-#include "ui/window_system.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -47,11 +48,26 @@ TEST_F(DialogDrawingTest, TheFrameTakesTheShadesOfTheWindowColour) {
     int x, y;
     int value;  // channel value of the shade, -1 for black
   } points[] = {
-      {x, y, 186},           {right, y, 186},          {x + 1, y + 1, 200},       {x + 100, y + 10, 66},
-      {right - 3, y + 17, 66}, {x + 3, y + 18, 128},   {x + 50, y + 19, 200},     {x + 4, y + 20, -1},
-      {x, y + 1, 54},        {right, bottom, 54},      {x + 1, y + 60, 153},      {x + 2, bottom, 153},
-      {right - 1, y + 60, 153}, {x + 3, y + 60, 200},  {right - 3, y + 60, 200},  {x + 4, y + 60, -1},
-      {right - 4, y + 60, -1}, {x + 50, bottom - 2, -1}, {x + 50, bottom - 1, 200}, {x + 50, bottom, 128},
+      {x, y, 186},
+      {right, y, 186},
+      {x + 1, y + 1, 200},
+      {x + 100, y + 10, 66},
+      {right - 3, y + 17, 66},
+      {x + 3, y + 18, 128},
+      {x + 50, y + 19, 200},
+      {x + 4, y + 20, -1},
+      {x, y + 1, 54},
+      {right, bottom, 54},
+      {x + 1, y + 60, 153},
+      {x + 2, bottom, 153},
+      {right - 1, y + 60, 153},
+      {x + 3, y + 60, 200},
+      {right - 3, y + 60, 200},
+      {x + 4, y + 60, -1},
+      {right - 4, y + 60, -1},
+      {x + 50, bottom - 2, -1},
+      {x + 50, bottom - 1, 200},
+      {x + 50, bottom, 128},
   };
   for (int colour : {0, 1, 2, 7}) {
     windowColour = static_cast<int16_t>(colour);
@@ -160,9 +176,8 @@ TEST_F(DialogDrawingTest, AButtonHasItsBevelAndCentredTextAndTurnsGreenWhilePres
   struct Point {
     int x, y;
     uint8_t grey;
-  } points[] = {{20, 30, 0},    {70, 50, 0},    {21, 31, 221},  {21, 48, 221}, {22, 32, 255},
-                {22, 47, 255},  {22, 48, 170},  {68, 33, 170},  {21, 49, 120}, {69, 32, 120},
-                {23, 33, 221},  {67, 47, 221}};
+  } points[] = {{20, 30, 0},   {70, 50, 0},   {21, 31, 221}, {21, 48, 221}, {22, 32, 255}, {22, 47, 255},
+                {22, 48, 170}, {68, 33, 170}, {21, 49, 120}, {69, 32, 120}, {23, 33, 221}, {67, 47, 221}};
   for (const Point& p : points)
     EXPECT_EQ(CanvasPixel(d->canvas, p.x, p.y), NearestColour(p.grey, p.grey, p.grey)) << p.x << "," << p.y;
   // "Ok" is 17 wide: tx = (50 - 17) / 2 = 16, ty = (20 - 10) / 2 = 5.
@@ -182,7 +197,7 @@ TEST_F(DialogDrawingTest, AButtonHasItsBevelAndCentredTextAndTurnsGreenWhilePres
 TEST_F(DialogDrawingTest, ButtonTextThatDoesNotFitIsLeftOut) {
   Dialog* d = Open();
   AddButton(d->items, "A much too long text", 10, 10, 40, 20, nullptr);  // wider than the button
-  AddButton(d->items, "Ok", 10, 50, 40, 8, nullptr);                      // lower than ten pixels
+  AddButton(d->items, "Ok", 10, 50, 40, 8, nullptr);                     // lower than ten pixels
   DrawDialogs();
   uint8_t black = NearestColour(0, 0, 0);
   for (int y = 0; y < 100; ++y)
@@ -232,7 +247,8 @@ TEST_F(DialogDrawingTest, LabelsWrapToTheClientWidthAndNarrowOnesAreNotDrawn) {
   int inkSecondLine = 0;
   for (int row = 0; row < 12; ++row)
     for (int column = 0; column < 12; ++column)
-      inkSecondLine += windowFontGlyphs['t' - 32][row][column] == '#' && CanvasPixel(d->canvas, 140 + column, 54 + row) == black;
+      inkSecondLine +=
+          windowFontGlyphs['t' - 32][row][column] == '#' && CanvasPixel(d->canvas, 140 + column, 54 + row) == black;
   EXPECT_GT(inkSecondLine, 0);
 }
 
