@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "art_shared.h"
+#include "art/art_shared.h"
 #include "generator.h"
 
 using namespace art;
