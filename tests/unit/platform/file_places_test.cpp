@@ -145,8 +145,7 @@ TEST_F(FilePlaces, PortableReadsStayInTheFolder) {
 }
 
 TEST_F(FilePlaces, DescriptionNamesTheFoldersInUse) {
-  const std::string installed =
-      platform::DescribeFilePlaces({"/home/p/.local/share/kestrel", "/usr/share/kestrel"});
+  const std::string installed = platform::DescribeFilePlaces({"/home/p/.local/share/kestrel", "/usr/share/kestrel"});
   EXPECT_NE(installed.find("/home/p/.local/share/kestrel"), std::string::npos) << installed;
   EXPECT_NE(installed.find("/usr/share/kestrel/Data"), std::string::npos) << installed;
   const std::string portable = platform::DescribeFilePlaces({"/src/run", {}});
