@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log"; fail "cpack -G DEB"; }
-deb=$(ls "$work"/kestrel_"$version"_*.deb 2> /dev/null | head -n1)
+deb=$(find "$work" -maxdepth 1 -name "kestrel_${version}_*.deb" | head -n1)
 [ -n "$deb" ] || { ls "$work"; fail "no package kestrel_${version}_*.deb"; }
 
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' | sort > "$work/contents"
@@ -46,7 +46,7 @@ lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges'
 dpkg-deb -x "$deb" "$work/root"
 mkdir -p "$work/home"
 printf 'tick\nexpect screenState 2\n' > "$work/start.kst"
-(cd "$work" && HOME=$work/home XDG_DATA_HOME= "$work/root/usr/games/kestrel" --headless --script "$work/start.kst" \
+(cd "$work" && HOME=$work/home XDG_DATA_HOME='' "$work/root/usr/games/kestrel" --headless --script "$work/start.kst" \
    2> "$work/stderr") || { cat "$work/stderr"; fail "the packaged program does not start"; }
 grep -qF "the data set is read from $work/root/usr/share/kestrel/Data" "$work/stderr" \
   || { cat "$work/stderr"; fail "the packaged program does not find its data set"; }
