@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_random.h"
-#include "app/screen_state.h"
+#include "core/game_random.h"
+#include "core/screen_state.h"
 #include "enemies/flight_paths.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"

@@ -1,13 +1,14 @@
 #include "game/mission_frame.h"
 
-#include "app/screen_state.h"
 #include "audio/music.h"
 #include "campaign/campaign.h"
+#include "core/screen_state.h"
 #include "enemies/random_range.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/cockpit.h"
 #include "game/level_map.h"
+#include "game/moving_text.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/objects.h"
@@ -18,7 +19,6 @@
 #include "game/weapons.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
-#include "ui/moving_text.h"
 
 uint8_t flightStarted = 0;
 uint32_t lastStepTime = 0;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <numbers>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/current_planet.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/mission_frame.h"
 #include "game/objects.h"
 #include "game/player.h"

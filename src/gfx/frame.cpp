@@ -1,6 +1,6 @@
 #include "gfx/frame.h"
 
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 #include "platform/platform.h"
 #include "ui/window_system.h"
 

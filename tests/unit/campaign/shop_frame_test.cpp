@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "campaign/shop_items.h"
+#include "game/shop_items.h"
 #include "shop_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_catalogue.h"
 #include "enemy_fixture.h"

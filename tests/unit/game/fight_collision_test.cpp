@@ -2,8 +2,8 @@
 // player's shots against enemy shots and enemies.
 #include <gtest/gtest.h>
 
-#include "app/screen_state.h"
 #include "audio/sound.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
 #include "game/collision.h"
@@ -12,7 +12,7 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/player_specials.h"
-#include "ui/new_game.h"
+#include "screens/new_game.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "fight_test_support.h"

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "campaign/current_planet.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/player.h"
 #include "game/player_control.h"
 #include "game/weapons.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/screen_state.h"
 #include "app/start_up.h"
+#include "core/screen_state.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"

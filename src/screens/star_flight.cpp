@@ -1,4 +1,4 @@
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/cockpit.h"
 #include "game/mission_frame.h"

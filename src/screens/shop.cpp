@@ -1,13 +1,13 @@
-#include "campaign/shop.h"
+#include "screens/shop.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
-#include "campaign/shop_items.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/player.h"
+#include "game/shop_items.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"

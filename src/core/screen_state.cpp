@@ -1,14 +1,14 @@
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 
 #include <string>
 
-#include "app/input.h"
-#include "campaign/planet_screen.h"
-#include "campaign/shop.h"
+#include "core/input.h"
 #include "editor/level_editor.h"
 #include "game/mission_frame.h"
 #include "platform/platform.h"
-#include "ui/title_screen.h"
+#include "screens/planet_screen.h"
+#include "screens/shop.h"
+#include "screens/title_screen.h"
 
 ScreenState screenState = 0;
 uint8_t windowSystemActive = 0;

@@ -1,4 +1,4 @@
-#include "app/input.h"
+#include "core/input.h"
 
 #include "platform/platform.h"
 #include "ui/window_system.h"
