@@ -15,6 +15,7 @@
 #include "gfx/blit.h"
 #include "gfx/frame.h"
 #include "ui/text.h"
+#include "ui/window_system.h"
 
 uint8_t flightHintShown = 1;
 std::array<uint32_t, 3> savedSpecials{};

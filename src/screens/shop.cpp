@@ -13,6 +13,7 @@
 #include "gfx/frame.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
+#include "ui/window_system.h"
 
 std::array<uint16_t, kShopSlots> shopOffer{};
 uint8_t shopPictureStale = 1;

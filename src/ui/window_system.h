@@ -46,6 +46,8 @@ void HandleDialogMouse();
 extern uint16_t pointerFrame;
 // Draws the game's pointer with its hot spot on the mouse position.
 void DrawMousePointer();
+// Ends a frame: draws the dialogs and the pointer when the window system is active, then flips.
+void PresentFrame();
 // True when the point lies on a visible open dialog.
 bool IsPointOverDialog(int16_t x, int16_t y);
 

@@ -9,6 +9,7 @@
 #include "platform/headless_control.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "ui/window_system.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window_capture.h"
+#include "ui/window_system.h"
 
 namespace {
 
