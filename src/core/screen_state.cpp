@@ -9,6 +9,7 @@
 #include "screens/planet_screen.h"
 #include "screens/shop.h"
 #include "screens/title_screen.h"
+#include "ui/window_system.h"
 
 ScreenState screenState = 0;
 uint8_t windowSystemActive = 0;

@@ -2,6 +2,7 @@
 // row and column buttons on every frame while held.
 #include "core/input.h"
 #include "editor/level_editor.h"
+#include "ui/window_system.h"
 
 void EditorControls(int16_t x, int16_t y) {
   if (!ScreenClicked()) {

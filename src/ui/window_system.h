@@ -48,6 +48,8 @@ extern uint16_t pointerFrame;
 void DrawMousePointer();
 // Ends a frame: draws the dialogs and the pointer when the window system is active, then flips.
 void PresentFrame();
+// A button is down, the pointer is over no shown dialog and no dialog is being operated.
+bool ScreenClicked();
 // True when the point lies on a visible open dialog.
 bool IsPointOverDialog(int16_t x, int16_t y);
 

@@ -9,6 +9,7 @@
 #include "game/player.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
+#include "ui/window_system.h"
 
 namespace {
 
