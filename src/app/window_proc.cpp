@@ -1,5 +1,6 @@
 #include "app/window_proc.h"
 
+#include "app/screen_dispatch.h"
 #include "app/start_up.h"
 #include "audio/music.h"
 #include "core/input.h"

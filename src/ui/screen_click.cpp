@@ -1,4 +1,5 @@
 #include "core/input.h"
+#include "core/screen_state.h"
 #include "ui/window_system.h"
 
 bool ScreenClicked() {
@@ -9,4 +10,9 @@ bool ScreenClicked() {
   if (pressState != kPressNone) return false;
   if (IsPointOverDialog(x, y)) return false;
   return AnyMouseButtonDown();
+}
+
+void WaitForButtonRelease() {
+  // Keeps the click that closed one screen from acting on the next one.
+  if (!ScreenClicked()) screenState = resumeState;
 }

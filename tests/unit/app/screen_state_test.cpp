@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/screen_dispatch.h"
 #include "core/input.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/screen_dispatch.h"
 #include "game/shop_items.h"
 #include "shop_fixture.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_dispatch.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_dispatch.h"
 #include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
