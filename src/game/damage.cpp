@@ -9,7 +9,6 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "platform/platform.h"
-#include "screens/new_game.h"
 
 int16_t ShotDamage() {
   const auto d = static_cast<int16_t>((player.rocketPower + player.laserPower) / kDamageDivisor);

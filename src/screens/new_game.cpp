@@ -12,7 +12,6 @@
 #include "game/star_map.h"
 #include "ui/dialog.h"
 
-uint16_t difficulty = kEasy;
 uint8_t newGameDialogOpen = 0;
 
 const StartingValues startingValues[3] = {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/screen_state.h"
+#include "game/player.h"
 #include "gfx/asset_table.h"
 #include "screens/credits.h"
 #include "screens/new_game.h"
