@@ -2,9 +2,9 @@
 
 #include "audio/sound.h"
 #include "core/screen_state.h"
-#include "enemies/spawn.h"
 #include "game/damage.h"
 #include "game/explosions.h"
+#include "game/mission_frame.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_specials.h"

@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 
 uint8_t flightStarted = 0;
+uint8_t mapScrolling = 0;
 uint32_t lastStepTime = 0;
 uint16_t missionLevel = 0;
 int16_t endCountdown = kEndCountdownSteps;

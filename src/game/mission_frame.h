@@ -9,6 +9,10 @@ extern uint8_t flightStarted;
 // flight mode clears it.
 extern uint8_t flightHintShown;
 
+// While set, the level map scrolls and the wave script advances. A mission start sets it,
+// a big enemy clears it for as long as it lives.
+extern uint8_t mapScrolling;
+
 // Clock of the last game step.
 extern uint32_t lastStepTime;
 // Planet index of the running mission; its level and wave files are number missionLevel + 1.

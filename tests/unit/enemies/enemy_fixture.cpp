@@ -6,6 +6,7 @@
 
 #include "core/game_random.h"
 #include "enemies/spawn.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 
