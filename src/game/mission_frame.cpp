@@ -3,6 +3,7 @@
 #include "audio/music.h"
 #include "campaign/campaign.h"
 #include "core/screen_state.h"
+#include "enemies/level_scroll.h"
 #include "enemies/random_range.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
