@@ -3,8 +3,10 @@
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "game/mission_frame.h"
+#include "screens/mission_screen.h"
 #include "screens/planet_screen.h"
 #include "screens/shop.h"
+#include "screens/star_flight.h"
 #include "screens/title_screen.h"
 #include "ui/window_system.h"
 

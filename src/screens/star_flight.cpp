@@ -1,3 +1,5 @@
+#include "screens/star_flight.h"
+
 #include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/cockpit.h"
