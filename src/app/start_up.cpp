@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/load_all_assets.h"
 #include "app/window_proc.h"
 #include "core/input.h"
 #include "core/screen_state.h"
