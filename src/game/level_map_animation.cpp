@@ -8,9 +8,9 @@ constexpr AnimationRows MakeTileAnimation() {
   AnimationRows rows{};
   // Every tile shows itself unless listed below.
   for (int t = 0; t < kAnimatedTiles; ++t)
-    rows[t] = {static_cast<uint8_t>(t + 20), kAnimationEnd, kAnimationEnd, kAnimationEnd, kAnimationEnd};
+    rows[t] = {static_cast<uint8_t>(TileByteOfNumber(t)), kAnimationEnd, kAnimationEnd, kAnimationEnd, kAnimationEnd};
   const auto set = [&rows](uint8_t base, std::initializer_list<uint8_t> following) {
-    auto& row = rows[base - 20];
+    auto& row = rows[TileNumberOfByte(base)];
     int i = 1;
     for (uint8_t b : following) row[i++] = b;
   };

@@ -4,16 +4,14 @@
 #pragma once
 #include <array>
 
+#include "formats/flight_path_format.h"
+#include "formats/level_map_format.h"
+#include "formats/star_map_format.h"
 #include "tile_plan.h"
 
 namespace campaign {
 
 constexpr int kPlanetCount = 16;
-constexpr int kPathCount = 38;
-constexpr int kMapWidth = 8;    // level cells across
-constexpr int kMapRows = 263;   // level rows in a file
-constexpr int kLoopRows = 256;  // rows 0 to 255 repeat; 256 to 262 copy rows 0 to 6
-constexpr int kStarMapSize = 400;
 
 constexpr std::array<const char*, kPlanetCount> kPlanetNames = {
     "Regulus", "Pyro V",    "Tau Alpha", "Algenib",   "Omicron Sigma", "Algol",   "Mirfak",    "Aldebaran",

@@ -21,6 +21,9 @@
 #pragma once
 #include <array>
 
+#include "formats/map_tile_format.h"
+#include "formats/star_map_format.h"
+
 namespace tileplan {
 
 enum Theme {
@@ -93,19 +96,19 @@ constexpr int kBlackFrame = FreeFrame(kThemeCount * kFramesPerTheme);
 constexpr int kSpareFrame = FreeFrame(kThemeCount * kFramesPerTheme + 1);
 static_assert(kSpareFrame <= kLevelFrames);
 
-constexpr int LevelByte(int frame) { return frame + 19; }
+constexpr int LevelByte(int frame) { return TileByteOfFrame(frame); }
 
 // Star map tiles ("StarGfx", 62 frames; a star map byte b is tile number b - 20, frame b - 19).
 // Tile numbers:
 constexpr int kStarFieldFirst = 0;  // 0..9: open space, star fields from sparse (0) to dense (9)
 constexpr int kStarFieldCount = 10;
-constexpr int kNebulaFirst = 10;         // 10..25: nebula corner tiles by the same mask rule as above
-constexpr int kAsteroidFirst = 26;       // 26..28: asteroids
-constexpr int kStationTile = 29;         // 29: a space station
-constexpr int kPlanetFirst = 30;         // 30..45: the sixteen campaign planets (planet n at 29 + n)
-constexpr int kFurtherPlanetFirst = 46;  // 46..61: further planets, never placed on the map
+constexpr int kNebulaFirst = 10;                // 10..25: nebula corner tiles by the same mask rule as above
+constexpr int kAsteroidFirst = 26;              // 26..28: asteroids
+constexpr int kStationTile = 29;                // 29: a space station
+constexpr int kPlanetFirst = kFirstPlanetTile;  // 30..45: the sixteen campaign planets (planet n at 29 + n)
+constexpr int kFurtherPlanetFirst = 46;         // 46..61: further planets, never placed on the map
 constexpr int kStarTiles = 62;
 
-constexpr int StarByte(int tileNumber) { return tileNumber + 20; }
+constexpr int StarByte(int tileNumber) { return TileByteOfNumber(tileNumber); }
 
 }  // namespace tileplan
