@@ -14,8 +14,8 @@
 #include "formats/level_map_format.h"
 #include "formats/star_map_format.h"
 #include "formats/wave_script_format.h"
-#include "maps_campaign.h"
-#include "maps_check.h"
+#include "maps/campaign.h"
+#include "maps/check.h"
 #include "tile_plan.h"
 
 namespace {
