@@ -21,6 +21,7 @@
 #pragma once
 #include <array>
 
+#include "formats/level_map_format.h"
 #include "formats/map_tile_format.h"
 #include "formats/star_map_format.h"
 
@@ -44,18 +45,20 @@ enum Theme {
 constexpr int kLevelFrames = 150;
 
 // The animated frames, kept out of the regular allocation below.
-constexpr std::array<int, 12> kAnimatedFrames = {31, 99, 100, 103, 104, 105, 106, 107, 108, 109, 110, 111};
-constexpr int kLightsFrame = 31;  // byte 50, with frames 99 and 100 following
-constexpr int kLavaFrame = 103;   // byte 122, with 104 and 105
-constexpr int kWaterFrame = 106;  // byte 125, with 107
-constexpr int kBlinkFrame = 108;  // byte 127, with 109
-constexpr int kPulseFrame = 110;  // byte 129, with 111
+constexpr std::array<int, 12> kAnimatedFrames = [] {
+  std::array<int, 12> frames{};
+  size_t n = 0;
+  for (const TileAnimationRun& run : kLevelTileAnimations)
+    for (int i = 0; i < run.count; ++i) frames[n++] = run.frames[i];
+  return frames;
+}();
+constexpr int kLightsFrame = kLevelTileAnimations[kAnimLights].frames[0];  // byte 50, frames 99 and 100 following
+constexpr int kLavaFrame = kLevelTileAnimations[kAnimLava].frames[0];      // byte 122, with 104 and 105
+constexpr int kWaterFrame = kLevelTileAnimations[kAnimWater].frames[0];    // byte 125, with 107
+constexpr int kBlinkFrame = kLevelTileAnimations[kAnimBlink].frames[0];    // byte 127, with 109
+constexpr int kPulseFrame = kLevelTileAnimations[kAnimPulse].frames[0];    // byte 129, with 111
 
-constexpr bool IsAnimatedFrame(int frame) {
-  for (int f : kAnimatedFrames)
-    if (f == frame) return true;
-  return false;
-}
+constexpr bool IsAnimatedFrame(int frame) { return IsAnimatedLevelFrame(frame); }
 
 // The n-th free frame (0-based) after skipping the animated ones.
 constexpr int FreeFrame(int n) {

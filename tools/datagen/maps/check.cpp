@@ -226,16 +226,9 @@ struct LevelTileTable {
       set(GroundVariantFrame(theme), LevelTile{true, false, theme, 0});
     }
     // The frames an animated tile runs through show the same fill as its first frame.
-    auto follow = [&](int first, int count) {
-      for (int i = 1; i < count; ++i) set(first + i, byByte[LevelByte(first)]);
-    };
     set(kLightsFrame, LevelTile{true, true, kCity, 0});
-    set(99, byByte[LevelByte(kLightsFrame)]);
-    set(100, byByte[LevelByte(kLightsFrame)]);
-    follow(kLavaFrame, 3);
-    follow(kWaterFrame, 2);
-    follow(kBlinkFrame, 2);
-    follow(kPulseFrame, 2);
+    for (const TileAnimationRun& run : kLevelTileAnimations)
+      for (int i = 1; i < run.count; ++i) set(run.frames[i], byByte[LevelByte(run.frames[0])]);
   }
 };
 
