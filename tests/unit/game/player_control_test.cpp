@@ -187,8 +187,9 @@ TEST_F(PlayerControlTest, EscapeLeavesEitherFlight) {
 
 TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   ScopedDataFolder folder;
-  std::vector<uint8_t> map(kStarMapBytes, 20);
-  map[(255 + 1) + 400 * (178 + 1)] = 20 + 30 + 5;  // planet index 5 lower right of the ship
+  std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
+  map[StarMapIndex(255 + 1, 178 + 1)] =
+      TileByteOfNumber(kFirstPlanetTile + 5);  // planet index 5 lower right of the ship
   folder.Write("Data/Other/StarMap.dat", map);
   LoadStarMap();
   screenState = kScreenStarFlight;

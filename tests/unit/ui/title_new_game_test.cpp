@@ -31,9 +31,9 @@ class NewGameTest : public titletest::TitleTest {
   void SetUp() override {
     TitleTest::SetUp();
     // A star map of open space with two planet cells: planet 3 at (7, 9), planet 1 at (2, 300).
-    stars.assign(kStarMapBytes, 20);
-    stars[7 + 400 * 9] = 52;
-    stars[2 + 400 * 300] = 50;
+    stars.assign(kStarMapBytes, TileByteOfNumber(0));
+    stars[StarMapIndex(7, 9)] = TileByteOfNumber(PlanetTile(3));
+    stars[StarMapIndex(2, 300)] = TileByteOfNumber(PlanetTile(1));
     starMap.cells = stars.data();
     starMap.size = kStarMapBytes;
     starMap.planetCount = 0;
