@@ -416,7 +416,7 @@ void DrawLevel(mappreview::Canvas& canvas, int left, const std::vector<uint8_t>&
         for (int x = 0; x < cell; ++x) {
           uint8_t colour;
           if (tiles) {
-            colour = tiles->At(byte - 19, x * 64 / cell, y * 64 / cell);
+            colour = tiles->At(TileFrameOfByte(byte), x * 64 / cell, y * 64 / cell);
           } else {
             mapcheck::LevelTile tile = mapcheck::DescribeLevelByte(byte);
             double u = (x + 0.5) / cell, v = (y + 0.5) / cell;
