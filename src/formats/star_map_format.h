@@ -13,3 +13,9 @@ inline constexpr int kPlanetTiles = 16;      // one per campaign planet
 constexpr uint32_t StarMapIndex(int x, int y) { return static_cast<uint32_t>(x + kStarMapSize * y); }
 // The tile of planet n (1 to 16).
 constexpr int PlanetTile(int planet) { return kFirstPlanetTile + planet - 1; }
+
+// A new game's view: its top-left cell. The ship sits four cells right of and below the
+// view's corner, on cell (255, 178), where the first planet must lie within easy reach.
+inline constexpr int16_t kNewGameViewX = 251;
+inline constexpr int16_t kNewGameViewY = 174;
+inline constexpr int kShipCellOffset = 4;

@@ -93,8 +93,8 @@ void ScrollStarView() {
 }
 
 int16_t PlanetNearShip() {
-  const int mx = starMap.viewX + 4;
-  const int my = starMap.viewY + 4;
+  const int mx = starMap.viewX + kShipCellOffset;
+  const int my = starMap.viewY + kShipCellOffset;
   // The ship's cell and its neighbours; the upper-right and lower-left diagonals are not
   // looked at.
   static constexpr int kNear[7][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}, {1, 1}};

@@ -10,8 +10,6 @@ inline constexpr int16_t kStarViewMax = 388;  // viewX and viewY stay within 0 t
 inline constexpr int kStarViewColumns = 10;
 inline constexpr int kStarViewRows = 9;
 inline constexpr int kMaxPlanetCells = 32;
-inline constexpr int16_t kNewGameViewX = 251;
-inline constexpr int16_t kNewGameViewY = 174;
 
 struct PlanetCell {
   uint16_t planet;  // planet number, 1-based

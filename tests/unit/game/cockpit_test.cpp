@@ -170,8 +170,8 @@ TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
   // The ship's cell is view + (4, 4); planets of tiles 32 (index 2) on the ship's left and
   // 35 (index 5) on its right: the left one is looked at first.
   std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
-  const int mx = kNewGameViewX + 4;
-  const int my = kNewGameViewY + 4;
+  const int mx = kNewGameViewX + kShipCellOffset;
+  const int my = kNewGameViewY + kShipCellOffset;
   map[StarMapIndex(mx - 1, my)] = TileByteOfNumber(32);
   map[StarMapIndex(mx + 1, my)] = TileByteOfNumber(35);
   WriteDataFile("Data/Other/StarMap.dat", map);

@@ -181,8 +181,8 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(mapScrolling, 1);
   EXPECT_EQ(missionActive, 1);
-  EXPECT_EQ(starMap.viewX, 251);
-  EXPECT_EQ(starMap.viewY, 174);
+  EXPECT_EQ(starMap.viewX, kNewGameViewX);
+  EXPECT_EQ(starMap.viewY, kNewGameViewY);
 
   // The campaign from its start: nothing rescued, the mission on the first planet, the
   // shops stocked as at the beginning.

@@ -244,9 +244,10 @@ void WriteCockpitPreviews(const DatagenContext& ctx, const Image& side, const Im
     if (mode == 1) {
       auto stars = ReadPicture(ctx, "Tiles/StarGfx", 64, 64, 62);
       if (!stars.empty()) screen.Blit(stars[30], kNearPlanetX, kNearPlanetY, false);
-      for (auto [cx, cy] : {std::pair{251, 174}, std::pair{120, 300}, std::pair{330, 90}, std::pair{60, 60}})
+      const std::pair<int, int> view{kNewGameViewX, kNewGameViewY};
+      for (auto [cx, cy] : {view, std::pair{120, 300}, std::pair{330, 90}, std::pair{60, 60}})
         screen.Set(kRadarLeft + cx * kRadarWidth / kStarMapSize, kRadarTop + cy * kRadarHeight / kStarMapSize,
-                   cx == 251 ? 52 : 32);
+                   cx == view.first ? 52 : 32);
     }
     std::vector<OverlayBox> boxes;
     auto number = [&](const DigitField& f, int value) {

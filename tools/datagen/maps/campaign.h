@@ -55,8 +55,8 @@ struct Cell {
   int y;
 };
 
-// A new game's view starts at (251, 174), which puts the ship on cell (255, 178).
-constexpr Cell kStartCell = {255, 178};
+// The ship's cell at the start of a new game.
+constexpr Cell kStartCell = {kNewGameViewX + kShipCellOffset, kNewGameViewY + kShipCellOffset};
 // "Regulus" is in sight at the start; the others follow the order of the missions in a
 // widening loop around the start, "Death Planet" far out at the top.
 constexpr std::array<Cell, kPlanetCount> kPlanetCells = {{
