@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "base/game_palette.h"
 #include "formats/cockpit_layout.h"
 #include "formats/level_map_format.h"
 #include "formats/shop_screen_layout.h"
-#include "gfx/game_palette.h"
 #include "tile_plan.h"
 
 namespace fs = std::filesystem;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "campaign/planet_screen.h"
-#include "campaign/shop.h"
 #include "editor/level_editor.h"
 #include "formats/screen_box.h"
-#include "ui/title_screen.h"
+#include "screens/planet_screen.h"
+#include "screens/shop.h"
+#include "screens/title_screen.h"
 
 namespace fs = std::filesystem;
 

@@ -6,6 +6,7 @@
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
 #include "formats/wave_script_format.h"
+#include "game/mission_frame.h"
 
 namespace enemy_test {
 namespace {

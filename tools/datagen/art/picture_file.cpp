@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/png_write.h"
 #include "formats/cockpit_layout.h"
-#include "gfx/png_write.h"
 
 namespace {
 

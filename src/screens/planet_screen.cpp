@@ -1,0 +1,130 @@
+#include "screens/planet_screen.h"
+
+#include "campaign/campaign.h"
+#include "core/input.h"
+#include "core/screen_state.h"
+#include "enemies/wave_script.h"
+#include "game/mission_frame.h"
+#include "gfx/asset_table.h"
+#include "gfx/blit.h"
+#include "gfx/frame.h"
+#include "screens/mission_dialog.h"
+#include "screens/new_game.h"
+#include "screens/save_dialogs.h"
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/text.h"
+#include "ui/window_system.h"
+
+uint8_t planetPictureStale = 1;
+
+namespace {
+
+Planet& PlanetHere() { return planetTable[currentPlanet < kCampaignPlanets ? currentPlanet : 0]; }
+
+void MissionRegion() {
+  if (PlanetHere().done == 0)
+    ShowMessage(
+        "You get a message from the central command: You already have a mission! Please solve the current "
+        "mission first. And then we decide if we give you another mission!",
+        2);
+  else if (missionActive == 0) ShowMissionDialog();
+}
+
+void LaunchRegion() {
+  if (PlanetHere().done != 0) {
+    ShowMessage("You already rescued this planet!", 3);
+  } else if (missionPlanet == nullptr || missionPlanet->number != currentPlanet + 1) {
+    ShowMessage(
+        "You don't have the order to rescue this planet.. Please follow your orders! The central command "
+        "doesn't want that you save other planets!",
+        3);
+  } else {
+    CloseMissionDialog();
+    flightStarted = 0;  // the mission frame starts afresh
+    screenState = kScreenMission;
+    waveScriptDone = 0;
+    DrawImage(&sideBarImage, &screenTarget, 512, 0);
+  }
+}
+
+void ShopRegion() { screenState = kScreenShop; }
+
+void TitleRegion() {
+  continueState = screenState;
+  screenState = kScreenTitle;
+}
+
+void QuitRegion() { quitRequested = 1; }
+
+void SpaceRegion() {
+  if (gameMode == kArcadeMode) {
+    ShowMessage("You can't go to space in <arcade-mode>", 14);
+  } else if (missionActive == 0) {
+    ShowMessage("You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
+  } else {
+    screenState = kScreenStarFlight;
+    DrawImage(&sideBar2Image, &screenTarget, 512, 0);
+    waveScriptDone = 0;
+  }
+}
+
+void DrawPlanetTexts() {
+  Planet& here = PlanetHere();
+  levelPictures.frame = static_cast<uint16_t>(currentPlanet + 1);
+  DrawImage(&levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
+  DrawText16(here.name, kPlanetNameX, kPlanetNameY);
+  if (here.done == 0) {
+    DrawTextWrapped(here.missionTitle, kBriefingX, kMissionTitleY);
+    DrawTextWrapped(here.missionText, kBriefingX, kMissionTextY);
+    return;
+  }
+  static char noMoreMissions[] = "No more missions on this planet";
+  static char nextMission[] = "Your next mission is on planet";
+  DrawTextWrapped(noMoreMissions, kBriefingX, kNoMoreMissionsY);
+  if (missionActive && missionPlanet != nullptr) {
+    DrawTextWrapped(nextMission, kBriefingX, kNextMissionY);
+    DrawTextWrapped(missionPlanet->name, kBriefingX, kNextPlanetY);
+    DrawTextWrapped(missionPlanet->missionTitle, kBriefingX, kNextMissionTitleY);
+  }
+}
+
+}  // namespace
+
+void (*const planetScreenActions[kPlanetScreenRegionCount])() = {
+    MissionRegion, LaunchRegion, ShopRegion, TitleRegion, ShowLoadDialog, ShowSaveDialog, QuitRegion, SpaceRegion,
+};
+
+int PlanetScreenRegionAt(int16_t x, int16_t y) {
+  for (int i = 0; i < kPlanetScreenRegionCount; ++i)
+    if (kPlanetScreenRegionBoxes[i].Contains(x, y)) return i;
+  return -1;
+}
+
+void PlanetScreenFrame() {
+  if (planetPictureStale) {
+    planetPictureStale = 0;
+    LoadScreenBackground(planetScreenPicture, kPlanetScreenPictureFile);
+  }
+  DrawImage(&planetScreenPicture, &screenTarget, 0, 0);
+  DrawPlanetTexts();
+
+  // A held button repeats the region's action on every frame; the dialogs ignore it while
+  // they are open, the message box while it shows the same message.
+  if (ScreenClicked()) {
+    int16_t x = 0, y = 0;
+    GetMousePosition(&x, &y);
+    int region = PlanetScreenRegionAt(x, y);
+    if (region >= 0) planetScreenActions[region]();
+    // This press belongs to the screen: a window it has just opened under the pointer must
+    // not take it as a press of its own.
+    if (openDialogs != nullptr) mouseHeld = 1;
+  }
+
+  PresentFrame();
+
+  if (screenState != kScreenPlanet) {
+    planetPictureStale = 1;
+    FreeImageAsset(planetScreenPicture);
+  }
+}
