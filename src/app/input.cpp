@@ -24,7 +24,7 @@ bool ScreenClicked() {
   GetMousePosition(&x, &y);
   // A click meant for a dialog never reaches the screen behind it: none while a dialog's
   // close box, button or title bar is held or dragged, none over a shown dialog.
-  if (pressState != kPressNone) return false;
+  if (press.pressState != kPressNone) return false;
   if (IsPointOverDialog(x, y)) return false;
   return AnyMouseButtonDown();
 }

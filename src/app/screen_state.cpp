@@ -10,54 +10,48 @@
 #include "platform/platform.h"
 #include "ui/title_screen.h"
 
-ScreenState screenState = 0;
-uint8_t windowSystemActive = 0;
-uint8_t quitRequested = 0;
-int16_t resumeState = 0;
-int16_t continueState = 0;
-uint8_t gameInProgress = 0;
-uint16_t gameMode = 0;
+ScreenFlags screen;
 
 namespace {
 ScreenState tracedScreenState = 0;
 }
 
 void DispatchScreenFrame() {
-  switch (screenState) {
+  switch (screen.screenState) {
     case kScreenMission:
-      windowSystemActive = 0;
+      screen.windowSystemActive = 0;
       MissionFrame();
       break;
     case kScreenTitle:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       TitleScreenFrame();
       break;
     case kScreenStarFlight:
-      if (gameMode == 0) {
+      if (screen.gameMode == 0) {
         // Arcade mode has no star-map flight: straight on to the planet screen, nothing drawn.
-        screenState = kScreenPlanet;
+        screen.screenState = kScreenPlanet;
         break;
       }
-      windowSystemActive = 0;
+      screen.windowSystemActive = 0;
       StarFlightFrame();
       break;
     case kScreenQuit:
-      quitRequested = 1;  // the next tick closes the window
+      screen.quitRequested = 1;  // the next tick closes the window
       break;
     case kScreenEditor:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       LevelEditorFrame();
       break;
     case kScreenPlanet:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       PlanetScreenFrame();
       break;
     case kScreenShop:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       ShopFrame();
       break;
     case kScreenWaitRelease:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       WaitForButtonRelease();
       break;
     default: break;  // no screen: the tick passes without drawing
@@ -66,11 +60,11 @@ void DispatchScreenFrame() {
 
 void WaitForButtonRelease() {
   // Keeps the click that closed one screen from acting on the next one.
-  if (!ScreenClicked()) screenState = resumeState;
+  if (!ScreenClicked()) screen.screenState = screen.resumeState;
 }
 
 void TraceScreenChange() {
-  if (screenState == tracedScreenState) return;
-  platform::Trace("screen " + std::to_string(tracedScreenState) + " " + std::to_string(screenState));
-  tracedScreenState = screenState;
+  if (screen.screenState == tracedScreenState) return;
+  platform::Trace("screen " + std::to_string(tracedScreenState) + " " + std::to_string(screen.screenState));
+  tracedScreenState = screen.screenState;
 }

@@ -5,28 +5,28 @@
 
 void EditorControls(int16_t x, int16_t y) {
   if (!ScreenClicked()) {
-    controlLatched = 0;
+    editor.controlLatched = 0;
     return;
   }
-  if (controlLatched) return;
+  if (editor.controlLatched) return;
   if (x > 617) {
     if (y >= 88 && y <= 116) {
-      controlLatched = 1;
-      if (paletteTop > 1) --paletteTop;
+      editor.controlLatched = 1;
+      if (editor.paletteTop > 1) --editor.paletteTop;
     } else if (y > 446) {
-      controlLatched = 1;
-      if (paletteTop < paletteMax) ++paletteTop;
+      editor.controlLatched = 1;
+      if (editor.paletteTop < editor.paletteMax) ++editor.paletteTop;
     }
   } else if (x >= 513 && x <= 533) {
     if (y < 29) {
-      if (scrollRow > 0) --scrollRow;
+      if (editor.scrollRow > 0) --editor.scrollRow;
     } else if (y >= 420 && y <= 446) {
-      if (scrollRow < mapHeight - 9) ++scrollRow;
+      if (editor.scrollRow < editor.mapHeight - 9) ++editor.scrollRow;
     }
   } else if (x < 28 && y >= 449 && y <= 469) {
-    if (scrollColumn > 0) --scrollColumn;
+    if (editor.scrollColumn > 0) --editor.scrollColumn;
   } else if (x >= 482 && x <= 510 && y >= 449 && y <= 469) {
     // Signed: a level, 8 wide, never scrolls sideways.
-    if (static_cast<int>(scrollColumn) < static_cast<int>(mapWidth) - 10) ++scrollColumn;
+    if (static_cast<int>(editor.scrollColumn) < static_cast<int>(editor.mapWidth) - 10) ++editor.scrollColumn;
   }
 }

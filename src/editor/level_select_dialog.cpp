@@ -22,17 +22,17 @@ char selectLabel[] = "Select level to edit and press OK";
 }  // namespace
 
 void OpenLevelSelectDialog() {
-  if (levelSelectOpen) return;
+  if (editor.levelSelectOpen) return;
   Canvas* canvas = CreateCanvas(300, 200);
   Dialog* dialog = CreateDialog(canvas);
-  SetDialogOpenFlag(dialog, &levelSelectOpen);
+  SetDialogOpenFlag(dialog, &editor.levelSelectOpen);
   dialog->title = "Ion Tempest LevelEditor";
   AddLabel(dialog->items, selectLabel, 10, 5);
-  AddRadioButton(dialog->items, kEditStarMap, "StarMap", 10, 30, &editedLevel);
+  AddRadioButton(dialog->items, kEditStarMap, "StarMap", 10, 30, &editor.editedLevel);
   for (uint16_t n = 1; n <= kEditLastLevel; ++n) {
     int16_t x = n <= 8 ? 10 : 100;
     int16_t y = static_cast<int16_t>(54 + 14 * ((n - 1) % 8));
-    AddRadioButton(dialog->items, n, levelNames[n - 1], x, y, &editedLevel);
+    AddRadioButton(dialog->items, n, levelNames[n - 1], x, y, &editor.editedLevel);
   }
   AddButton(dialog->items, "Ok!", 115, 170, 50, 20, StartLevelEditor);
   ShowDialog(dialog, 160, 120);
@@ -45,16 +45,16 @@ void HandleTitleEditorKey() {
 }
 
 void StartLevelEditor(Dialog* dialog) {
-  if (!LoadEditorLevel(editedLevel)) {
+  if (!LoadEditorLevel(editor.editedLevel)) {
     // Nothing to edit: the title menu stays, and so does the dialog for another choice.
-    const char* name = EditorMapFile(editedLevel);
+    const char* name = EditorMapFile(editor.editedLevel);
     std::string text =
         std::string("The map file ") + (name != nullptr ? name : "?") + " cannot be read, so it cannot be edited.";
     ShowEditorNotice(text.c_str());
     return;
   }
-  editorActive = 1;
-  screenState = kScreenEditor;
+  editor.editorActive = 1;
+  screen.screenState = kScreenEditor;
   FreeImageAsset(editorPicture);
   LoadScreenBackground(editorPicture, kEditorPictureFile);
   CloseDialog(dialog);

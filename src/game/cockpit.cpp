@@ -16,7 +16,6 @@
 #include "ui/moving_text.h"
 #include "ui/text.h"
 
-uint8_t flightHintShown = 1;
 std::array<uint32_t, 3> savedSpecials{};
 
 namespace {
@@ -80,23 +79,23 @@ void DrawStarFlightSideBar() {
 }  // namespace
 
 void DrawCockpit() {
-  if (gameMode == 0) {
-    flightHintShown = 1;  // arcade pilots never fly the star map
-  } else if (flightHintShown == 0) {
+  if (screen.gameMode == 0) {
+    flight.flightHintShown = 1;  // arcade pilots never fly the star map
+  } else if (flight.flightHintShown == 0) {
     SpawnTickerText(kFlightHint, 400, 0);
-    flightHintShown = 1;
+    flight.flightHintShown = 1;
   }
   EndInvulnerability();
   DrawImage(&bottomBarImage, &screenTarget, 0, 448);
-  if (screenState == kScreenMission) DrawMissionSideBar();
-  else if (screenState == kScreenStarFlight) DrawStarFlightSideBar();
+  if (screen.screenState == kScreenMission) DrawMissionSideBar();
+  else if (screen.screenState == kScreenStarFlight) DrawStarFlightSideBar();
   PresentFrame();
 }
 
 void DrawCockpitIcons() {
   int16_t equipX = 475;  // installed items stand packed from the right, slot 0 rightmost
   for (int s = 0; s < kStatusIconSlots; ++s) {
-    if (const uint16_t code = statusIconCodes[static_cast<size_t>(s)]; code != 0) {
+    if (const uint16_t code = activeSpecials.statusIconCodes[static_cast<size_t>(s)]; code != 0) {
       statusIcons.frame = code;
       DrawSprite(&statusIcons, &screenTarget, static_cast<int16_t>(28 * (7 - s)), 450);
     }

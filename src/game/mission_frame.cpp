@@ -20,10 +20,7 @@
 #include "platform/platform.h"
 #include "ui/moving_text.h"
 
-uint8_t flightStarted = 0;
-uint32_t lastStepTime = 0;
-uint16_t missionLevel = 0;
-int16_t endCountdown = kEndCountdownSteps;
+FlightState flight;
 
 namespace {
 
@@ -35,23 +32,23 @@ constexpr int16_t kScreenHeight = 480;
 constexpr int16_t kOutOfFight = -1000;
 
 void MissionStartUp() {
-  flightStarted = 1;
-  missionLevel = currentPlanet;
-  StartMission(static_cast<uint16_t>(missionLevel + 1));
+  flight.flightStarted = 1;
+  flight.missionLevel = currentPlanet;
+  StartMission(static_cast<uint16_t>(flight.missionLevel + 1));
   if (playerShip != nullptr) playerShip->angle = 0;
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
   CreateMissionWeapons();
   levelMap.rowToggle = 0;
-  endCountdown = kEndCountdownSteps;
+  flight.endCountdown = kEndCountdownSteps;
   const uint32_t now = platform::Milliseconds();
-  lastStepTime = now;
-  lastStarShotTime = now;
-  lastControlTime = now;
+  flight.lastStepTime = now;
+  shipControl.lastStarShotTime = now;
+  shipControl.lastControlTime = now;
   player.playerX = kMissionStartX;
   player.playerY = kMissionStartY;
-  if (missionLevel < missionStartLines.size()) SpawnTickerText(missionStartLines[missionLevel], 400, 0);
+  if (flight.missionLevel < missionStartLines.size()) SpawnTickerText(missionStartLines[flight.missionLevel], 400, 0);
 }
 
 // A regeneration item now and then gives back one point of energy, never beyond full.
@@ -63,8 +60,8 @@ void Regenerate() {
 }
 
 void EndMission() {
-  screenState = kScreenPlanet;
-  flightStarted = 0;
+  screen.screenState = kScreenPlanet;
+  flight.flightStarted = 0;
   EndMissionMusic();
   if (missionPlanet != nullptr) missionPlanet->done = 1;
   missionActive = 0;
@@ -72,15 +69,15 @@ void EndMission() {
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   if (player.ships == 0) {
-    screenState = kScreenTitle;
-    gameInProgress = 0;
+    screen.screenState = kScreenTitle;
+    screen.gameInProgress = 0;
   }
-  endCountdown = kEndCountdownSteps;
+  flight.endCountdown = kEndCountdownSteps;
 }
 
 // The closing banner rises for 100 steps, then the mission is over.
 void StepEnding() {
-  if (endCountdown == kEndCountdownSteps) {
+  if (flight.endCountdown == kEndCountdownSteps) {
     if (player.ships > 0) {
       SpawnBigText("MISSION$", 74, 250);
       SpawnBigText("COMPLETE$", 10, 320);
@@ -89,7 +86,7 @@ void StepEnding() {
       SpawnBigText("OVER$", 128, 320);
     }
   }
-  if (--endCountdown == 0) EndMission();
+  if (--flight.endCountdown == 0) EndMission();
 }
 
 void MissionStep() {
@@ -127,15 +124,15 @@ void StartMission(uint16_t n) {
 }
 
 void MissionFrame() {
-  if (flightStarted == 0) MissionStartUp();
+  if (flight.flightStarted == 0) MissionStartUp();
   UpdateSpecials();
   if (GameStepDue()) MissionStep();
 }
 
 bool GameStepDue() {
   const uint32_t now = platform::Milliseconds();
-  if (now - lastStepTime <= kGameStepMs) return false;
-  lastStepTime = now;
+  if (now - flight.lastStepTime <= kGameStepMs) return false;
+  flight.lastStepTime = now;
   return true;
 }
 

@@ -17,7 +17,7 @@ bool LockFrame() {
 void UnlockFrame() { platform::DisplayUnlock(platform::Page::Back); }
 
 void PresentFrame() {
-  if (windowSystemActive == 1) {
+  if (screen.windowSystemActive == 1) {
     DrawDialogs();
     HandleDialogMouse();
     DrawMousePointer();

@@ -20,11 +20,11 @@ class WindowProcTest : public ::testing::Test {
   void SetUp() override {
     StartHeadlessForTest();
     KeyState.fill(0);
-    screenState = kScreenTitle;
-    quitRequested = 0;
+    screen.screenState = kScreenTitle;
+    screen.quitRequested = 0;
   }
   void TearDown() override {
-    quitRequested = 0;
+    screen.quitRequested = 0;
     StopHeadlessForTest();
   }
   // The messages the procedure posted, in order.
@@ -62,7 +62,7 @@ TEST_F(WindowProcTest, TimerRunsAFrameUntilQuitIsRequestedThenCloses) {
   WindowProc(Message{MessageType::Timer, 0});
   EXPECT_EQ(platform::headless::FramesShown(), 1u);
   EXPECT_TRUE(Posted().empty());
-  quitRequested = 1;
+  screen.quitRequested = 1;
   WindowProc(Message{MessageType::Timer, 0});
   WindowProc(Message{MessageType::Timer, 0});
   EXPECT_EQ(platform::headless::FramesShown(), 1u);

@@ -40,15 +40,15 @@ class SdlAudioTest : public ::testing::Test {
     platform::Options options;
     options.backend = platform::Backend::Sdl;
     platform::Start(options);
-    soundEnabled = 1;
-    musicEnabled = 1;
-    musicPlaying = 0;
+    audioFlags.soundEnabled = 1;
+    audioFlags.musicEnabled = 1;
+    audioFlags.musicPlaying = 0;
   }
   void TearDown() override {
     soundPlayer.reset();
     soundWaves.clear();
     platform::Shutdown();
-    musicPlaying = 0;
+    audioFlags.musicPlaying = 0;
     fs::current_path(previous);
     std::error_code error;
     fs::remove_all(folder, error);
@@ -112,7 +112,7 @@ TEST_F(SdlAudioTest, ARealEffectIsHeardAndReplayingItDoesNotStackIt) {
 }
 
 TEST_F(SdlAudioTest, WithSoundOffTheDeviceStaysSilent) {
-  soundEnabled = 0;
+  audioFlags.soundEnabled = 0;
   LoadSounds();
   if (!soundPlayer->HasDevice()) GTEST_SKIP() << "no disk audio driver";
   PlaySound(kSoundExplosion);
@@ -122,7 +122,7 @@ TEST_F(SdlAudioTest, WithSoundOffTheDeviceStaysSilent) {
 
 TEST_F(SdlAudioTest, ARealPieceIsHeard) {
   PlayMusic(kTitleMusic);
-  if (!musicPlaying) GTEST_SKIP() << "no audio device or no General MIDI soundfont";
+  if (!audioFlags.musicPlaying) GTEST_SKIP() << "no audio device or no General MIDI soundfont";
   EXPECT_TRUE(platform::MusicSounding());
   Sleep(1800);
   EXPECT_GT(PlayedLoudness(), 800.0);

@@ -23,10 +23,10 @@ namespace {
 
 void CloseEveryDialog() {
   while (openDialogs != nullptr) CloseDialog(openDialogs);
-  pressState = kPressNone;
-  activeDialog = nullptr;
-  activeButton = nullptr;
-  mouseHeld = 0;
+  press.pressState = kPressNone;
+  press.activeDialog = nullptr;
+  press.activeButton = nullptr;
+  press.mouseHeld = 0;
 }
 
 }  // namespace
@@ -40,9 +40,9 @@ void CampaignTest::SetUp() {
   ResetCampaign();
   currentPlanet = 0;
   missionActive = 1;
-  gameMode = 0;
-  gameInProgress = 1;
-  screenState = kScreenPlanet;
+  screen.gameMode = 0;
+  screen.gameInProgress = 1;
+  screen.screenState = kScreenPlanet;
   player = PlayerState{};
   player.energy = kFullEnergy;
   player.ships = 3;

@@ -133,7 +133,7 @@ TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   platform::headless::SetPointer(550, 400);
   platform::headless::SetButton(platform::MouseButton::Left, true);
   PlanetScreenFrame();
-  EXPECT_EQ(screenState, kScreenShop);
+  EXPECT_EQ(screen.screenState, kScreenShop);
   EXPECT_EQ(planetScreenPicture.data, nullptr);
   EXPECT_EQ(planetPictureStale, 1);
   platform::headless::SetButton(platform::MouseButton::Left, false);

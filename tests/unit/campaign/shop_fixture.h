@@ -67,8 +67,8 @@ class ShopTest : public ::testing::Test {
     SetUpWindowFont();
     SetUpWindowIcons();
     CloseAllDialogs();
-    pressState = kPressNone;
-    mouseHeld = 0;
+    press.pressState = kPressNone;
+    press.mouseHeld = 0;
     savedIcons = equipIcons;
     savedPictures = equipPictures;
     savedFont = largeFont;
@@ -79,24 +79,24 @@ class ShopTest : public ::testing::Test {
     ResetCampaign();
     currentPlanet = 0;
     player = PlayerState{};
-    shopOffer.fill(0);
-    shopPictureStale = 1;
-    selectedItem = 0;
-    draggedItem = 0;
-    dropTargetSlot = -1;
-    shopPressActive = 0;
-    shopExitRequested = 0;
-    screenState = kScreenShop;
-    resumeState = 0;
-    windowSystemActive = 1;
+    shop.shopOffer.fill(0);
+    shop.shopPictureStale = 1;
+    shop.selectedItem = 0;
+    shop.draggedItem = 0;
+    shop.dropTargetSlot = -1;
+    shop.shopPressActive = 0;
+    shop.shopExitRequested = 0;
+    screen.screenState = kScreenShop;
+    screen.resumeState = 0;
+    screen.windowSystemActive = 1;
     Button(false);
     Pointer(0, 0);
   }
 
   void TearDown() override {
     CloseAllDialogs();
-    pressState = kPressNone;
-    mouseHeld = 0;
+    press.pressState = kPressNone;
+    press.mouseHeld = 0;
     equipIcons = savedIcons;
     equipPictures = savedPictures;
     largeFont = savedFont;

@@ -48,8 +48,8 @@ void EditorTest::SetUp() {
   SetUpWindowFont();
   SetUpWindowIcons();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
-  pressState = kPressNone;
-  mouseHeld = 0;
+  press.pressState = kPressNone;
+  press.mouseHeld = 0;
   KeyState.fill(0);
   HandleTitleEditorKey();  // forget an E held at the end of an earlier test
   platform::headless::SetButton(platform::MouseButton::Left, false);
@@ -70,15 +70,15 @@ void EditorTest::SetUp() {
   starTiles = starTileStrip.asset;
 
   CloseEditorLevel();
-  editedLevel = 1;
-  editorActive = 0;
-  scrollRow = scrollColumn = 0;
-  paletteTop = 1;
-  currentTile = 0;
-  carryingTile = 0;
-  controlLatched = 0;
-  screenState = kScreenTitle;
-  windowSystemActive = 1;
+  editor.editedLevel = 1;
+  editor.editorActive = 0;
+  editor.scrollRow = editor.scrollColumn = 0;
+  editor.paletteTop = 1;
+  editor.currentTile = 0;
+  editor.carryingTile = 0;
+  editor.controlLatched = 0;
+  screen.screenState = kScreenTitle;
+  screen.windowSystemActive = 1;
   FillBackBuffer(kScreenFill);
 }
 
@@ -89,20 +89,20 @@ void EditorTest::TearDown() {
   starTiles = savedStarTiles_;
   KeyState.fill(0);
   platform::headless::SetButton(platform::MouseButton::Left, false);
-  pressState = kPressNone;
-  mouseHeld = 0;
-  screenState = 0;
-  windowSystemActive = 0;
+  press.pressState = kPressNone;
+  press.mouseHeld = 0;
+  screen.screenState = 0;
+  screen.windowSystemActive = 0;
   StopHeadlessForTest();
 }
 
 void EditorTest::EnterEditor(uint16_t level) {
   OpenLevelSelectDialog();
   ASSERT_NE(TopDialog(), nullptr);
-  editedLevel = level;
+  editor.editedLevel = level;
   StartLevelEditor(TopDialog());
-  ASSERT_EQ(screenState, kScreenEditor);
-  ASSERT_EQ(editorActive, 1);
+  ASSERT_EQ(screen.screenState, kScreenEditor);
+  ASSERT_EQ(editor.editorActive, 1);
 }
 
 void EditorTest::Frame(int x, int y, bool down) {

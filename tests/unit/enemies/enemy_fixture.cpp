@@ -82,8 +82,8 @@ void EnemyTest::SetUp() {
   oldPlayer_ = player;
   player.playerX = 224;
   player.playerY = 384;
-  oldScreen_ = screenState;
-  screenState = kScreenMission;
+  oldScreen_ = screen.screenState;
+  screen.screenState = kScreenMission;
   oldRandom_ = gameRandomState;
   SeedGameRandom(1);
 
@@ -105,7 +105,7 @@ void EnemyTest::TearDown() {
   enemyShotImage = oldShot_;
   enemyRocketImage = oldRocket_;
   player = oldPlayer_;
-  screenState = oldScreen_;
+  screen.screenState = oldScreen_;
   gameRandomState = oldRandom_;
 
   for (DataBlob& blob : pathTable) FreeDataBlob(blob);

@@ -53,9 +53,9 @@ TEST_F(FightCollisionTest, CrystalsGiveTheirSpecialAndVanish) {
     EXPECT_EQ(player.specials[0], c.specials[0]);
     EXPECT_EQ(player.specials[1], c.specials[1]);
     EXPECT_EQ(player.specials[2], c.specials[2]);
-    EXPECT_EQ(doubleLaserOn, c.doubleLaser ? 1 : 0);
-    EXPECT_EQ(special4On, c.special4 ? 1 : 0);
-    EXPECT_EQ(special5On, c.shield ? 1 : 0);
+    EXPECT_EQ(activeSpecials.doubleLaserOn, c.doubleLaser ? 1 : 0);
+    EXPECT_EQ(activeSpecials.special4On, c.special4 ? 1 : 0);
+    EXPECT_EQ(activeSpecials.special5On, c.shield ? 1 : 0);
     EXPECT_EQ(player.energy, c.energy);
     ClearObjectList(enemyList);
   }
@@ -198,7 +198,7 @@ TEST_F(FightCollisionTest, AnEnemyWithThreeEnergyDiesAtTheThirdWeakHitWithSparks
 }
 
 TEST_F(FightCollisionTest, InTheStarMapFlightShotsHitOrdinaryEnemiesTwelveTimesHarder) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   player.rocketPower = 5;
   player.laserPower = 10;
   GameObject* enemy = Enemy(kObjectEnemy, 100, 100, 64, 64, 12, 10);
@@ -214,7 +214,7 @@ TEST_F(FightCollisionTest, InTheStarMapFlightShotsHitOrdinaryEnemiesTwelveTimesH
 
 TEST_F(FightCollisionTest, AVeryStrongShotNeverHealsAnEnemy) {
   // 6000 x 12 and 6000 x 6 do not fit 16 bits; the hit stays as hard as 16 bits allow.
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   player.rocketPower = 90000;
   GameObject* enemy = Enemy(kObjectEnemy, 100, 100, 64, 64, 40000);
   Shot(120, 120);

@@ -53,13 +53,13 @@ void FightTest::SetUp() {
   SetObjectPosition(playerShip, player.playerX, player.playerY);
   SeedGameRandom(1);
   difficulty = kMedium;
-  gameMode = 0;
-  gameInProgress = 1;
+  screen.gameMode = 0;
+  screen.gameInProgress = 1;
   mapScrolling = 1;
   waveScriptDone = 0;
-  flightHintShown = 1;
-  endCountdown = kEndCountdownSteps;
-  lastStepTime = Now();
+  flight.flightHintShown = 1;
+  flight.endCountdown = kEndCountdownSteps;
+  flight.lastStepTime = Now();
   for (Planet& planet : planetTable) planet.done = 0;
   missionPlanet = &planetTable[0];
   missionIndex = 0;

@@ -112,19 +112,19 @@ void GameCoreTest::SetUp() {
   player.ships = 3;
   // Far enough on that every interval of the game has passed since the zero clock values.
   Advance(100000);
-  volleyInterval = kVolleyInterval;
-  lastVolleyTime = 0;
-  doubleLaser = 0;
-  weaponLevel = 1;
+  weapons.volleyInterval = kVolleyInterval;
+  weapons.lastVolleyTime = 0;
+  weapons.doubleLaser = 0;
+  weapons.weaponLevel = 1;
   ResetSpecials();
-  starSpeed = 0;
-  lastStarShotTime = 0;
-  lastControlTime = 0;
+  shipControl.starSpeed = 0;
+  shipControl.lastStarShotTime = 0;
+  shipControl.lastControlTime = 0;
 
   KeyState.fill(0);
-  screenState = kScreenMission;
-  continueState = 0;
-  flightStarted = 1;
+  screen.screenState = kScreenMission;
+  screen.continueState = 0;
+  flight.flightStarted = 1;
   currentPlanet = 0;
 
   FreeWholeFile(starMap.cells);

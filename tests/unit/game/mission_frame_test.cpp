@@ -35,8 +35,8 @@ class MissionFrameTest : public FightTest {
   void SetUp() override {
     FightTest::SetUp();
     ResetCampaign();
-    screenState = kScreenMission;
-    flightStarted = 0;
+    screen.screenState = kScreenMission;
+    flight.flightStarted = 0;
     currentPlanet = 0;
     missionActive = 1;
   }
@@ -98,15 +98,15 @@ class MissionFrameTest : public FightTest {
 TEST_F(MissionFrameTest, TicksThirtyMsApartGiveAGameStepOnEverySecondTick) {
   WriteQuietScript();
   Tick(30);  // start-up: no step yet
-  EXPECT_EQ(flightStarted, 1);
+  EXPECT_EQ(flight.flightStarted, 1);
   std::vector<int> drawn, controlled;
   for (int tick = 0; tick < 8; ++tick) {
     const uint32_t frames = platform::headless::FramesShown();
-    const uint32_t control = lastControlTime;
+    const uint32_t control = shipControl.lastControlTime;
     const int16_t pixel = levelMap.pixel;
     Tick(30);
     drawn.push_back(static_cast<int>(platform::headless::FramesShown() - frames));
-    controlled.push_back(lastControlTime != control);
+    controlled.push_back(shipControl.lastControlTime != control);
     // The map moves only in a game step.
     EXPECT_EQ(levelMap.pixel != pixel, drawn.back() == 1) << "tick " << tick;
   }
@@ -127,7 +127,7 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   levelMap.pixel = 40;
   Enemy(kObjectEnemy, 0, 0, 64, 64);
   Shot(10, 10);
-  endCountdown = 12;
+  flight.endCountdown = 12;
   Tick(1);
   EXPECT_EQ(player.energy, 100);
   EXPECT_EQ(player.ships, 3u);
@@ -137,9 +137,9 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   EXPECT_EQ(mapScrolling, 1);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
-  EXPECT_EQ(endCountdown, 100);
-  EXPECT_EQ(missionLevel, 0);
-  EXPECT_EQ(lastStepTime, Now());
+  EXPECT_EQ(flight.endCountdown, 100);
+  EXPECT_EQ(flight.missionLevel, 0);
+  EXPECT_EQ(flight.lastStepTime, Now());
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
   // The planet's start line scrolls in from the top right.
@@ -165,7 +165,7 @@ TEST_F(MissionFrameTest, AMissionFlownWithEnergyLeftKeepsTheShipsItHas) {
 TEST_F(MissionFrameTest, TheLevelAndStartLineFollowTheCurrentPlanet) {
   currentPlanet = 15;
   Tick(1);
-  EXPECT_EQ(missionLevel, 15);
+  EXPECT_EQ(flight.missionLevel, 15);
   EXPECT_EQ(CountObjects(effectList), Glyphs("Destroy Keldors Home World"));
 }
 
@@ -261,18 +261,18 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
     EXPECT_EQ(letters[i]->x, expected[i][0]) << "letter " << i;
     EXPECT_EQ(letters[i]->y, expected[i][1]) << "letter " << i;
   }
-  EXPECT_EQ(endCountdown, 99);
+  EXPECT_EQ(flight.endCountdown, 99);
   Steps(98);
-  EXPECT_EQ(screenState, kScreenMission);
+  EXPECT_EQ(screen.screenState, kScreenMission);
   EXPECT_EQ(player.playerX, -1000) << "no ship, no controls";
   Steps(1);
   KeyState[kKeyRight] = 0;
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(gameInProgress, 0);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(screen.gameInProgress, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
-  EXPECT_EQ(endCountdown, 100);
+  EXPECT_EQ(flight.endCountdown, 100);
 }
 
 TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100StepsPaysAndMarksThePlanet) {
@@ -299,18 +299,18 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   KeyState[kKeyLeft] = 0;
   EXPECT_LT(player.playerX, x);
   EXPECT_NE(levelMap.pixel, pixel);
-  EXPECT_EQ(screenState, kScreenMission);
+  EXPECT_EQ(screen.screenState, kScreenMission);
   EXPECT_EQ(player.money, 1000u);
   Events();
   Steps(1);
-  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(player.money, 3500u);
   EXPECT_EQ(planetTable[4].done, 1);
   EXPECT_EQ(planetTable[0].done, 0);
   EXPECT_EQ(missionActive, 0);
-  EXPECT_EQ(flightStarted, 0);
-  EXPECT_EQ(gameInProgress, 1);
-  EXPECT_EQ(endCountdown, 100);
+  EXPECT_EQ(flight.flightStarted, 0);
+  EXPECT_EQ(screen.gameInProgress, 1);
+  EXPECT_EQ(flight.endCountdown, 100);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
   const auto events = Events();
@@ -332,8 +332,8 @@ TEST_F(MissionFrameTest, LosingTheLastShipWhileTheCompletionBannerRisesAddsNoGam
   EXPECT_EQ(player.ships, 0u);
   EXPECT_EQ(WithSprite(effectList, &bigLetters).size(), 15u);
   Steps(89);
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(gameInProgress, 0);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(screen.gameInProgress, 0);
 }
 
 TEST_F(MissionFrameTest, TheRegenerationItemNeverLiftsEnergyAboveFull) {
@@ -370,12 +370,12 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   KeyState[kKeyEscape] = 1;
   Steps(1);
   KeyState[kKeyEscape] = 0;
-  EXPECT_EQ(screenState, kScreenPlanet);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
+  EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(player.money, 100u);
   EXPECT_EQ(planetTable[0].done, 0);
   EXPECT_EQ(missionActive, 1);
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
   Tick(1);
   EXPECT_TRUE(OfType(enemyList, kObjectEnemy).empty());
 }

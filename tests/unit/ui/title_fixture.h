@@ -49,10 +49,10 @@ class TitleTest : public uitest::WindowSystemTest {
       CreatePlayerShip();
       listsMade = true;
     }
-    screenState = kScreenTitle;
-    windowSystemActive = 1;
-    gameInProgress = 0;
-    continueState = 0;
+    screen.screenState = kScreenTitle;
+    screen.windowSystemActive = 1;
+    screen.gameInProgress = 0;
+    screen.continueState = 0;
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
   }

@@ -103,13 +103,13 @@ class WindowSystemTest : public HeadlessTest {
     SetUpWindowFont();
     SetUpWindowIcons();
     while (openDialogs != nullptr) CloseDialog(openDialogs);
-    pressState = kPressNone;
-    activeDialog = nullptr;
-    activeButton = nullptr;
-    mouseHeld = 0;
-    windowColour = 1;
-    transparentWindows = 0;
-    pointerStyle = 0;
+    press.pressState = kPressNone;
+    press.activeDialog = nullptr;
+    press.activeButton = nullptr;
+    press.mouseHeld = 0;
+    windowSettings.windowColour = 1;
+    windowSettings.transparentWindows = 0;
+    windowSettings.pointerStyle = 0;
     MouseButton(false);
     MouseAt(0, 0);
     screenTarget.width = 640;
@@ -119,8 +119,8 @@ class WindowSystemTest : public HeadlessTest {
   void TearDown() override {
     while (openDialogs != nullptr) CloseDialog(openDialogs);
     MouseButton(false);
-    pressState = kPressNone;
-    mouseHeld = 0;
+    press.pressState = kPressNone;
+    press.mouseHeld = 0;
     HeadlessTest::TearDown();
   }
 };
