@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   screen.screenState = (flags & 1) ? kScreenStarFlight : kScreenMission;
   player.playerX = 224;
   player.playerY = 384;
-  mapScrolling = 1;
+  waves.mapScrolling = 1;
   LoadPaths();
   LoadWaveScript(level);
 
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     player.playerX = static_cast<int16_t>((step * 7) % 449);
     player.playerY = static_cast<int16_t>((step * 13) % 385);
     UpdateObjects(fuzzGroup);
-    if (waveScriptDone && enemyList->first == nullptr) break;
+    if (waves.waveScriptDone && enemyList->first == nullptr) break;
   }
 
   ClearObjectList(enemyList);

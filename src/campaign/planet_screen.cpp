@@ -43,7 +43,7 @@ void LaunchRegion() {
     CloseMissionDialog();
     flight.flightStarted = 0;  // the mission frame starts afresh
     screen.screenState = kScreenMission;
-    waveScriptDone = 0;
+    waves.waveScriptDone = 0;
     DrawImage(&sideBarImage, &screenTarget, 512, 0);
   }
 }
@@ -65,7 +65,7 @@ void SpaceRegion() {
   } else {
     screen.screenState = kScreenStarFlight;
     DrawImage(&sideBar2Image, &screenTarget, 512, 0);
-    waveScriptDone = 0;
+    waves.waveScriptDone = 0;
   }
 }
 

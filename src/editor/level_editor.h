@@ -52,6 +52,7 @@ struct EditorState {
   uint8_t controlLatched = 0;       // 1 after a palette button acted, until the buttons are up
   uint8_t levelSelectOpen = 0;      // open flag of the level-select dialog
   uint32_t editorCellsWritten = 0;  // cells stored into since the map was loaded
+  uint8_t editorKeyWasDown = 0;     // the E key as the last title frame saw it: one press opens the dialog once
 };
 extern EditorState editor;
 

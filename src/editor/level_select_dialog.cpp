@@ -10,9 +10,6 @@
 
 namespace {
 
-// The E key as the last title frame saw it, so that one press opens the dialog once.
-uint8_t editorKeyWasDown = 0;
-
 const char* const levelNames[kEditLastLevel] = {"Level 1",  "Level 2",  "Level 3",  "Level 4",  "Level 5",  "Level 6",
                                                 "Level 7",  "Level 8",  "Level 9",  "Level 10", "Level 11", "Level 12",
                                                 "Level 13", "Level 14", "Level 15", "Level 16"};
@@ -40,8 +37,8 @@ void OpenLevelSelectDialog() {
 
 void HandleTitleEditorKey() {
   uint8_t down = IsKeyDown(kKeyE);
-  if (down && !editorKeyWasDown) OpenLevelSelectDialog();
-  editorKeyWasDown = down;
+  if (down && !editor.editorKeyWasDown) OpenLevelSelectDialog();
+  editor.editorKeyWasDown = down;
 }
 
 void StartLevelEditor(Dialog* dialog) {

@@ -9,7 +9,6 @@
 #include "game/objects.h"
 #include "gfx/asset_table.h"
 
-uint8_t mapScrolling = 0;
 SpawnTally spawnTally{};
 
 namespace {
@@ -62,7 +61,7 @@ void SpawnBigEnemy(int16_t n) {
   SetObjectBehaviour(obj, BigEnemySweep);
   SetObjectFrames(obj, 1, 1);
   SetObjectCollide(obj, HandleCollision);
-  mapScrolling = 0;
+  waves.mapScrolling = 0;
   SetObjectPosition(obj, -300, 4);
   CopyKind(obj, type);
   obj->step = 0;

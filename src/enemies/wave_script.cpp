@@ -4,8 +4,7 @@
 
 #include "enemies/spawn.h"
 
-WaveScript waveScript{};
-uint8_t waveScriptDone = 0;
+WaveState waves;
 
 namespace {
 
@@ -34,15 +33,15 @@ constexpr int kMaxWords = 7;
 // not both inside the data. Reaching the end of the data ends the script too, but what was
 // read is still used.
 bool FetchPair(uint8_t* first, uint8_t* second) {
-  const uint32_t size = waveScript.script.size;
-  if (waveScript.script.data == nullptr || size < 2 || waveScript.cursor > size - 2) {
-    waveScriptDone = 1;
+  const uint32_t size = waves.waveScript.script.size;
+  if (waves.waveScript.script.data == nullptr || size < 2 || waves.waveScript.cursor > size - 2) {
+    waves.waveScriptDone = 1;
     return false;
   }
-  *first = waveScript.script.data[waveScript.cursor];
-  *second = waveScript.script.data[waveScript.cursor + 1];
-  waveScript.cursor += 2;
-  if (waveScript.cursor >= size) waveScriptDone = 1;
+  *first = waves.waveScript.script.data[waves.waveScript.cursor];
+  *second = waves.waveScript.script.data[waves.waveScript.cursor + 1];
+  waves.waveScript.cursor += 2;
+  if (waves.waveScript.cursor >= size) waves.waveScriptDone = 1;
   return true;
 }
 
@@ -67,7 +66,7 @@ void PlaceObject(int16_t what, int16_t x, int16_t y) {
 int16_t Wrap(int value) { return static_cast<int16_t>(value); }
 
 void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
-  WaveScript& s = waveScript;
+  WaveScript& s = waves.waveScript;
   switch (opcode) {
     case kOpControl:
       switch (operand) {
@@ -78,7 +77,7 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
         case kEndStep:
         case kEndStepToo: s.stepEnd = 1; break;
         case kEndScript:
-          waveScriptDone = 1;
+          waves.waveScriptDone = 1;
           s.stepEnd = 1;
           break;
         default:  // the seven skipped words and every other operand do nothing
@@ -110,16 +109,16 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
 }  // namespace
 
 void StartWaveScript(DataBlob script) {
-  FreeDataBlob(waveScript.script);
-  waveScript = WaveScript{};
-  waveScript.script = script;
-  waveScriptDone = 0;
+  FreeDataBlob(waves.waveScript.script);
+  waves.waveScript = WaveScript{};
+  waves.waveScript.script = script;
+  waves.waveScriptDone = 0;
   spawnTally = SpawnTally{};
   // The first four bytes are a header nobody reads. A script that is no longer than that has
   // no instructions at all.
-  const uint32_t size = waveScript.script.size;
-  waveScript.cursor = size < 4 ? size : 4;
-  if (size <= 4) waveScriptDone = 1;
+  const uint32_t size = waves.waveScript.script.size;
+  waves.waveScript.cursor = size < 4 ? size : 4;
+  if (size <= 4) waves.waveScriptDone = 1;
 }
 
 void LoadWaveScript(int16_t level) {
@@ -134,8 +133,8 @@ void LoadWaveScript(int16_t level) {
 
 void RunWaveScript() {
   for (;;) {
-    if (waveScriptDone) return;
-    waveScript.stepEnd = 0;
+    if (waves.waveScriptDone) return;
+    waves.waveScript.stepEnd = 0;
 
     uint8_t opcode = 0;
     uint8_t operand = 0;
@@ -151,11 +150,11 @@ void RunWaveScript() {
     }
 
     Execute(opcode, operand, words);
-    if (waveScript.stepEnd) return;
+    if (waves.waveScript.stepEnd) return;
   }
 }
 
 void FreeWaveScript() {
-  FreeDataBlob(waveScript.script);
-  waveScript.cursor = 0;
+  FreeDataBlob(waves.waveScript.script);
+  waves.waveScript.cursor = 0;
 }

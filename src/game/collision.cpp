@@ -111,7 +111,7 @@ void HitByShot(GameObject* self, GameObject* shot) {
         SpawnExplosion(x, static_cast<int16_t>(y + 68));
         SpawnExplosion(static_cast<int16_t>(x + 116), static_cast<int16_t>(y + 68));
         SpawnExplosion(static_cast<int16_t>(x + 62), static_cast<int16_t>(y + 30));
-        mapScrolling = 1;  // the map and the wave script move on
+        waves.mapScrolling = 1;  // the map and the wave script move on
         KillReward(self);
       }
       break;

@@ -92,17 +92,17 @@ void StepEnding() {
 void MissionStep() {
   ClipToPlayField();
   DrawLevelView();
-  if (mapScrolling) ScrollLevel();  // it runs the wave script every second row
+  if (waves.mapScrolling) ScrollLevel();  // it runs the wave script every second row
   RunObjects();
   UnclipPlayField();
   DrawCockpit();
   Regenerate();
   if (player.ships == 0) {
-    waveScriptDone = 1;
+    waves.waveScriptDone = 1;
     player.playerX = kOutOfFight;
     player.playerY = kOutOfFight;
   }
-  if (waveScriptDone) StepEnding();
+  if (waves.waveScriptDone) StepEnding();
   if (player.ships != 0) PlayerControl();
 }
 
@@ -110,7 +110,7 @@ void MissionStep() {
 
 void StartMission(uint16_t n) {
   StartLevelMusic(n - 1);
-  mapScrolling = 1;
+  waves.mapScrolling = 1;
   levelMap.pixel = 0;
   levelMap.row = kLevelStartRow;
   if (player.energy == 0) {

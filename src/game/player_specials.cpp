@@ -122,10 +122,4 @@ void RemoveStatusIcon(uint16_t code) {
     if (slot == code) slot = 0;
 }
 
-void ResetSpecials() {
-  activeSpecials.rapidFireOn = 0;
-  activeSpecials.doubleLaserOn = 0;
-  activeSpecials.special4On = 0;
-  activeSpecials.special5On = 0;
-  activeSpecials.statusIconCodes.fill(0);
-}
+void ResetSpecials() { activeSpecials = ActiveSpecials{}; }

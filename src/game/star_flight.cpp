@@ -27,7 +27,7 @@ void StarFlightStep() {
   StarFlightEncounter();
   ClipToPlayField();
   DrawStarView();
-  if (mapScrolling) ScrollStarView();
+  if (waves.mapScrolling) ScrollStarView();
   // Position read-out: the score, and the star map cell under the ship.
   DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
   DrawNumber16(static_cast<uint16_t>(starMap.viewX + 4), 0, 408);
@@ -47,7 +47,7 @@ void StarFlightFrame() {
     shipControl.lastStarShotTime = now;
     shipControl.lastControlTime = now;
     // No big enemy flies here; a mission left while one lived must not hold the ship still.
-    mapScrolling = 1;
+    waves.mapScrolling = 1;
   }
   PlayerControl();
   // Docked: the flight's objects go at once.

@@ -57,7 +57,7 @@ void StartNewGame(Dialog* dialog) {
 
   levelMap.row = 255;
   levelMap.pixel = 0;
-  mapScrolling = 1;
+  waves.mapScrolling = 1;
   missionActive = 1;
   player.score = 0;
   if (playerShip != nullptr) playerShip->angle = 0;

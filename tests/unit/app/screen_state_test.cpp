@@ -8,6 +8,7 @@
 #include "game/object_list.h"
 #include "game/player.h"
 #include "platform/headless_control.h"
+#include "state_records.h"
 #include "test_support.h"
 
 namespace {
@@ -16,16 +17,13 @@ class DispatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartHeadlessForTest();
-    screen.screenState = kScreenTitle;
-    screen.windowSystemActive = 0;
-    screen.quitRequested = 0;
-    screen.resumeState = 0;
-    screen.gameMode = 1;
+    ResetStateRecords();
+    screen = ScreenFlags{.screenState = kScreenTitle, .gameMode = 1};
   }
   void TearDown() override {
     for (auto button : {platform::MouseButton::Left, platform::MouseButton::Right, platform::MouseButton::Middle})
       platform::headless::SetButton(button, false);
-    screen.quitRequested = 0;
+    ResetStateRecords();
     StopHeadlessForTest();
   }
 };

@@ -20,11 +20,10 @@ class WindowProcTest : public ::testing::Test {
   void SetUp() override {
     StartHeadlessForTest();
     KeyState.fill(0);
-    screen.screenState = kScreenTitle;
-    screen.quitRequested = 0;
+    screen = ScreenFlags{.screenState = kScreenTitle};
   }
   void TearDown() override {
-    screen.quitRequested = 0;
+    screen = ScreenFlags{};
     StopHeadlessForTest();
   }
   // The messages the procedure posted, in order.

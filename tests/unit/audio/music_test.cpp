@@ -130,11 +130,11 @@ TEST_F(MusicTest, AMissionsPieceReplacesTheTitleAndTheEndBringsItBack) {
   // The end of the mission frees its wave script and brings the title back.
   std::filesystem::copy(std::filesystem::path(KESTREL_DATA_DIR) / "ABD", "Data/ABD");
   LoadWaveScript(7);
-  ASSERT_NE(waveScript.script.data, nullptr);
+  ASSERT_NE(waves.waveScript.script.data, nullptr);
   mark = Events().size();
   EndMissionMusic();
-  EXPECT_EQ(waveScript.script.data, nullptr);
-  EXPECT_EQ(waveScript.script.size, 0u);
+  EXPECT_EQ(waves.waveScript.script.data, nullptr);
+  EXPECT_EQ(waves.waveScript.script.size, 0u);
   EXPECT_EQ(platform::OpenMusicFile("MUSIC"), kTitleMusic);
   EXPECT_EQ(MciEvents(EventsSince(mark)).back(), "play MUSIC from 0 notify");
 }

@@ -40,15 +40,13 @@ class SdlAudioTest : public ::testing::Test {
     platform::Options options;
     options.backend = platform::Backend::Sdl;
     platform::Start(options);
-    audioFlags.soundEnabled = 1;
-    audioFlags.musicEnabled = 1;
-    audioFlags.musicPlaying = 0;
+    audioFlags = AudioFlags{};
   }
   void TearDown() override {
     soundPlayer.reset();
     soundWaves.clear();
     platform::Shutdown();
-    audioFlags.musicPlaying = 0;
+    audioFlags = AudioFlags{};
     fs::current_path(previous);
     std::error_code error;
     fs::remove_all(folder, error);

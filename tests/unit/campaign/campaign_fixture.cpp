@@ -11,6 +11,7 @@
 #include "campaign/save_dialogs.h"
 #include "game/cockpit.h"
 #include "game/player.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
@@ -23,10 +24,6 @@ namespace {
 
 void CloseEveryDialog() {
   while (openDialogs != nullptr) CloseDialog(openDialogs);
-  press.pressState = kPressNone;
-  press.activeDialog = nullptr;
-  press.activeButton = nullptr;
-  press.mouseHeld = 0;
 }
 
 }  // namespace
@@ -36,14 +33,12 @@ void CampaignTest::SetUp() {
   SetUpWindowFont();
   SetUpWindowIcons();
   CloseEveryDialog();
+  ResetStateRecords();
   std::filesystem::create_directories("Data/SaveGame");
   ResetCampaign();
   currentPlanet = 0;
   missionActive = 1;
-  screen.gameMode = 0;
-  screen.gameInProgress = 1;
-  screen.screenState = kScreenPlanet;
-  player = PlayerState{};
+  screen = ScreenFlags{.screenState = kScreenPlanet, .gameInProgress = 1};
   player.energy = kFullEnergy;
   player.ships = 3;
   savedSpecials = {};
@@ -52,6 +47,7 @@ void CampaignTest::SetUp() {
 void CampaignTest::TearDown() {
   CloseEveryDialog();
   ResetCampaign();
+  ResetStateRecords();
   StopHeadlessForTest();
 }
 

@@ -13,6 +13,7 @@
 #include "gfx/asset_table.h"
 #include "gfx/colour_tables.h"
 #include "platform/headless_control.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
@@ -67,8 +68,7 @@ class ShopTest : public ::testing::Test {
     SetUpWindowFont();
     SetUpWindowIcons();
     CloseAllDialogs();
-    press.pressState = kPressNone;
-    press.mouseHeld = 0;
+    ResetStateRecords();
     savedIcons = equipIcons;
     savedPictures = equipPictures;
     savedFont = largeFont;
@@ -78,25 +78,14 @@ class ShopTest : public ::testing::Test {
 
     ResetCampaign();
     currentPlanet = 0;
-    player = PlayerState{};
-    shop.shopOffer.fill(0);
-    shop.shopPictureStale = 1;
-    shop.selectedItem = 0;
-    shop.draggedItem = 0;
-    shop.dropTargetSlot = -1;
-    shop.shopPressActive = 0;
-    shop.shopExitRequested = 0;
-    screen.screenState = kScreenShop;
-    screen.resumeState = 0;
-    screen.windowSystemActive = 1;
+    screen = ScreenFlags{.screenState = kScreenShop, .windowSystemActive = 1};
     Button(false);
     Pointer(0, 0);
   }
 
   void TearDown() override {
     CloseAllDialogs();
-    press.pressState = kPressNone;
-    press.mouseHeld = 0;
+    ResetStateRecords();
     equipIcons = savedIcons;
     equipPictures = savedPictures;
     largeFont = savedFont;

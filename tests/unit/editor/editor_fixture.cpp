@@ -10,6 +10,7 @@
 #include "gfx/frame.h"
 #include "gfx/whole_file.h"
 #include "platform/headless_control.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/window_font.h"
@@ -48,10 +49,8 @@ void EditorTest::SetUp() {
   SetUpWindowFont();
   SetUpWindowIcons();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
-  press.pressState = kPressNone;
-  press.mouseHeld = 0;
+  ResetStateRecords();
   KeyState.fill(0);
-  HandleTitleEditorKey();  // forget an E held at the end of an earlier test
   platform::headless::SetButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
@@ -69,30 +68,17 @@ void EditorTest::SetUp() {
   tileImages = levelTiles.asset;
   starTiles = starTileStrip.asset;
 
-  CloseEditorLevel();
-  editor.editedLevel = 1;
-  editor.editorActive = 0;
-  editor.scrollRow = editor.scrollColumn = 0;
-  editor.paletteTop = 1;
-  editor.currentTile = 0;
-  editor.carryingTile = 0;
-  editor.controlLatched = 0;
-  screen.screenState = kScreenTitle;
-  screen.windowSystemActive = 1;
+  screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
   FillBackBuffer(kScreenFill);
 }
 
 void EditorTest::TearDown() {
-  CloseEditorLevel();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
+  ResetStateRecords();
   tileImages = savedTiles_;
   starTiles = savedStarTiles_;
   KeyState.fill(0);
   platform::headless::SetButton(platform::MouseButton::Left, false);
-  press.pressState = kPressNone;
-  press.mouseHeld = 0;
-  screen.screenState = 0;
-  screen.windowSystemActive = 0;
   StopHeadlessForTest();
 }
 

@@ -8,6 +8,7 @@
 #include "enemies/spawn.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
+#include "state_records.h"
 
 namespace enemy_test {
 
@@ -79,11 +80,11 @@ void EnemyTest::SetUp() {
   enemyList = TestEnemyList();
   TestGroup();
 
-  oldPlayer_ = player;
+  ResetStateRecords();
   player.playerX = 224;
   player.playerY = 384;
-  oldScreen_ = screen.screenState;
   screen.screenState = kScreenMission;
+  waves.mapScrolling = 1;
   oldRandom_ = gameRandomState;
   SeedGameRandom(1);
 
@@ -91,11 +92,6 @@ void EnemyTest::SetUp() {
   pathTable = {};
   oldPathCount_ = pathCount;
   pathCount = 0;
-  oldScript_ = waveScript;
-  waveScript = WaveScript{};
-  oldScriptDone_ = waveScriptDone;
-  waveScriptDone = 0;
-  mapScrolling = 1;
 }
 
 void EnemyTest::TearDown() {
@@ -104,16 +100,12 @@ void EnemyTest::TearDown() {
   enemyImages = oldEnemyImages_;
   enemyShotImage = oldShot_;
   enemyRocketImage = oldRocket_;
-  player = oldPlayer_;
-  screen.screenState = oldScreen_;
   gameRandomState = oldRandom_;
 
   for (DataBlob& blob : pathTable) FreeDataBlob(blob);
   pathTable = oldPaths_;
   pathCount = oldPathCount_;
-  FreeWaveScript();
-  waveScript = oldScript_;
-  waveScriptDone = oldScriptDone_;
+  ResetStateRecords();
 
   std::filesystem::current_path(oldDirectory_);
   std::error_code ignored;

@@ -35,23 +35,23 @@ constexpr int kEndScript = Op(0, 254);
 
 TEST_F(WaveScriptTest, TwoSpawnsAndAnEndOfStepMakeOneStep) {
   LoadScript(ScriptOf({kSpawn, 1, 5, kSpawn, 3, 6, kEndStep, kSpawn, 7, 8, kEndStep253, kSpawn, 9, 1}));
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3}));
   EXPECT_EQ(Enemies()[0]->pathNumber, 5);
   EXPECT_EQ(Enemies()[1]->pathNumber, 6);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   RunWaveScript();  // continues after the end of step
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3, 7}));
   EXPECT_EQ(LastEnemy()->pathNumber, 8);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   RunWaveScript();  // the last instruction's words end exactly at the end of the data
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3, 7, 9}));
   EXPECT_EQ(LastEnemy()->pathNumber, 1);
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
 
   RunWaveScript();
   EXPECT_EQ(EnemyCount(), 4u);
@@ -63,9 +63,9 @@ TEST_F(WaveScriptTest, SevenSkippedWordsAreOneInstruction) {
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{4}));
   EXPECT_EQ(LastEnemy()->pathNumber, 4);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
   RunWaveScript();
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   EXPECT_EQ(EnemyCount(), 1u);
 }
 
@@ -73,13 +73,13 @@ TEST_F(WaveScriptTest, RunningOutOfDataEndsTheStepAndTheScript) {
   LoadScript(ScriptOf({kSpawn, 2, 1, Op(240, 3), kSpawn, 5, 2}));
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{2, 5}));
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
 }
 
 TEST_F(WaveScriptTest, EndOfScriptStopsEverythingAfterIt) {
   LoadScript(ScriptOf({kSpawn, 1, 1, kEndScript, kSpawn, 2, 2, kEndStep}));
   RunWaveScript();
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{1}));
 }
@@ -108,12 +108,12 @@ TEST_F(WaveScriptTest, PlaceObject) {
   };
   for (const Case& c : cases) {
     ClearObjectList(enemyList);
-    mapScrolling = 1;
+    waves.mapScrolling = 1;
     LoadScript(ScriptOf({kPlace, c.what, 120, 77, kEndStep}));
     RunWaveScript();
     if (c.type == 0) {
       EXPECT_EQ(EnemyCount(), 0u) << "what " << c.what;
-      EXPECT_TRUE(mapScrolling) << "what " << c.what;
+      EXPECT_TRUE(waves.mapScrolling) << "what " << c.what;
       continue;
     }
     ASSERT_EQ(EnemyCount(), 1u) << "what " << c.what;
@@ -123,7 +123,7 @@ TEST_F(WaveScriptTest, PlaceObject) {
     EXPECT_EQ(obj->y, c.y) << "what " << c.what;
     EXPECT_EQ(obj->sprite, c.sprite) << "what " << c.what;
     EXPECT_EQ(obj->frame, c.frame) << "what " << c.what;
-    EXPECT_EQ(mapScrolling, c.type == kObjectBigEnemy ? 0 : 1) << "what " << c.what;
+    EXPECT_EQ(waves.mapScrolling, c.type == kObjectBigEnemy ? 0 : 1) << "what " << c.what;
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(WaveScriptTest, ScriptsWithNoInstructionsAreDoneAtOnce) {
   const Bytes shortScripts[] = {Bytes{}, Bytes{0}, Bytes{0, 2, 0}, Bytes{0, 2, 0, 1}};
   for (const Bytes& script : shortScripts) {
     LoadScript(script);
-    EXPECT_TRUE(waveScriptDone) << script.size() << " bytes";
+    EXPECT_TRUE(waves.waveScriptDone) << script.size() << " bytes";
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 0u) << script.size() << " bytes";
   }
@@ -144,9 +144,9 @@ TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
   WriteDataFile("Data/ABD/17.abd", spawner);
   WriteDataFile("Data/ABD/-1.abd", spawner);
   for (const int16_t level : {int16_t{0}, int16_t{17}, int16_t{-1}, int16_t{2}}) {  // 02.abd is missing
-    waveScriptDone = 0;
+    waves.waveScriptDone = 0;
     LoadWaveScript(level);
-    EXPECT_TRUE(waveScriptDone) << "level " << level;
+    EXPECT_TRUE(waves.waveScriptDone) << "level " << level;
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 0u) << "level " << level;
   }
@@ -176,11 +176,11 @@ TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
     LoadScript(script);
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 1u) << c.what;
-    EXPECT_FALSE(waveScriptDone) << c.what;
+    EXPECT_FALSE(waves.waveScriptDone) << c.what;
     RunWaveScript();
-    EXPECT_TRUE(waveScriptDone) << c.what;
+    EXPECT_TRUE(waves.waveScriptDone) << c.what;
     EXPECT_EQ(EnemyCount(), 1u) << c.what;
-    EXPECT_TRUE(mapScrolling) << c.what;
+    EXPECT_TRUE(waves.mapScrolling) << c.what;
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(WaveScriptTest, OddSizedScriptStillRunsItsWholeInstructions) {
   LoadScript(script);
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{6}));
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
 }
 
 TEST_F(WaveScriptTest, SpawnWithAKindOutsideTheCatalogueMakesNothing) {
@@ -218,18 +218,18 @@ TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
       kEndStep,
   }));
   RunWaveScript();
-  EXPECT_EQ(waveScript.a, 455);
-  EXPECT_EQ(waveScript.b, 556);
-  EXPECT_EQ(waveScript.c, 455);
-  EXPECT_EQ(waveScript.f, 1);
+  EXPECT_EQ(waves.waveScript.a, 455);
+  EXPECT_EQ(waves.waveScript.b, 556);
+  EXPECT_EQ(waves.waveScript.c, 455);
+  EXPECT_EQ(waves.waveScript.f, 1);
   EXPECT_EQ(EnemyCount(), 0u);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   LoadScript(ScriptOf({Op(240, 255), Op(241, 255), Op(225, 0), Op(180, 0), Op(160, 2), Op(250, 9), kEndStep}));
   RunWaveScript();
-  EXPECT_EQ(waveScript.a, 510);
-  EXPECT_EQ(waveScript.c, 9);
-  EXPECT_EQ(waveScript.f, 0);  // 510 = 255 is false
+  EXPECT_EQ(waves.waveScript.a, 510);
+  EXPECT_EQ(waves.waveScript.c, 9);
+  EXPECT_EQ(waves.waveScript.f, 0);  // 510 = 255 is false
 }
 
 TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
@@ -245,18 +245,18 @@ TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
   };
   LoadScript(ScriptOf(doubling));
   RunWaveScript();
-  EXPECT_EQ(waveScript.a, -32768);
-  EXPECT_EQ(waveScript.f, 1);
+  EXPECT_EQ(waves.waveScript.a, -32768);
+  EXPECT_EQ(waves.waveScript.f, 1);
 }
 
 TEST_F(WaveScriptTest, ReloadingResetsTheInterpreter) {
   LoadScript(ScriptOf({Op(240, 9), kSpawn, 1, 1, kEndScript}));
   RunWaveScript();
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   LoadScript(ScriptOf({kSpawn, 2, 2, kEndStep, kSpawn, 3, 3}));
-  EXPECT_FALSE(waveScriptDone);
-  EXPECT_EQ(waveScript.a, 0);
-  EXPECT_EQ(waveScript.cursor, 4u);
+  EXPECT_FALSE(waves.waveScriptDone);
+  EXPECT_EQ(waves.waveScript.a, 0);
+  EXPECT_EQ(waves.waveScript.cursor, 4u);
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 2}));
 }
@@ -286,10 +286,10 @@ TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
   LoadScript(ScriptOf({kEndStep, kSpawn, 1, 1, kEndStep}));
   RunWaveScript();
   FreeWaveScript();
-  EXPECT_EQ(waveScript.script.data, nullptr);
+  EXPECT_EQ(waves.waveScript.script.data, nullptr);
   RunWaveScript();
   EXPECT_EQ(EnemyCount(), 0u);
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   FreeWaveScript();  // twice is harmless
 }
 

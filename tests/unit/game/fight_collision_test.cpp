@@ -238,7 +238,7 @@ TEST_F(FightCollisionTest, PiercingObjectsHitOnEveryStepOfContactAndStay) {
 TEST_F(FightCollisionTest, ABigEnemyTakesSixfoldHitsAndItsDeathStartsFiveExplosionsAndTheMap) {
   player.rocketPower = 20;
   player.laserPower = 10;  // d = 2, 12 per hit
-  mapScrolling = 0;
+  waves.mapScrolling = 0;
   GameObject* big = Enemy(kObjectBigEnemy, 40, 30, 180, 128, 1000, 5000);
   int hits = 0;
   while (!big->dead && hits < 1000) {
@@ -246,11 +246,11 @@ TEST_F(FightCollisionTest, ABigEnemyTakesSixfoldHitsAndItsDeathStartsFiveExplosi
     Collide();
     ++hits;
     if (!big->dead) {
-      EXPECT_EQ(mapScrolling, 0);
+      EXPECT_EQ(waves.mapScrolling, 0);
     }
   }
   EXPECT_EQ(hits, 84);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(waves.mapScrolling, 1);
   EXPECT_EQ(player.score, 5000u);
   const auto blasts = OfType(enemyList, kObjectExplosion);
   ASSERT_EQ(blasts.size(), 5u);  // no sparks on a big enemy

@@ -122,7 +122,7 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   player.ships = 0;
   player.playerX = 7;
   playerShip->angle = 1.5f;
-  mapScrolling = 0;
+  waves.mapScrolling = 0;
   levelMap.row = 3;
   levelMap.pixel = 40;
   Enemy(kObjectEnemy, 0, 0, 64, 64);
@@ -134,7 +134,7 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   EXPECT_EQ(player.playerX, 224);
   EXPECT_EQ(player.playerY, 384);
   EXPECT_EQ(playerShip->angle, 0.0f);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(waves.mapScrolling, 1);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(flight.endCountdown, 100);
@@ -175,10 +175,10 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   player.energy = 1000000;  // the big enemy's guns must not end the mission here
   ASSERT_EQ(OfType(enemyList, kObjectCrystalFirst).size(), 1u);
   SpawnBigEnemy(0);
-  ASSERT_EQ(mapScrolling, 0);
+  ASSERT_EQ(waves.mapScrolling, 0);
   GameObject* big = OfType(enemyList, kObjectBigEnemy).at(0);
   const int16_t row = levelMap.row, pixel = levelMap.pixel;
-  const uint32_t cursor = waveScript.cursor;
+  const uint32_t cursor = waves.waveScript.cursor;
   const int16_t bigX = big->x;
   const int16_t shipX = player.playerX;
   KeyState[kKeyLeft] = 1;
@@ -187,7 +187,7 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   KeyState[kKeyLeft] = 0;
   EXPECT_EQ(levelMap.row, row);
   EXPECT_EQ(levelMap.pixel, pixel);
-  EXPECT_EQ(waveScript.cursor, cursor);
+  EXPECT_EQ(waves.waveScript.cursor, cursor);
   EXPECT_NE(big->x, bigX) << "the big enemy moves";
   EXPECT_LT(player.playerX, shipX) << "the ship steers";
   EXPECT_EQ(platform::headless::FramesShown(), frames + 70) << "the cockpit is drawn every step";
@@ -197,12 +197,12 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   Shot(big->x + 50, big->y + 50);
   Steps(1);
   EXPECT_EQ(big->dead, 1);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(waves.mapScrolling, 1);
   EXPECT_EQ(OfType(enemyList, kObjectExplosion).size(), 5u);
   Steps(1);
   EXPECT_TRUE(levelMap.pixel != pixel || levelMap.row != row);
   Steps(64);
-  EXPECT_GT(waveScript.cursor, cursor);
+  EXPECT_GT(waves.waveScript.cursor, cursor);
 }
 
 TEST_F(MissionFrameTest, AShotKillsAnEnemyPaysItsScoreWithFloatingDigitsAndTheExplosionSound) {
@@ -249,7 +249,7 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   KeyState[kKeyRight] = 1;
   Steps(1);
   EXPECT_EQ(player.ships, 0u);
-  EXPECT_EQ(waveScriptDone, 1);
+  EXPECT_EQ(waves.waveScriptDone, 1);
   EXPECT_EQ(player.playerX, -1000);
   EXPECT_EQ(player.playerY, -1000);
   // GAME OVER rises.
@@ -282,7 +282,7 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   missionIndex = 4;
   WriteDataFile("Data/ABD/05.abd", {'W', 'A', 'V', 'E'});  // nothing to run: done at once
   Tick(1);
-  ASSERT_EQ(waveScriptDone, 1);
+  ASSERT_EQ(waves.waveScriptDone, 1);
   ClearObjectList(effectList);
   Steps(1);
   const auto letters = WithSprite(effectList, &bigLetters);

@@ -160,9 +160,9 @@ TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {
 
 TEST_F(StarFlightTest, AFlightStartedAfterAMissionLeftDuringABigEnemyCanMove) {
   // Escape from a mission while a big enemy lived leaves the map flag down.
-  mapScrolling = 0;
+  waves.mapScrolling = 0;
   Tick(1);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(waves.mapScrolling, 1);
   shipControl.starSpeed = 8;
   playerShip->angle = 0;
   const int16_t y = starMap.viewY;

@@ -33,18 +33,6 @@ std::string ConfigText() {
 
 class SettingsDialogTest : public titletest::TitleTest {
  protected:
-  void SetUp() override {
-    TitleTest::SetUp();
-    audioFlags.soundEnabled = 1;
-    audioFlags.musicEnabled = 1;
-    audioFlags.musicPlaying = 0;
-  }
-  void TearDown() override {
-    audioFlags.soundEnabled = 1;
-    audioFlags.musicEnabled = 1;
-    audioFlags.musicPlaying = 0;
-    TitleTest::TearDown();
-  }
   static Dialog* Open() {
     OpenSettingsDialog();
     return titletest::FindDialog("Ion Tempest Settings");

@@ -49,10 +49,7 @@ class TitleTest : public uitest::WindowSystemTest {
       CreatePlayerShip();
       listsMade = true;
     }
-    screen.screenState = kScreenTitle;
-    screen.windowSystemActive = 1;
-    screen.gameInProgress = 0;
-    screen.continueState = 0;
+    screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
   }

@@ -60,7 +60,7 @@ class NewGameTest : public titletest::TitleTest {
     playerShip->angle = 1.5f;
     levelMap.row = 12;
     levelMap.pixel = 36;
-    mapScrolling = 0;
+    waves.mapScrolling = 0;
     missionActive = 0;
     starMap.viewX = 5;
     starMap.viewY = 6;
@@ -182,7 +182,7 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(playerShip->angle, 0.0f);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(waves.mapScrolling, 1);
   EXPECT_EQ(missionActive, 1);
   EXPECT_EQ(starMap.viewX, 251);
   EXPECT_EQ(starMap.viewY, 174);
