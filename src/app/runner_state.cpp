@@ -76,7 +76,8 @@ std::string Pointer() {
 
 // ---- the game core: the player's state, the ship, the maps and the object lists --------
 
-// A whole-number field of one of the game's records (the player's state, the maps).
+// A whole-number field of one of the game's state records (the screen flags, the player's
+// state, the maps, the shop, the editor...).
 template <auto* record, auto field>
 std::string FieldNumber() {
   return std::to_string(+(record->*field));

@@ -31,12 +31,7 @@ bool OnToggle(int x, int y, const char* text, int cx, int cy) {
   return Within(cx, x, x + 17 + textWidth) && Within(cy, y, y + 12);
 }
 
-void EndPress() {
-  press.pressState = kPressNone;
-  press.activeDialog = nullptr;
-  press.activeButton = nullptr;
-  press.mouseHeld = 0;
-}
+void EndPress() { press = PressState{}; }
 
 void Release(int rx, int ry, int cx, int cy) {
   Dialog* d = press.activeDialog;
