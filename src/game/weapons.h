@@ -6,7 +6,8 @@
 inline constexpr int32_t kVolleyInterval = 200;
 inline constexpr int32_t kRapidVolleyInterval = 125;
 
-// The guns' timing and strength; WeaponState{} is how every mission starts.
+// The guns' timing and strength; WeaponState{} is the state at start-up. Every mission start
+// sets them back, all but the clock of the last volley.
 struct WeaponState {
   int32_t volleyInterval = kVolleyInterval;  // ms between volleys: 200, 125 with rapid fire
   uint32_t lastVolleyTime = 0;
