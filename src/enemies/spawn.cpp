@@ -5,6 +5,7 @@
 #include "enemies/flight_paths.h"
 #include "enemies/random_range.h"
 #include "game/collision.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "gfx/asset_table.h"
@@ -61,7 +62,7 @@ void SpawnBigEnemy(int16_t n) {
   SetObjectBehaviour(obj, BigEnemySweep);
   SetObjectFrames(obj, 1, 1);
   SetObjectCollide(obj, HandleCollision);
-  waves.mapScrolling = 0;
+  flight.mapScrolling = 0;
   SetObjectPosition(obj, -300, 4);
   CopyKind(obj, type);
   obj->step = 0;

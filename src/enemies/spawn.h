@@ -2,8 +2,6 @@
 #pragma once
 #include <cstdint>
 
-#include "enemies/wave_script.h"  // waves.mapScrolling
-
 struct GameObject;
 
 // What the spawn operations have brought into play since the last wave script started. The

@@ -13,14 +13,11 @@ struct WaveScript {
   int16_t f;        // comparison flag, 0 or 1
 };
 
-// The running script and what it steers; WaveState{} is no script and a still map.
+// The running script; WaveState{} is none.
 struct WaveState {
   WaveScript waveScript{};
   // Set when the script has nothing more to run. The mission frame ends the mission on it.
   uint8_t waveScriptDone = 0;
-  // While set, the level map scrolls and the wave script advances. A mission start sets it,
-  // a big enemy clears it for as long as it lives.
-  uint8_t mapScrolling = 0;
 };
 extern WaveState waves;
 

@@ -1,10 +1,10 @@
 #include "game/collision.h"
 
-#include "app/screen_state.h"
 #include "audio/sound.h"
-#include "enemies/explosions.h"
-#include "enemies/spawn.h"
+#include "core/screen_state.h"
 #include "game/damage.h"
+#include "game/explosions.h"
+#include "game/mission_frame.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_specials.h"
@@ -111,7 +111,7 @@ void HitByShot(GameObject* self, GameObject* shot) {
         SpawnExplosion(x, static_cast<int16_t>(y + 68));
         SpawnExplosion(static_cast<int16_t>(x + 116), static_cast<int16_t>(y + 68));
         SpawnExplosion(static_cast<int16_t>(x + 62), static_cast<int16_t>(y + 30));
-        waves.mapScrolling = 1;  // the map and the wave script move on
+        flight.mapScrolling = 1;  // the map and the wave script move on
         KillReward(self);
       }
       break;

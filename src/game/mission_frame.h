@@ -1,5 +1,5 @@
-// The two flight screens' frame functions, run once per tick by the dispatcher, and the
-// state they share.
+// The state the two flight screens share, the game step's clock and the play field's clip.
+// The screens themselves are screens/mission_screen.h and screens/star_flight.h.
 #pragma once
 #include <cstdint>
 
@@ -14,6 +14,9 @@ struct FlightState {
   // 0: the cockpit of the star map flight shows the flight hint once; a new game in space
   // flight mode clears it.
   uint8_t flightHintShown = 1;
+  // While set, the level map scrolls and the wave script advances. A mission start sets it,
+  // a big enemy clears it for as long as it lives.
+  uint8_t mapScrolling = 0;
   // Clock of the last game step.
   uint32_t lastStepTime = 0;
   // Planet index of the running mission; its level and wave files are number missionLevel + 1.
@@ -22,15 +25,6 @@ struct FlightState {
   int16_t endCountdown = kEndCountdownSteps;
 };
 extern FlightState flight;
-
-// Prepares mission n (1 to 16): its music, the map at its start, a fresh set of ships when
-// the last game left none, the ship at its start place, the level map and the wave script.
-void StartMission(uint16_t n);
-
-// A mission over a level map (screen state 0).
-void MissionFrame();
-// The flight across the star map (screen state 3).
-void StarFlightFrame();
 
 // True, and lastStepTime moved on, when more than kGameStepMs have passed since the last
 // game step.

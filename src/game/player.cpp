@@ -1,5 +1,6 @@
 #include "game/player.h"
 
 PlayerState player{};
+uint16_t difficulty = kEasy;
 
 ShipControl shipControl;

@@ -28,6 +28,11 @@ struct PlayerState {
 
 extern PlayerState player;
 
+enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
+// The difficulty chosen in the new-game dialog (kEasy, kMedium or kHard); the game mode
+// is gameMode of the screen state.
+extern uint16_t difficulty;
+
 // The control state of the flights; ShipControl{} is the ship at rest.
 struct ShipControl {
   int16_t starSpeed = 0;          // star map flight: speed along the heading, -8 to 8

@@ -1,8 +1,7 @@
 #include "state_records.h"
 
-#include "app/screen_state.h"
 #include "audio/audio_flags.h"
-#include "campaign/shop.h"
+#include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
@@ -13,6 +12,7 @@
 #include "game/star_map.h"
 #include "game/weapons.h"
 #include "gfx/whole_file.h"
+#include "screens/shop.h"
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
 

@@ -4,8 +4,9 @@
 
 #include <fstream>
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 #include "enemies/spawn.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "state_records.h"
@@ -84,7 +85,7 @@ void EnemyTest::SetUp() {
   player.playerX = 224;
   player.playerY = 384;
   screen.screenState = kScreenMission;
-  waves.mapScrolling = 1;
+  flight.mapScrolling = 1;
   oldRandom_ = gameRandomState;
   SeedGameRandom(1);
 

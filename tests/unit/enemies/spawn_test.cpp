@@ -4,11 +4,12 @@
 
 #include <set>
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_catalogue.h"
 #include "enemy_fixture.h"
 #include "game/collision.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 
 namespace enemy_test {
@@ -82,11 +83,11 @@ TEST_F(SpawnTest, FireCounterStartsAnywhereBelowTheInterval) {
 
 TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
   for (int16_t n = 0; n < 4; ++n) {
-    waves.mapScrolling = 1;
+    flight.mapScrolling = 1;
     SpawnBigEnemy(n);
     ASSERT_EQ(EnemyCount(), 1u) << "big " << n;
     const GameObject* big = LastEnemy();
-    EXPECT_EQ(waves.mapScrolling, 0) << "big " << n;
+    EXPECT_EQ(flight.mapScrolling, 0) << "big " << n;
     EXPECT_EQ(big->type, kObjectBigEnemy) << "big " << n;
     EXPECT_EQ(big->sprite, &enemyImages[21 + n]) << "big " << n;
     EXPECT_EQ(big->x, -300) << "big " << n;
@@ -107,11 +108,11 @@ TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
   }
   EXPECT_EQ(LastEnemy(), nullptr);
   EXPECT_EQ(enemyImages[22].width, 176);  // BIG2 is the odd one out
-  waves.mapScrolling = 1;
+  flight.mapScrolling = 1;
   SpawnBigEnemy(4);
   SpawnBigEnemy(-1);
   EXPECT_EQ(EnemyCount(), 0u);
-  EXPECT_EQ(waves.mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
 }
 
 TEST_F(SpawnTest, CrystalShowsItsKindsFrameForGood) {

@@ -5,6 +5,7 @@
 #include "enemies/enemy_catalogue.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
+#include "game/mission_frame.h"
 
 namespace enemy_test {
 namespace {
@@ -108,12 +109,12 @@ TEST_F(WaveScriptTest, PlaceObject) {
   };
   for (const Case& c : cases) {
     ClearObjectList(enemyList);
-    waves.mapScrolling = 1;
+    flight.mapScrolling = 1;
     LoadScript(ScriptOf({kPlace, c.what, 120, 77, kEndStep}));
     RunWaveScript();
     if (c.type == 0) {
       EXPECT_EQ(EnemyCount(), 0u) << "what " << c.what;
-      EXPECT_TRUE(waves.mapScrolling) << "what " << c.what;
+      EXPECT_TRUE(flight.mapScrolling) << "what " << c.what;
       continue;
     }
     ASSERT_EQ(EnemyCount(), 1u) << "what " << c.what;
@@ -123,7 +124,7 @@ TEST_F(WaveScriptTest, PlaceObject) {
     EXPECT_EQ(obj->y, c.y) << "what " << c.what;
     EXPECT_EQ(obj->sprite, c.sprite) << "what " << c.what;
     EXPECT_EQ(obj->frame, c.frame) << "what " << c.what;
-    EXPECT_EQ(waves.mapScrolling, c.type == kObjectBigEnemy ? 0 : 1) << "what " << c.what;
+    EXPECT_EQ(flight.mapScrolling, c.type == kObjectBigEnemy ? 0 : 1) << "what " << c.what;
   }
 }
 
@@ -180,7 +181,7 @@ TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
     RunWaveScript();
     EXPECT_TRUE(waves.waveScriptDone) << c.what;
     EXPECT_EQ(EnemyCount(), 1u) << c.what;
-    EXPECT_TRUE(waves.mapScrolling) << c.what;
+    EXPECT_TRUE(flight.mapScrolling) << c.what;
   }
 }
 

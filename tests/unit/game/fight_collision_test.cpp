@@ -2,17 +2,18 @@
 // player's shots against enemy shots and enemies.
 #include <gtest/gtest.h>
 
-#include "app/screen_state.h"
 #include "audio/sound.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
 #include "game/collision.h"
 #include "game/damage.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/player_specials.h"
-#include "ui/new_game.h"
+#include "screens/new_game.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST_F(FightCollisionTest, PiercingObjectsHitOnEveryStepOfContactAndStay) {
 TEST_F(FightCollisionTest, ABigEnemyTakesSixfoldHitsAndItsDeathStartsFiveExplosionsAndTheMap) {
   player.rocketPower = 20;
   player.laserPower = 10;  // d = 2, 12 per hit
-  waves.mapScrolling = 0;
+  flight.mapScrolling = 0;
   GameObject* big = Enemy(kObjectBigEnemy, 40, 30, 180, 128, 1000, 5000);
   int hits = 0;
   while (!big->dead && hits < 1000) {
@@ -246,11 +247,11 @@ TEST_F(FightCollisionTest, ABigEnemyTakesSixfoldHitsAndItsDeathStartsFiveExplosi
     Collide();
     ++hits;
     if (!big->dead) {
-      EXPECT_EQ(waves.mapScrolling, 0);
+      EXPECT_EQ(flight.mapScrolling, 0);
     }
   }
   EXPECT_EQ(hits, 84);
-  EXPECT_EQ(waves.mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(player.score, 5000u);
   const auto blasts = OfType(enemyList, kObjectExplosion);
   ASSERT_EQ(blasts.size(), 5u);  // no sparks on a big enemy

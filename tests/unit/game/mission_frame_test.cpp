@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "app/screen_dispatch.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "fight_test_support.h"
@@ -122,7 +123,7 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   player.ships = 0;
   player.playerX = 7;
   playerShip->angle = 1.5f;
-  waves.mapScrolling = 0;
+  flight.mapScrolling = 0;
   levelMap.row = 3;
   levelMap.pixel = 40;
   Enemy(kObjectEnemy, 0, 0, 64, 64);
@@ -134,7 +135,7 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   EXPECT_EQ(player.playerX, 224);
   EXPECT_EQ(player.playerY, 384);
   EXPECT_EQ(playerShip->angle, 0.0f);
-  EXPECT_EQ(waves.mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(flight.endCountdown, 100);
@@ -175,7 +176,7 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   player.energy = 1000000;  // the big enemy's guns must not end the mission here
   ASSERT_EQ(OfType(enemyList, kObjectCrystalFirst).size(), 1u);
   SpawnBigEnemy(0);
-  ASSERT_EQ(waves.mapScrolling, 0);
+  ASSERT_EQ(flight.mapScrolling, 0);
   GameObject* big = OfType(enemyList, kObjectBigEnemy).at(0);
   const int16_t row = levelMap.row, pixel = levelMap.pixel;
   const uint32_t cursor = waves.waveScript.cursor;
@@ -197,7 +198,7 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   Shot(big->x + 50, big->y + 50);
   Steps(1);
   EXPECT_EQ(big->dead, 1);
-  EXPECT_EQ(waves.mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(OfType(enemyList, kObjectExplosion).size(), 5u);
   Steps(1);
   EXPECT_TRUE(levelMap.pixel != pixel || levelMap.row != row);
@@ -367,11 +368,18 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   player.money = 100;
   StartAndStep(2);
   Enemy(kObjectEnemy, 0, 0, 64, 64);
+  Events();
   KeyState[kKeyEscape] = 1;
   Steps(1);
   KeyState[kKeyEscape] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(flight.flightStarted, 0);
+  // Back to the title piece, the mission's wave script freed.
+  const auto events = Events();
+  EXPECT_NE(
+      std::find(events.begin(), events.end(), std::string("mci open ") + kTitleMusic + " type sequencer alias MUSIC"),
+      events.end());
+  EXPECT_EQ(waves.waveScript.script.data, nullptr);
   EXPECT_EQ(player.money, 100u);
   EXPECT_EQ(planetTable[0].done, 0);
   EXPECT_EQ(missionActive, 1);

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "app/screen_dispatch.h"
 #include "campaign/campaign.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
 #include "game/mission_frame.h"
+#include "game/moving_text.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
@@ -22,7 +24,6 @@
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
-#include "ui/moving_text.h"
 
 namespace {
 
@@ -160,9 +161,9 @@ TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {
 
 TEST_F(StarFlightTest, AFlightStartedAfterAMissionLeftDuringABigEnemyCanMove) {
   // Escape from a mission while a big enemy lived leaves the map flag down.
-  waves.mapScrolling = 0;
+  flight.mapScrolling = 0;
   Tick(1);
-  EXPECT_EQ(waves.mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   shipControl.starSpeed = 8;
   playerShip->angle = 0;
   const int16_t y = starMap.viewY;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/level_map.h"
 #include "game/mission_frame.h"
@@ -16,8 +16,8 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
+#include "screens/new_game.h"
 #include "title_fixture.h"
-#include "ui/new_game.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ class NewGameTest : public titletest::TitleTest {
     playerShip->angle = 1.5f;
     levelMap.row = 12;
     levelMap.pixel = 36;
-    waves.mapScrolling = 0;
+    flight.mapScrolling = 0;
     missionActive = 0;
     starMap.viewX = 5;
     starMap.viewY = 6;
@@ -182,7 +182,7 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(playerShip->angle, 0.0f);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
-  EXPECT_EQ(waves.mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(missionActive, 1);
   EXPECT_EQ(starMap.viewX, 251);
   EXPECT_EQ(starMap.viewY, 174);
