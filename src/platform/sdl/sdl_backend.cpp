@@ -107,13 +107,13 @@ SDL_Rect DisplayBounds(bool usable) {
 }
 
 // The chosen factor when it fits the area, else the largest that does (said once).
-int FittingScale(int areaWidth, int areaHeight) {
+int FittingScale(int areaWidth, int areaHeight, const SDL_Rect& display) {
   int fit = LargestScaleWithin(areaWidth, areaHeight);
   int scale = state.options.scale;
   if (scale <= 0) return fit;
   if (scale > fit) {
-    std::fprintf(stderr, "kestrel: --scale %d does not fit the display (%d x %d): using %d\n", scale, areaWidth,
-                 areaHeight, fit);
+    std::fprintf(stderr, "kestrel: --scale %d does not fit the display (%d x %d): using %d\n", scale, display.w,
+                 display.h, fit);
     state.options.scale = fit;
     scale = fit;
   }
@@ -124,7 +124,7 @@ int FittingScale(int areaWidth, int areaHeight) {
 void WindowedSize(int* width, int* height) {
   SDL_Rect usable = DisplayBounds(true);
   // Leave room for the window's frame.
-  int scale = FittingScale(usable.w - 16, usable.h - 48);
+  int scale = FittingScale(usable.w - 16, usable.h - 48, usable);
   *width = 640 * scale;
   *height = 480 * scale;
 }
@@ -138,7 +138,7 @@ bool SdlCreateWindow(const char*, const char* title) {
     // right also where no window manager would make it full screen. The system's full-screen
     // flag follows after the first frame, since asking for it waits on a window manager.
     SDL_Rect desktop = DisplayBounds(false);
-    FittingScale(desktop.w, desktop.h);
+    FittingScale(desktop.w, desktop.h, desktop);
     flags |= SDL_WINDOW_BORDERLESS;
     x = desktop.x;
     y = desktop.y;
