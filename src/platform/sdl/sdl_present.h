@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "platform/picture_fit.h"
 
 namespace platform::sdl {
