@@ -19,7 +19,7 @@ pids=()
 cleanup() {
   # The games first, while their X servers still answer; then the servers.
   for name in rotating still; do
-    [ -s "$work/$name/game.pid" ] && kill "$(cat "$work/$name/game.pid")" 2> /dev/null || true
+    if [ -s "$work/$name/game.pid" ]; then kill "$(cat "$work/$name/game.pid")" 2> /dev/null || true; fi
   done
   sleep 1
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2> /dev/null || true; done
