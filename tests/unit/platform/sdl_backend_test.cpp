@@ -48,7 +48,7 @@ class SdlBackendTest : public ::testing::TestWithParam<PresentPath> {
     uint32_t pitch = 0;
     platform::DisplayBackBufferPitch(&pitch);
     screenTarget = DrawTarget{nullptr, 640, 480, 640u * 480u, pitch};
-    windowSystemActive = 0;
+    screen.windowSystemActive = 0;
     // A window twice the picture's size: the picture follows the window's real size.
     SDL_SetWindowSize(SDL_GetWindowFromID(1), 1280, 960);
     MessagesFrom(SDL_Event{});
