@@ -14,17 +14,19 @@ bool ParseCount(const std::string& text, int low, int high, int& value) {
 const char* UsageText() {
   return "usage: kestrel [--windowed|--fullscreen] [--scale N] [--root DIR]\n"
          "       kestrel --headless [--script FILE] [--trace FILE] [--tick-ms N] [--fault NAME]... [--root DIR]\n"
+         "       kestrel ... --record FILE\n"
          "       kestrel --help | --version\n"
          "\n"
          "  --windowed, --fullscreen  start in a window or full screen (the default); Alt+Enter switches\n"
          "  --scale N                 show the 640 x 480 picture N times as large (default: as large as fits)\n"
          "  --root DIR                play in DIR, the portable layout: the data set and your files all there\n"
          "  --headless                no window, no sound: a virtual clock driven by a script\n"
-         "  --script FILE             the runner's script (commands: tick wait key press mouse button click\n"
+         "  --script FILE             the runner's script (commands: tick tick-at wait key press mouse button click\n"
          "                            screenshot state expect expect-pixel set lose-surface music-end quit)\n"
          "  --trace FILE              write the events of the run to FILE\n"
          "  --tick-ms N               virtual milliseconds per timer tick (default 1)\n"
          "  --fault NAME              display-mode, no-sound or no-music\n"
+         "  --record FILE             write the game as a script that --headless --script replays exactly\n"
          "\n"
          "E on the title menu opens the level editor; in it, Escape saves the map and returns\n"
          "\n"
@@ -68,6 +70,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--script") {
       if (!value(line.scriptPath)) break;
       headlessOnly = true;
+    } else if (arg == "--record") {
+      if (!value(line.recordPath)) break;
     } else if (arg == "--trace") {
       if (!value(line.options.tracePath)) break;
       headlessOnly = true;

@@ -8,6 +8,7 @@ struct CommandLine {
   platform::Options options;
   std::string root;        // change into it before anything else
   std::string scriptPath;  // headless: the script to run
+  std::string recordPath;  // --record: where the recording goes
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is not understood

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/recorder.h"
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/start_up.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   if (!line.options.tracePath.empty())
     line.options.tracePath = std::filesystem::absolute(line.options.tracePath, ignored).string();
+  if (!line.recordPath.empty()) line.recordPath = std::filesystem::absolute(line.recordPath, ignored).string();
   if (!placesError.empty() || !platform::EnterFilePlaces(places, placesError)) {
     std::fprintf(stderr, "kestrel: %s\n", placesError.c_str());
     return kExitScriptError;
@@ -59,8 +61,14 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "kestrel: %s\n", platform::DescribeFilePlaces(places).c_str());
 
   platform::Start(line.options);
+  if (!line.recordPath.empty() && !StartRecording(line.recordPath, line.options)) {
+    std::fprintf(stderr, "kestrel: cannot write the recording %s\n", line.recordPath.c_str());
+    platform::Shutdown();
+    return kExitScriptError;
+  }
   if (headless) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());
   int result = WinMain();
+  FinishRecording();
   if (headless && result != 0) FinishRunnerAfterEnd();
   platform::Shutdown();
   return result == 0 ? kExitDisplayFailed : kExitNormal;

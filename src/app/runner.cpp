@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/recorder.h"
 #include "app/runner_state.h"
 #include "base/game_palette.h"
 #include "base/png_write.h"
@@ -20,6 +21,9 @@ struct Runner {
   uint32_t tickMs = 1;
   std::string scriptName;
   int64_t pendingTicks = 0;
+  bool ticksAtClock = false;  // the pending ticks come at nextClock, clockStep apart (tick-at)
+  uint32_t nextClock = 0;
+  uint32_t clockStep = 0;
   bool closing = false;
 };
 
@@ -103,7 +107,12 @@ bool FeedGame() {
   for (;;) {
     if (runner.pendingTicks > 0) {
       --runner.pendingTicks;
-      platform::headless::AdvanceClock(runner.tickMs);
+      if (runner.ticksAtClock) {
+        platform::headless::AdvanceClock(runner.nextClock - platform::Milliseconds());
+        runner.nextClock += runner.clockStep;
+      } else {
+        platform::headless::AdvanceClock(runner.tickMs);
+      }
       platform::headless::PostTimerTick();
       if (platform::headless::TimerRunning()) return true;
       continue;
@@ -116,8 +125,24 @@ bool FeedGame() {
     }
     const ScriptCommand& command = runner.commands[runner.next++];
     switch (command.op) {
-      case ScriptOp::Tick: runner.pendingTicks = command.a; break;
-      case ScriptOp::Wait: runner.pendingTicks = (command.a + runner.tickMs - 1) / runner.tickMs; break;
+      case ScriptOp::Tick:
+        runner.pendingTicks = command.a;
+        runner.ticksAtClock = false;
+        break;
+      case ScriptOp::Wait:
+        runner.pendingTicks = (command.a + runner.tickMs - 1) / runner.tickMs;
+        runner.ticksAtClock = false;
+        break;
+      case ScriptOp::TickAt: {
+        const int64_t now = platform::Milliseconds();
+        if (command.a < now) ScriptError(command, "the clock is at " + std::to_string(now) + " already");
+        if (command.a + (command.b - 1) * command.c > 0xFFFFFFFF) ScriptError(command, "the clock would wrap");
+        runner.pendingTicks = command.b;
+        runner.ticksAtClock = true;
+        runner.nextClock = static_cast<uint32_t>(command.a);
+        runner.clockStep = static_cast<uint32_t>(command.c);
+        break;
+      }
       case ScriptOp::KeyDown:
       case ScriptOp::KeyUp:
         platform::PostMessage(platform::Message{
@@ -134,6 +159,7 @@ bool FeedGame() {
       case ScriptOp::Set:
         if (!FindRunnerStateName(command.name)->set(command.text))
           ScriptError(command, "'" + command.text + "' is no value for " + command.name);
+        RecordScriptLine("set " + command.name + " " + command.text);
         TraceScreenChange();
         break;
       case ScriptOp::LoseSurface: platform::headless::LoseSurfaceAtNextFlip(); break;

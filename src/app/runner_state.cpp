@@ -2,12 +2,14 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/game_random.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
@@ -65,6 +67,20 @@ std::string KeysDown() {
 }
 
 std::string FramesShown() { return std::to_string(platform::headless::FramesShown()); }
+
+// FNV-1a of the 640 x 480 palette indices of the frame on the screen, row by row (the
+// pitch left out), as eight hex digits; empty before there is a display.
+std::string FrameChecksum() {
+  const uint8_t* pixels = nullptr;
+  uint32_t pitch = 0;
+  if (!platform::headless::ShownFrame(&pixels, &pitch)) return "";
+  uint32_t hash = 2166136261u;
+  for (size_t y = 0; y < 480; ++y)
+    for (size_t x = 0; x < 640; ++x) hash = (hash ^ pixels[y * pitch + x]) * 16777619u;
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", hash);
+  return text;
+}
 
 std::string ScreenPitch() { return std::to_string(screenTarget.pitch); }
 
@@ -350,12 +366,23 @@ const RunnerStateName runnerStateNames[] = {
     {"editorCellsWritten", FieldNumber<&editor, &EditorState::editorCellsWritten>, nullptr},
 };
 
+// Names that "state" does not print, so that the state files of earlier runs keep their
+// lines; "expect" and "set" know them, and a recording checks them at its end.
+const RunnerStateName unlistedStateNames[] = {
+    {"frameChecksum", FrameChecksum, nullptr},
+    {"randomState", Number<&gameRandomState>, SetNumber<&gameRandomState>},
+};
+
 }  // namespace
 
 std::span<const RunnerStateName> RunnerStateNames() { return runnerStateNames; }
 
+std::span<const RunnerStateName> UnlistedStateNames() { return unlistedStateNames; }
+
 const RunnerStateName* FindRunnerStateName(const std::string& name) {
   for (const RunnerStateName& entry : runnerStateNames)
+    if (name == entry.name) return &entry;
+  for (const RunnerStateName& entry : unlistedStateNames)
     if (name == entry.name) return &entry;
   return nullptr;
 }

@@ -10,5 +10,8 @@ struct RunnerStateName {
   bool (*set)(const std::string& value);  // nullptr: the runner cannot set it; false: bad value
 };
 
+// The names "state" prints, in its order.
 std::span<const RunnerStateName> RunnerStateNames();
+// Names only "expect" and "set" use (frameChecksum, randomState).
+std::span<const RunnerStateName> UnlistedStateNames();
 const RunnerStateName* FindRunnerStateName(const std::string& name);

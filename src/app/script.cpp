@@ -138,6 +138,14 @@ bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands
       int64_t ms = 0;
       if (!p.Count(1, 1) || !p.Number(1, 0, kMaxCount, ms)) return false;
       add(ScriptOp::Wait, ms);
+    } else if (command == "tick-at") {
+      // What a recording writes: ticks at the clock values they came at.
+      int64_t at = 0, count = 1, step = 0;
+      if (!p.Count(1, 3)) return false;
+      if (p.words.size() == 3) return p.Fail("'tick-at' takes a clock value, or a clock value, a count and a step");
+      if (!p.Number(1, 0, 0xFFFFFFFF, at)) return false;
+      if (p.words.size() == 4 && (!p.Number(2, 1, kMaxCount, count) || !p.Number(3, 0, kMaxCount, step))) return false;
+      add(ScriptOp::TickAt, at, count, step);
     } else if (command == "key") {
       int64_t code = 0;
       if (!p.Count(2, 2)) return false;

@@ -7,6 +7,7 @@
 enum class ScriptOp {
   Tick,         // a = ticks
   Wait,         // a = virtual milliseconds
+  TickAt,       // a = clock of the first tick, b = ticks, c = milliseconds from one to the next
   KeyDown,      // a = virtual-key code
   KeyUp,        // a = virtual-key code
   Mouse,        // a, b = pointer position

@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/input_watch.h"
 #include "platform/message_queue.h"
 #include "platform/system_font.h"
 
@@ -18,7 +19,33 @@ Backend activeBackend = Backend::Headless;
 bool started = false;
 bool quitTaken = false;
 
+// What the game reads between two messages while a watcher records it (real backends only).
+struct HeldInput {
+  InputWatcher watcher;
+  bool holding = false;
+  uint32_t clockStart = 0;
+  uint32_t clock = 0;
+  int pointerX = 0;
+  int pointerY = 0;
+  bool buttons[3] = {};
+};
+HeldInput held;
+
+void HoldInput(const Message& message) {
+  if (!held.holding) return;
+  if (message.type == MessageType::Timer) held.clock = backend->milliseconds() - held.clockStart;
+  backend->getPointer(&held.pointerX, &held.pointerY);
+  for (int i = 0; i < 3; ++i) held.buttons[i] = backend->buttonDown(static_cast<MouseButton>(i));
+}
+
 }  // namespace
+
+void WatchInput(const InputWatcher& watcher) {
+  held = HeldInput{};
+  held.watcher = watcher;
+  held.holding = watcher.messageTaken != nullptr && activeBackend != Backend::Headless;
+  held.clockStart = backend->milliseconds();
+}
 
 void Start(const Options& options) {
   if (started) Shutdown();
@@ -27,6 +54,7 @@ void Start(const Options& options) {
   messageQueue.Clear();
   quitTaken = false;
   displayPages = DisplayPages{};
+  held = HeldInput{};
   backend->start(options);
   StartAudio(options);
   started = true;
@@ -62,6 +90,8 @@ bool GetMessage(Message& message) {
     quitTaken = true;
     return false;
   }
+  HoldInput(message);
+  if (held.watcher.messageTaken) held.watcher.messageTaken(message);
   return true;
 }
 
@@ -115,7 +145,11 @@ uint32_t DisplayBackBufferPitch(uint32_t* pitch) {
   return kDisplayOk;
 }
 
-uint32_t DisplayFlip() { return backend->displayFlip(); }
+uint32_t DisplayFlip() {
+  uint32_t result = backend->displayFlip();
+  if (held.watcher.flipped) held.watcher.flipped(result);
+  return result;
+}
 uint32_t DisplayRestore() { return backend->displayRestore(); }
 
 bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foreground, uint32_t background) {
@@ -130,9 +164,15 @@ bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foregrou
 
 // ---- input and clock --------------------------------------------------------------------
 
-void GetPointer(int* x, int* y) { backend->getPointer(x, y); }
-bool ButtonDown(MouseButton button) { return backend->buttonDown(button); }
-uint32_t Milliseconds() { return backend->milliseconds(); }
+void GetPointer(int* x, int* y) {
+  if (!held.holding) return backend->getPointer(x, y);
+  *x = held.pointerX;
+  *y = held.pointerY;
+}
+bool ButtonDown(MouseButton button) {
+  return held.holding ? held.buttons[static_cast<int>(button)] : backend->buttonDown(button);
+}
+uint32_t Milliseconds() { return held.holding ? held.clock : backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------
 

@@ -1,0 +1,207 @@
+#include "app/recorder.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/runner_state.h"
+#include "platform/input_watch.h"
+
+namespace {
+
+// Ticks that came at evenly spaced clock values with nothing between them: one line.
+struct TickRun {
+  int64_t count = 0;
+  uint32_t first = 0;
+  uint32_t step = 0;
+  uint32_t last = 0;
+};
+
+// The line of the message taken last: written once its handling is over, since a surface
+// lost during it must come first.
+enum class Pending { None, Tick, Line };
+
+struct Recorder {
+  bool recording = false;
+  bool headerWritten = false;
+  bool failed = false;
+  std::string path;
+  std::ofstream out;
+  platform::Options options;
+  int pointerX = 0;  // what the recording has said so far
+  int pointerY = 0;
+  bool buttons[3] = {};
+  TickRun run;
+  Pending pending = Pending::None;
+  uint32_t pendingClock = 0;
+  std::string pendingLine;
+  bool surfaceLost = false;
+  bool lostDuringMessage = false;
+  uint32_t framesShown = 0;  // flips that showed a frame, whatever the backend
+};
+
+Recorder recorder;
+
+void Write(const std::string& line) { recorder.out << line << '\n'; }
+
+void FlushRun() {
+  TickRun& run = recorder.run;
+  if (run.count == 1) Write("tick-at " + std::to_string(run.first));
+  else if (run.count > 1)
+    Write("tick-at " + std::to_string(run.first) + " " + std::to_string(run.count) + " " + std::to_string(run.step));
+  run = TickRun{};
+}
+
+void AddTick(uint32_t clock) {
+  TickRun& run = recorder.run;
+  if (run.count == 1) {
+    run.step = clock - run.first;
+  } else if (run.count > 1 && clock - run.last != run.step) {
+    FlushRun();
+  }
+  if (run.count == 0) run.first = clock;
+  ++run.count;
+  run.last = clock;
+}
+
+void WriteLine(const std::string& line) {
+  FlushRun();
+  Write(line);
+}
+
+std::string StateValue(const char* name) { return FindRunnerStateName(name)->value(); }
+
+void WriteHeader() {
+  if (recorder.headerWritten) return;
+  recorder.headerWritten = true;
+  bool headless = recorder.options.backend == platform::Backend::Headless;
+  std::string faults;
+  if (recorder.options.faultNoSound) faults += " --fault no-sound";
+  if (recorder.options.faultNoMusic) faults += " --fault no-music";
+  Write(std::string("# A game recorded by kestrel --record in ") +
+        (headless ? "the headless runner." : "the game's window."));
+  Write("# It starts at the title menu right after start-up, with the data set as it stood where it was");
+  Write("# recorded (saved games, level files, Kestrel.cfg): no saved game is loaded and no new game");
+  Write("# started before its first line. Replay it on the same data set with");
+  Write("#   kestrel --headless --script FILE" + faults);
+  Write("# Ticks come at the clock values they came at (tick-at CLOCK [COUNT STEP]); the expect lines");
+  Write("# at the end are the state it ended in, the frame on the screen included.");
+  Write("# The game's random state and the settings in force at the start:");
+  for (const char* name : {"randomState", "soundEnabled", "musicEnabled", "pointerStyle", "windowColour",
+                           "transparentWindows"})
+    Write(std::string("set ") + name + " " + StateValue(name));
+}
+
+// The pointer and the buttons, when they differ from what the recording has said.
+void WriteInputChanges() {
+  int x = 0, y = 0;
+  platform::GetPointer(&x, &y);
+  if (x != recorder.pointerX || y != recorder.pointerY) {
+    WriteLine("mouse " + std::to_string(x) + " " + std::to_string(y));
+    recorder.pointerX = x;
+    recorder.pointerY = y;
+  }
+  static const char* const kButtonNames[] = {"left", "right", "middle"};
+  for (int i = 0; i < 3; ++i) {
+    bool down = platform::ButtonDown(static_cast<platform::MouseButton>(i));
+    if (down == recorder.buttons[i]) continue;
+    WriteLine(std::string("button ") + (down ? "down " : "up ") + kButtonNames[i]);
+    recorder.buttons[i] = down;
+  }
+}
+
+// The message taken last is handled: its line goes out, after a surface it lost.
+void SettlePending() {
+  if (recorder.lostDuringMessage) WriteLine("lose-surface");
+  recorder.lostDuringMessage = false;
+  if (recorder.pending == Pending::Tick) AddTick(recorder.pendingClock);
+  else if (recorder.pending == Pending::Line) WriteLine(recorder.pendingLine);
+  recorder.pending = Pending::None;
+}
+
+void EndRecording() {
+  if (!recorder.recording) return;
+  WriteHeader();
+  SettlePending();
+  WriteInputChanges();
+  FlushRun();
+  Write("# The state at the end.");
+  auto expect = [](const RunnerStateName& entry) {
+    std::string name = entry.name;
+    // The back buffer's pitch is the backend's own; the frames shown are counted here for all.
+    if (name == "screenPitch") return;
+    std::string value = name == "framesShown" ? std::to_string(recorder.framesShown) : entry.value();
+    Write("expect " + name + (value.empty() ? "" : " ") + value);
+  };
+  for (const RunnerStateName& entry : RunnerStateNames()) expect(entry);
+  for (const RunnerStateName& entry : UnlistedStateNames()) expect(entry);
+  recorder.out.close();
+  recorder.failed = !recorder.out;
+  recorder.recording = false;
+  platform::WatchInput(platform::InputWatcher{});
+  if (recorder.failed) std::fprintf(stderr, "kestrel: cannot write the recording %s\n", recorder.path.c_str());
+}
+
+void MessageTaken(const platform::Message& message) {
+  using platform::MessageType;
+  if (!recorder.recording) return;
+  WriteHeader();
+  SettlePending();
+  // The first close ends the recording: what follows it is the game's own way out.
+  if (message.type == MessageType::Close) return EndRecording();
+  switch (message.type) {
+    case MessageType::Timer:
+      WriteInputChanges();
+      recorder.pending = Pending::Tick;
+      recorder.pendingClock = platform::Milliseconds();
+      break;
+    case MessageType::KeyDown:
+    case MessageType::KeyUp:
+      WriteInputChanges();
+      recorder.pending = Pending::Line;
+      recorder.pendingLine =
+          std::string("key ") + (message.type == MessageType::KeyDown ? "down " : "up ") + std::to_string(message.code);
+      break;
+    case MessageType::MusicNotify:
+      // Only a piece's own end comes from outside; the other notices follow the game's commands.
+      if (message.code != platform::kMusicNotifySuccessful) break;
+      WriteInputChanges();
+      recorder.pending = Pending::Line;
+      recorder.pendingLine = "music-end";
+      break;
+    default: break;
+  }
+}
+
+void Flipped(uint32_t result) {
+  if (!recorder.recording) return;
+  if (result == platform::kDisplayOk) ++recorder.framesShown;
+  bool lost = result == platform::kDisplaySurfaceLost;
+  if (lost && !recorder.surfaceLost) recorder.lostDuringMessage = true;
+  recorder.surfaceLost = lost;
+}
+
+}  // namespace
+
+bool StartRecording(const std::string& path, const platform::Options& options) {
+  recorder.out.close();
+  recorder = Recorder{};
+  recorder.path = path;
+  recorder.options = options;
+  recorder.out.open(path, std::ios::trunc);
+  if (!recorder.out) return false;
+  recorder.recording = true;
+  platform::WatchInput(platform::InputWatcher{MessageTaken, Flipped});
+  return true;
+}
+
+void RecordScriptLine(const std::string& line) {
+  if (!recorder.recording) return;
+  WriteHeader();
+  SettlePending();
+  WriteLine(line);
+}
+
+bool FinishRecording() {
+  EndRecording();
+  return !recorder.failed;
+}
