@@ -86,8 +86,8 @@ void WriteHeader() {
   Write("# Ticks come at the clock values they came at (tick-at CLOCK [COUNT STEP]); the expect lines");
   Write("# at the end are the state it ended in, the frame on the screen included.");
   Write("# The game's random state and the settings in force at the start:");
-  for (const char* name : {"randomState", "soundEnabled", "musicEnabled", "pointerStyle", "windowColour",
-                           "transparentWindows"})
+  for (const char* name :
+       {"randomState", "soundEnabled", "musicEnabled", "pointerStyle", "windowColour", "transparentWindows"})
     Write(std::string("set ") + name + " " + StateValue(name));
 }
 
