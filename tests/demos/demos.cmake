@@ -1,0 +1,15 @@
+# The demos: recorded games (tests/demos/*.kst, made by scripts/record_demos.sh from the
+# driving scripts in drive/) replayed headless, each ending in its recorded state and frame.
+file(GLOB DEMO_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.kst)
+foreach(script ${DEMO_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME demos/${name}
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/../run_scenario.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data ${script})
+  set_tests_properties(demos/${name} PROPERTIES TIMEOUT 600)
+endforeach()
+# Recording and replaying: a driving script recorded, the recording replayed (and recorded
+# again: the same lines), and a recording with another random state must fail where it ends.
+add_test(NAME demos/record_replay
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_record_replay.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data
+                 ${CMAKE_CURRENT_LIST_DIR}/drive/mission_flight.kst)
+set_tests_properties(demos/record_replay PROPERTIES TIMEOUT 600)
