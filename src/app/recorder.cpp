@@ -16,6 +16,10 @@ struct TickRun {
   uint32_t last = 0;
 };
 
+// A replay that goes another way says where: the frame on the screen is checked once a
+// second of the clock.
+constexpr uint32_t kCheckEveryMs = 1000;
+
 // The line of the message taken last: written once its handling is over, since a surface
 // lost during it must come first.
 enum class Pending { None, Tick, Line };
@@ -37,6 +41,9 @@ struct Recorder {
   bool surfaceLost = false;
   bool lostDuringMessage = false;
   uint32_t framesShown = 0;  // flips that showed a frame, whatever the backend
+  bool tickSettled = false;  // the message settled last was a tick, at this clock
+  uint32_t settledClock = 0;
+  uint32_t nextCheck = kCheckEveryMs;
 };
 
 Recorder recorder;
@@ -113,6 +120,8 @@ void WriteInputChanges() {
 void SettlePending() {
   if (recorder.lostDuringMessage) WriteLine("lose-surface");
   recorder.lostDuringMessage = false;
+  recorder.tickSettled = recorder.pending == Pending::Tick;
+  recorder.settledClock = recorder.pendingClock;
   if (recorder.pending == Pending::Tick) AddTick(recorder.pendingClock);
   else if (recorder.pending == Pending::Line) WriteLine(recorder.pendingLine);
   recorder.pending = Pending::None;
@@ -150,6 +159,11 @@ void MessageTaken(const platform::Message& message) {
   if (message.type == MessageType::Close) return EndRecording();
   switch (message.type) {
     case MessageType::Timer:
+      // A tick comes only to an empty queue, so the replay looks at the frame at this point too.
+      if (recorder.tickSettled && recorder.settledClock >= recorder.nextCheck) {
+        WriteLine("expect frameChecksum " + StateValue("frameChecksum"));
+        recorder.nextCheck = recorder.settledClock + kCheckEveryMs;
+      }
       WriteInputChanges();
       recorder.pending = Pending::Tick;
       recorder.pendingClock = platform::Milliseconds();
