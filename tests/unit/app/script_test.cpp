@@ -67,6 +67,19 @@ TEST(Script, LinesBecomeTheirCommands) {
   EXPECT_EQ(commands[11].text, "5");
 }
 
+TEST(Script, TickAtTakesAClockOrARunOfTicks) {
+  auto commands = Parse("tick-at 40\ntick-at 4294967295\ntick-at 45 100 5\ntick-at 50 3 0\n");
+  ASSERT_EQ(commands.size(), 4u);
+  for (const ScriptCommand& c : commands) EXPECT_EQ(c.op, ScriptOp::TickAt);
+  EXPECT_EQ(commands[0].a, 40);
+  EXPECT_EQ(commands[0].b, 1);
+  EXPECT_EQ(commands[1].a, 4294967295);
+  EXPECT_EQ(commands[2].a, 45);
+  EXPECT_EQ(commands[2].b, 100);
+  EXPECT_EQ(commands[2].c, 5);
+  EXPECT_EQ(commands[3].c, 0);
+}
+
 TEST(Script, PressAndClickComeOutAsTheirSteps) {
   auto commands = Parse("press D 3\nclick 100 200\n");
   std::vector<ScriptOp> ops;
@@ -117,6 +130,11 @@ TEST(Script, BadLinesNameTheirLine) {
       {"expect-pixel 640 0 1\n", "line 1: '640' is not a number"},
       {"screenshot\n", "line 1: 'screenshot' takes 1 arguments"},
       {"quit now\n", "line 1: 'quit' takes 0 arguments"},
+      {"tick-at\n", "line 1: 'tick-at' takes 1 to 3 arguments"},
+      {"tick-at 5 2\n", "line 1: 'tick-at' takes a clock value, or a clock value, a count and a step"},
+      {"tick-at 4294967296\n", "line 1: '4294967296' is not a number"},
+      {"tick-at 5 0 1\n", "line 1: '0' is not a number"},
+      {"tick-at 5 2 -1\n", "line 1: '-1' is not a number"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptCommand> commands;
