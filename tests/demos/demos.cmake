@@ -13,3 +13,8 @@ add_test(NAME demos/record_replay
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_record_replay.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data
                  ${CMAKE_CURRENT_LIST_DIR}/drive/mission_flight.kst)
 set_tests_properties(demos/record_replay PROPERTIES TIMEOUT 600)
+# A game recorded in the SDL window on a bare X server, with xdotool's input, replays headless
+# to the state it recorded.
+add_test(NAME demos/window_recording_replays
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_window_record.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data)
+set_tests_properties(demos/window_recording_replays PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
