@@ -19,8 +19,6 @@ inline constexpr uint16_t kEditLastLevel = 16;
 inline constexpr int kEditorViewColumns = 8;
 inline constexpr int kEditorViewRows = 7;
 inline constexpr int kEditorTileSize = 64;
-inline constexpr int16_t kEditorViewWidth = 512;
-inline constexpr int16_t kEditorViewHeight = 448;
 
 // The palette column: six tiles, frames paletteTop to paletteTop + 5.
 inline constexpr int kPaletteSlots = 6;

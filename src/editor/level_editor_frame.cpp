@@ -36,8 +36,7 @@ void PlaceCurrentTile(int32_t index) {
 }
 
 void DrawView() {
-  screenTarget.width = kEditorViewWidth;
-  screenTarget.height = kEditorViewHeight;
+  PlayFieldClip clip;
   for (int j = 0; j < kEditorViewRows; ++j) {
     for (int k = 0; k < kEditorViewColumns; ++k) {
       int32_t index = EditorCellIndex(k, j);
@@ -46,8 +45,6 @@ void DrawView() {
                     static_cast<int16_t>(j * kEditorTileSize));
     }
   }
-  screenTarget.width = 640;
-  screenTarget.height = 480;
 }
 
 // The palette slot (0 to 5) of a press in the palette column at height y, or -1.

@@ -27,10 +27,6 @@ int16_t endCountdown = kEndCountdownSteps;
 
 namespace {
 
-constexpr int16_t kPlayFieldWidth = 512;
-constexpr int16_t kPlayFieldHeight = 448;
-constexpr int16_t kScreenWidth = 640;
-constexpr int16_t kScreenHeight = 480;
 // Where a ship with no ships left goes: off the screen, out of the fight.
 constexpr int16_t kOutOfFight = -1000;
 
@@ -93,11 +89,12 @@ void StepEnding() {
 }
 
 void MissionStep() {
-  ClipToPlayField();
-  DrawLevelView();
-  if (mapScrolling) ScrollLevel();  // it runs the wave script every second row
-  RunObjects();
-  UnclipPlayField();
+  {
+    PlayFieldClip clip;
+    DrawLevelView();
+    if (mapScrolling) ScrollLevel();  // it runs the wave script every second row
+    RunObjects();
+  }
   DrawCockpit();
   Regenerate();
   if (player.ships == 0) {
@@ -137,14 +134,4 @@ bool GameStepDue() {
   if (now - lastStepTime <= kGameStepMs) return false;
   lastStepTime = now;
   return true;
-}
-
-void ClipToPlayField() {
-  screenTarget.width = kPlayFieldWidth;
-  screenTarget.height = kPlayFieldHeight;
-}
-
-void UnclipPlayField() {
-  screenTarget.width = kScreenWidth;
-  screenTarget.height = kScreenHeight;
 }

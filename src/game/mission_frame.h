@@ -32,6 +32,3 @@ void StarFlightFrame();
 // True, and lastStepTime moved on, when more than kGameStepMs have passed since the last
 // game step.
 bool GameStepDue();
-// Drawing of the play field keeps to its 512 x 448 pixels; the cockpit gets the whole screen.
-void ClipToPlayField();
-void UnclipPlayField();

@@ -7,6 +7,7 @@
 #include "game/player.h"
 #include "game/player_control.h"
 #include "game/star_map.h"
+#include "gfx/frame.h"
 #include "platform/platform.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
@@ -25,15 +26,16 @@ void ClearFlightObjects() {
 
 void StarFlightStep() {
   StarFlightEncounter();
-  ClipToPlayField();
-  DrawStarView();
-  if (mapScrolling) ScrollStarView();
-  // Position read-out: the score, and the star map cell under the ship.
-  DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
-  DrawNumber16(static_cast<uint16_t>(starMap.viewX + 4), 0, 408);
-  DrawNumber16(static_cast<uint16_t>(starMap.viewY + 4), 0, 428);
-  RunObjects();
-  UnclipPlayField();
+  {
+    PlayFieldClip clip;
+    DrawStarView();
+    if (mapScrolling) ScrollStarView();
+    // Position read-out: the score, and the star map cell under the ship.
+    DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
+    DrawNumber16(static_cast<uint16_t>(starMap.viewX + 4), 0, 408);
+    DrawNumber16(static_cast<uint16_t>(starMap.viewY + 4), 0, 428);
+    RunObjects();
+  }
   DrawCockpit();
 }
 

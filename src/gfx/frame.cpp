@@ -4,7 +4,16 @@
 #include "platform/platform.h"
 #include "ui/window_system.h"
 
-DrawTarget screenTarget = {nullptr, 640, 480, 640u * 480u, 640};
+namespace {
+
+constexpr int16_t kScreenWidth = 640;
+constexpr int16_t kScreenHeight = 480;
+constexpr int16_t kPlayFieldWidth = 512;
+constexpr int16_t kPlayFieldHeight = 448;
+
+}  // namespace
+
+DrawTarget screenTarget = {nullptr, kScreenWidth, kScreenHeight, 640u * 480u, 640};
 
 bool LockFrame() {
   uint8_t* pixels = nullptr;
@@ -15,6 +24,16 @@ bool LockFrame() {
 }
 
 void UnlockFrame() { platform::DisplayUnlock(platform::Page::Back); }
+
+PlayFieldClip::PlayFieldClip() {
+  screenTarget.width = kPlayFieldWidth;
+  screenTarget.height = kPlayFieldHeight;
+}
+
+PlayFieldClip::~PlayFieldClip() {
+  screenTarget.width = kScreenWidth;
+  screenTarget.height = kScreenHeight;
+}
 
 void PresentFrame() {
   if (windowSystemActive == 1) {

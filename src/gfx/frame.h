@@ -17,5 +17,27 @@ extern DrawTarget screenTarget;
 // Locks the whole back buffer and stores its address in screenTarget.pixels.
 bool LockFrame();
 void UnlockFrame();
+
+// Holds the back buffer locked while it lives, when the lock succeeded; everything that
+// writes the back buffer's pixels draws inside one, so that no path leaves it locked.
+struct FrameLock {
+  FrameLock() : locked(LockFrame()) {}
+  ~FrameLock() {
+    if (locked) UnlockFrame();
+  }
+  FrameLock(const FrameLock&) = delete;
+  FrameLock& operator=(const FrameLock&) = delete;
+  const bool locked;
+};
+// Narrows screenTarget to the play field, the 512 x 448 pixels left of the side bar and above
+// the bottom bar, while it lives; after it the whole 640 x 480 screen is drawable again, for
+// the cockpit.
+struct PlayFieldClip {
+  PlayFieldClip();
+  ~PlayFieldClip();
+  PlayFieldClip(const PlayFieldClip&) = delete;
+  PlayFieldClip& operator=(const PlayFieldClip&) = delete;
+};
+
 // Draws the dialogs and the pointer when the window system is active, then flips.
 void PresentFrame();

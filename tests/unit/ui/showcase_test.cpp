@@ -25,7 +25,8 @@ using uitest::SetScreenPixel;
 
 // A backdrop with colour bands and stars, so that see-through windows have something to show.
 void PaintBackdrop() {
-  ASSERT_TRUE(LockFrame());
+  FrameLock lock;
+  ASSERT_TRUE(lock.locked);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       int band = ((x + y / 2) / 24) % 6;
@@ -34,7 +35,6 @@ void PaintBackdrop() {
       if (((x * 7 + y * 13) % 97) == 0) c = 31;
       screenTarget.pixels[y * screenTarget.pitch + x] = c;
     }
-  UnlockFrame();
 }
 
 // A small planet: a shaded disc on the picture's key colour.
