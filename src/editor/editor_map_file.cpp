@@ -1,6 +1,7 @@
 // Reading the edited map into memory and writing it back into its file.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"
@@ -49,38 +50,36 @@ const char* EditorMapFile(uint16_t level) {
 bool LoadEditorLevel(uint16_t level) {
   const char* name = EditorMapFile(level);
   if (name == nullptr) return false;
-  uint8_t* buffer = nullptr;
-  uint32_t size = ReadWholeFile(&buffer, name, true);
+  FileBuffer buffer;
+  uint32_t size = ReadWholeFile(&buffer, name);
   if (buffer == nullptr) return false;
 
-  FreeWholeFile(editorMap);
-  editorMap = buffer;
+  editorMap = std::move(buffer);
   editorMapSize = size;
   editorCellsWritten = 0;
   if (level == kEditStarMap) {
-    editorTiles = starTiles;
+    editorTiles = &starTiles;
     mapWidth = kStarMapWidth;
     mapHeight = kStarMapHeight;
     columnBase = 0;
   } else {
-    editorTiles = tileImages;
+    editorTiles = &tileImages;
     mapWidth = kLevelMapWidth;
     mapHeight = kLevelMapHeight;
     columnBase = 1;
   }
-  editorTiles.frame = 1;
-  editorTiles.drawMode = 0;
 
   // What the last map left behind stays, as far as this map has room for it: a level is
   // shorter and narrower than the star map and has more tiles.
-  paletteMax = editorTiles.frameCount > 6 ? static_cast<uint16_t>(editorTiles.frameCount - 5) : 1;
+  const uint16_t frames = editorTiles->frameCount;
+  paletteMax = frames > 6 ? static_cast<uint16_t>(frames - 5) : 1;
   if (paletteTop < 1) paletteTop = 1;
   if (paletteTop > paletteMax) paletteTop = paletteMax;
   const uint16_t lastRow = static_cast<uint16_t>(mapHeight - 9);
   if (scrollRow > lastRow) scrollRow = lastRow;
   const uint16_t lastColumn = mapWidth > 10 ? static_cast<uint16_t>(mapWidth - 10) : 0;
   if (scrollColumn > lastColumn) scrollColumn = lastColumn;
-  if (currentTile > editorTiles.frameCount) currentTile = 0;
+  if (currentTile > frames) currentTile = 0;
   // A tile still carried when the last map was left must not fall onto this one.
   carryingTile = 0;
   controlLatched = 0;
@@ -95,7 +94,7 @@ bool SaveEditorLevel() {
   long length = FileLength(name);
   if (length < 0 || static_cast<unsigned long>(length) > editorMapSize) return false;
   const std::string temporary = std::string(name) + ".tmp";
-  if (!WriteNewFile(temporary, editorMap, static_cast<size_t>(length))) return false;
+  if (!WriteNewFile(temporary, editorMap.get(), static_cast<size_t>(length))) return false;
   if (std::rename(temporary.c_str(), name) != 0) {
     std::remove(temporary.c_str());
     return false;
@@ -105,8 +104,7 @@ bool SaveEditorLevel() {
 }
 
 void CloseEditorLevel() {
-  FreeWholeFile(editorMap);
-  editorMap = nullptr;
+  editorMap.reset();
   editorMapSize = 0;
   FreeImageAsset(editorPicture);
 }

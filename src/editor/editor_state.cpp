@@ -2,9 +2,9 @@
 
 uint16_t editedLevel = 1;
 uint8_t editorActive = 0;
-uint8_t* editorMap = nullptr;
+FileBuffer editorMap;
 uint32_t editorMapSize = 0;
-ImageAsset editorTiles;
+ImageAsset* editorTiles = nullptr;
 uint16_t mapWidth = 0;
 uint16_t mapHeight = 0;
 uint16_t columnBase = 0;

@@ -31,12 +31,12 @@ inline constexpr int16_t kCurrentTileY = 3;
 // A tile byte shows frame (byte - 20) + 1 of the tile strip; placing frame f stores f + 19.
 inline constexpr uint8_t kFirstTileByte = 20;
 
-extern uint16_t editedLevel;    // radio variable of the level-select dialog; 1 at start
-extern uint8_t editorActive;    // 1 while a map is loaded for editing
-extern uint8_t* editorMap;      // the whole map file; null while not editing
-extern uint32_t editorMapSize;  // bytes of the file read into editorMap
-extern ImageAsset editorTiles;  // the map's tile strip: the level tiles or the star tiles
-extern uint16_t mapWidth;       // 8 x 263 for a level, 400 x 400 for the star map
+extern uint16_t editedLevel;     // radio variable of the level-select dialog; 1 at start
+extern uint8_t editorActive;     // 1 while a map is loaded for editing
+extern FileBuffer editorMap;     // the whole map file; null while not editing
+extern uint32_t editorMapSize;   // bytes of the file read into editorMap
+extern ImageAsset* editorTiles;  // the map's tile strip: tileImages or starTiles; null before the first map
+extern uint16_t mapWidth;        // 8 x 263 for a level, 400 x 400 for the star map
 extern uint16_t mapHeight;
 extern uint16_t columnBase;  // 1 for a level, 0 for the star map
 extern uint16_t scrollRow;   // first map row and column of the view, minus one

@@ -22,10 +22,12 @@ bool InMapArea(int16_t x, int16_t y) { return x >= 1 && x <= 511 && y >= 1 && y 
 // The map cell under a point of the map area, or -1.
 int32_t CellUnderPointer(int16_t x, int16_t y) { return EditorCellIndex(x / kEditorTileSize, y / kEditorTileSize); }
 
+uint16_t TileFrames() { return editorTiles != nullptr ? editorTiles->frameCount : 0; }
+
 void DrawTileFrame(uint16_t frame, int16_t x, int16_t y) {
-  if (frame < 1 || frame > editorTiles.frameCount) return;  // no tile of this strip: nothing drawn
-  editorTiles.frame = frame;
-  DrawImage(&editorTiles, &screenTarget, x, y);
+  if (frame < 1 || frame > TileFrames()) return;  // no tile of this strip: nothing drawn
+  editorTiles->frame = frame;
+  DrawImage(editorTiles, &screenTarget, x, y);
 }
 
 // Stores the current tile into a cell; before the first pick there is nothing to store.
@@ -101,7 +103,7 @@ void LevelEditorFrame() {
   const bool clicked = ScreenClicked();
   if (!carryingTile && clicked && x >= 553 && x <= 614) {
     int slot = PaletteSlotAt(y);
-    if (slot >= 0 && paletteTop + slot <= editorTiles.frameCount) {
+    if (slot >= 0 && paletteTop + slot <= TileFrames()) {
       currentTile = static_cast<uint16_t>(paletteTop + slot);
       carryingTile = 1;
     }

@@ -7,7 +7,7 @@ uint16_t pathCount = 0;
 
 void LoadPaths() {
   for (uint16_t i = 0; i < kPathFileCount; ++i) {
-    FreeDataBlob(pathTable[i]);  // a second load must not leak the first
+    FreeDataBlob(pathTable[i]);  // a file gone since the last load leaves no path behind
     char name[32];
     std::snprintf(name, sizeof name, "Data/NEMO/%02u.nem", unsigned{i} + 1u);
     LoadDataBlob(pathTable[i], name);
@@ -22,6 +22,6 @@ PixelPoint PathPoint(int16_t path, uint32_t step) {
   if (path < 1 || path > pathCount || path > kPathFileCount) return kEnd;
   const DataBlob& blob = pathTable[path - 1];
   if (blob.data == nullptr || blob.size < 4 || step > blob.size - 4) return kEnd;
-  const uint8_t* point = blob.data + step;
+  const uint8_t* point = blob.data.get() + step;
   return {BigEndianWord(point), BigEndianWord(point + 2)};
 }

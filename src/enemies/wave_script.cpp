@@ -1,6 +1,7 @@
 #include "enemies/wave_script.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "enemies/spawn.h"
 
@@ -110,9 +111,8 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
 }  // namespace
 
 void StartWaveScript(DataBlob script) {
-  FreeDataBlob(waveScript.script);
   waveScript = WaveScript{};
-  waveScript.script = script;
+  waveScript.script = std::move(script);
   waveScriptDone = 0;
   spawnTally = SpawnTally{};
   // The first four bytes are a header nobody reads. A script that is no longer than that has
@@ -129,7 +129,7 @@ void LoadWaveScript(int16_t level) {
     std::snprintf(name, sizeof name, "Data/ABD/%02d.abd", int{level});
     LoadDataBlob(script, name);
   }
-  StartWaveScript(script);
+  StartWaveScript(std::move(script));
 }
 
 void RunWaveScript() {

@@ -69,12 +69,9 @@ class ShopTest : public ::testing::Test {
     CloseAllDialogs();
     pressState = kPressNone;
     mouseHeld = 0;
-    savedIcons = equipIcons;
-    savedPictures = equipPictures;
-    savedFont = largeFont;
-    equipIcons = icons.asset;
-    equipPictures = pictures.asset;
-    largeFont = font.asset;
+    savedIcons = std::exchange(equipIcons, PictureView(icons.asset));
+    savedPictures = std::exchange(equipPictures, PictureView(pictures.asset));
+    savedFont = std::exchange(largeFont, PictureView(font.asset));
 
     ResetCampaign();
     currentPlanet = 0;
@@ -97,9 +94,9 @@ class ShopTest : public ::testing::Test {
     CloseAllDialogs();
     pressState = kPressNone;
     mouseHeld = 0;
-    equipIcons = savedIcons;
-    equipPictures = savedPictures;
-    largeFont = savedFont;
+    equipIcons = std::move(savedIcons);
+    equipPictures = std::move(savedPictures);
+    largeFont = std::move(savedFont);
     FreeImageAsset(shopPicture);
     Button(false);
     StopHeadlessForTest();

@@ -64,10 +64,8 @@ void EditorTest::SetUp() {
   for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(20 + i % 62);
   folder.Write("Data/Other/StarMap.dat", star);
 
-  savedTiles_ = tileImages;
-  savedStarTiles_ = starTiles;
-  tileImages = levelTiles.asset;
-  starTiles = starTileStrip.asset;
+  savedTiles_ = std::exchange(tileImages, PictureView(levelTiles.asset));
+  savedStarTiles_ = std::exchange(starTiles, PictureView(starTileStrip.asset));
 
   CloseEditorLevel();
   editedLevel = 1;
@@ -85,8 +83,8 @@ void EditorTest::SetUp() {
 void EditorTest::TearDown() {
   CloseEditorLevel();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
-  tileImages = savedTiles_;
-  starTiles = savedStarTiles_;
+  tileImages = std::move(savedTiles_);
+  starTiles = std::move(savedStarTiles_);
   KeyState.fill(0);
   platform::headless::SetButton(platform::MouseButton::Left, false);
   pressState = kPressNone;

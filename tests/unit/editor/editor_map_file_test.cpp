@@ -35,8 +35,8 @@ TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
     EXPECT_EQ(mapWidth, c.width);
     EXPECT_EQ(mapHeight, c.height);
     EXPECT_EQ(columnBase, c.base);
-    EXPECT_EQ(editorTiles.frameCount, c.frames);
-    EXPECT_EQ(editorTiles.data, c.level == 0 ? starTiles.data : tileImages.data);
+    EXPECT_EQ(editorTiles, c.level == 0 ? &starTiles : &tileImages);
+    EXPECT_EQ(editorTiles->frameCount, c.frames);
     EXPECT_EQ(paletteMax, c.paletteMax);
     EXPECT_EQ(editorMapSize, c.level == 0 ? 160000u : 2104u);
   }
@@ -122,11 +122,11 @@ TEST_F(EditorMapFileTest, SwitchingMapsKeepsWhatTheNewMapAllows) {
 
 TEST_F(EditorMapFileTest, AMissingFileLeavesTheLoadedMapAlone) {
   ASSERT_TRUE(LoadEditorLevel(4));
-  const uint8_t* map = editorMap;
+  const uint8_t* map = editorMap.get();
   paletteTop = 100;
   folder.Remove("Data/Other/StarMap.dat");
   EXPECT_FALSE(LoadEditorLevel(0));
-  EXPECT_EQ(editorMap, map);
+  EXPECT_EQ(editorMap.get(), map);
   EXPECT_EQ(mapWidth, 8);
   EXPECT_EQ(paletteMax, 145);
   EXPECT_EQ(paletteTop, 100);

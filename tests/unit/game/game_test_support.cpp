@@ -127,7 +127,6 @@ void GameCoreTest::SetUp() {
   flightStarted = 1;
   currentPlanet = 0;
 
-  FreeWholeFile(starMap.cells);
   starMap = StarMap{};
   starMap.viewX = kNewGameViewX;
   starMap.viewY = kNewGameViewY;
@@ -138,8 +137,7 @@ void GameCoreTest::TearDown() {
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
-  FreeWholeFile(starMap.cells);
-  starMap.cells = nullptr;
+  starMap.cells.reset();
   starMap.size = 0;
   KeyState.fill(0);
   StopHeadlessForTest();

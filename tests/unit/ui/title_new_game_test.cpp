@@ -2,7 +2,9 @@
 // new game sets by difficulty and mode, from whatever an earlier game left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,10 @@ class NewGameTest : public titletest::TitleTest {
   void SetUp() override {
     TitleTest::SetUp();
     // A star map of open space with two planet cells: planet 3 at (7, 9), planet 1 at (2, 300).
-    stars.assign(kStarMapBytes, 20);
-    stars[7 + 400 * 9] = 52;
-    stars[2 + 400 * 300] = 50;
-    starMap.cells = stars.data();
+    starMap.cells = std::make_unique<uint8_t[]>(kStarMapBytes);
+    std::fill_n(starMap.cells.get(), kStarMapBytes, 20);
+    starMap.cells[7 + 400 * 9] = 52;
+    starMap.cells[2 + 400 * 300] = 50;
     starMap.size = kStarMapBytes;
     starMap.planetCount = 0;
   }
@@ -82,8 +84,6 @@ class NewGameTest : public titletest::TitleTest {
     OpenNewGameDialog();
     return titletest::FindDialog("Start New Game");
   }
-
-  std::vector<uint8_t> stars;
 };
 
 TEST_F(NewGameTest, TheDialogOpensOnceWithEasyAndArcadeChosen) {

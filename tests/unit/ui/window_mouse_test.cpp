@@ -290,14 +290,14 @@ class MousePointerTest : public uitest::WindowSystemTest {
   uitest::MemoryPicture pointer{32, 32, 6, [](int column, int row) {
                                   return static_cast<uint8_t>(column % 32 == 0 && row == 0 ? 0 : 200 + column / 32 + 1);
                                 }};
-  ImageAsset saved = mouseImage;
+  ImageAsset saved;
   void SetUp() override {
     WindowSystemTest::SetUp();
-    mouseImage = pointer.asset;
+    saved = std::exchange(mouseImage, PictureView(pointer.asset));
     pointerFrame = 0;
   }
   void TearDown() override {
-    mouseImage = saved;
+    mouseImage = std::move(saved);
     WindowSystemTest::TearDown();
   }
   static int FrameAt(int x, int y) { return ScreenPixel(x, y) - 200; }
