@@ -103,7 +103,7 @@ class ShopTest : public ::testing::Test {
   }
 
   static void CloseAllDialogs() {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   }
   static void Pointer(int x, int y) { platform::headless::SetPointer(x, y); }
   static void Button(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }

@@ -29,15 +29,15 @@ std::vector<uint8_t> FileBytes(const std::string& name) {
 }
 
 Dialog* TopDialog() {
-  Dialog* last = openDialogs;
-  while (last != nullptr && last->next != nullptr) last = last->next;
+  Dialog* last = openDialogs.get();
+  while (last != nullptr && last->next != nullptr) last = last->next.get();
   return last;
 }
 
 std::string DialogTitles() {
   std::string text;
-  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) {
-    if (d != openDialogs) text += '|';
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) {
+    if (d != openDialogs.get()) text += '|';
     text += d->title;
   }
   return text;
@@ -47,7 +47,7 @@ void EditorTest::SetUp() {
   StartHeadlessForTest();
   SetUpWindowFont();
   SetUpWindowIcons();
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   pressState = kPressNone;
   mouseHeld = 0;
   KeyState.fill(0);
@@ -82,7 +82,7 @@ void EditorTest::SetUp() {
 
 void EditorTest::TearDown() {
   CloseEditorLevel();
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   tileImages = std::move(savedTiles_);
   starTiles = std::move(savedStarTiles_);
   KeyState.fill(0);

@@ -38,7 +38,7 @@ class StarFlightTest : public FightTest {
     SetObjectPosition(playerShip, kStarShipX, kStarShipY);
   }
   void TearDown() override {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     FightTest::TearDown();
   }
   static void Tick(uint32_t ms) {

@@ -37,6 +37,7 @@ inline void SetScreenPixel(int x, int y, uint8_t value) {
 }
 
 inline uint8_t CanvasPixel(const Canvas* c, int x, int y) { return c->pixels[y * c->pitch + x]; }
+inline uint8_t CanvasPixel(const CanvasOwner& c, int x, int y) { return CanvasPixel(c.get(), x, y); }
 
 inline void MouseAt(int x, int y) { platform::headless::SetPointer(x, y); }
 inline void MouseButton(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }
@@ -99,7 +100,7 @@ class WindowSystemTest : public HeadlessTest {
     HeadlessTest::SetUp();
     SetUpWindowFont();
     SetUpWindowIcons();
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     pressState = kPressNone;
     activeDialog = nullptr;
     activeButton = nullptr;
@@ -114,7 +115,7 @@ class WindowSystemTest : public HeadlessTest {
     FillScreen(7);
   }
   void TearDown() override {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     MouseButton(false);
     pressState = kPressNone;
     mouseHeld = 0;
