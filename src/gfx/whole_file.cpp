@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/file_places.h"
+
 namespace {
 
 struct CloseFile {
@@ -26,7 +28,7 @@ long long MeasureFile(std::FILE* file) {
 }  // namespace
 
 uint32_t ReadWholeFile(FileBuffer* out, const char* name) {
-  OpenFile file = Open(name, "rb");
+  OpenFile file = Open(platform::ReadablePath(name).c_str(), "rb");
   if (!file) return 0;
   const long long length = MeasureFile(file.get());
   if (length < 0) return 0;
@@ -39,7 +41,7 @@ uint32_t ReadWholeFile(FileBuffer* out, const char* name) {
 }
 
 uint32_t ReadWholeFile(uint8_t* into, const char* name, uint32_t capacity) {
-  OpenFile file = Open(name, "rb");
+  OpenFile file = Open(platform::ReadablePath(name).c_str(), "rb");
   if (!file) return 0;
   const long long length = MeasureFile(file.get());
   if (length < 0 || into == nullptr) return 0;

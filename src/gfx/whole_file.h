@@ -7,10 +7,11 @@
 // zero); the buffer goes with its owner.
 using FileBuffer = std::unique_ptr<uint8_t[]>;
 
-// Opens `name` for reading. When it cannot be opened returns 0 and leaves *out untouched.
-// Otherwise stores in *out a new buffer of the file's length + 4 bytes, reads the whole
-// file into it and returns the file's length. A length that cannot be determined counts as
-// 0 and nothing is read or allocated.
+// Opens `name` for reading (an installed game's data files: the player's copy, else the
+// installed one). When it cannot be opened returns 0 and leaves *out untouched. Otherwise
+// stores in *out a new buffer of the file's length + 4 bytes, reads the whole file into it
+// and returns the file's length. A length that cannot be determined counts as 0 and
+// nothing is read or allocated.
 uint32_t ReadWholeFile(FileBuffer* out, const char* name);
 // The same into a buffer of the caller: reads at most `capacity` bytes into `into` and
 // returns the number stored; 0 when the file cannot be opened or measured.
