@@ -1,8 +1,6 @@
 #include "gfx/frame.h"
 
-#include "app/screen_state.h"
 #include "platform/platform.h"
-#include "ui/window_system.h"
 
 namespace {
 
@@ -35,12 +33,7 @@ PlayFieldClip::~PlayFieldClip() {
   screenTarget.height = kScreenHeight;
 }
 
-void PresentFrame() {
-  if (windowSystemActive == 1) {
-    DrawDialogs();
-    HandleDialogMouse();
-    DrawMousePointer();
-  }
+void FlipFrame() {
   for (;;) {
     uint32_t result = platform::DisplayFlip();
     if (result == platform::kDisplayWasStillDrawing) continue;
