@@ -4,15 +4,14 @@
 #include <utility>
 
 #include "editor/level_editor.h"
+#include "formats/level_map_format.h"
+#include "formats/star_map_format.h"
 #include "gfx/asset_table.h"
 #include "gfx/whole_file.h"
 #include "platform/file_places.h"
 #include "platform/platform.h"
 
 namespace {
-
-constexpr uint16_t kLevelMapWidth = 8, kLevelMapHeight = 263;
-constexpr uint16_t kStarMapWidth = 400, kStarMapHeight = 400;
 
 // The length of the file, or -1 when it cannot be opened or measured.
 long FileLength(const char* name) {
@@ -55,47 +54,47 @@ bool LoadEditorLevel(uint16_t level) {
   uint32_t size = ReadWholeFile(&buffer, name);
   if (buffer == nullptr) return false;
 
-  editorMap = std::move(buffer);
-  editorMapSize = size;
-  editorCellsWritten = 0;
+  editor.editorMap = std::move(buffer);
+  editor.editorMapSize = size;
+  editor.editorCellsWritten = 0;
   if (level == kEditStarMap) {
-    editorTiles = &starTiles;
-    mapWidth = kStarMapWidth;
-    mapHeight = kStarMapHeight;
-    columnBase = 0;
+    editor.editorTiles = &starTiles;
+    editor.mapWidth = kStarMapSize;
+    editor.mapHeight = kStarMapSize;
+    editor.columnBase = 0;
   } else {
-    editorTiles = &tileImages;
-    mapWidth = kLevelMapWidth;
-    mapHeight = kLevelMapHeight;
-    columnBase = 1;
+    editor.editorTiles = &tileImages;
+    editor.mapWidth = kLevelColumns;
+    editor.mapHeight = kLevelRows;
+    editor.columnBase = 1;
   }
 
   // What the last map left behind stays, as far as this map has room for it: a level is
   // shorter and narrower than the star map and has more tiles.
-  const uint16_t frames = editorTiles->frameCount;
-  paletteMax = frames > 6 ? static_cast<uint16_t>(frames - 5) : 1;
-  if (paletteTop < 1) paletteTop = 1;
-  if (paletteTop > paletteMax) paletteTop = paletteMax;
-  const uint16_t lastRow = static_cast<uint16_t>(mapHeight - 9);
-  if (scrollRow > lastRow) scrollRow = lastRow;
-  const uint16_t lastColumn = mapWidth > 10 ? static_cast<uint16_t>(mapWidth - 10) : 0;
-  if (scrollColumn > lastColumn) scrollColumn = lastColumn;
-  if (currentTile > frames) currentTile = 0;
+  const uint16_t frames = editor.editorTiles->frameCount;
+  editor.paletteMax = frames > 6 ? static_cast<uint16_t>(frames - 5) : 1;
+  if (editor.paletteTop < 1) editor.paletteTop = 1;
+  if (editor.paletteTop > editor.paletteMax) editor.paletteTop = editor.paletteMax;
+  const uint16_t lastRow = static_cast<uint16_t>(editor.mapHeight - 9);
+  if (editor.scrollRow > lastRow) editor.scrollRow = lastRow;
+  const uint16_t lastColumn = editor.mapWidth > 10 ? static_cast<uint16_t>(editor.mapWidth - 10) : 0;
+  if (editor.scrollColumn > lastColumn) editor.scrollColumn = lastColumn;
+  if (editor.currentTile > frames) editor.currentTile = 0;
   // A tile still carried when the last map was left must not fall onto this one.
-  carryingTile = 0;
-  controlLatched = 0;
+  editor.carryingTile = 0;
+  editor.controlLatched = 0;
   return true;
 }
 
 bool SaveEditorLevel() {
-  const char* name = EditorMapFile(editedLevel);
-  if (name == nullptr || editorMap == nullptr) return false;
+  const char* name = EditorMapFile(editor.editedLevel);
+  if (name == nullptr || editor.editorMap == nullptr) return false;
   // The file keeps its length: a missing file, or one longer than the map in memory, is
   // left alone. An installed game's first save copies the map into the player's folder.
   long length = FileLength(platform::ReadablePath(name).c_str());
-  if (length < 0 || static_cast<unsigned long>(length) > editorMapSize) return false;
+  if (length < 0 || static_cast<unsigned long>(length) > editor.editorMapSize) return false;
   const std::string temporary = std::string(name) + ".tmp";
-  if (!WriteNewFile(temporary, editorMap.get(), static_cast<size_t>(length))) return false;
+  if (!WriteNewFile(temporary, editor.editorMap.get(), static_cast<size_t>(length))) return false;
   if (std::rename(temporary.c_str(), name) != 0) {
     std::remove(temporary.c_str());
     return false;
@@ -105,7 +104,7 @@ bool SaveEditorLevel() {
 }
 
 void CloseEditorLevel() {
-  editorMap.reset();
-  editorMapSize = 0;
+  editor.editorMap.reset();
+  editor.editorMapSize = 0;
   FreeImageAsset(editorPicture);
 }

@@ -9,6 +9,7 @@
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
+#include "state_records.h"
 
 namespace enemy_test {
 
@@ -48,7 +49,7 @@ Bytes Words(std::initializer_list<int> units) {
 }
 
 Bytes ScriptOf(std::initializer_list<int> units) {
-  Bytes bytes = {'W', 'A', 'V', 'E'};
+  Bytes bytes(kWaveScriptHeaderBytes, '?');
   const Bytes body = Words(units);
   bytes.insert(bytes.end(), body.begin(), body.end());
   return bytes;
@@ -80,21 +81,17 @@ void EnemyTest::SetUp() {
   enemyList = TestEnemyList();
   TestGroup();
 
-  oldPlayer_ = player;
+  ResetStateRecords();
   player.playerX = 224;
   player.playerY = 384;
-  oldScreen_ = screenState;
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
+  flight.mapScrolling = 1;
   oldRandom_ = gameRandomState;
   SeedGameRandom(1);
 
   oldPaths_ = std::exchange(pathTable, {});
   oldPathCount_ = pathCount;
   pathCount = 0;
-  oldScript_ = std::exchange(waveScript, WaveScript{});
-  oldScriptDone_ = waveScriptDone;
-  waveScriptDone = 0;
-  mapScrolling = 1;
 }
 
 void EnemyTest::TearDown() {
@@ -103,14 +100,11 @@ void EnemyTest::TearDown() {
   enemyImages = std::move(oldEnemyImages_);
   enemyShotImage = std::move(oldShot_);
   enemyRocketImage = std::move(oldRocket_);
-  player = oldPlayer_;
-  screenState = oldScreen_;
   gameRandomState = oldRandom_;
 
   pathTable = std::move(oldPaths_);
   pathCount = oldPathCount_;
-  waveScript = std::move(oldScript_);
-  waveScriptDone = oldScriptDone_;
+  ResetStateRecords();
 
   std::filesystem::current_path(oldDirectory_);
   std::error_code ignored;
