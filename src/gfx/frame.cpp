@@ -1,15 +1,7 @@
 #include "gfx/frame.h"
 
+#include "formats/cockpit_layout.h"
 #include "platform/platform.h"
-
-namespace {
-
-constexpr int16_t kScreenWidth = 640;
-constexpr int16_t kScreenHeight = 480;
-constexpr int16_t kPlayFieldWidth = 512;
-constexpr int16_t kPlayFieldHeight = 448;
-
-}  // namespace
 
 DrawTarget screenTarget = {nullptr, kScreenWidth, kScreenHeight, 640u * 480u, 640};
 
@@ -23,9 +15,10 @@ bool LockFrame() {
 
 void UnlockFrame() { platform::DisplayUnlock(platform::Page::Back); }
 
+// The play field ends where the side bar and the bottom bar begin.
 PlayFieldClip::PlayFieldClip() {
-  screenTarget.width = kPlayFieldWidth;
-  screenTarget.height = kPlayFieldHeight;
+  screenTarget.width = kSideBarX;
+  screenTarget.height = kBottomBarY;
 }
 
 PlayFieldClip::~PlayFieldClip() {
