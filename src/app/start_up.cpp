@@ -5,6 +5,7 @@
 
 #include "app/input.h"
 #include "app/screen_state.h"
+#include "app/stale_files.h"
 #include "app/window_proc.h"
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
@@ -117,6 +118,7 @@ bool InitDisplay() {
 int WinMain() {
   KeyState.fill(0);
   if (!InitDisplay()) return 0;
+  RemoveStaleTemporaries();
   LoadAllAssets();
   uint32_t pitch = 0;
   if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;

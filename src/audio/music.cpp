@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "enemies/wave_script.h"
 #include "platform/audio.h"
@@ -20,10 +21,14 @@ constexpr std::array<const char*, 16> kLevelMusic = {
 
 constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
 
+// The piece the game asked for last, with music on or off: the one of the current screen.
+std::string requestedPiece;
+
 }  // namespace
 
 void PlayMusic(const char* fileName) {
-  if (!musicEnabled) return;
+  requestedPiece = fileName != nullptr ? fileName : "";
+  if (!musicEnabled || fileName == nullptr) return;
   if (musicPlaying) platform::SendMusicCommand("close all");
   char open[256];
   const int length = std::snprintf(open, sizeof open, "open %s type sequencer alias MUSIC", fileName);
@@ -38,6 +43,12 @@ void PlayMusic(const char* fileName) {
 void StopMusic() {
   if (musicPlaying) platform::SendMusicCommand("close all");
   musicPlaying = 0;
+}
+
+void ResumeMusic() {
+  if (requestedPiece.empty()) return;
+  const std::string piece = requestedPiece;
+  PlayMusic(piece.c_str());
 }
 
 void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }

@@ -94,7 +94,7 @@ bool SaveEditorLevel() {
   // left alone.
   long length = FileLength(name);
   if (length < 0 || static_cast<unsigned long>(length) > editorMapSize) return false;
-  const std::string temporary = std::string(name) + ".tmp";
+  const std::string temporary = std::string(name) + kEditorTemporarySuffix;
   if (!WriteNewFile(temporary, editorMap, static_cast<size_t>(length))) return false;
   if (std::rename(temporary.c_str(), name) != 0) {
     std::remove(temporary.c_str());
