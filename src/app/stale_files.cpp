@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "campaign/saved_game.h"
+#include "game/saved_game.h"
 #include "editor/level_editor.h"
 #include "gfx/whole_file_replace.h"
 #include "ui/config_file.h"

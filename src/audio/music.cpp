@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "enemies/wave_script.h"
 #include "platform/audio.h"
 
 uint8_t musicEnabled = 1;
@@ -59,8 +58,3 @@ const char* LevelMusicFile(int levelIndex) {
 }
 
 void StartLevelMusic(int levelIndex) { PlayMusic(LevelMusicFile(levelIndex)); }
-
-void EndMissionMusic() {
-  FreeWaveScript();
-  PlayMusic(kTitleMusic);
-}

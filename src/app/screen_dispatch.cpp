@@ -1,0 +1,53 @@
+#include "app/screen_dispatch.h"
+
+#include "core/screen_state.h"
+#include "editor/level_editor.h"
+#include "game/mission_frame.h"
+#include "screens/mission_screen.h"
+#include "screens/planet_screen.h"
+#include "screens/shop.h"
+#include "screens/star_flight.h"
+#include "screens/title_screen.h"
+#include "ui/window_system.h"
+
+void DispatchScreenFrame() {
+  switch (screenState) {
+    case kScreenMission:
+      windowSystemActive = 0;
+      MissionFrame();
+      break;
+    case kScreenTitle:
+      windowSystemActive = 1;
+      TitleScreenFrame();
+      break;
+    case kScreenStarFlight:
+      if (gameMode == 0) {
+        // Arcade mode has no star-map flight: straight on to the planet screen, nothing drawn.
+        screenState = kScreenPlanet;
+        break;
+      }
+      windowSystemActive = 0;
+      StarFlightFrame();
+      break;
+    case kScreenQuit:
+      quitRequested = 1;  // the next tick closes the window
+      break;
+    case kScreenEditor:
+      windowSystemActive = 1;
+      LevelEditorFrame();
+      break;
+    case kScreenPlanet:
+      windowSystemActive = 1;
+      PlanetScreenFrame();
+      break;
+    case kScreenShop:
+      windowSystemActive = 1;
+      ShopFrame();
+      break;
+    case kScreenWaitRelease:
+      windowSystemActive = 1;
+      WaitForButtonRelease();
+      break;
+    default: break;  // no screen: the tick passes without drawing
+  }
+}

@@ -1,0 +1,30 @@
+// Keyboard and mouse, polled once per frame.
+#pragma once
+#include <array>
+#include <cstdint>
+
+// Virtual-key codes the game reads.
+enum : uint16_t {
+  kKeyShift = 0x10,
+  kKeyEscape = 0x1B,
+  kKeyReturn = 0x0D,
+  kKeySpace = 0x20,
+  kKeyLeft = 0x25,
+  kKeyUp = 0x26,
+  kKeyRight = 0x27,
+  kKeyDown = 0x28,
+  kKeyD = 0x44,
+  kKeyE = 0x45,
+  kKeyL = 0x4C,
+  kKeyF1 = 0x70,
+  kKeyF2 = 0x71,
+  kKeyF3 = 0x72,
+  kKeyF12 = 0x7B,
+};
+
+// 1 while the key is down, indexed by virtual-key code.
+extern std::array<uint8_t, 1024> KeyState;
+
+uint8_t IsKeyDown(uint16_t virtualKey);
+void GetMousePosition(int16_t* x, int16_t* y);
+bool AnyMouseButtonDown();

@@ -1,0 +1,81 @@
+#include "game/moving_text.h"
+
+#include <array>
+#include <cstddef>
+
+#include "game/object_list.h"
+#include "game/objects.h"
+#include "gfx/asset_table.h"
+
+namespace {
+
+// How far each big letter 'A' to 'Z' moves the next one along.
+constexpr std::array<int16_t, 26> kBigLetterAdvance = {64, 58, 64, 64, 64, 58, 64, 60, 30, 46, 64, 58, 64,
+                                                       58, 64, 50, 64, 64, 64, 64, 64, 64, 70, 64, 64, 64};
+
+void SpawnGlyph(ImageAsset* font, uint16_t frame, int16_t x, int16_t y, int16_t vx, int16_t vy,
+                ObjectBehaviour behaviour) {
+  if (effectList == nullptr) return;
+  GameObject* obj = NewObject();
+  if (obj == nullptr) return;
+  SetObjectType(obj, kObjectText);
+  AppendObject(obj, effectList);
+  SetObjectSprite(obj, font);
+  SetObjectBehaviour(obj, behaviour);
+  SetObjectFrames(obj, frame, frame);
+  SetObjectPosition(obj, x, y);
+  obj->vx = vx;
+  obj->vy = vy;
+  obj->step = 0;
+}
+
+}  // namespace
+
+void SpawnScoreDigits(int32_t value, int16_t x, int16_t y) {
+  if (value <= 0) return;
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  int16_t dx = x < 255 ? 1 : -1;
+  int16_t dy = y < 224 ? 1 : -1;
+  for (int i = 0; value > 0; ++i, value /= 10)
+    SpawnGlyph(&scoreDigits, static_cast<uint16_t>(value % 10 + 1), static_cast<int16_t>(x + 40 - 8 * i), y, dx, dy,
+               DriftAndExpire);
+}
+
+void SpawnBigText(const char* text, int16_t x, int16_t y) {
+  int offset = 0;
+  for (const char* p = text; *p != '$' && *p != '\0'; ++p) {
+    if (*p == ' ') {
+      offset += 64;
+    } else if (*p >= 'A' && *p <= 'Z') {
+      SpawnGlyph(&bigLetters, static_cast<uint16_t>(*p - 64), static_cast<int16_t>(x + offset), y, 0, -1,
+                 DriftUntilOffscreen);
+      offset += kBigLetterAdvance[static_cast<std::size_t>(*p - 'A')];
+    }
+  }
+}
+
+void SpawnTickerText(const char* text, int16_t x, int16_t y) {
+  int offset = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    if (*p == ' ') {
+      offset += 16;
+    } else if (*p >= 33 && *p <= 127) {
+      SpawnGlyph(&largeFont, static_cast<uint16_t>(*p - 31), static_cast<int16_t>(x + offset), y, -1, 0,
+                 DriftUntilOffscreen);
+      offset += 16;
+    }
+  }
+}
+
+void DriftAndExpire(GameObject* obj) {
+  obj->x = static_cast<int16_t>(obj->x + obj->vx);
+  obj->y = static_cast<int16_t>(obj->y + obj->vy);
+  if (++obj->step >= 25) obj->dead = 1;
+}
+
+void DriftUntilOffscreen(GameObject* obj) {
+  obj->x = static_cast<int16_t>(obj->x + obj->vx);
+  obj->y = static_cast<int16_t>(obj->y + obj->vy);
+  if (obj->y < -70 || obj->y > 480 || obj->x < -80) obj->dead = 1;
+}

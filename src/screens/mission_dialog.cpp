@@ -1,0 +1,67 @@
+#include "screens/mission_dialog.h"
+
+#include "campaign/campaign.h"
+#include "core/screen_state.h"
+#include "gfx/asset_table.h"
+#include "screens/new_game.h"
+#include "ui/dialog.h"
+
+uint16_t selectedMission = kNoMission;
+uint8_t missionDialogOpen = 0;
+
+namespace {
+
+Dialog* missionDialog = nullptr;
+
+// The label wraps its text in place, so it lives in writable storage.
+char closingMessage[] =
+    "There are no more missions available... CONGRATULATIONS! YOU WIN! Look for our new games at "
+    "www.example.com!";
+
+}  // namespace
+
+void ShowMissionDialog() {
+  if (missionDialogOpen) return;
+  missionDialog = CreateDialog(CreateCanvas(400, 300));
+  SetDialogOpenFlag(missionDialog, &missionDialogOpen);
+  missionDialog->title = "Select Mission";
+  DialogItems* items = missionDialog->items;
+
+  // Every planet keeps its row, so the rescued ones leave gaps; the first open one is chosen.
+  selectedMission = kNoMission;
+  int offered = 0;
+  for (int i = 0; i <= lastMissionIndex; ++i) {
+    const Planet& planet = planetTable[static_cast<size_t>(i)];
+    if (planet.done != 0) continue;
+    const uint16_t number = static_cast<uint16_t>(i + 1);
+    AddRadioButton(items, number, planet.name, 10, static_cast<int16_t>(30 + 14 * i), &selectedMission);
+    if (selectedMission == kNoMission) selectedMission = number;
+    ++offered;
+  }
+
+  if (offered > 0) {
+    PictureItem* picture = AddPicture(items, &levelPictures, selectedMission, 180, 20);
+    SetPictureFrameSource(&selectedMission, picture);
+    AddButton(items, "Accept Mission", 130, 260, 140, 20, AcceptMission);
+  } else {
+    AddLabel(items, closingMessage, 5, 5);
+    AddButton(items, "Ok!", 300, 260, 60, 20, CloseButtonAction);
+  }
+  ShowDialog(missionDialog, 120, 90);
+}
+
+void AcceptMission(Dialog* dialog) {
+  if (selectedMission >= 1 && selectedMission <= kCampaignPlanets) {
+    const uint16_t m = static_cast<uint16_t>(selectedMission - 1);
+    missionPlanet = &planetTable[m];
+    missionIndex = m;
+    missionActive = 1;
+    // In arcade mode there is no flight to the planet: the ship is there at once.
+    if (gameMode == kArcadeMode) currentPlanet = m;
+  }
+  CloseDialog(dialog);
+}
+
+void CloseMissionDialog() {
+  if (missionDialogOpen) CloseDialog(missionDialog);
+}

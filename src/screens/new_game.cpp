@@ -1,0 +1,93 @@
+#include "screens/new_game.h"
+
+#include "campaign/campaign.h"
+#include "core/screen_state.h"
+#include "enemies/spawn.h"
+#include "game/level_map.h"
+#include "game/mission_frame.h"
+#include "game/object_list.h"
+#include "game/objects.h"
+#include "game/player.h"
+#include "game/player_ship.h"
+#include "game/star_map.h"
+#include "ui/dialog.h"
+
+uint8_t newGameDialogOpen = 0;
+
+const StartingValues startingValues[3] = {
+    // money energy ships speed  specials   shield rocket laser
+    {2000, 100, 5, 20, {1, 1, 1}, 25, 20, 15},  // "Easy"
+    {1000, 100, 4, 10, {0, 0, 0}, 17, 15, 10},  // "Medium"
+    {0, 100, 2, 5, {0, 0, 0}, 5, 5, 10},        // "Hard"
+};
+
+void OpenNewGameDialog() {
+  if (newGameDialogOpen) return;
+  difficulty = kEasy;
+  gameMode = kArcadeMode;
+  Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
+  SetDialogOpenFlag(dialog, &newGameDialogOpen);
+  dialog->title = "Start New Game";
+  DialogItems* items = dialog->items;
+
+  AddRadioButton(items, kEasy, "Easy", 10, 30, &difficulty);
+  AddRadioButton(items, kMedium, "Medium", 10, 44, &difficulty);
+  AddRadioButton(items, kHard, "Hard", 10, 58, &difficulty);
+  DrawGroupFrame(dialog, 5, 25, 100, 48);
+
+  AddRadioButton(items, kArcadeMode, "Arcade Mode", 120, 30, &gameMode);
+  AddRadioButton(items, kSpaceFlightMode, "Space Flight Mode", 120, 44, &gameMode);
+  DrawGroupFrame(dialog, 115, 25, 150, 35);
+
+  AddButton(items, "Ok!", 180, 160, 50, 20, StartNewGame);
+  AddButton(items, "Cancel", 30, 160, 50, 20, CloseButtonAction);
+  ShowDialog(dialog, 160, 120);
+}
+
+void StartNewGame(Dialog* dialog) {
+  gameInProgress = 1;
+  ResetCampaign();
+  FindPlanets();
+  // Space flight mode starts with the star map flight; in arcade mode the dispatcher turns
+  // this into the planet screen.
+  screenState = kScreenStarFlight;
+  if (gameMode == kArcadeMode) currentPlanet = 0;
+  else flightHintShown = 0;
+
+  levelMap.row = 255;
+  levelMap.pixel = 0;
+  mapScrolling = 1;
+  missionActive = 1;
+  player.score = 0;
+  if (playerShip != nullptr) playerShip->angle = 0;
+  player.playerX = kMissionStartX;
+  player.playerY = kMissionStartY;
+  starMap.viewX = kNewGameViewX;
+  starMap.viewY = kNewGameViewY;
+
+  // Nothing of a game before flies on into this one: no enemies, shots or texts, the ship
+  // at rest over the star map, and the flight starts afresh.
+  ClearObjectList(enemyList);
+  ClearObjectList(effectList);
+  ClearPlayerShots();
+  starSpeed = 0;
+  starMap.pixelX = 0;
+  starMap.pixelY = 0;
+  starMap.velocityX = 0;
+  starMap.velocityY = 0;
+  flightStarted = 0;
+
+  const StartingValues& start = startingValues[difficulty <= kHard ? difficulty : uint16_t{kEasy}];
+  player.money = start.money;
+  player.energy = start.energy;
+  player.ships = start.ships;
+  player.speedPower = start.speedPower;
+  player.specials.fill(0);
+  for (int i = 0; i < 3; ++i) player.specials[i] = start.specials[i];
+  player.shieldPower = start.shieldPower;
+  player.rocketPower = start.rocketPower;
+  player.laserPower = start.laserPower;
+  player.equipment.fill(kItemEmpty);
+
+  CloseDialog(dialog);
+}

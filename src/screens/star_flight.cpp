@@ -1,0 +1,66 @@
+#include "screens/star_flight.h"
+
+#include "core/screen_state.h"
+#include "enemies/spawn.h"
+#include "game/cockpit.h"
+#include "game/mission_frame.h"
+#include "game/object_list.h"
+#include "game/object_list_passes.h"
+#include "game/player.h"
+#include "game/player_control.h"
+#include "game/star_map.h"
+#include "platform/platform.h"
+#include "ui/message_box.h"
+#include "ui/text.h"
+
+namespace {
+
+// Outlives the call: the message box shows the caller's text.
+char gameOverText[] = "Game Over! Your last ship just exploded!";
+constexpr uint16_t kGameOverMessage = 4124;
+
+void ClearFlightObjects() {
+  ClearObjectList(enemyList);
+  ClearObjectList(effectList);
+  ClearPlayerShots();
+}
+
+void StarFlightStep() {
+  StarFlightEncounter();
+  ClipToPlayField();
+  DrawStarView();
+  if (mapScrolling) ScrollStarView();
+  // Position read-out: the score, and the star map cell under the ship.
+  DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
+  DrawNumber16(static_cast<uint16_t>(starMap.viewX + 4), 0, 408);
+  DrawNumber16(static_cast<uint16_t>(starMap.viewY + 4), 0, 428);
+  RunObjects();
+  UnclipPlayField();
+  DrawCockpit();
+}
+
+}  // namespace
+
+void StarFlightFrame() {
+  if (flightStarted == 0) {
+    flightStarted = 1;
+    const uint32_t now = platform::Milliseconds();
+    lastStepTime = now;
+    lastStarShotTime = now;
+    lastControlTime = now;
+    // No big enemy flies here; a mission left while one lived must not hold the ship still.
+    mapScrolling = 1;
+  }
+  PlayerControl();
+  // Docked: the flight's objects go at once.
+  if (flightStarted == 0) ClearFlightObjects();
+  if (GameStepDue()) StarFlightStep();
+  if (player.ships == 0) {
+    // The star map flight ends at once, without a banner. Nothing of it is resumed.
+    screenState = kScreenTitle;
+    gameInProgress = 0;
+    flightStarted = 0;
+    ClearFlightObjects();
+    ShowMessage(gameOverText, kGameOverMessage);
+  }
+}

@@ -1,0 +1,81 @@
+#include "screens/title_screen.h"
+
+#include <cstring>
+
+#include "core/input.h"
+#include "core/screen_state.h"
+#include "editor/level_editor.h"
+#include "gfx/asset_table.h"
+#include "gfx/blit.h"
+#include "gfx/frame.h"
+#include "screens/credits.h"
+#include "screens/new_game.h"
+#include "screens/save_dialogs.h"
+#include "screens/settings_dialog.h"
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/window_system.h"
+
+uint8_t titlePictureStale = 1;
+
+namespace {
+
+void ContinueArea() {
+  if (gameInProgress) screenState = continueState;
+  else ShowMessage("No game in progress.\nPlease start a new game...", 11);
+}
+
+void QuitArea() { screenState = kScreenQuit; }
+
+void ClearScreen() {
+  if (!LockFrame()) return;
+  for (int y = 0; y < screenTarget.height; ++y)
+    std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, screenTarget.width);
+  UnlockFrame();
+}
+
+}  // namespace
+
+const TitleArea titleAreas[kTitleAreaCount] = {
+    {15, 322, 208, 352, OpenNewGameDialog},   {15, 369, 208, 398, ShowLoadDialog}, {15, 416, 208, 445, ContinueArea},
+    {431, 322, 624, 352, OpenSettingsDialog}, {431, 369, 624, 398, OpenCredits},   {431, 416, 624, 445, QuitArea},
+};
+
+int TitleAreaAt(int16_t x, int16_t y) {
+  for (int i = 0; i < kTitleAreaCount; ++i) {
+    const TitleArea& a = titleAreas[i];
+    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) return i;
+  }
+  return -1;
+}
+
+void TitleScreenFrame() {
+  if (titlePictureStale) {
+    titlePictureStale = 0;
+    LoadScreenBackground(titlePicture, kTitlePictureFile);
+  }
+  if (titlePicture.byteSize == 0) ClearScreen();  // without its picture the menu is black, not what was drawn before
+  else DrawImage(&titlePicture, &screenTarget, 0, 0);
+
+  // A held button repeats the area's action on every frame; the dialogs ignore it while
+  // they are open, the message box while it shows the same message.
+  if (ScreenClicked()) {
+    int16_t x = 0, y = 0;
+    GetMousePosition(&x, &y);
+    int area = TitleAreaAt(x, y);
+    if (area >= 0) titleAreas[area].action();
+    // This press belongs to the title: a window it has just opened under the pointer
+    // must not take it as a press of its own.
+    if (openDialogs != nullptr) mouseHeld = 1;
+  }
+
+  // E opens the level editor's dialog; no menu area leads there.
+  HandleTitleEditorKey();
+
+  PresentFrame();
+
+  if (screenState != kScreenTitle) {
+    titlePictureStale = 1;
+    FreeImageAsset(titlePicture);
+  }
+}
