@@ -117,7 +117,7 @@ bool InitDisplay() {
 }
 
 int WinMain() {
-  KeyState.fill(0);
+  ResetInput();
   if (!InitDisplay()) return 0;
   RemoveStaleTemporaries();
   LoadAllAssets();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/start_up.h"
+#include "core/input.h"
 #include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
@@ -53,3 +54,8 @@ uint8_t BackBufferPixel(int x, int y) { return PagePixel(platform::Page::Back, x
 uint8_t ShownPixel(int x, int y) { return PagePixel(platform::Page::Primary, x, y); }
 
 void FillBackBuffer(uint8_t index) { FillPage(platform::Page::Back, index); }
+
+void SetTestButton(platform::MouseButton button, bool down) {
+  InputLooked();
+  platform::headless::SetButton(button, down);
+}

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/platform.h"
+
 // Starts the headless backend and the display as the game does at start-up, with both
 // pages cleared to index 0 and screenTarget set up (pixels valid only inside LockFrame).
 // Safe to call again: each call starts afresh.
@@ -15,3 +17,7 @@ uint8_t BackBufferPixel(int x, int y);
 uint8_t ShownPixel(int x, int y);
 // Sets every byte of the back buffer, padding included, to `index`.
 void FillBackBuffer(uint8_t index);
+
+// Sets a mouse button as the tests' frames see it: the game is taken to have looked at the
+// buttons since the last change, as it does each frame, so a press released here reads as up.
+void SetTestButton(platform::MouseButton button, bool down);

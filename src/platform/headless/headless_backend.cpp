@@ -180,7 +180,11 @@ void SetPointer(int x, int y) {
   state.pointerY = y < 0 ? 0 : (y >= kDisplayHeight ? kDisplayHeight - 1 : y);
 }
 
-void SetButton(MouseButton button, bool down) { state.buttons[static_cast<int>(button)] = down; }
+void SetButton(MouseButton button, bool down) {
+  bool& held = state.buttons[static_cast<int>(button)];
+  if (down && !held) NoteButtonPress(button);
+  held = down;
+}
 
 void LoseSurfaceAtNextFlip() { state.loseSurfaceAtNextFlip = true; }
 

@@ -26,7 +26,7 @@ class DispatcherTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto button : {platform::MouseButton::Left, platform::MouseButton::Right, platform::MouseButton::Middle})
-      platform::headless::SetButton(button, false);
+      SetTestButton(button, false);
     quitRequested = 0;
     StopHeadlessForTest();
   }
@@ -87,13 +87,13 @@ TEST_F(DispatcherTest, WaitForReleaseHoldsWhileAnyButtonIsDown) {
   resumeState = kScreenPlanet;
   screenState = kScreenWaitRelease;
   for (auto button : {platform::MouseButton::Left, platform::MouseButton::Right, platform::MouseButton::Middle}) {
-    platform::headless::SetButton(button, true);
+    SetTestButton(button, true);
     EXPECT_TRUE(AnyMouseButtonDown());
     EXPECT_TRUE(ScreenClicked());
     DispatchScreenFrame();
     EXPECT_EQ(screenState, kScreenWaitRelease);
     EXPECT_EQ(windowSystemActive, 1);
-    platform::headless::SetButton(button, false);
+    SetTestButton(button, false);
   }
   EXPECT_FALSE(AnyMouseButtonDown());
   DispatchScreenFrame();

@@ -76,7 +76,7 @@ class PlanetScreen : public CampaignTest {
     smallFont.height = 14;
     smallFont.frameCount = 96;
     smallFont.byteSize = static_cast<uint32_t>(8 * 96 * 14);
-    platform::headless::SetButton(platform::MouseButton::Left, false);
+    SetTestButton(platform::MouseButton::Left, false);
     platform::headless::SetPointer(0, 0);
   }
   void TearDown() override {
@@ -131,12 +131,12 @@ TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
 
   // The shop region: the screen changes, and the picture goes with it.
   platform::headless::SetPointer(550, 400);
-  platform::headless::SetButton(platform::MouseButton::Left, true);
+  SetTestButton(platform::MouseButton::Left, true);
   PlanetScreenFrame();
   EXPECT_EQ(screenState, kScreenShop);
   EXPECT_EQ(planetScreenPicture.data, nullptr);
   EXPECT_EQ(planetPictureStale, 1);
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
 }
 
 }  // namespace

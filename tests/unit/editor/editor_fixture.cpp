@@ -52,7 +52,7 @@ void EditorTest::SetUp() {
   mouseHeld = 0;
   KeyState.fill(0);
   HandleTitleEditorKey();  // forget an E held at the end of an earlier test
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
   for (int n = 1; n <= 16; ++n) {
@@ -88,7 +88,7 @@ void EditorTest::TearDown() {
   tileImages = savedTiles_;
   starTiles = savedStarTiles_;
   KeyState.fill(0);
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
   pressState = kPressNone;
   mouseHeld = 0;
   screenState = 0;
@@ -107,7 +107,7 @@ void EditorTest::EnterEditor(uint16_t level) {
 
 void EditorTest::Frame(int x, int y, bool down) {
   platform::headless::SetPointer(x, y);
-  platform::headless::SetButton(platform::MouseButton::Left, down);
+  SetTestButton(platform::MouseButton::Left, down);
   LevelEditorFrame();
 }
 

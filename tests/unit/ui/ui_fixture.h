@@ -42,7 +42,7 @@ inline void SetScreenPixel(int x, int y, uint8_t value) {
 inline uint8_t CanvasPixel(const Canvas* c, int x, int y) { return c->pixels[y * c->pitch + x]; }
 
 inline void MouseAt(int x, int y) { platform::headless::SetPointer(x, y); }
-inline void MouseButton(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }
+inline void MouseButton(bool down) { SetTestButton(platform::MouseButton::Left, down); }
 
 // One frame of the window system as PresentFrame runs it.
 inline void DialogFrame() {
