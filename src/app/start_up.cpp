@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/data_set_check.h"
 #include "app/load_all_assets.h"
 #include "app/stale_files.h"
 #include "app/window_proc.h"
@@ -121,6 +122,7 @@ int WinMain() {
   if (!InitDisplay()) return 0;
   RemoveStaleTemporaries();
   LoadAllAssets();
+  ReportDataSetProblems();
   uint32_t pitch = 0;
   if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
   screenState = kScreenTitle;
