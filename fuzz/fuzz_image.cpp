@@ -89,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Placement at{data[4], data[5], static_cast<int8_t>(data[1]) * 5, static_cast<int8_t>(data[2]) * 4,
                      static_cast<float>(data[3]) * 0.0491f - 3.1f};
 
+  // A new file each time: the file system flushes one truncated and rewritten to the disk
+  // when it is closed, which would make the disk set the pace.
+  std::remove(path.c_str());
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return 0;
   std::fwrite(data + kHeader, 1, size - kHeader, file);

@@ -48,6 +48,9 @@ int16_t Read16(const uint8_t* data, size_t size, size_t at) {
 }
 
 void WriteFile(const char* name, const uint8_t* data, size_t size) {
+  // A new file each time: the file system flushes one truncated and rewritten to the disk
+  // when it is closed, which would make the disk set the pace.
+  std::remove(name);
   std::FILE* file = std::fopen(name, "wb");
   if (file == nullptr) return;
   if (size > 0) std::fwrite(data, 1, size, file);
