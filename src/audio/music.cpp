@@ -6,9 +6,6 @@
 
 #include "platform/audio.h"
 
-uint8_t musicEnabled = 1;
-uint8_t musicPlaying = 0;
-
 namespace {
 
 constexpr std::array<const char*, 16> kLevelMusic = {
@@ -20,15 +17,12 @@ constexpr std::array<const char*, 16> kLevelMusic = {
 
 constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
 
-// The piece the game asked for last, with music on or off: the one of the current screen.
-std::string requestedPiece;
-
 }  // namespace
 
 void PlayMusic(const char* fileName) {
-  requestedPiece = fileName != nullptr ? fileName : "";
-  if (!musicEnabled || fileName == nullptr) return;
-  if (musicPlaying) platform::SendMusicCommand("close all");
+  audioFlags.musicPiece = fileName != nullptr ? fileName : "";
+  if (!audioFlags.musicEnabled || fileName == nullptr) return;
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
   char open[256];
   const int length = std::snprintf(open, sizeof open, "open %s type sequencer alias MUSIC", fileName);
   // A name too long for the command is not cut short into the name of another file.
@@ -36,17 +30,17 @@ void PlayMusic(const char* fileName) {
   if (platform::SendMusicCommand("close all") != platform::kMusicOk) return;
   if (platform::SendMusicCommand(open) != platform::kMusicOk) return;
   if (platform::SendMusicCommand(kPlayCommand) != platform::kMusicOk) return;
-  musicPlaying = 1;
+  audioFlags.musicPlaying = 1;
 }
 
 void StopMusic() {
-  if (musicPlaying) platform::SendMusicCommand("close all");
-  musicPlaying = 0;
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
+  audioFlags.musicPlaying = 0;
 }
 
 void ResumeMusic() {
-  if (requestedPiece.empty()) return;
-  const std::string piece = requestedPiece;
+  if (audioFlags.musicPiece.empty()) return;
+  const std::string piece = audioFlags.musicPiece;
   PlayMusic(piece.c_str());
 }
 

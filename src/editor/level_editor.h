@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "formats/editor_screen_layout.h"
+#include "formats/map_tile_format.h"
 #include "gfx/image_asset.h"
 
 struct Dialog;
@@ -15,41 +17,28 @@ struct Dialog;
 inline constexpr uint16_t kEditStarMap = 0;
 inline constexpr uint16_t kEditLastLevel = 16;
 
-// The view: 8 columns of 7 rows of tiles in the top-left 512 x 448 pixels.
-inline constexpr int kEditorViewColumns = 8;
-inline constexpr int kEditorViewRows = 7;
-inline constexpr int kEditorTileSize = 64;
-inline constexpr int16_t kEditorViewWidth = 512;
-inline constexpr int16_t kEditorViewHeight = 448;
-
-// The palette column: six tiles, frames paletteTop to paletteTop + 5.
-inline constexpr int kPaletteSlots = 6;
-inline constexpr int16_t kPaletteX = 552;
-inline constexpr int16_t kPaletteY = 87;
-inline constexpr int16_t kPaletteStep = 65;
-inline constexpr int16_t kCurrentTileX = 543;
-inline constexpr int16_t kCurrentTileY = 3;
-
-// A tile byte shows frame (byte - 20) + 1 of the tile strip; placing frame f stores f + 19.
-inline constexpr uint8_t kFirstTileByte = 20;
-
-extern uint16_t editedLevel;    // radio variable of the level-select dialog; 1 at start
-extern uint8_t editorActive;    // 1 while a map is loaded for editing
-extern uint8_t* editorMap;      // the whole map file; null while not editing
-extern uint32_t editorMapSize;  // bytes of the file read into editorMap
-extern ImageAsset editorTiles;  // the map's tile strip: the level tiles or the star tiles
-extern uint16_t mapWidth;       // 8 x 263 for a level, 400 x 400 for the star map
-extern uint16_t mapHeight;
-extern uint16_t columnBase;  // 1 for a level, 0 for the star map
-extern uint16_t scrollRow;   // first map row and column of the view, minus one
-extern uint16_t scrollColumn;
-extern uint16_t paletteTop;          // frame of the first palette tile, 1 to paletteMax
-extern uint16_t paletteMax;          // frames of the tile strip - 5
-extern uint16_t currentTile;         // frame that is placed; 0 until a tile is picked
-extern uint8_t carryingTile;         // 1 while a tile picked from the palette is dragged
-extern uint8_t controlLatched;       // 1 after a palette button acted, until the buttons are up
-extern uint8_t levelSelectOpen;      // open flag of the level-select dialog
-extern uint32_t editorCellsWritten;  // cells stored into since the map was loaded
+// Everything the editor keeps between frames; EditorState{} is the state at start-up.
+struct EditorState {
+  uint16_t editedLevel = 1;      // radio variable of the level-select dialog
+  uint8_t editorActive = 0;      // 1 while a map is loaded for editing
+  uint8_t* editorMap = nullptr;  // the whole map file; null while not editing
+  uint32_t editorMapSize = 0;    // bytes of the file read into editorMap
+  ImageAsset editorTiles{};      // the map's tile strip: the level tiles or the star tiles
+  uint16_t mapWidth = 0;         // 8 x 263 for a level, 400 x 400 for the star map
+  uint16_t mapHeight = 0;
+  uint16_t columnBase = 0;  // 1 for a level, 0 for the star map
+  uint16_t scrollRow = 0;   // first map row and column of the view, minus one
+  uint16_t scrollColumn = 0;
+  uint16_t paletteTop = 1;          // frame of the first palette tile, 1 to paletteMax
+  uint16_t paletteMax = 1;          // frames of the tile strip - 5
+  uint16_t currentTile = 0;         // frame that is placed; 0 until a tile is picked
+  uint8_t carryingTile = 0;         // 1 while a tile picked from the palette is dragged
+  uint8_t controlLatched = 0;       // 1 after a palette button acted, until the buttons are up
+  uint8_t levelSelectOpen = 0;      // open flag of the level-select dialog
+  uint32_t editorCellsWritten = 0;  // cells stored into since the map was loaded
+  uint8_t editorKeyWasDown = 0;     // the E key as the last title frame saw it: one press opens the dialog once
+};
+extern EditorState editor;
 
 // "Data/Other/StarMap.dat" for 0, "Data/Levels/Level01.dat" to "Level16.dat" for 1 to 16,
 // null for anything else.
@@ -77,16 +66,13 @@ bool SaveEditorLevel();
 // Releases editorMap and the editor's background picture.
 void CloseEditorLevel();
 
+// The scroll button under (x, y), or -1.
+int EditorButtonAt(int x, int y);
 // The scroll buttons of the palette and the view, for the pointer at (x, y); once per frame.
 void EditorControls(int16_t x, int16_t y);
 
 // The byte offset into editorMap of view cell (column k, row j) at the current scroll
 // position; -1 when the cell lies beyond the bytes of the file.
 int32_t EditorCellIndex(int k, int j);
-// The frame a map byte shows.
-inline uint16_t TileFrameOfByte(uint8_t byte) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(byte - kFirstTileByte) + 1);
-}
-
 // One frame of the editor (screenState 6).
 void LevelEditorFrame();

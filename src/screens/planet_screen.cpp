@@ -49,67 +49,63 @@ void LaunchRegion() {
     ShowMessage(text.c_str(), kMissionScriptDamagedMessage);
   } else {
     CloseMissionDialog();
-    flightStarted = 0;  // the mission frame starts afresh
-    screenState = kScreenMission;
-    waveScriptDone = 0;
+    flight.flightStarted = 0;  // the mission frame starts afresh
+    screen.screenState = kScreenMission;
+    waves.waveScriptDone = 0;
     DrawImage(&sideBarImage, &screenTarget, 512, 0);
   }
 }
 
-void ShopRegion() { screenState = kScreenShop; }
+void ShopRegion() { screen.screenState = kScreenShop; }
 
 void TitleRegion() {
-  continueState = screenState;
-  screenState = kScreenTitle;
+  screen.continueState = screen.screenState;
+  screen.screenState = kScreenTitle;
 }
 
-void QuitRegion() { quitRequested = 1; }
+void QuitRegion() { screen.quitRequested = 1; }
 
 void SpaceRegion() {
-  if (gameMode == kArcadeMode) {
+  if (screen.gameMode == kArcadeMode) {
     ShowMessage("You can't go to space in <arcade-mode>", 14);
   } else if (missionActive == 0) {
     ShowMessage("You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
   } else {
-    screenState = kScreenStarFlight;
+    screen.screenState = kScreenStarFlight;
     DrawImage(&sideBar2Image, &screenTarget, 512, 0);
-    waveScriptDone = 0;
+    waves.waveScriptDone = 0;
   }
 }
 
 void DrawPlanetTexts() {
   Planet& here = PlanetHere();
   levelPictures.frame = static_cast<uint16_t>(currentPlanet + 1);
-  DrawImage(&levelPictures, &screenTarget, 30, 35);
-  DrawText16(here.name, 63, 8);
+  DrawImage(&levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
+  DrawText16(here.name, kPlanetNameX, kPlanetNameY);
   if (here.done == 0) {
-    DrawTextWrapped(here.missionTitle, 270, 40);
-    DrawTextWrapped(here.missionText, 270, 80);
+    DrawTextWrapped(here.missionTitle, kBriefingX, kMissionTitleY);
+    DrawTextWrapped(here.missionText, kBriefingX, kMissionTextY);
     return;
   }
   static char noMoreMissions[] = "No more missions on this planet";
   static char nextMission[] = "Your next mission is on planet";
-  DrawTextWrapped(noMoreMissions, 270, 60);
+  DrawTextWrapped(noMoreMissions, kBriefingX, kNoMoreMissionsY);
   if (missionActive && missionPlanet != nullptr) {
-    DrawTextWrapped(nextMission, 270, 120);
-    DrawTextWrapped(missionPlanet->name, 270, 136);
-    DrawTextWrapped(missionPlanet->missionTitle, 270, 156);
+    DrawTextWrapped(nextMission, kBriefingX, kNextMissionY);
+    DrawTextWrapped(missionPlanet->name, kBriefingX, kNextPlanetY);
+    DrawTextWrapped(missionPlanet->missionTitle, kBriefingX, kNextMissionTitleY);
   }
 }
 
 }  // namespace
 
-const PlanetScreenRegion planetScreenRegions[kPlanetScreenRegionCount] = {
-    {132, 288, 306, 474, MissionRegion}, {313, 288, 468, 474, LaunchRegion},  {476, 288, 624, 474, ShopRegion},
-    {551, 7, 625, 26, TitleRegion},      {23, 302, 107, 347, ShowLoadDialog}, {23, 357, 107, 402, ShowSaveDialog},
-    {23, 412, 107, 457, QuitRegion},     {25, 167, 242, 266, SpaceRegion},
+void (*const planetScreenActions[kPlanetScreenRegionCount])() = {
+    MissionRegion, LaunchRegion, ShopRegion, TitleRegion, ShowLoadDialog, ShowSaveDialog, QuitRegion, SpaceRegion,
 };
 
 int PlanetScreenRegionAt(int16_t x, int16_t y) {
-  for (int i = 0; i < kPlanetScreenRegionCount; ++i) {
-    const PlanetScreenRegion& r = planetScreenRegions[i];
-    if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return i;
-  }
+  for (int i = 0; i < kPlanetScreenRegionCount; ++i)
+    if (kPlanetScreenRegionBoxes[i].Contains(x, y)) return i;
   return -1;
 }
 
@@ -127,15 +123,15 @@ void PlanetScreenFrame() {
     int16_t x = 0, y = 0;
     GetMousePosition(&x, &y);
     int region = PlanetScreenRegionAt(x, y);
-    if (region >= 0) planetScreenRegions[region].action();
+    if (region >= 0) planetScreenActions[region]();
     // This press belongs to the screen: a window it has just opened under the pointer must
     // not take it as a press of its own.
-    if (openDialogs != nullptr) mouseHeld = 1;
+    if (openDialogs != nullptr) press.mouseHeld = 1;
   }
 
   PresentFrame();
 
-  if (screenState != kScreenPlanet) {
+  if (screen.screenState != kScreenPlanet) {
     planetPictureStale = 1;
     FreeImageAsset(planetScreenPicture);
   }

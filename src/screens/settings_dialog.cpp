@@ -25,21 +25,21 @@ void OpenSettingsDialog() {
   dialog->title = "Ion Tempest Settings";
   DialogItems* items = dialog->items;
 
-  AddCheckBox(items, "Sound Effects", 40, 20, &soundEnabled);
-  AddCheckBox(items, "MIDI Music", 40, 36, &musicEnabled);
+  AddCheckBox(items, "Sound Effects", 40, 20, &audioFlags.soundEnabled);
+  AddCheckBox(items, "MIDI Music", 40, 36, &audioFlags.musicEnabled);
 
-  AddRadioButton(items, 0, "Rotating Mouse", 40, 72, AsRadioVariable(&pointerStyle));
-  AddRadioButton(items, 1, "Red Mouse", 40, 88, AsRadioVariable(&pointerStyle));
-  AddRadioButton(items, 2, "Black Mouse", 40, 104, AsRadioVariable(&pointerStyle));
+  AddRadioButton(items, 0, "Rotating Mouse", 40, 72, AsRadioVariable(&windowSettings.pointerStyle));
+  AddRadioButton(items, 1, "Red Mouse", 40, 88, AsRadioVariable(&windowSettings.pointerStyle));
+  AddRadioButton(items, 2, "Black Mouse", 40, 104, AsRadioVariable(&windowSettings.pointerStyle));
   DrawGroupFrame(dialog, 35, 66, 160, 55);
 
-  AddRadioButton(items, 1, "green", 115, 160, AsRadioVariable(&windowColour));
-  AddRadioButton(items, 0, "red", 175, 160, AsRadioVariable(&windowColour));
-  AddRadioButton(items, 2, "blue", 225, 160, AsRadioVariable(&windowColour));
+  AddRadioButton(items, 1, "green", 115, 160, AsRadioVariable(&windowSettings.windowColour));
+  AddRadioButton(items, 0, "red", 175, 160, AsRadioVariable(&windowSettings.windowColour));
+  AddRadioButton(items, 2, "blue", 225, 160, AsRadioVariable(&windowSettings.windowColour));
   static char windowColourLabel[] = "Window Color:";
   AddLabel(items, windowColourLabel, 10, 160);
 
-  AddCheckBox(items, "Transparent Windows", 10, 180, &transparentWindows);
+  AddCheckBox(items, "Transparent Windows", 10, 180, &windowSettings.transparentWindows);
   DrawGroupFrame(dialog, 5, 155, 285, 40);
 
   AddButton(items, "Ok", 160, 220, 50, 20, SettingsOk);
@@ -48,8 +48,8 @@ void OpenSettingsDialog() {
 
 void SettingsOk(Dialog* dialog) {
   // Music switched off stops at once; switched on, the piece of the screen starts at once.
-  if (musicEnabled == 0) StopMusic();
-  else if (musicPlaying == 0) ResumeMusic();
+  if (audioFlags.musicEnabled == 0) StopMusic();
+  else if (audioFlags.musicPlaying == 0) ResumeMusic();
   CloseDialog(dialog);
   if (!WriteConfig()) ShowMessage(kSettingsNotStoredText, kSettingsNotStoredMessage);
 }

@@ -13,6 +13,7 @@
 #include "gfx/colour_tables.h"
 #include "platform/headless_control.h"
 #include "screens/shop.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
@@ -49,11 +50,9 @@ inline uint8_t LargeItemIndex(int item) { return static_cast<uint8_t>(200 + item
 inline uint8_t Green() { return NearestColour(20, 200, 20); }
 inline uint8_t Red() { return NearestColour(255, 20, 20); }
 
-// Top-left corners of the slots' small pictures.
-inline int OfferX(int i) { return 142 + 32 * i; }
-inline constexpr int kOfferY = 259;
-inline int InstalledX(int i) { return 159 + 32 * i; }
-inline constexpr int kInstalledY = 165;
+// Left edges of the slots' small pictures.
+inline int OfferX(int i) { return OfferSlotBox(i).left; }
+inline int InstalledX(int i) { return InstalledSlotBox(i).left; }
 
 class ShopTest : public ::testing::Test {
  protected:
@@ -67,8 +66,7 @@ class ShopTest : public ::testing::Test {
     SetUpWindowFont();
     SetUpWindowIcons();
     CloseAllDialogs();
-    pressState = kPressNone;
-    mouseHeld = 0;
+    ResetStateRecords();
     savedIcons = equipIcons;
     savedPictures = equipPictures;
     savedFont = largeFont;
@@ -78,25 +76,14 @@ class ShopTest : public ::testing::Test {
 
     ResetCampaign();
     currentPlanet = 0;
-    player = PlayerState{};
-    shopOffer.fill(0);
-    shopPictureStale = 1;
-    selectedItem = 0;
-    draggedItem = 0;
-    dropTargetSlot = -1;
-    shopPressActive = 0;
-    shopExitRequested = 0;
-    screenState = kScreenShop;
-    resumeState = 0;
-    windowSystemActive = 1;
+    screen = ScreenFlags{.screenState = kScreenShop, .windowSystemActive = 1};
     Button(false);
     Pointer(0, 0);
   }
 
   void TearDown() override {
     CloseAllDialogs();
-    pressState = kPressNone;
-    mouseHeld = 0;
+    ResetStateRecords();
     equipIcons = savedIcons;
     equipPictures = savedPictures;
     largeFont = savedFont;

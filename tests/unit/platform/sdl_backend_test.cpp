@@ -32,7 +32,7 @@ class SdlBackendTest : public ::testing::Test {
     uint32_t pitch = 0;
     platform::DisplayBackBufferPitch(&pitch);
     screenTarget = DrawTarget{nullptr, 640, 480, 640u * 480u, pitch};
-    windowSystemActive = 0;
+    screen.windowSystemActive = 0;
   }
   void TearDown() override { platform::Shutdown(); }
 

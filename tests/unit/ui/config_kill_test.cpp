@@ -12,13 +12,24 @@
 #include <string>
 #include <thread>
 
-#include "audio/music.h"
-#include "audio/sound.h"
+#include "audio/audio_flags.h"
 #include "game/game_test_support.h"
 #include "ui/config_file.h"
 #include "ui/settings_state.h"
 
 namespace {
+
+// The defaults, or a set with every one of the five settings changed.
+void SetSettings(bool changed) {
+  audioFlags = AudioFlags{};
+  windowSettings = WindowSettings{};
+  if (!changed) return;
+  audioFlags.soundEnabled = 0;
+  audioFlags.musicEnabled = 0;
+  windowSettings.pointerStyle = 2;
+  windowSettings.windowColour = 2;
+  windowSettings.transparentWindows = 1;
+}
 
 std::string ReadFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
@@ -36,7 +47,7 @@ TEST(ConfigKill, AProgramKilledWhileWritingTheSettingsLeavesTheOldFileOrTheNewOn
 
   int sawOld = 0, sawNew = 0;
   for (int round = 0; round < 150; ++round) {
-    soundEnabled = 1, musicEnabled = 1, pointerStyle = 0, windowColour = 1, transparentWindows = 0;
+    SetSettings(false);
     ASSERT_TRUE(WriteConfig());
     ASSERT_EQ(ReadFile(kConfigFileName), oldFile);
 
@@ -45,12 +56,7 @@ TEST(ConfigKill, AProgramKilledWhileWritingTheSettingsLeavesTheOldFileOrTheNewOn
     if (child == 0) {
       // Writes the two sets of settings in turn, as fast as it can, until it is killed.
       for (uint32_t n = 0;; ++n) {
-        const bool changed = n % 2 == 0;
-        soundEnabled = changed ? 0 : 1;
-        musicEnabled = changed ? 0 : 1;
-        pointerStyle = changed ? 2 : 0;
-        windowColour = changed ? 2 : 1;
-        transparentWindows = changed ? 1 : 0;
+        SetSettings(n % 2 == 0);
         WriteConfig();
       }
     }
@@ -69,7 +75,7 @@ TEST(ConfigKill, AProgramKilledWhileWritingTheSettingsLeavesTheOldFileOrTheNewOn
   }
   RecordProperty("old", sawOld);
   RecordProperty("new", sawNew);
-  soundEnabled = 1, musicEnabled = 1, pointerStyle = 0, windowColour = 1, transparentWindows = 0;
+  SetSettings(false);
 }
 
 }  // namespace

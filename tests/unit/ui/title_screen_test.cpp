@@ -27,37 +27,21 @@ using Titles = std::vector<std::string>;
 class TitleScreenTest : public titletest::TitleTest {};
 
 TEST_F(TitleScreenTest, AreasHoldTheirBoundsInclusive) {
-  struct Case {
-    int x, y, area;
-  } cases[] = {
-      {15, 322, kAreaNewGame},
-      {208, 352, kAreaNewGame},
-      {14, 322, -1},
-      {209, 340, -1},
-      {100, 321, -1},
-      {100, 353, -1},
-      {15, 369, kAreaLoadGame},
-      {208, 398, kAreaLoadGame},
-      {100, 368, -1},
-      {100, 399, -1},
-      {15, 416, kAreaContinue},
-      {208, 445, kAreaContinue},
-      {100, 415, -1},
-      {100, 446, -1},
-      {431, 322, kAreaSettings},
-      {624, 352, kAreaSettings},
-      {430, 330, -1},
-      {625, 330, -1},
-      {431, 369, kAreaCredits},
-      {624, 398, kAreaCredits},
-      {431, 416, kAreaQuit},
-      {624, 445, kAreaQuit},
-      {500, 446, -1},
-      {320, 400, -1},
-      {0, 0, -1},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(TitleAreaAt(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)), c.area) << c.x << ", " << c.y;
+  for (int area = 0; area < kTitleAreaCount; ++area) {
+    const ScreenBox b = kTitleAreaBoxes[area];
+    const int midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+    struct Probe {
+      int x, y, area;
+    } probes[] = {
+        {b.left, b.top, area},  {b.right, b.bottom, area}, {b.left, b.bottom, area}, {b.right, b.top, area},
+        {b.left - 1, midY, -1}, {b.right + 1, midY, -1},   {midX, b.top - 1, -1},    {midX, b.bottom + 1, -1},
+    };
+    for (const Probe& p : probes)
+      EXPECT_EQ(TitleAreaAt(static_cast<int16_t>(p.x), static_cast<int16_t>(p.y)), p.area)
+          << "area " << area << " at " << p.x << ", " << p.y;
+  }
+  EXPECT_EQ(TitleAreaAt(320, 400), -1);
+  EXPECT_EQ(TitleAreaAt(0, 0), -1);
 }
 
 TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
@@ -66,9 +50,9 @@ TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
   FillBackBuffer(9);
   TitleScreenFrame();
   EXPECT_EQ(ShownPixel(300, 200), 0);
-  screenState = kScreenWaitRelease;  // leaving and coming back reads the file again
+  screen.screenState = kScreenWaitRelease;  // leaving and coming back reads the file again
   TitleScreenFrame();
-  screenState = kScreenTitle;
+  screen.screenState = kScreenTitle;
 
   std::vector<uint8_t> picture(640 * 480);
   for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i % 640 / 3);
@@ -82,12 +66,12 @@ TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
 
   // The quit area leaves the menu: the picture goes with it.
   ClickTitle(500, 430);
-  EXPECT_EQ(screenState, kScreenQuit);
+  EXPECT_EQ(screen.screenState, kScreenQuit);
   EXPECT_EQ(titlePicture.data, nullptr);
   EXPECT_EQ(titlePictureStale, 1);
 
   // Back on the menu, it is read again.
-  screenState = kScreenTitle;
+  screen.screenState = kScreenTitle;
   TitleScreenFrame();
   EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
   EXPECT_EQ(titlePictureStale, 0);
@@ -101,7 +85,7 @@ TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheBut
   TitleScreenFrame();
   EXPECT_EQ(OpenTitles(), Titles{"Message"});
   EXPECT_EQ(messageId, 11);
-  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
   Dialog* box = FindDialog("Message");
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->items->labels, nullptr);
@@ -118,10 +102,10 @@ TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheBut
 }
 
 TEST_F(TitleScreenTest, ContinueWithAGameGoesBackToWhereItWasLeft) {
-  gameInProgress = 1;
-  continueState = kScreenStarFlight;
-  ClickTitle(15, 445);
-  EXPECT_EQ(screenState, kScreenStarFlight);
+  screen.gameInProgress = 1;
+  screen.continueState = kScreenStarFlight;
+  ClickTitle(kTitleAreaBoxes[kAreaContinue].left, kTitleAreaBoxes[kAreaContinue].bottom);
+  EXPECT_EQ(screen.screenState, kScreenStarFlight);
   EXPECT_EQ(openDialogs, nullptr);
 }
 
@@ -148,11 +132,11 @@ TEST_F(TitleScreenTest, ANewGameClickWhileItsDialogIsOpenKeepsTheChoice) {
   titletest::ClickItem(dialog, 10, 58);   // "Hard"
   titletest::ClickItem(dialog, 120, 44);  // "Space Flight Mode"
   ASSERT_EQ(difficulty, kHard);
-  ASSERT_EQ(gameMode, kSpaceFlightMode);
+  ASSERT_EQ(screen.gameMode, kSpaceFlightMode);
 
   ClickTitle(20, 340);  // the new-game area, beside the dialog
   EXPECT_EQ(difficulty, kHard);
-  EXPECT_EQ(gameMode, kSpaceFlightMode);
+  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
   EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
 }
 
@@ -168,9 +152,9 @@ TEST_F(TitleScreenTest, AClickOnADialogOverAnAreaIsNotTheAreas) {
   while (openDialogs != nullptr) CloseDialog(openDialogs);
   OpenCredits();
   ClickTitle(500, 430);
-  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
   ClickTitle(520, 430);
-  EXPECT_EQ(screenState, kScreenQuit);
+  EXPECT_EQ(screen.screenState, kScreenQuit);
 }
 
 }  // namespace
