@@ -1,6 +1,7 @@
 #include "state_records.h"
 
 #include "audio/audio_flags.h"
+#include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
@@ -19,6 +20,7 @@
 void ResetStateRecords() {
   CloseEditorLevel();  // the editor's background picture too
 
+  ResetInput();
   screen = ScreenFlags{};
   press = PressState{};
   windowSettings = WindowSettings{};
