@@ -130,5 +130,8 @@ void PlanetScreenFrame() {
   if (screenState != kScreenPlanet) {
     planetPictureStale = 1;
     FreeImageAsset(planetScreenPicture);
+    // The mission, save and load dialogs act on this screen's game: they go with it.
+    CloseMissionDialog();
+    CloseDialogWithFlag(&saveDialogOpen);
   }
 }

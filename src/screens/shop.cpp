@@ -24,6 +24,7 @@ int16_t dragSourceSlot = 0;
 int16_t dropTargetSlot = -1;
 uint8_t shopPressActive = 0;
 uint8_t shopExitRequested = 0;
+int16_t shopPlanet = -1;
 
 namespace {
 
@@ -52,10 +53,17 @@ bool OverOfferPlace(int i, int x, int y) {
   return Within(x, 143 + kSlotStep * i, 173 + kSlotStep * i) && Within(y, 251, 281);
 }
 
-// The current planet's row of the stock; none for an index outside the table, whose
-// shop then offers nothing and keeps nothing.
-PlanetStock::value_type* StockHere() {
-  return currentPlanet < planetStock.size() ? &planetStock[currentPlanet] : nullptr;
+// A planet's row of the stock; none for an index outside the table, whose shop then offers
+// nothing and keeps nothing.
+PlanetStock::value_type* StockOf(int planet) {
+  return planet >= 0 && static_cast<size_t>(planet) < planetStock.size() ? &planetStock[static_cast<size_t>(planet)]
+                                                                         : nullptr;
+}
+
+// The offer goes back to the planet it was taken from, wherever the ship is meanwhile, so
+// the stock always holds what the trades left: a save made now stores it as it stands.
+void PutOfferBack() {
+  if (auto* row = StockOf(shopPlanet)) *row = shopOffer;
 }
 
 void Enter() {
@@ -67,7 +75,8 @@ void Enter() {
   shopPressActive = ScreenClicked() ? 1 : 0;
   draggedItem = 0;
   dropTargetSlot = -1;
-  if (const auto* row = StockHere()) shopOffer = *row;
+  shopPlanet = static_cast<int16_t>(currentPlanet);
+  if (const auto* row = StockOf(shopPlanet)) shopOffer = *row;
   else shopOffer.fill(kItemEmpty);
 }
 
@@ -160,6 +169,7 @@ void Sell(uint16_t item) {
   player.equipment[dragSourceSlot] = kItemEmpty;
   shopOffer[dropTargetSlot] = item;
   RemoveItemPower(item);
+  PutOfferBack();
 }
 
 void Buy(uint16_t item) {
@@ -176,6 +186,7 @@ void Buy(uint16_t item) {
   shopOffer[dragSourceSlot] = kItemEmpty;
   player.equipment[dropTargetSlot] = item;
   InstallItemPower(item);
+  PutOfferBack();
 }
 
 // The buttons are up: a drag let go over a free slot of the other row is completed.
@@ -189,18 +200,28 @@ void Release() {
   draggedItem = 0;
 }
 
+// The exit: back to the planet screen once the button is up, so this press does not act
+// there.
 void Leave() {
-  shopExitRequested = 0;
-  shopPictureStale = 1;
-  FreeImageAsset(shopPicture);
-  // Back to the planet screen once the button is up, so this press does not act there.
+  CloseShop();
   resumeState = kScreenPlanet;
   screenState = kScreenWaitRelease;
   WaitForButtonRelease();
-  if (auto* row = StockHere()) *row = shopOffer;
 }
 
 }  // namespace
+
+void CloseShop() {
+  if (shopPictureStale) return;  // not open
+  PutOfferBack();
+  shopPlanet = -1;
+  shopExitRequested = 0;
+  shopPictureStale = 1;
+  shopPressActive = 0;
+  draggedItem = 0;
+  dropTargetSlot = -1;
+  FreeImageAsset(shopPicture);
+}
 
 void ShopFrame() {
   if (shopPictureStale) Enter();
@@ -217,5 +238,7 @@ void ShopFrame() {
 
   PresentFrame();
 
+  // Whichever way the shop is left, it puts its row back and takes it afresh next time.
   if (shopExitRequested) Leave();
+  else if (screenState != kScreenShop) CloseShop();
 }

@@ -7,10 +7,11 @@
 
 inline constexpr int kShopSlots = 8;
 
-// The current planet's row of the shop stock while the shop is open: taken on entering,
-// written back on leaving.
+// The current planet's row of the shop stock while the shop is open: taken on every entry,
+// written back after every trade and on every way out.
 extern std::array<uint16_t, kShopSlots> shopOffer;
-extern uint8_t shopPictureStale;   // 1: load the shop picture on the next shop frame
+extern uint8_t shopPictureStale;   // 1 while the shop is closed: the next shop frame enters it
+extern int16_t shopPlanet;         // the planet whose row shopOffer holds, -1 while closed
 extern int16_t selectedItem;       // item last pressed on, shown large while above 0; kept across visits
 extern uint16_t draggedItem;       // item being dragged, 0 for none
 extern uint8_t dragFromOffer;      // 1: the drag started in the offer row (buying), 0: installed row (selling)
@@ -21,3 +22,7 @@ extern uint8_t shopExitRequested;  // the exit was pressed: the shop ends at the
 
 // The shop's frame function, run once per tick by the dispatcher.
 void ShopFrame();
+// Leaves the shop if it is open: the offer goes back to the planet it was taken from and the
+// picture is freed, so the next entry takes the row afresh. A new game and a load call it
+// before they replace the stock.
+void CloseShop();

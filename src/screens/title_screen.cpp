@@ -27,6 +27,16 @@ void ContinueArea() {
 
 void QuitArea() { screenState = kScreenQuit; }
 
+// The windows whose buttons act on the title's state go with it; a message box stays until
+// its "Ok!".
+void CloseTitleDialogs() {
+  CloseDialogWithFlag(&newGameDialogOpen);
+  CloseDialogWithFlag(&settingsDialogOpen);
+  CloseDialogWithFlag(&creditsOpen);
+  CloseDialogWithFlag(&levelSelectOpen);
+  CloseDialogWithFlag(&saveDialogOpen);
+}
+
 void ClearScreen() {
   if (!LockFrame()) return;
   for (int y = 0; y < screenTarget.height; ++y)
@@ -77,5 +87,6 @@ void TitleScreenFrame() {
   if (screenState != kScreenTitle) {
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
+    CloseTitleDialogs();
   }
 }

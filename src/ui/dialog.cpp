@@ -123,3 +123,13 @@ void CloseDialog(Dialog* dialog) {
 }
 
 void CloseButtonAction(Dialog* dialog) { CloseDialog(dialog); }
+
+void CloseDialogWithFlag(const uint8_t* flag) {
+  if (flag == nullptr) return;
+  for (Dialog* d = openDialogs; d != nullptr; d = d->next) {
+    if (d->openFlag == flag) {
+      CloseDialog(d);
+      return;
+    }
+  }
+}

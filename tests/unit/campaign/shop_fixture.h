@@ -86,6 +86,7 @@ class ShopTest : public ::testing::Test {
     dropTargetSlot = -1;
     shopPressActive = 0;
     shopExitRequested = 0;
+    shopPlanet = -1;
     screenState = kScreenShop;
     resumeState = 0;
     windowSystemActive = 1;
