@@ -26,7 +26,7 @@ const StartingValues startingValues[3] = {
 
 void OpenNewGameDialog() {
   if (newGameDialogOpen) return;
-  newGameChoice = gameInProgress ? NewGameChoice{difficulty, gameMode} : NewGameChoice{};
+  newGameChoice = screen.gameInProgress ? NewGameChoice{difficulty, screen.gameMode} : NewGameChoice{};
   Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
   SetDialogOpenFlag(dialog, &newGameDialogOpen);
   dialog->title = "Start New Game";
@@ -52,19 +52,19 @@ void StartNewGame(Dialog* dialog) {
   CloseShop();
   CloseMissionDialog();
   difficulty = newGameChoice.difficulty;
-  gameMode = newGameChoice.gameMode;
-  gameInProgress = 1;
+  screen.gameMode = newGameChoice.gameMode;
+  screen.gameInProgress = 1;
   ResetCampaign();
   FindPlanets();
   // Space flight mode starts with the star map flight; in arcade mode the dispatcher turns
   // this into the planet screen.
-  screenState = kScreenStarFlight;
-  if (gameMode == kArcadeMode) currentPlanet = 0;
-  else flightHintShown = 0;
+  screen.screenState = kScreenStarFlight;
+  if (screen.gameMode == kArcadeMode) currentPlanet = 0;
+  else flight.flightHintShown = 0;
 
   levelMap.row = 255;
   levelMap.pixel = 0;
-  mapScrolling = 1;
+  flight.mapScrolling = 1;
   missionActive = 1;
   player.score = 0;
   if (playerShip != nullptr) playerShip->angle = 0;
@@ -78,12 +78,12 @@ void StartNewGame(Dialog* dialog) {
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
-  starSpeed = 0;
+  shipControl.starSpeed = 0;
   starMap.pixelX = 0;
   starMap.pixelY = 0;
   starMap.velocityX = 0;
   starMap.velocityY = 0;
-  flightStarted = 0;
+  flight.flightStarted = 0;
 
   const StartingValues& start = startingValues[difficulty <= kHard ? difficulty : uint16_t{kEasy}];
   player.money = start.money;

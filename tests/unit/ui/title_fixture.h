@@ -50,11 +50,7 @@ class TitleTest : public uitest::WindowSystemTest {
       CreatePlayerShip();
       listsMade = true;
     }
-    screenState = kScreenTitle;
-    windowSystemActive = 1;
-    gameInProgress = 0;
-    continueState = 0;
-    newGameChoice = {};
+    screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
   }

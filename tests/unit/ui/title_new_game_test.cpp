@@ -60,15 +60,15 @@ class NewGameTest : public titletest::TitleTest {
     playerShip->angle = 1.5f;
     levelMap.row = 12;
     levelMap.pixel = 36;
-    mapScrolling = 0;
+    flight.mapScrolling = 0;
     missionActive = 0;
     starMap.viewX = 5;
     starMap.viewY = 6;
     starMap.pixelX = 40;
     starMap.velocityY = -6;
-    starSpeed = 8;
-    flightStarted = 1;
-    flightHintShown = 1;
+    shipControl.starSpeed = 8;
+    flight.flightStarted = 1;
+    flight.flightHintShown = 1;
     currentPlanet = 9;
     for (Planet& planet : planetTable) planet.done = 1;
     planetStock[3][2] = 0;
@@ -95,15 +95,15 @@ TEST_F(NewGameTest, TheDialogOpensOnceWithTheRunningGamesChoiceOrEasyAndArcade) 
   } cases[] = {{0, kEasy, kArcadeMode}, {1, kHard, kSpaceFlightMode}};
   for (const Case& c : cases) {
     SCOPED_TRACE(+c.inProgress);
-    gameInProgress = c.inProgress;
+    screen.gameInProgress = c.inProgress;
     difficulty = kHard;
-    gameMode = kSpaceFlightMode;
+    screen.gameMode = kSpaceFlightMode;
     Dialog* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(newGameChoice.difficulty, c.choice);
     EXPECT_EQ(newGameChoice.gameMode, c.mode);
     EXPECT_EQ(difficulty, kHard);
-    EXPECT_EQ(gameMode, kSpaceFlightMode);
+    EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
     EXPECT_EQ(newGameDialogOpen, 1);
     EXPECT_EQ(dialog->x, 160);
     EXPECT_EQ(dialog->y, 120);
@@ -122,7 +122,7 @@ TEST_F(NewGameTest, TheDialogOpensOnceWithTheRunningGamesChoiceOrEasyAndArcade) 
 
 TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
   difficulty = kMedium;
-  gameMode = kSpaceFlightMode;
+  screen.gameMode = kSpaceFlightMode;
   Dialog* dialog = OpenDialog();
   struct Case {
     int x, y;
@@ -146,9 +146,9 @@ TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
   ClickItem(dialog, 30, 160);
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(difficulty, kMedium);
-  EXPECT_EQ(gameMode, kSpaceFlightMode);
-  EXPECT_EQ(gameInProgress, 0);
-  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
+  EXPECT_EQ(screen.gameInProgress, 0);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
 }
 
 TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
@@ -165,7 +165,7 @@ TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
   };
   for (const Case& c : cases) {
     LeaveAnOldGameBehind();
-    gameInProgress = 0;
+    screen.gameInProgress = 0;
     Dialog* dialog = OpenDialog();
     newGameChoice.difficulty = c.difficulty;
     ClickItem(dialog, 180, 160);  // "Ok!"
@@ -173,8 +173,8 @@ TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
     EXPECT_EQ(difficulty, c.difficulty);
     EXPECT_EQ(openDialogs, nullptr);
     EXPECT_EQ(newGameDialogOpen, 0);
-    EXPECT_EQ(gameInProgress, 1);
-    EXPECT_EQ(screenState, kScreenStarFlight);
+    EXPECT_EQ(screen.gameInProgress, 1);
+    EXPECT_EQ(screen.screenState, kScreenStarFlight);
     EXPECT_EQ(player.money, c.money);
     EXPECT_EQ(player.energy, 100);
     EXPECT_EQ(player.ships, c.ships);
@@ -197,7 +197,7 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(playerShip->angle, 0.0f);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(missionActive, 1);
   EXPECT_EQ(starMap.viewX, kNewGameViewX);
   EXPECT_EQ(starMap.viewY, kNewGameViewY);
@@ -221,10 +221,10 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   // starts afresh.
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
-  EXPECT_EQ(starSpeed, 0);
+  EXPECT_EQ(shipControl.starSpeed, 0);
   EXPECT_EQ(starMap.pixelX, 0);
   EXPECT_EQ(starMap.velocityY, 0);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
 }
 
 TEST_F(NewGameTest, TheModeDecidesBetweenTheFirstPlanetAndTheFlightHint) {
@@ -233,16 +233,16 @@ TEST_F(NewGameTest, TheModeDecidesBetweenTheFirstPlanetAndTheFlightHint) {
   newGameChoice.gameMode = kArcadeMode;
   StartNewGame(dialog);
   EXPECT_EQ(currentPlanet, 0);
-  EXPECT_EQ(flightHintShown, 1);
-  EXPECT_EQ(gameMode, kArcadeMode);
+  EXPECT_EQ(flight.flightHintShown, 1);
+  EXPECT_EQ(screen.gameMode, kArcadeMode);
 
   LeaveAnOldGameBehind();
   dialog = OpenDialog();
   newGameChoice.gameMode = kSpaceFlightMode;
   StartNewGame(dialog);
   EXPECT_EQ(currentPlanet, 9);  // the ship is wherever docking puts it
-  EXPECT_EQ(flightHintShown, 0);
-  EXPECT_EQ(gameMode, kSpaceFlightMode);
+  EXPECT_EQ(flight.flightHintShown, 0);
+  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
 }
 
 }  // namespace
