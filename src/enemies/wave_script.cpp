@@ -1,6 +1,7 @@
 #include "enemies/wave_script.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "enemies/spawn.h"
 #include "formats/wave_script_format.h"
@@ -79,9 +80,8 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
 }  // namespace
 
 void StartWaveScript(DataBlob script) {
-  FreeDataBlob(waves.waveScript.script);
   waves.waveScript = WaveScript{};
-  waves.waveScript.script = script;
+  waves.waveScript.script = std::move(script);
   waves.waveScriptDone = 0;
   spawnTally = SpawnTally{};
   // The header is not read. A script that is no longer than that has no instructions at all.
@@ -98,7 +98,7 @@ void LoadWaveScript(int16_t level) {
     std::snprintf(name, sizeof name, "Data/ABD/%02d.abd", int{level});
     LoadDataBlob(script, name);
   }
-  StartWaveScript(script);
+  StartWaveScript(std::move(script));
 }
 
 void RunWaveScript() {

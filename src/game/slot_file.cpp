@@ -45,8 +45,7 @@ const char* SlotFileName(int slot) { return slot >= 1 && slot <= kSaveSlots ? kS
 uint32_t ReadSlotFile(int slot, SavedGameRecord& record) {
   const char* name = SlotFileName(slot);
   if (name == nullptr) return 0;
-  uint8_t* into = record.data();
-  return ReadWholeFile(&into, name, false, kSavedGameSize);
+  return ReadWholeFile(record.data(), name, kSavedGameSize);
 }
 
 bool WriteSlotFile(int slot, const SavedGameRecord& record) {
