@@ -99,19 +99,21 @@ void SaveGame(int16_t slot) {
   if (!WriteSlotFile(slot, MakeSavedGameRecord())) ShowMessage(kSaveFailedText, kSaveFailedMessage);
 }
 
-void LoadGame(int16_t slot) {
-  ResetCampaign();
-  SavedGameRecord record{};
+bool ReadSavedGame(int16_t slot, SavedGameRecord& record) {
   // A file that is shorter than a record, or whose planet indexes lie outside the sixteen
   // planets, was not written by this game and is not loaded: it counts as a damaged slot.
-  if (ReadSlotFile(slot, record) != kSavedGameSize || !SavedGameRecordSound(record)) {
-    ShowMessage("Error Opening Saved Game!", 14);
-    return;
-  }
+  return ReadSlotFile(slot, record) == kSavedGameSize && SavedGameRecordSound(record);
+}
+
+void ReplaceGameWith(const SavedGameRecord& record) {
+  ResetCampaign();
   RestoreSavedGameRecord(record);
   screen.screenState = kScreenPlanet;
   missionPlanet = &planetTable[missionIndex];
   screen.gameInProgress = 1;
+  // A game saved while it held the mission of a rescued planet could never fly that
+  // mission nor choose another: it holds none, and the mission dialog offers the rest.
+  if (missionPlanet->done != 0) missionActive = 0;
 
   // Nothing of the game before flies on into the loaded one: the next flight starts afresh
   // with the ship at rest.

@@ -5,6 +5,7 @@
 #include "gfx/asset_table.h"
 #include "screens/new_game.h"
 #include "ui/dialog.h"
+#include "ui/message_box.h"
 
 uint16_t selectedMission = kNoMission;
 uint8_t missionDialogOpen = 0;
@@ -53,6 +54,13 @@ void ShowMissionDialog() {
 void AcceptMission(Dialog* dialog) {
   if (selectedMission >= 1 && selectedMission <= kCampaignPlanets) {
     const uint16_t m = static_cast<uint16_t>(selectedMission - 1);
+    if (planetTable[m].done != 0) {
+      // A rescued planet's mission could never be flown, and while it was held no other
+      // could be chosen. The list was out of date: it goes, and opens afresh next time.
+      ShowMessage("You already rescued this planet!", 3);
+      CloseDialog(dialog);
+      return;
+    }
     missionPlanet = &planetTable[m];
     missionIndex = m;
     missionActive = 1;

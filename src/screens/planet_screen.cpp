@@ -134,5 +134,8 @@ void PlanetScreenFrame() {
   if (screen.screenState != kScreenPlanet) {
     planetPictureStale = 1;
     FreeImageAsset(planetScreenPicture);
+    // The mission, save and load dialogs act on this screen's game: they go with it.
+    CloseMissionDialog();
+    CloseDialogWithFlag(&saveDialogOpen);
   }
 }

@@ -13,6 +13,7 @@
 #include "game/player_specials.h"
 #include "game/star_map.h"
 #include "game/weapons.h"
+#include "screens/new_game.h"
 #include "screens/shop.h"
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
@@ -35,6 +36,7 @@ void ResetStateRecords() {
   levelMap = LevelMap{};
   starMap = StarMap{};
   shop = ShopState{};
+  newGameChoice = NewGameChoice{};
   cockpit = CockpitState{};
   editor = EditorState{};
 }

@@ -16,6 +16,7 @@
 #include "game/mission_frame.h"
 #include "game/player.h"
 #include "game/star_map.h"
+#include "screens/load_game.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 
@@ -170,8 +171,8 @@ TEST_F(SavedGame, LoadingStartsTheNextFlightAfresh) {
   EXPECT_EQ(starMap.velocityX, 0);
 }
 
-// Files that hold no game this program can continue: the campaign is reset, the message is
-// shown, and nothing of the file is taken over.
+// Files that hold no game this program can continue: the message is shown, and the running
+// game stays exactly as it was.
 TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing) {
   std::vector<uint8_t> sound(487, 0);
   sound[0] = 99;  // a score a load would bring back
@@ -215,12 +216,11 @@ TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing
 
     LoadGame(5);
     EXPECT_EQ(MessageText(), "Error Opening Saved Game!");
-    EXPECT_EQ(messageId, 14);
-    for (const Planet& planet : planetTable) EXPECT_EQ(planet.done, 0);
-    EXPECT_EQ(missionPlanet, &planetTable[0]);
-    EXPECT_EQ(missionIndex, 0);
-    EXPECT_EQ(planetStock, planetStockTemplate);
-    // Everything else keeps what it had.
+    EXPECT_EQ(messageId, kLoadErrorMessage);
+    for (size_t i = 0; i < planetTable.size(); ++i) EXPECT_EQ(planetTable[i].done, i < 6 ? 1 : 0) << i;
+    EXPECT_EQ(missionPlanet, &planetTable[6]);
+    EXPECT_EQ(missionIndex, 6);
+    EXPECT_EQ(planetStock[0][0], 0);
     EXPECT_EQ(player.score, 1234u);
     EXPECT_EQ(player.money, 555u);
     EXPECT_EQ(missionActive, 1);

@@ -82,7 +82,8 @@ TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
   Frame();
   Drag(OfferMidX(0), kOfferMidY, InstalledMidX(2), kInstalledMidY);
   ASSERT_EQ(player.equipment[2], kItemLaser1);
-  EXPECT_EQ(planetStock[0][0], kItemLaser1);  // not yet: the shop works on its own copy
+  // The trade is in the stock at once, so a save made now stores it.
+  EXPECT_EQ(planetStock[0], (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
   Pointer(kShopExitBox.left, kShopExitBox.bottom);
   Button(true);
   Frame();
@@ -96,6 +97,31 @@ TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
   Button(false);
   DispatchScreenFrame();
   EXPECT_EQ(screen.screenState, kScreenPlanet);
+}
+
+// A new game or a load closes the shop before it replaces the stock: the row goes back to
+// the planet it came from, even when the ship has been moved meanwhile, and the next entry
+// takes the row of the planet the ship is on then.
+TEST_F(ShopTest, ClosingPutsTheRowBackWhereItCameFromAndTheNextEntryTakesItAfresh) {
+  planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
+  planetStock[3] = {0, 5, 0, 0, 0, 0, 0, 0};
+  player.money = 5000;
+  Frame();
+  EXPECT_EQ(shop.shopPlanet, 0);
+  shop.shopOffer[7] = kItemLaser2;
+  currentPlanet = 3;
+  CloseShop();
+  EXPECT_EQ(shop.shopPictureStale, 1);
+  EXPECT_EQ(shop.shopPlanet, -1);
+  EXPECT_EQ(planetStock[0], (std::array<uint16_t, 8>{4, 0, 0, 0, 0, 0, 0, kItemLaser2}));
+  EXPECT_EQ(planetStock[3], (std::array<uint16_t, 8>{0, 5, 0, 0, 0, 0, 0, 0}));
+  CloseShop();  // closed: nothing more is written
+  EXPECT_EQ(planetStock[3], (std::array<uint16_t, 8>{0, 5, 0, 0, 0, 0, 0, 0}));
+
+  planetStock[3][2] = kItemShield;
+  Frame();
+  EXPECT_EQ(shop.shopPlanet, 3);
+  EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{0, 5, kItemShield, 0, 0, 0, 0, 0}));
 }
 
 // The button that opened the shop is usually still down on its first frame, and the
