@@ -1,6 +1,6 @@
 #include "enemies/flight_paths.h"
 
-#include <cstdio>
+#include "formats/data_files.h"
 
 std::array<DataBlob, kPathFileCount> pathTable{};
 uint16_t pathCount = 0;
@@ -8,9 +8,7 @@ uint16_t pathCount = 0;
 void LoadPaths() {
   for (uint16_t i = 0; i < kPathFileCount; ++i) {
     FreeDataBlob(pathTable[i]);  // a second load must not leak the first
-    char name[32];
-    std::snprintf(name, sizeof name, "Data/NEMO/%02u.nem", unsigned{i} + 1u);
-    LoadDataBlob(pathTable[i], name);
+    LoadDataBlob(pathTable[i], FlightPathFile(i + 1).c_str());
   }
   pathCount = kPathFileCount;
 }

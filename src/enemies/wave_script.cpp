@@ -1,8 +1,7 @@
 #include "enemies/wave_script.h"
 
-#include <cstdio>
-
 #include "enemies/spawn.h"
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 
 WaveState waves;
@@ -94,9 +93,7 @@ void StartWaveScript(DataBlob script) {
 void LoadWaveScript(int16_t level) {
   DataBlob script{};
   if (level >= 1 && level <= 16) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Data/ABD/%02d.abd", int{level});
-    LoadDataBlob(script, name);
+    LoadDataBlob(script, WaveScriptFile(level).c_str());
   }
   StartWaveScript(script);
 }

@@ -3,21 +3,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
+#include "formats/data_files.h"
 #include "game/saved_game.h"
 #include "gfx/whole_file.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr const char* kSlotFolder = "Data/SaveGame";
-
-const char* const kSlotFileNames[kSaveSlots] = {
-    "Data/SaveGame/Game1.sav", "Data/SaveGame/Game2.sav", "Data/SaveGame/Game3.sav", "Data/SaveGame/Game4.sav",
-    "Data/SaveGame/Game5.sav", "Data/SaveGame/Game6.sav", "Data/SaveGame/Game7.sav",
-};
+constexpr auto kSlotFileNames = [] {
+  std::array<NumberedFileName, kSaveSlots> names{};
+  for (int slot = 1; slot <= kSaveSlots; ++slot) names[size_t(slot - 1)] = SavedGameFile(slot);
+  return names;
+}();
 
 // Writes the whole record and makes sure it is on the disk before anything is renamed.
 bool WriteFileDurably(const char* name, const SavedGameRecord& record) {
@@ -40,7 +41,9 @@ void SyncFolder(const char* folder) {
 
 }  // namespace
 
-const char* SlotFileName(int slot) { return slot >= 1 && slot <= kSaveSlots ? kSlotFileNames[slot - 1] : nullptr; }
+const char* SlotFileName(int slot) {
+  return slot >= 1 && slot <= kSaveSlots ? kSlotFileNames[size_t(slot - 1)].c_str() : nullptr;
+}
 
 uint32_t ReadSlotFile(int slot, SavedGameRecord& record) {
   const char* name = SlotFileName(slot);
@@ -57,7 +60,7 @@ bool WriteSlotFile(int slot, const SavedGameRecord& record) {
     std::remove(temporary.c_str());
     return false;
   }
-  SyncFolder(kSlotFolder);
+  SyncFolder(kSaveGameFolder);
   platform::Trace(std::string("write ") + name + " " + std::to_string(record.size()));
   return true;
 }

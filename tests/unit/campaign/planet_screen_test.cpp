@@ -10,6 +10,7 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
 #include "core/screen_state.h"
+#include "formats/data_files.h"
 #include "gfx/asset_table.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
@@ -102,7 +103,7 @@ TEST_F(PlanetScreen, WritesTheMissionOfAnOpenPlanetOrWhereTheNextMissionIs) {
 }
 
 TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
-  folder.Write("Data/Other/MisScr", std::vector<uint8_t>(640 * 480, 9));
+  folder.Write(kPlanetScreenPictureFile, std::vector<uint8_t>(640 * 480, 9));
   planetPictureStale = 1;
   PlanetScreenFrame();
   EXPECT_NE(planetScreenPicture.data, nullptr);

@@ -12,6 +12,7 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
 #include "core/screen_state.h"
+#include "formats/data_files.h"
 #include "game/cockpit.h"
 #include "game/mission_frame.h"
 #include "game/player.h"
@@ -65,7 +66,7 @@ using SavedGame = CampaignTest;
 TEST_F(SavedGame, ASlotFileHoldsEveryFieldAtItsOffsetLittleEndianWithTheReservedBytesZero) {
   SetDistinctGame();
   SaveGame(3);
-  const std::vector<uint8_t> b = ReadBytes("Data/SaveGame/Game3.sav");
+  const std::vector<uint8_t> b = ReadBytes(SavedGameFile(3).c_str());
   ASSERT_EQ(b.size(), 487u);
   EXPECT_EQ(U32At(b, 0), 0x01020304u);
   EXPECT_EQ(U32At(b, 4), 0x11223344u);
@@ -199,8 +200,8 @@ TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove("Data/SaveGame/Game5.sav");
-    if (c.present) WriteBytes("Data/SaveGame/Game5.sav", c.bytes);
+    std::filesystem::remove(SavedGameFile(5).c_str());
+    if (c.present) WriteBytes(SavedGameFile(5).c_str(), c.bytes);
     // In the middle of a campaign: planets rescued, a mission held on planet 7.
     while (messageOpen) CloseDialog(messageDialog);
     for (int i = 0; i < 6; ++i) planetTable[static_cast<size_t>(i)].done = 1;
@@ -233,9 +234,9 @@ TEST_F(SavedGame, ALongerFileLoadsFromItsFirstRecord) {
   player.score = 4242;
   currentPlanet = 2;
   SaveGame(6);
-  std::vector<uint8_t> b = ReadBytes("Data/SaveGame/Game6.sav");
+  std::vector<uint8_t> b = ReadBytes(SavedGameFile(6).c_str());
   b.resize(5000, 0xEE);
-  WriteBytes("Data/SaveGame/Game6.sav", b);
+  WriteBytes(SavedGameFile(6).c_str(), b);
   player.score = 0;
   currentPlanet = 0;
   LoadGame(6);
@@ -257,7 +258,7 @@ TEST_F(SavedGame, SlotsOutsideOneToSevenAreNeitherWrittenNorRead) {
 TEST_F(SavedGame, ASlotThatCannotBeWrittenKeepsItsOldRecordAndLeavesNoFileBehind) {
   player.score = 1;
   SaveGame(7);
-  const std::vector<uint8_t> before = ReadBytes("Data/SaveGame/Game7.sav");
+  const std::vector<uint8_t> before = ReadBytes(SavedGameFile(7).c_str());
   ASSERT_EQ(before.size(), 487u);
 
   // The new record's file cannot be made: a folder stands where it would go.
@@ -265,7 +266,7 @@ TEST_F(SavedGame, ASlotThatCannotBeWrittenKeepsItsOldRecordAndLeavesNoFileBehind
   player.score = 2;
   SavedGameRecord record = MakeSavedGameRecord();
   EXPECT_FALSE(WriteSlotFile(7, record));
-  EXPECT_EQ(ReadBytes("Data/SaveGame/Game7.sav"), before);
+  EXPECT_EQ(ReadBytes(SavedGameFile(7).c_str()), before);
   std::filesystem::remove("Data/SaveGame/Game7.sav.new");
 
   // Without the folder for the slots nothing is written and nothing is made.
@@ -279,7 +280,7 @@ TEST_F(SavedGame, SavingAgainReplacesTheSlotWholeAndLeavesNoOtherFile) {
   SaveGame(1);
   player.score = 2;
   SaveGame(1);
-  const std::vector<uint8_t> b = ReadBytes("Data/SaveGame/Game1.sav");
+  const std::vector<uint8_t> b = ReadBytes(SavedGameFile(1).c_str());
   ASSERT_EQ(b.size(), 487u);
   EXPECT_EQ(U32At(b, 0), 2u);
   std::vector<std::string> names;

@@ -19,6 +19,7 @@
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "fight_test_support.h"
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
@@ -49,7 +50,7 @@ class MissionFrameTest : public FightTest {
       bytes.push_back(static_cast<uint8_t>(unit >> 8));
       bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
     }
-    WriteDataFile("Data/ABD/01.abd", bytes);
+    WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   }
   // A script that runs for `waveSteps` wave steps, each bringing a crystal at (100, 0).
   void WriteCrystalScript(int waveSteps) {
@@ -59,7 +60,7 @@ class MissionFrameTest : public FightTest {
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
         bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
       }
-    WriteDataFile("Data/ABD/01.abd", bytes);
+    WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   }
   // A script that brings nothing for a long while.
   void WriteQuietScript() {
@@ -68,7 +69,7 @@ class MissionFrameTest : public FightTest {
       bytes.push_back(kOpControl);
       bytes.push_back(kEndStep);
     }
-    WriteDataFile("Data/ABD/01.abd", bytes);
+    WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   }
 
   // One timer tick `ms` after the last, through the dispatcher.
@@ -281,7 +282,7 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   currentPlanet = 4;
   missionPlanet = &planetTable[4];
   missionIndex = 4;
-  WriteDataFile("Data/ABD/05.abd", {'W', 'A', 'V', 'E'});  // nothing to run: done at once
+  WriteDataFile(WaveScriptFile(5).c_str(), {'W', 'A', 'V', 'E'});  // nothing to run: done at once
   Tick(1);
   ASSERT_EQ(waves.waveScriptDone, 1);
   ClearObjectList(effectList);

@@ -13,6 +13,7 @@
 #include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/moving_text.h"
 #include "game/object_list.h"
@@ -50,7 +51,7 @@ class StarFlightTest : public FightTest {
   void WriteStarMapWithPlanet(int x, int y, uint8_t planetIndex) {
     std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
     map[StarMapIndex(x, y)] = static_cast<uint8_t>(TileByteOfNumber(kFirstPlanetTile + planetIndex));
-    WriteDataFile("Data/Other/StarMap.dat", map);
+    WriteDataFile(kStarMapFile, map);
     LoadStarMap();
   }
 };

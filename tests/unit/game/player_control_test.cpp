@@ -9,6 +9,7 @@
 #include "campaign/current_planet.h"
 #include "core/input.h"
 #include "core/screen_state.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
@@ -194,7 +195,7 @@ TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   // Planet index 5 lower right of the ship in the new game's view.
   const int shipX = kNewGameViewX + kShipCellOffset, shipY = kNewGameViewY + kShipCellOffset;
   map[StarMapIndex(shipX + 1, shipY + 1)] = TileByteOfNumber(kFirstPlanetTile + 5);
-  folder.Write("Data/Other/StarMap.dat", map);
+  folder.Write(kStarMapFile, map);
   LoadStarMap();
   screen.screenState = kScreenStarFlight;
 

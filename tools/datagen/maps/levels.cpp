@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "formats/data_files.h"
 #include "generator.h"
 #include "maps/campaign.h"
 #include "maps/check.h"
@@ -461,8 +462,8 @@ void WriteLevels(const DatagenContext& ctx) {
   std::vector<std::vector<uint8_t>> levels;
   for (int level = 1; level <= campaign::kPlanetCount; ++level) {
     std::vector<uint8_t> bytes = BuildLevel(level);
-    char name[32];
-    std::snprintf(name, sizeof name, "Levels/Level%02d.dat", level);
+    const NumberedFileName file = LevelMapFile(level);
+    const char* name = file.InData();
     mapcheck::Problems problems = mapcheck::CheckLevel(bytes, campaign::kLevelTerrain[size_t(level - 1)]);
     for (const auto& problem : problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!problems.empty()) std::exit(1);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 #include "generator.h"
 #include "maps/campaign.h"
@@ -559,8 +560,8 @@ void WriteScripts(const DatagenContext& ctx) {
   std::string report = "Missions: script steps (1.28 s each), enemies, big enemies, crystals\n";
   for (int mission = 1; mission <= campaign::kPlanetCount; ++mission) {
     std::vector<uint8_t> bytes = Build(mission);
-    char name[32];
-    std::snprintf(name, sizeof name, "ABD/%02d.abd", mission);
+    const NumberedFileName file = WaveScriptFile(mission);
+    const char* name = file.InData();
     mapcheck::DecodedScript decoded = mapcheck::DecodeScript(bytes);
     for (const auto& problem : decoded.problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!decoded.problems.empty()) std::exit(1);

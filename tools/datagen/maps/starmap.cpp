@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formats/data_files.h"
 #include "generator.h"
 #include "maps/campaign.h"
 #include "maps/check.h"
@@ -191,9 +192,10 @@ void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& by
 void WriteStarMap(const DatagenContext& ctx) {
   std::vector<uint8_t> bytes = BuildStarMap();
   mapcheck::Problems problems = mapcheck::CheckStarMap(bytes);
-  for (const auto& problem : problems) std::fprintf(stderr, "datagen: Other/StarMap.dat: %s\n", problem.c_str());
+  for (const auto& problem : problems)
+    std::fprintf(stderr, "datagen: %s: %s\n", InDataFolder(kStarMapFile), problem.c_str());
   if (!problems.empty()) std::exit(1);
-  WriteDataFile(ctx, "Other/StarMap.dat", bytes);
+  WriteDataFile(ctx, InDataFolder(kStarMapFile), bytes);
   WriteStarMapSheet(ctx, bytes);
 }
 
