@@ -51,7 +51,8 @@ void WriteFile(const char* name, const uint8_t* data, size_t size) {
 bool CampaignFreshlyReset() {
   for (const Planet& planet : planetTable)
     if (planet.done != 0) return false;
-  return missionIndex == 0 && missionPlanet == &planetTable[0] && planetStock == planetStockTemplate;
+  return campaign.missionIndex == 0 && campaign.missionPlanet == &planetTable[0] &&
+         campaign.planetStock == planetStockTemplate;
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadGame(1);
   const bool loaded = !messageOpen;
   if (loaded) {
-    if (screen.screenState != kScreenPlanet || currentPlanet >= kCampaignPlanets || missionIndex >= kCampaignPlanets)
+    if (screen.screenState != kScreenPlanet || campaign.currentPlanet >= kCampaignPlanets ||
+        campaign.missionIndex >= kCampaignPlanets)
       std::abort();
     SavedGameRecord expected{};
     std::memcpy(expected.data(), data, kSavedGameSize);
@@ -101,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DrawDialogs();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
   ResetCampaign();
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/screen_state.h"
 #include "editor/editor_notice.h"
 #include "editor/level_editor.h"
+#include "formats/screen_box.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
@@ -46,8 +47,8 @@ void DrawView() {
                     static_cast<int16_t>(j * kEditorTileSize));
     }
   }
-  screenTarget.width = 640;
-  screenTarget.height = 480;
+  screenTarget.width = kScreenWidth;
+  screenTarget.height = kScreenHeight;
 }
 
 // The palette slot (0 to 5) of a press in the palette column at height y, or -1.

@@ -1,5 +1,6 @@
 #include "game/mission_frame.h"
 
+#include "formats/cockpit_layout.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
 
@@ -7,10 +8,9 @@ FlightState flight;
 
 namespace {
 
-constexpr int16_t kPlayFieldWidth = 512;
-constexpr int16_t kPlayFieldHeight = 448;
-constexpr int16_t kScreenWidth = 640;
-constexpr int16_t kScreenHeight = 480;
+// The play field is the screen left of the side bar and above the bottom bar.
+constexpr int16_t kPlayFieldWidth = kSideBarX;
+constexpr int16_t kPlayFieldHeight = kBottomBarY;
 
 }  // namespace
 

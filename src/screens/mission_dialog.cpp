@@ -53,11 +53,11 @@ void ShowMissionDialog() {
 void AcceptMission(Dialog* dialog) {
   if (selectedMission >= 1 && selectedMission <= kCampaignPlanets) {
     const uint16_t m = static_cast<uint16_t>(selectedMission - 1);
-    missionPlanet = &planetTable[m];
-    missionIndex = m;
-    missionActive = 1;
+    campaign.missionPlanet = &planetTable[m];
+    campaign.missionIndex = m;
+    campaign.missionActive = 1;
     // In arcade mode there is no flight to the planet: the ship is there at once.
-    if (screen.gameMode == kArcadeMode) currentPlanet = m;
+    if (screen.gameMode == kArcadeMode) campaign.currentPlanet = m;
   }
   CloseDialog(dialog);
 }

@@ -32,7 +32,7 @@ bool OverOfferPlace(int i, int x, int y) { return OfferDropBox(i).Contains(x, y)
 // The current planet's row of the stock; none for an index outside the table, whose
 // shop then offers nothing and keeps nothing.
 PlanetStock::value_type* StockHere() {
-  return currentPlanet < planetStock.size() ? &planetStock[currentPlanet] : nullptr;
+  return campaign.currentPlanet < campaign.planetStock.size() ? &campaign.planetStock[campaign.currentPlanet] : nullptr;
 }
 
 void Enter() {

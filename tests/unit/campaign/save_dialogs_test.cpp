@@ -26,9 +26,9 @@ using campaigntest::ReadBytes;
 using campaigntest::WriteBytes;
 
 std::vector<uint8_t> RecordOnPlanet(uint16_t planet) {
-  std::vector<uint8_t> b(487, 0);
-  b[485] = static_cast<uint8_t>(planet);
-  b[486] = static_cast<uint8_t>(planet >> 8);
+  std::vector<uint8_t> b(kSavedGameSize, 0);
+  b[kSaveCurrentPlanet] = static_cast<uint8_t>(planet);
+  b[kSaveCurrentPlanet + 1] = static_cast<uint8_t>(planet >> 8);
   return b;
 }
 
@@ -136,7 +136,7 @@ TEST_F(SaveDialogs, AButtonClosesItsDialogThenSavesOrLoadsItsSlot) {
   const ButtonItem* saveFifth = ButtonsByRow(save).at(2 + 24 * 4);
   saveFifth->action(save);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(ReadBytes(SavedGameFile(5).c_str()).size(), 487u);
+  EXPECT_EQ(ReadBytes(SavedGameFile(5).c_str()).size(), kSavedGameSize);
   for (int k : {1, 2, 3, 4, 6, 7}) EXPECT_FALSE(std::filesystem::exists(SlotFileName(k))) << k;
 
   player.score = 0;

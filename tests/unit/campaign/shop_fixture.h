@@ -75,7 +75,7 @@ class ShopTest : public ::testing::Test {
     largeFont = font.asset;
 
     ResetCampaign();
-    currentPlanet = 0;
+    campaign.currentPlanet = 0;
     screen = ScreenFlags{.screenState = kScreenShop, .windowSystemActive = 1};
     Button(false);
     Pointer(0, 0);

@@ -135,7 +135,7 @@ TEST_F(EditorMapFileTest, AMissingFileLeavesTheLoadedMapAlone) {
 
 TEST_F(EditorMapFileTest, SavingKeepsTheFileLengthAndTouchesNothingBeside) {
   // the usual grid, a file shorter than the grid and one longer
-  for (size_t length : {size_t{2104}, size_t{100}, size_t{2200}}) {
+  for (size_t length : {size_t{kLevelGridBytes}, size_t{100}, size_t{2200}}) {
     SCOPED_TRACE(length);
     folder.Write(LevelMapFile(7).c_str(), LevelBytes(length));
     editor.editedLevel = 7;

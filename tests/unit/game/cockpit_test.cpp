@@ -191,7 +191,7 @@ TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
 
 TEST_F(CockpitTest, RadarShowsPlanetsTheMissionPlanetAndAFlickeringShipMark) {
   screen.screenState = kScreenStarFlight;
-  missionPlanet = &planetTable[3];
+  campaign.missionPlanet = &planetTable[3];
   planetTable[3].number = 4;
   starMap.planets[0] = {1, 399, 399};
   starMap.planets[1] = {4, 200, 100};

@@ -39,8 +39,8 @@ class MissionFrameTest : public FightTest {
     ResetCampaign();
     screen.screenState = kScreenMission;
     flight.flightStarted = 0;
-    currentPlanet = 0;
-    missionActive = 1;
+    campaign.currentPlanet = 0;
+    campaign.missionActive = 1;
   }
 
   // Data/ABD/01.abd: the header, then the given 16-bit units.
@@ -119,7 +119,7 @@ TEST_F(MissionFrameTest, TicksThirtyMsApartGiveAGameStepOnEverySecondTick) {
 
 TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   WriteQuietScript();
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   player.energy = 0;
   player.ships = 0;
   player.playerX = 7;
@@ -165,7 +165,7 @@ TEST_F(MissionFrameTest, AMissionFlownWithEnergyLeftKeepsTheShipsItHas) {
 }
 
 TEST_F(MissionFrameTest, TheLevelAndStartLineFollowTheCurrentPlanet) {
-  currentPlanet = 15;
+  campaign.currentPlanet = 15;
   Tick(1);
   EXPECT_EQ(flight.missionLevel, 15);
   EXPECT_EQ(CountObjects(effectList), Glyphs("Destroy Keldors Home World"));
@@ -279,9 +279,9 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
 
 TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100StepsPaysAndMarksThePlanet) {
   player.money = 1000;
-  currentPlanet = 4;
-  missionPlanet = &planetTable[4];
-  missionIndex = 4;
+  campaign.currentPlanet = 4;
+  campaign.missionPlanet = &planetTable[4];
+  campaign.missionIndex = 4;
   WriteDataFile(WaveScriptFile(5).c_str(), {'W', 'A', 'V', 'E'});  // nothing to run: done at once
   Tick(1);
   ASSERT_EQ(waves.waveScriptDone, 1);
@@ -309,7 +309,7 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   EXPECT_EQ(player.money, 3500u);
   EXPECT_EQ(planetTable[4].done, 1);
   EXPECT_EQ(planetTable[0].done, 0);
-  EXPECT_EQ(missionActive, 0);
+  EXPECT_EQ(campaign.missionActive, 0);
   EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(screen.gameInProgress, 1);
   EXPECT_EQ(flight.endCountdown, 100);
@@ -383,7 +383,7 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   EXPECT_EQ(waves.waveScript.script.data, nullptr);
   EXPECT_EQ(player.money, 100u);
   EXPECT_EQ(planetTable[0].done, 0);
-  EXPECT_EQ(missionActive, 1);
+  EXPECT_EQ(campaign.missionActive, 1);
   screen.screenState = kScreenMission;
   Tick(1);
   EXPECT_TRUE(OfType(enemyList, kObjectEnemy).empty());

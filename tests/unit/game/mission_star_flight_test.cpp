@@ -86,7 +86,7 @@ TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
   Tick(30);
   KeyState[kKeyL] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
-  EXPECT_EQ(currentPlanet, 6);
+  EXPECT_EQ(campaign.currentPlanet, 6);
   EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "campaign/current_planet.h"
+#include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "formats/data_files.h"
@@ -208,7 +208,7 @@ TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   starMap.viewY = kNewGameViewY;
   Step({kKeyL});
   EXPECT_EQ(screen.screenState, kScreenPlanet);
-  EXPECT_EQ(currentPlanet, 5);
+  EXPECT_EQ(campaign.currentPlanet, 5);
   EXPECT_EQ(flight.flightStarted, 0);
 }
 

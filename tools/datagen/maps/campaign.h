@@ -9,7 +9,7 @@
 #include "formats/star_map_format.h"
 #include "tile_plan.h"
 
-namespace campaign {
+namespace campaignplan {
 
 constexpr int kPlanetCount = 16;
 
@@ -84,4 +84,4 @@ constexpr int kPlanetCellMax = 390;
 // "Regulus" lies at most this many cells from the start cell on either axis.
 constexpr int kFirstPlanetReach = 8;
 
-}  // namespace campaign
+}  // namespace campaignplan

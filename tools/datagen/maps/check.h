@@ -85,7 +85,7 @@ struct LevelTile {
 LevelTile DescribeLevelByte(uint8_t byte);
 // Checks the byte range, the copy of the first rows that closes the loop, that every tile
 // is of the level's terrain and that every pair of neighbouring tiles joins.
-Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain& terrain);
+Problems CheckLevel(std::span<const uint8_t> file, const campaignplan::LevelTerrain& terrain);
 
 // ---- star map ----
 Problems CheckStarMap(std::span<const uint8_t> file);

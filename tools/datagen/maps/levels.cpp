@@ -460,11 +460,11 @@ void WriteLevelSheets(const DatagenContext& ctx, const std::vector<std::vector<u
 
 void WriteLevels(const DatagenContext& ctx) {
   std::vector<std::vector<uint8_t>> levels;
-  for (int level = 1; level <= campaign::kPlanetCount; ++level) {
+  for (int level = 1; level <= campaignplan::kPlanetCount; ++level) {
     std::vector<uint8_t> bytes = BuildLevel(level);
     const NumberedFileName file = LevelMapFile(level);
     const char* name = file.InData();
-    mapcheck::Problems problems = mapcheck::CheckLevel(bytes, campaign::kLevelTerrain[size_t(level - 1)]);
+    mapcheck::Problems problems = mapcheck::CheckLevel(bytes, campaignplan::kLevelTerrain[size_t(level - 1)]);
     for (const auto& problem : problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!problems.empty()) std::exit(1);
     WriteDataFile(ctx, name, bytes);
