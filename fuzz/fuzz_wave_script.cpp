@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(PathFileName(i), data + at, length);
     at += length;
   }
-  WriteFile(WaveScriptFile(level >= 1 && level <= 16 ? level : 1).c_str(), data + at, size - at);
+  const NumberedFileName scriptName = WaveScriptFile(level >= 1 && level <= 16 ? level : 1);
+  WriteFile(scriptName.c_str(), data + at, size - at);
 
   SeedGameRandom(1);
   screen.screenState = (flags & 1) ? kScreenStarFlight : kScreenMission;
@@ -114,6 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ClearObjectList(enemyList);
   FreeWaveScript();
-  std::remove(scriptName);
+  std::remove(scriptName.c_str());
   return 0;
 }
