@@ -11,7 +11,7 @@
 
 namespace campaignplan {
 
-constexpr int kPlanetCount = 16;
+constexpr int kPlanetCount = kLevelCount;  // one level per planet
 
 constexpr std::array<const char*, kPlanetCount> kPlanetNames = {
     "Regulus", "Pyro V",    "Tau Alpha", "Algenib",   "Omicron Sigma", "Algol",   "Mirfak",    "Aldebaran",

@@ -512,7 +512,7 @@ void DrawLevel(mappreview::Canvas& canvas, int left, const std::vector<uint8_t>&
 }
 
 void WriteLevelSheets(const DatagenContext& ctx, const std::vector<std::vector<uint8_t>>& levels) {
-  auto tiles = mappreview::LoadPicture(ctx.dataDir / "Tiles" / "Tiles", 64, 64, tileplan::kLevelFrames);
+  auto tiles = mappreview::LoadPicture(ctx.dataDir, kTilesPicture);
   uint8_t background = mappreview::NearestColour(0, 0, 0), mark = mappreview::NearestColour(255, 255, 255),
           loop = mappreview::NearestColour(255, 0, 0);
   // One strip per level at a quarter of the size, row numbers every 32 rows, a red line

@@ -142,7 +142,7 @@ std::vector<uint8_t> BuildStarMap() {
 void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& bytes) {
   using namespace tileplan;
   using mappreview::NearestColour;
-  auto pictures = mappreview::LoadPicture(ctx.dataDir / "Tiles" / "StarGfx", 64, 64, kStarTiles);
+  auto pictures = mappreview::LoadPicture(ctx.dataDir, kStarTilesPicture);
   std::array<uint8_t, kStarTiles> colour{};
   for (int t = 0; t < kStarTiles; ++t) {
     if (pictures) {
