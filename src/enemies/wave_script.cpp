@@ -1,5 +1,7 @@
 #include "enemies/wave_script.h"
 
+#include <utility>
+
 #include "enemies/spawn.h"
 #include "formats/data_files.h"
 #include "formats/wave_script_format.h"
@@ -78,9 +80,8 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
 }  // namespace
 
 void StartWaveScript(DataBlob script) {
-  FreeDataBlob(waves.waveScript.script);
   waves.waveScript = WaveScript{};
-  waves.waveScript.script = script;
+  waves.waveScript.script = std::move(script);
   waves.waveScriptDone = 0;
   spawnTally = SpawnTally{};
   // The header is not read. A script that is no longer than that has no instructions at all.
@@ -92,10 +93,8 @@ void StartWaveScript(DataBlob script) {
 
 void LoadWaveScript(int16_t level) {
   DataBlob script{};
-  if (level >= 1 && level <= 16) {
-    LoadDataBlob(script, WaveScriptFile(level).c_str());
-  }
-  StartWaveScript(script);
+  if (level >= 1 && level <= 16) LoadDataBlob(script, WaveScriptFile(level).c_str());
+  StartWaveScript(std::move(script));
 }
 
 void RunWaveScript() {

@@ -46,8 +46,7 @@ void DrawTile(uint8_t byte, int16_t x, int16_t y) {
 
 void LoadLevel(int16_t n) {
   if (n >= 1 && n <= kLevelCount) {
-    uint8_t* bytes = levelMap.bytes.data();
-    ReadWholeFile(&bytes, LevelMapFile(n).c_str(), false, kLevelBytes);
+    ReadWholeFile(levelMap.bytes.data(), LevelMapFile(n).c_str(), kLevelBytes);
   }
   for (int i = 0; i < kLevelBytes; ++i)
     levelMap.cells[static_cast<size_t>(i)] = {levelMap.bytes[static_cast<size_t>(i)], 0};

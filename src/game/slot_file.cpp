@@ -48,8 +48,7 @@ const char* SlotFileName(int slot) {
 uint32_t ReadSlotFile(int slot, SavedGameRecord& record) {
   const char* name = SlotFileName(slot);
   if (name == nullptr) return 0;
-  uint8_t* into = record.data();
-  return ReadWholeFile(&into, name, false, kSavedGameSize);
+  return ReadWholeFile(record.data(), name, kSavedGameSize);
 }
 
 bool WriteSlotFile(int slot, const SavedGameRecord& record) {

@@ -45,9 +45,8 @@ void ScrollAxis(int16_t& view, int16_t& pixel, int32_t velocity) {
 }  // namespace
 
 void LoadStarMap() {
-  FreeWholeFile(starMap.cells);
-  starMap.cells = nullptr;
-  starMap.size = ReadWholeFile(&starMap.cells, kStarMapFile, true);
+  starMap.cells.reset();
+  starMap.size = ReadWholeFile(&starMap.cells, kStarMapFile);
   if (starMap.cells == nullptr) starMap.size = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "gfx/frame.h"
 
+#include "formats/cockpit_layout.h"
 #include "formats/screen_box.h"
 #include "platform/platform.h"
 
@@ -14,6 +15,17 @@ bool LockFrame() {
 }
 
 void UnlockFrame() { platform::DisplayUnlock(platform::Page::Back); }
+
+// The play field ends where the side bar and the bottom bar begin.
+PlayFieldClip::PlayFieldClip() {
+  screenTarget.width = kSideBarX;
+  screenTarget.height = kBottomBarY;
+}
+
+PlayFieldClip::~PlayFieldClip() {
+  screenTarget.width = kScreenWidth;
+  screenTarget.height = kScreenHeight;
+}
 
 void FlipFrame() {
   for (;;) {

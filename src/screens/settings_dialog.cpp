@@ -22,7 +22,7 @@ void OpenSettingsDialog() {
   Dialog* dialog = CreateDialog(CreateCanvas(300, 250));
   SetDialogOpenFlag(dialog, &settingsDialogOpen);
   dialog->title = "Ion Tempest Settings";
-  DialogItems* items = dialog->items;
+  DialogItems* items = dialog->items.get();
 
   AddCheckBox(items, "Sound Effects", 40, 20, &audioFlags.soundEnabled);
   AddCheckBox(items, "MIDI Music", 40, 36, &audioFlags.musicEnabled);

@@ -13,15 +13,12 @@
 #include "game/player_specials.h"
 #include "game/star_map.h"
 #include "game/weapons.h"
-#include "gfx/whole_file.h"
 #include "screens/shop.h"
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
 
 void ResetStateRecords() {
-  CloseEditorLevel();
-  FreeWaveScript();
-  FreeWholeFile(starMap.cells);
+  CloseEditorLevel();  // the editor's background picture too
 
   screen = ScreenFlags{};
   press = PressState{};

@@ -53,3 +53,15 @@ uint8_t BackBufferPixel(int x, int y) { return PagePixel(platform::Page::Back, x
 uint8_t ShownPixel(int x, int y) { return PagePixel(platform::Page::Primary, x, y); }
 
 void FillBackBuffer(uint8_t index) { FillPage(platform::Page::Back, index); }
+
+ImageAsset PictureView(const ImageAsset& picture) {
+  ImageAsset view;
+  view.data = picture.data;
+  view.width = picture.width;
+  view.height = picture.height;
+  view.frameCount = picture.frameCount;
+  view.frame = picture.frame;
+  view.byteSize = picture.byteSize;
+  view.drawMode = picture.drawMode;
+  return view;
+}

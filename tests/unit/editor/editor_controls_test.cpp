@@ -114,8 +114,7 @@ TEST_F(EditorControlsTest, RowAndColumnButtonsRunToTheMapEdges) {
 
 TEST_F(EditorControlsTest, APressOnADialogIsNoPressOfTheButtonsBelow) {
   ASSERT_TRUE(LoadEditorLevel(1));
-  Canvas* canvas = CreateCanvas(140, 60);
-  Dialog* dialog = CreateDialog(canvas);
+  Dialog* dialog = CreateDialog(CreateCanvas(140, 60));
   ShowDialog(dialog, 500, 400);  // 500 to 649 by 400 to 483: over the palette-down and row-down buttons
   Controls(630, 460, true);
   Controls(520, 430, true);

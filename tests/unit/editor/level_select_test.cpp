@@ -97,11 +97,11 @@ TEST_F(LevelSelectTest, AMissingMapFileIsNotEditedAndTheTitleMenuStays) {
   EXPECT_NE(std::string(label->text).find(LevelMapFile(5).c_str()), std::string::npos) << label->text;
 
   // Another try replaces the notice instead of piling a second one on it.
-  StartLevelEditor(openDialogs);
+  StartLevelEditor(openDialogs.get());
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor|Message");
 
   editor.editedLevel = 6;
-  StartLevelEditor(openDialogs);
+  StartLevelEditor(openDialogs.get());
   EXPECT_EQ(screen.screenState, kScreenEditor);
   EXPECT_EQ(DialogTitles(), "Message");
 }
