@@ -95,7 +95,7 @@ bool SaveEditorLevel() {
   // left alone. An installed game's first save copies the map into the player's folder.
   long length = FileLength(platform::ReadablePath(name).c_str());
   if (length < 0 || static_cast<unsigned long>(length) > editor.editorMapSize) return false;
-  const std::string temporary = std::string(name) + ".tmp";
+  const std::string temporary = std::string(name) + kEditorTemporarySuffix;
   if (!WriteNewFile(temporary, editor.editorMap.get(), static_cast<size_t>(length))) return false;
   if (std::rename(temporary.c_str(), name) != 0) {
     std::remove(temporary.c_str());

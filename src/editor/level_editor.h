@@ -43,6 +43,8 @@ extern EditorState editor;
 // "Data/Other/StarMap.dat" for 0, "Data/Levels/Level01.dat" to "Level16.dat" for 1 to 16,
 // null for anything else.
 const char* EditorMapFile(uint16_t level);
+// A map is saved into its file's name with this appended, then renamed over the file.
+inline constexpr const char* kEditorTemporarySuffix = ".tmp";
 
 // Opens the level-select dialog unless it is open already.
 void OpenLevelSelectDialog();

@@ -5,12 +5,20 @@
 std::array<DataBlob, kPathFileCount> pathTable{};
 uint16_t pathCount = 0;
 
+std::string PathFileName(uint16_t path) { return FlightPathFile(path).c_str(); }
+
 void LoadPaths() {
   for (uint16_t i = 0; i < kPathFileCount; ++i) {
     FreeDataBlob(pathTable[i]);  // a file gone since the last load leaves no path behind
-    LoadDataBlob(pathTable[i], FlightPathFile(i + 1).c_str());
+    LoadDataBlob(pathTable[i], PathFileName(static_cast<uint16_t>(i + 1)).c_str());
   }
   pathCount = kPathFileCount;
+}
+
+bool PathWhole(std::span<const uint8_t> file) {
+  for (size_t at = 0; at + kPathPointBytes <= file.size(); at += kPathPointBytes)
+    if (PathWord(file[at], file[at + 1]) == kPathEnd) return true;
+  return false;
 }
 
 PixelPoint PathPoint(int16_t path, uint32_t step) {

@@ -57,12 +57,16 @@ uint8_t StarMapTile(uint32_t index) {
 
 void FindPlanets() {
   starMap.planetCount = 0;
-  for (int x = 0; x < kStarMapSize; ++x) {
-    for (int y = 0; y < kStarMapSize; ++y) {
-      const uint8_t tile = CellTile(x, y);
+  if (starMap.cells == nullptr) return;
+  // Column by column, top to bottom, straight over the loaded bytes: a map cut short ends
+  // its columns early, and the cells it lacks are open space.
+  const uint32_t cells = starMap.size < kStarMapBytes ? starMap.size : kStarMapBytes;
+  for (uint32_t x = 0; x < kStarMapSize; ++x) {
+    for (uint32_t index = x; index < cells; index += kStarMapSize) {
+      const uint8_t tile = static_cast<uint8_t>(starMap.cells[index] - 20);
       if (!IsPlanetTile(tile)) continue;
       starMap.planets[starMap.planetCount++] = {static_cast<uint16_t>(tile - 29), static_cast<uint16_t>(x),
-                                                static_cast<uint16_t>(y)};
+                                                static_cast<uint16_t>(index / kStarMapSize)};
       if (starMap.planetCount == kMaxPlanetCells) return;
     }
   }

@@ -17,6 +17,7 @@ const BackendFunctions* backend = &headlessBackend;
 Backend activeBackend = Backend::Headless;
 bool started = false;
 bool quitTaken = false;
+uint32_t buttonPresses[3] = {};
 
 }  // namespace
 
@@ -26,6 +27,7 @@ void Start(const Options& options) {
   backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
   messageQueue.Clear();
   quitTaken = false;
+  for (uint32_t& presses : buttonPresses) presses = 0;
   displayPages = DisplayPages{};
   backend->start(options);
   StartAudio(options);
@@ -132,6 +134,8 @@ bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foregrou
 
 void GetPointer(int* x, int* y) { backend->getPointer(x, y); }
 bool ButtonDown(MouseButton button) { return backend->buttonDown(button); }
+uint32_t ButtonPresses(MouseButton button) { return buttonPresses[static_cast<int>(button)]; }
+void NoteButtonPress(MouseButton button) { ++buttonPresses[static_cast<int>(button)]; }
 uint32_t Milliseconds() { return backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------

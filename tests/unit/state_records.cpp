@@ -2,6 +2,7 @@
 
 #include "audio/audio_flags.h"
 #include "campaign/campaign.h"
+#include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
@@ -20,6 +21,7 @@
 void ResetStateRecords() {
   CloseEditorLevel();  // the editor's background picture too
 
+  ResetInput();
   screen = ScreenFlags{};
   press = PressState{};
   windowSettings = WindowSettings{};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/start_up.h"
+#include "core/input.h"
 #include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
@@ -64,4 +65,9 @@ ImageAsset PictureView(const ImageAsset& picture) {
   view.byteSize = picture.byteSize;
   view.drawMode = picture.drawMode;
   return view;
+}
+
+void SetTestButton(platform::MouseButton button, bool down) {
+  InputLooked();
+  platform::headless::SetButton(button, down);
 }

@@ -93,7 +93,7 @@ class ShopTest : public ::testing::Test {
     while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   }
   static void Pointer(int x, int y) { platform::headless::SetPointer(x, y); }
-  static void Button(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }
+  static void Button(bool down) { SetTestButton(platform::MouseButton::Left, down); }
 
   // One shop frame on a back buffer cleared to index 0, so what is shown afterwards is
   // only what this frame drew.

@@ -3,6 +3,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
 #include "platform/headless_control.h"
+#include "test_support.h"
 #include "ui/dialog.h"
 
 namespace editortest {
@@ -13,7 +14,7 @@ class EditorControlsTest : public EditorTest {
   // Calls the controls as the editor frame does, with the button held or not.
   static void Controls(int x, int y, bool down) {
     platform::headless::SetPointer(x, y);
-    platform::headless::SetButton(platform::MouseButton::Left, down);
+    SetTestButton(platform::MouseButton::Left, down);
     EditorControls(static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
 };

@@ -52,7 +52,7 @@ void EditorTest::SetUp() {
   while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetStateRecords();
   KeyState.fill(0);
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
   for (int n = 1; n <= 16; ++n) folder.Write(LevelMapFile(n).c_str(), LevelBytes());
@@ -73,7 +73,7 @@ void EditorTest::TearDown() {
   tileImages = std::move(savedTiles_);
   starTiles = std::move(savedStarTiles_);
   KeyState.fill(0);
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
   StopHeadlessForTest();
 }
 
@@ -88,7 +88,7 @@ void EditorTest::EnterEditor(uint16_t level) {
 
 void EditorTest::Frame(int x, int y, bool down) {
   platform::headless::SetPointer(x, y);
-  platform::headless::SetButton(platform::MouseButton::Left, down);
+  SetTestButton(platform::MouseButton::Left, down);
   LevelEditorFrame();
 }
 

@@ -41,7 +41,7 @@ inline uint8_t CanvasPixel(const Canvas* c, int x, int y) { return c->pixels[y *
 inline uint8_t CanvasPixel(const CanvasOwner& c, int x, int y) { return CanvasPixel(c.get(), x, y); }
 
 inline void MouseAt(int x, int y) { platform::headless::SetPointer(x, y); }
-inline void MouseButton(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }
+inline void MouseButton(bool down) { SetTestButton(platform::MouseButton::Left, down); }
 
 // One frame of the window system as PresentFrame runs it.
 inline void DialogFrame() {

@@ -6,6 +6,7 @@
 #include "core/screen_state.h"
 #include "gfx/asset_table.h"
 #include "gfx/colour_tables.h"
+#include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/settings_state.h"
 #include "ui/window_font.h"
@@ -364,9 +365,9 @@ TEST_F(ScreenClickTest, AClickOnADialogNeverReachesTheScreenBehindIt) {
   MouseButton(false);
   MouseAt(400, 300);
   for (platform::MouseButton b : {platform::MouseButton::Right, platform::MouseButton::Middle}) {
-    platform::headless::SetButton(b, true);
+    SetTestButton(b, true);
     EXPECT_TRUE(ScreenClicked());
-    platform::headless::SetButton(b, false);
+    SetTestButton(b, false);
   }
 }
 
