@@ -19,9 +19,9 @@
 #include "game/saved_game.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
+#include "screens/load_game.h"
 #include "screens/mission_dialog.h"
 #include "screens/planet_screen.h"
-#include "screens/load_game.h"
 #include "screens/save_dialogs.h"
 #include "screens/shop.h"
 #include "support.h"
@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadGame(1);
   const bool loaded = !messageOpen;
   if (loaded) {
-    if (screen.screenState != kScreenPlanet || currentPlanet >= kCampaignPlanets || missionIndex >= kCampaignPlanets)
+    if (screen.screenState != kScreenPlanet || campaign.currentPlanet >= kCampaignPlanets ||
+        campaign.missionIndex >= kCampaignPlanets)
       std::abort();
     SavedGameRecord expected{};
     std::memcpy(expected.data(), data, kSavedGameSize);
@@ -81,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected[kSaveEquipment + 14] = 0xEF;
     expected[kSaveEquipment + 15] = 0xBE;
     // A mission held on a planet already rescued is dropped on loading.
-    if (missionPlanet->done != 0) {
-      if (missionActive != 0) std::abort();
+    if (campaign.missionPlanet->done != 0) {
+      if (campaign.missionActive != 0) std::abort();
       expected[kSaveMissionActive] = 0;
     }
     if (MakeSavedGameRecord() != expected) std::abort();
@@ -103,6 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DrawDialogs();
   while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetCampaign();
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   return 0;
 }

@@ -61,11 +61,11 @@ void AcceptMission(Dialog* dialog) {
       CloseDialog(dialog);
       return;
     }
-    missionPlanet = &planetTable[m];
-    missionIndex = m;
-    missionActive = 1;
+    campaign.missionPlanet = &planetTable[m];
+    campaign.missionIndex = m;
+    campaign.missionActive = 1;
     // In arcade mode there is no flight to the planet: the ship is there at once.
-    if (screen.gameMode == kArcadeMode) currentPlanet = m;
+    if (screen.gameMode == kArcadeMode) campaign.currentPlanet = m;
   }
   CloseDialog(dialog);
 }

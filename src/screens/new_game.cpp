@@ -59,13 +59,13 @@ void StartNewGame(Dialog* dialog) {
   // Space flight mode starts with the star map flight; in arcade mode the dispatcher turns
   // this into the planet screen.
   screen.screenState = kScreenStarFlight;
-  if (screen.gameMode == kArcadeMode) currentPlanet = 0;
+  if (screen.gameMode == kArcadeMode) campaign.currentPlanet = 0;
   else flight.flightHintShown = 0;
 
   levelMap.row = 255;
   levelMap.pixel = 0;
   flight.mapScrolling = 1;
-  missionActive = 1;
+  campaign.missionActive = 1;
   player.score = 0;
   if (playerShip != nullptr) playerShip->angle = 0;
   player.playerX = kMissionStartX;

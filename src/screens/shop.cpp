@@ -32,8 +32,9 @@ bool OverOfferPlace(int i, int x, int y) { return OfferDropBox(i).Contains(x, y)
 // A planet's row of the stock; none for an index outside the table, whose shop then offers
 // nothing and keeps nothing.
 PlanetStock::value_type* StockOf(int planet) {
-  return planet >= 0 && static_cast<size_t>(planet) < planetStock.size() ? &planetStock[static_cast<size_t>(planet)]
-                                                                         : nullptr;
+  return planet >= 0 && static_cast<size_t>(planet) < campaign.planetStock.size()
+             ? &campaign.planetStock[static_cast<size_t>(planet)]
+             : nullptr;
 }
 
 // The offer goes back to the planet it was taken from, wherever the ship is meanwhile, so
@@ -51,7 +52,7 @@ void Enter() {
   shop.shopPressActive = ScreenClicked() ? 1 : 0;
   shop.draggedItem = 0;
   shop.dropTargetSlot = -1;
-  shop.shopPlanet = static_cast<int16_t>(currentPlanet);
+  shop.shopPlanet = static_cast<int16_t>(campaign.currentPlanet);
   if (const auto* row = StockOf(shop.shopPlanet)) shop.shopOffer = *row;
   else shop.shopOffer.fill(kItemEmpty);
 }

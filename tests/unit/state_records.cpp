@@ -1,6 +1,7 @@
 #include "state_records.h"
 
 #include "audio/audio_flags.h"
+#include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
@@ -35,6 +36,7 @@ void ResetStateRecords() {
   spawnTally = SpawnTally{};
   levelMap = LevelMap{};
   starMap = StarMap{};
+  campaign = CampaignState{};
   shop = ShopState{};
   newGameChoice = NewGameChoice{};
   cockpit = CockpitState{};

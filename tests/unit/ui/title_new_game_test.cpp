@@ -63,7 +63,7 @@ class NewGameTest : public titletest::TitleTest {
     levelMap.row = 12;
     levelMap.pixel = 36;
     flight.mapScrolling = 0;
-    missionActive = 0;
+    campaign.missionActive = 0;
     starMap.viewX = 5;
     starMap.viewY = 6;
     starMap.pixelX = 40;
@@ -71,11 +71,11 @@ class NewGameTest : public titletest::TitleTest {
     shipControl.starSpeed = 8;
     flight.flightStarted = 1;
     flight.flightHintShown = 1;
-    currentPlanet = 9;
+    campaign.currentPlanet = 9;
     for (Planet& planet : planetTable) planet.done = 1;
-    planetStock[3][2] = 0;
-    missionPlanet = &planetTable[6];
-    missionIndex = 6;
+    campaign.planetStock[3][2] = 0;
+    campaign.missionPlanet = &planetTable[6];
+    campaign.missionIndex = 6;
     AppendObject(NewObject(), enemyList);
     AppendObject(NewObject(), effectList);
   }
@@ -198,16 +198,16 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(flight.mapScrolling, 1);
-  EXPECT_EQ(missionActive, 1);
+  EXPECT_EQ(campaign.missionActive, 1);
   EXPECT_EQ(starMap.viewX, kNewGameViewX);
   EXPECT_EQ(starMap.viewY, kNewGameViewY);
 
   // The campaign from its start: nothing rescued, the mission on the first planet, the
   // shops stocked as at the beginning.
   for (const Planet& planet : planetTable) EXPECT_EQ(planet.done, 0);
-  EXPECT_EQ(missionPlanet, &planetTable[0]);
-  EXPECT_EQ(missionIndex, 0);
-  EXPECT_EQ(planetStock, planetStockTemplate);
+  EXPECT_EQ(campaign.missionPlanet, &planetTable[0]);
+  EXPECT_EQ(campaign.missionIndex, 0);
+  EXPECT_EQ(campaign.planetStock, planetStockTemplate);
   EXPECT_STREQ(planetTable[0].name, "Regulus");
 
   // The planets of the star map, column by column.
@@ -232,7 +232,7 @@ TEST_F(NewGameTest, TheModeDecidesBetweenTheFirstPlanetAndTheFlightHint) {
   Dialog* dialog = OpenDialog();
   newGameChoice.gameMode = kArcadeMode;
   StartNewGame(dialog);
-  EXPECT_EQ(currentPlanet, 0);
+  EXPECT_EQ(campaign.currentPlanet, 0);
   EXPECT_EQ(flight.flightHintShown, 1);
   EXPECT_EQ(screen.gameMode, kArcadeMode);
 
@@ -240,7 +240,7 @@ TEST_F(NewGameTest, TheModeDecidesBetweenTheFirstPlanetAndTheFlightHint) {
   dialog = OpenDialog();
   newGameChoice.gameMode = kSpaceFlightMode;
   StartNewGame(dialog);
-  EXPECT_EQ(currentPlanet, 9);  // the ship is wherever docking puts it
+  EXPECT_EQ(campaign.currentPlanet, 9);  // the ship is wherever docking puts it
   EXPECT_EQ(flight.flightHintShown, 0);
   EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
 }
