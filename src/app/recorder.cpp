@@ -34,6 +34,7 @@ struct Recorder {
   int pointerX = 0;  // what the recording has said so far
   int pointerY = 0;
   bool buttons[3] = {};
+  uint32_t presses[3] = {};
   TickRun run;
   Pending pending = Pending::None;
   uint32_t pendingClock = 0;
@@ -109,10 +110,20 @@ void WriteInputChanges() {
   }
   static const char* const kButtonNames[] = {"left", "right", "middle"};
   for (int i = 0; i < 3; ++i) {
-    bool down = platform::ButtonDown(static_cast<platform::MouseButton>(i));
-    if (down == recorder.buttons[i]) continue;
-    WriteLine(std::string("button ") + (down ? "down " : "up ") + kButtonNames[i]);
-    recorder.buttons[i] = down;
+    const auto button = static_cast<platform::MouseButton>(i);
+    const bool down = platform::ButtonDown(button);
+    const uint32_t presses = platform::ButtonPresses(button);
+    auto say = [&](bool press) {
+      WriteLine(std::string("button ") + (press ? "down " : "up ") + kButtonNames[i]);
+      recorder.buttons[i] = press;
+    };
+    // Every press since the last message, a quick tap that is over already too.
+    for (uint32_t n = recorder.presses[i]; n != presses; ++n) {
+      if (recorder.buttons[i]) say(false);
+      say(true);
+    }
+    recorder.presses[i] = presses;
+    if (down != recorder.buttons[i]) say(down);
   }
 }
 

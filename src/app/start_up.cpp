@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/data_set_check.h"
 #include "app/load_all_assets.h"
+#include "app/stale_files.h"
 #include "app/window_proc.h"
 #include "core/input.h"
 #include "core/screen_state.h"
+#include "formats/screen_box.h"
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
@@ -94,7 +97,7 @@ bool InitDisplay() {
   directDraw = true;
   result = platform::DisplaySetExclusive();
   if (result != platform::kDisplayOk) return FailDisplay(result);
-  result = platform::DisplaySetMode(640, 480, 8);
+  result = platform::DisplaySetMode(kScreenWidth, kScreenHeight, 8);
   if (result != platform::kDisplayOk) return FailDisplay(result);
   result = platform::DisplayCreatePrimary();
   if (result != platform::kDisplayOk) return FailDisplay(result);
@@ -116,9 +119,11 @@ bool InitDisplay() {
 }
 
 int WinMain() {
-  KeyState.fill(0);
+  ResetInput();
   if (!InitDisplay()) return 0;
+  RemoveStaleTemporaries();
   LoadAllAssets();
+  ReportDataSetProblems();
   uint32_t pitch = 0;
   if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
   screen.screenState = kScreenTitle;

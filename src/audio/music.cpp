@@ -2,16 +2,16 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "platform/audio.h"
 
 namespace {
 
 constexpr std::array<const char*, 16> kLevelMusic = {
-    "Data/Music/ChaosWar.mid", "Data/Music/RiverRac.mid", "Data/Music/Justice.mid",  "Data/Music/FineDay.mid",
-    "Data/Music/TheHunt.mid",  "Data/Music/HighSpir.mid", "Data/Music/Justice.mid",  "Data/Music/FineDay.mid",
-    "Data/Music/MySite.mid",   "Data/Music/RiverRac.mid", "Data/Music/ChaosWar.mid", "Data/Music/HighSpir.mid",
-    "Data/Music/Justice.mid",  "Data/Music/MySite.mid",   "Data/Music/TheHunt.mid",  "Data/Music/ChaosWar.mid",
+    kChaosWarMusic, kRiverRacMusic, kJusticeMusic, kFineDayMusic,  kTheHuntMusic,  kHighSpirMusic,
+    kJusticeMusic,  kFineDayMusic,  kMySiteMusic,  kRiverRacMusic, kChaosWarMusic, kHighSpirMusic,
+    kJusticeMusic,  kMySiteMusic,   kTheHuntMusic, kChaosWarMusic,
 };
 
 constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
@@ -19,7 +19,8 @@ constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
 }  // namespace
 
 void PlayMusic(const char* fileName) {
-  if (!audioFlags.musicEnabled) return;
+  audioFlags.musicPiece = fileName != nullptr ? fileName : "";
+  if (!audioFlags.musicEnabled || fileName == nullptr) return;
   if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
   char open[256];
   const int length = std::snprintf(open, sizeof open, "open %s type sequencer alias MUSIC", fileName);
@@ -34,6 +35,12 @@ void PlayMusic(const char* fileName) {
 void StopMusic() {
   if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
   audioFlags.musicPlaying = 0;
+}
+
+void ResumeMusic() {
+  if (audioFlags.musicPiece.empty()) return;
+  const std::string piece = audioFlags.musicPiece;
+  PlayMusic(piece.c_str());
 }
 
 void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }

@@ -18,6 +18,7 @@ const BackendFunctions* backend = &headlessBackend;
 Backend activeBackend = Backend::Headless;
 bool started = false;
 bool quitTaken = false;
+uint32_t buttonPresses[3] = {};
 
 // What the game reads between two messages while a watcher records it (real backends only).
 struct HeldInput {
@@ -28,6 +29,7 @@ struct HeldInput {
   int pointerX = 0;
   int pointerY = 0;
   bool buttons[3] = {};
+  uint32_t presses[3] = {};
 };
 HeldInput held;
 
@@ -35,7 +37,10 @@ void HoldInput(const Message& message) {
   if (!held.holding) return;
   if (message.type == MessageType::Timer) held.clock = backend->milliseconds() - held.clockStart;
   backend->getPointer(&held.pointerX, &held.pointerY);
-  for (int i = 0; i < 3; ++i) held.buttons[i] = backend->buttonDown(static_cast<MouseButton>(i));
+  for (int i = 0; i < 3; ++i) {
+    held.buttons[i] = backend->buttonDown(static_cast<MouseButton>(i));
+    held.presses[i] = buttonPresses[i];
+  }
 }
 
 }  // namespace
@@ -53,6 +58,7 @@ void Start(const Options& options) {
   backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
   messageQueue.Clear();
   quitTaken = false;
+  for (uint32_t& presses : buttonPresses) presses = 0;
   displayPages = DisplayPages{};
   held = HeldInput{};
   backend->start(options);
@@ -172,6 +178,10 @@ void GetPointer(int* x, int* y) {
 bool ButtonDown(MouseButton button) {
   return held.holding ? held.buttons[static_cast<int>(button)] : backend->buttonDown(button);
 }
+uint32_t ButtonPresses(MouseButton button) {
+  return held.holding ? held.presses[static_cast<int>(button)] : buttonPresses[static_cast<int>(button)];
+}
+void NoteButtonPress(MouseButton button) { ++buttonPresses[static_cast<int>(button)]; }
 uint32_t Milliseconds() { return held.holding ? held.clock : backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------

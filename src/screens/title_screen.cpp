@@ -27,11 +27,21 @@ void ContinueArea() {
 
 void QuitArea() { screen.screenState = kScreenQuit; }
 
+// The windows whose buttons act on the title's state go with it; a message box stays until
+// its "Ok!".
+void CloseTitleDialogs() {
+  CloseDialogWithFlag(&newGameDialogOpen);
+  CloseDialogWithFlag(&settingsDialogOpen);
+  CloseDialogWithFlag(&creditsOpen);
+  CloseDialogWithFlag(&editor.levelSelectOpen);
+  CloseDialogWithFlag(&saveDialogOpen);
+}
+
 void ClearScreen() {
-  if (!LockFrame()) return;
+  FrameLock lock;
+  if (!lock.locked) return;
   for (int y = 0; y < screenTarget.height; ++y)
     std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, screenTarget.width);
-  UnlockFrame();
 }
 
 }  // namespace
@@ -74,5 +84,6 @@ void TitleScreenFrame() {
   if (screen.screenState != kScreenTitle) {
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
+    CloseTitleDialogs();
   }
 }

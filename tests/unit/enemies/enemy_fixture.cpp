@@ -6,6 +6,7 @@
 
 #include "core/game_random.h"
 #include "enemies/spawn.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
@@ -62,9 +63,9 @@ void EnemyTest::SetUp() {
   scratch_ = pattern;
   std::filesystem::current_path(scratch_);
 
-  oldEnemyImages_ = enemyImages;
-  oldShot_ = enemyShotImage;
-  oldRocket_ = enemyRocketImage;
+  oldEnemyImages_ = std::exchange(enemyImages, {});
+  oldShot_ = std::exchange(enemyShotImage, {});
+  oldRocket_ = std::exchange(enemyRocketImage, {});
   for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
   Geometry(enemyImages[8], 32, 32, 2);
   Geometry(enemyImages[9], 32, 32, 2);
@@ -89,8 +90,7 @@ void EnemyTest::SetUp() {
   oldRandom_ = gameRandomState;
   SeedGameRandom(1);
 
-  oldPaths_ = pathTable;
-  pathTable = {};
+  oldPaths_ = std::exchange(pathTable, {});
   oldPathCount_ = pathCount;
   pathCount = 0;
 }
@@ -98,13 +98,12 @@ void EnemyTest::SetUp() {
 void EnemyTest::TearDown() {
   ClearObjectList(TestEnemyList());
   enemyList = oldEnemyList_;
-  enemyImages = oldEnemyImages_;
-  enemyShotImage = oldShot_;
-  enemyRocketImage = oldRocket_;
+  enemyImages = std::move(oldEnemyImages_);
+  enemyShotImage = std::move(oldShot_);
+  enemyRocketImage = std::move(oldRocket_);
   gameRandomState = oldRandom_;
 
-  for (DataBlob& blob : pathTable) FreeDataBlob(blob);
-  pathTable = oldPaths_;
+  pathTable = std::move(oldPaths_);
   pathCount = oldPathCount_;
   ResetStateRecords();
 
@@ -121,7 +120,7 @@ void EnemyTest::WriteDataFile(const std::string& name, const Bytes& bytes) {
 }
 
 void EnemyTest::LoadScript(const Bytes& bytes) {
-  WriteDataFile("Data/ABD/01.abd", bytes);
+  WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   LoadWaveScript(1);
 }
 

@@ -5,6 +5,7 @@
 #include "enemies/enemy_catalogue.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 #include "game/mission_frame.h"
 
@@ -142,9 +143,9 @@ TEST_F(WaveScriptTest, ScriptsWithNoInstructionsAreDoneAtOnce) {
 TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
   const Bytes spawner = ScriptOf({kSpawn, 1, 1, kStepEnd});
   // A level number outside 1 to 16 reads no file at all, not even one named after it.
-  WriteDataFile("Data/ABD/00.abd", spawner);
-  WriteDataFile("Data/ABD/17.abd", spawner);
-  WriteDataFile("Data/ABD/-1.abd", spawner);
+  WriteDataFile(WaveScriptFile(0).c_str(), spawner);
+  WriteDataFile(WaveScriptFile(17).c_str(), spawner);
+  WriteDataFile(WaveScriptFile(-1).c_str(), spawner);
   for (const int16_t level : {int16_t{0}, int16_t{17}, int16_t{-1}, int16_t{2}}) {  // 02.abd is missing
     waves.waveScriptDone = 0;
     LoadWaveScript(level);
@@ -152,7 +153,7 @@ TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 0u) << "level " << level;
   }
-  WriteDataFile("Data/ABD/16.abd", spawner);
+  WriteDataFile(WaveScriptFile(16).c_str(), spawner);
   LoadWaveScript(16);
   RunWaveScript();
   EXPECT_EQ(EnemyCount(), 1u);
@@ -328,6 +329,37 @@ TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
   EXPECT_EQ(EnemyCount(), 0u);
   EXPECT_TRUE(waves.waveScriptDone);
   FreeWaveScript();  // twice is harmless
+}
+
+}  // namespace
+}  // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScript) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool whole;
+  };
+  Bytes trailing = ScriptOf({kSpawn, 1, 5, kScriptEnd});
+  trailing.push_back(0x77);  // after the end nothing is read
+  Bytes cutPair = ScriptOf({kSpawn, 1, 5, kScriptEnd});
+  cutPair.pop_back();
+  const Case cases[] = {
+      {"an end of the script after spawns", ScriptOf({kSpawn, 1, 5, kStepEnd, kPlace, 22, 0, 0, kScriptEnd}), true},
+      {"only the end of the script", ScriptOf({kScriptEnd}), true},
+      {"bytes after the end", trailing, true},
+      {"a skip of seven words then the end", ScriptOf({kSkip7, 1, 2, 3, 4, 5, 6, 7, kScriptEnd}), true},
+      {"no end of the script", ScriptOf({kSpawn, 1, 5, kStepEnd, kStepEnd253}), false},
+      {"the end mark cut in half", cutPair, false},
+      {"words running past the end", ScriptOf({kStepEnd, kSpawn, 1}), false},
+      {"the header alone", ScriptOf({}), false},
+      {"shorter than the header", Bytes{'W', 'A'}, false},
+      {"empty", Bytes{}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WaveScriptWhole(c.file), c.whole) << c.what;
 }
 
 }  // namespace

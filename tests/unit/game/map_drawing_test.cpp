@@ -2,6 +2,7 @@
 // outside the tile pictures shows.
 #include <gtest/gtest.h>
 
+#include "formats/data_files.h"
 #include "game/level_map.h"
 #include "game/star_map.h"
 #include "game_test_support.h"
@@ -18,17 +19,15 @@ class MapDrawingTest : public GameCoreTest {
   void SetUp() override {
     GameCoreTest::SetUp();
     // Every pixel of frame f has index f, so a pixel tells the frame drawn there.
-    savedTiles = tileImages;
-    savedStars = starTiles;
-    tileImages = tiles.asset;
-    starTiles = stars.asset;
+    savedTiles = std::exchange(tileImages, PictureView(tiles.asset));
+    savedStars = std::exchange(starTiles, PictureView(stars.asset));
     screenTarget.width = 512;
     screenTarget.height = 448;
     FillBackBuffer(kUntouched);
   }
   void TearDown() override {
-    tileImages = savedTiles;
-    starTiles = savedStars;
+    tileImages = std::move(savedTiles);
+    starTiles = std::move(savedStars);
     GameCoreTest::TearDown();
   }
   static void SetCell(int row, int column, uint8_t byte) {
@@ -89,7 +88,7 @@ TEST_F(MapDrawingTest, StarViewCellsAndOffsets) {
   std::vector<uint8_t> map(kStarMapBytes, TileByteOfFrame(1));
   map[StarMapIndex(100 + 1, 50 + 1)] = TileByteOfFrame(31);  // at column 1, row 1 of the view
   map[StarMapIndex(100 + 2, 50 + 1)] = 5;                    // a byte below the star tiles
-  folder.Write("Data/Other/StarMap.dat", map);
+  folder.Write(kStarMapFile, map);
   LoadStarMap();
   starMap.viewX = 100;
   starMap.viewY = 50;

@@ -13,6 +13,7 @@
 #include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/moving_text.h"
 #include "game/object_list.h"
@@ -39,7 +40,7 @@ class StarFlightTest : public FightTest {
     SetObjectPosition(playerShip, kStarShipX, kStarShipY);
   }
   void TearDown() override {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     FightTest::TearDown();
   }
   static void Tick(uint32_t ms) {
@@ -50,7 +51,7 @@ class StarFlightTest : public FightTest {
   void WriteStarMapWithPlanet(int x, int y, uint8_t planetIndex) {
     std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
     map[StarMapIndex(x, y)] = static_cast<uint8_t>(TileByteOfNumber(kFirstPlanetTile + planetIndex));
-    WriteDataFile("Data/Other/StarMap.dat", map);
+    WriteDataFile(kStarMapFile, map);
     LoadStarMap();
   }
 };
@@ -85,7 +86,7 @@ TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
   Tick(30);
   KeyState[kKeyL] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
-  EXPECT_EQ(currentPlanet, 6);
+  EXPECT_EQ(campaign.currentPlanet, 6);
   EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
@@ -122,8 +123,7 @@ TEST_F(StarFlightTest, EnemiesAppearAtRandomNowAndThen) {
 TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScore) {
   // A font whose every glyph is flat colour 100 + frame - 1.
   TestPicture font(16, 16, 96, 255, 100);
-  const ImageAsset saved = largeFont;
-  largeFont = font.asset;
+  ImageAsset saved = std::exchange(largeFont, PictureView(font.asset));
   player.score = 65536 + 7;
   starMap.viewX = 251;
   starMap.viewY = 8;
@@ -134,7 +134,7 @@ TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScor
   EXPECT_EQ(std::string() + glyphAt(0, 428) + glyphAt(16, 428), "12");
   EXPECT_EQ(glyphAt(400, 408), '7');
   EXPECT_NE(glyphAt(416, 408), '7');
-  largeFont = saved;
+  largeFont = std::move(saved);
 }
 
 TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {

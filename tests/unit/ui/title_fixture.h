@@ -13,6 +13,7 @@
 #include "game/player_ship.h"
 #include "gfx/asset_table.h"
 #include "gfx/image_asset.h"
+#include "screens/new_game.h"
 #include "screens/title_screen.h"
 #include "ui/dialog.h"
 #include "ui_fixture.h"
@@ -22,12 +23,12 @@ namespace titletest {
 // Titles of the open dialogs, in list order.
 inline std::vector<std::string> OpenTitles() {
   std::vector<std::string> titles;
-  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) titles.push_back(d->title);
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) titles.push_back(d->title);
   return titles;
 }
 
 inline Dialog* FindDialog(const std::string& title) {
-  for (Dialog* d = openDialogs; d != nullptr; d = d->next)
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
     if (title == d->title) return d;
   return nullptr;
 }

@@ -115,7 +115,7 @@ TEST_F(TitleScreenTest, TheAreasOpenTheirWindowsOnceEach) {
     const char* title;
   } cases[] = {{100, 330, "Start New Game"}, {500, 330, "Ion Tempest Settings"}, {560, 380, "Credits"}};
   for (const Case& c : cases) {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     uitest::MouseAt(c.x, c.y);
     uitest::MouseButton(true);
     for (int frame = 0; frame < 5; ++frame) TitleScreenFrame();
@@ -131,12 +131,12 @@ TEST_F(TitleScreenTest, ANewGameClickWhileItsDialogIsOpenKeepsTheChoice) {
   ASSERT_NE(dialog, nullptr);
   titletest::ClickItem(dialog, 10, 58);   // "Hard"
   titletest::ClickItem(dialog, 120, 44);  // "Space Flight Mode"
-  ASSERT_EQ(difficulty, kHard);
-  ASSERT_EQ(screen.gameMode, kSpaceFlightMode);
+  ASSERT_EQ(newGameChoice.difficulty, kHard);
+  ASSERT_EQ(newGameChoice.gameMode, kSpaceFlightMode);
 
   ClickTitle(20, 340);  // the new-game area, beside the dialog
-  EXPECT_EQ(difficulty, kHard);
-  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
+  EXPECT_EQ(newGameChoice.difficulty, kHard);
+  EXPECT_EQ(newGameChoice.gameMode, kSpaceFlightMode);
   EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
 }
 
@@ -149,7 +149,7 @@ TEST_F(TitleScreenTest, AClickOnADialogOverAnAreaIsNotTheAreas) {
   EXPECT_EQ(OpenTitles(), (Titles{"Start New Game", "Ion Tempest Settings"}));
 
   // The credits window covers the quit area up to x 511; beside it the area acts.
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   OpenCredits();
   ClickTitle(500, 430);
   EXPECT_EQ(screen.screenState, kScreenTitle);
