@@ -25,6 +25,16 @@ TEST(CommandLine, PlayOptions) {
   EXPECT_EQ(line.root, "run");
 }
 
+TEST(CommandLine, RecordGoesWithEitherBackend) {
+  CommandLine line = Parse({"--windowed", "--record", "game.kst"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.recordPath, "game.kst");
+  line = Parse({"--headless", "--script", "a.kst", "--record", "b.kst"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.recordPath, "b.kst");
+  EXPECT_FALSE(Parse({"--record"}).error.empty());
+}
+
 TEST(CommandLine, HeadlessOptions) {
   CommandLine line = Parse({"--headless", "--script", "a.kst", "--trace", "t.txt", "--tick-ms", "40", "--fault",
                             "display-mode", "--fault", "no-sound", "--fault", "no-music"});
