@@ -64,7 +64,7 @@ void Observe(const ScriptCommand& command) {
       break;
     }
     case ScriptOp::State: {
-      std::ofstream out(command.text, std::ios::trunc);
+      std::ofstream out(command.text, std::ios::trunc | std::ios::binary);
       for (const RunnerStateName& entry : RunnerStateNames()) {
         std::string value = entry.value();
         out << entry.name << (value.empty() ? "" : " ") << value << '\n';

@@ -1,13 +1,11 @@
 // Reading and writing the slot files. A slot is the player's data: it is replaced whole by
 // renaming a finished file over it, never truncated and written in place.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
 #include "campaign/saved_game.h"
 #include "gfx/whole_file.h"
+#include "platform/file_sync.h"
 #include "platform/platform.h"
 
 namespace {
@@ -24,18 +22,9 @@ bool WriteFileDurably(const char* name, const SavedGameRecord& record) {
   std::FILE* file = std::fopen(name, "wb");
   if (file == nullptr) return false;
   bool ok = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = ok && fsync(fileno(file)) == 0;
+  ok = platform::SyncFileToDisk(file) && ok;
   ok = std::fclose(file) == 0 && ok;
   return ok;
-}
-
-// The rename itself reaches the disk once the folder is synced.
-void SyncFolder(const char* folder) {
-  int fd = open(folder, O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
 }
 
 }  // namespace
@@ -53,11 +42,12 @@ bool WriteSlotFile(int slot, const SavedGameRecord& record) {
   const char* name = SlotFileName(slot);
   if (name == nullptr) return false;
   const std::string temporary = std::string(name) + ".new";
-  if (!WriteFileDurably(temporary.c_str(), record) || std::rename(temporary.c_str(), name) != 0) {
+  if (!WriteFileDurably(temporary.c_str(), record) || !platform::RenameReplacing(temporary.c_str(), name)) {
     std::remove(temporary.c_str());
     return false;
   }
-  SyncFolder(kSlotFolder);
+  // The rename itself reaches the disk once the folder is synced.
+  platform::SyncFolderToDisk(kSlotFolder);
   platform::Trace(std::string("write ") + name + " " + std::to_string(record.size()));
   return true;
 }

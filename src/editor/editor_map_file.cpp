@@ -5,6 +5,7 @@
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/whole_file.h"
+#include "platform/file_sync.h"
 #include "platform/platform.h"
 
 namespace {
@@ -96,7 +97,7 @@ bool SaveEditorLevel() {
   if (length < 0 || static_cast<unsigned long>(length) > editorMapSize) return false;
   const std::string temporary = std::string(name) + ".tmp";
   if (!WriteNewFile(temporary, editorMap, static_cast<size_t>(length))) return false;
-  if (std::rename(temporary.c_str(), name) != 0) {
+  if (!platform::RenameReplacing(temporary.c_str(), name)) {
     std::remove(temporary.c_str());
     return false;
   }

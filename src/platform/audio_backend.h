@@ -56,6 +56,12 @@ struct AudioBackendOps {
 };
 
 extern const AudioBackendOps sdlAudioOps;
+extern const AudioBackendOps win32AudioOps;
+#ifdef _WIN32
+inline const AudioBackendOps& windowAudioOps = win32AudioOps;
+#else
+inline const AudioBackendOps& windowAudioOps = sdlAudioOps;
+#endif
 extern const AudioBackendOps headlessAudioOps;
 
 // The options Start() handed over.

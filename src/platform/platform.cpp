@@ -9,6 +9,9 @@
 #include "platform/display_pages.h"
 #include "platform/message_queue.h"
 #include "platform/system_font.h"
+#ifdef _WIN32
+#include "platform/win32/win32_debug.h"
+#endif
 
 namespace platform {
 namespace {
@@ -23,7 +26,7 @@ bool quitTaken = false;
 void Start(const Options& options) {
   if (started) Shutdown();
   activeBackend = options.backend;
-  backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
+  backend = options.backend == Backend::Headless ? &headlessBackend : &windowBackend;
   messageQueue.Clear();
   quitTaken = false;
   displayPages = DisplayPages{};
@@ -138,6 +141,11 @@ uint32_t Milliseconds() { return backend->milliseconds(); }
 
 void ShowMessageBox(const char* caption, const char* text) { backend->showMessageBox(caption, text); }
 
-void DebugOutput(const char* text) { std::fputs(text, stderr); }
+void DebugOutput(const char* text) {
+#ifdef _WIN32
+  win32::WriteDebugText(text);  // for a debugger, as the program always did on Windows
+#endif
+  std::fputs(text, stderr);
+}
 
 }  // namespace platform

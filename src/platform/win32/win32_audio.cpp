@@ -1,0 +1,239 @@
+// The Win32 backend's sound and music. Effects: one waveOut stream at 44.1 kHz, 16-bit
+// stereo, into which a thread of our own mixes every sounding buffer (each buffer is one
+// channel, so playing it again starts it over). Music: the system's MIDI sequencer through
+// MCI, with the same open / play from 0 notify / close the game sends; its notice reaches
+// the game window as MM_MCINOTIFY. Without a wave or MIDI device everything stays silent.
+#include <mmsystem.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio_backend.h"
+#include "platform/win32/win32_backend.h"
+
+namespace platform {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBlockFrames = 512;  // about 12 ms; four of them queued
+constexpr int kBlocks = 4;
+
+struct Voice {
+  std::vector<int16_t> frames;  // interleaved stereo at kRate
+  size_t position = 0;          // in samples (two a frame)
+  bool sounding = false;
+};
+
+struct Output {
+  HWAVEOUT device = nullptr;
+  HANDLE blockDone = nullptr;
+  std::array<WAVEHDR, kBlocks> headers{};
+  std::array<std::array<int16_t, kBlockFrames * 2>, kBlocks> blocks{};
+  std::thread mixer;
+  std::atomic<bool> stopping{false};
+  std::mutex mutex;            // guards voices and every Voice
+  std::vector<Voice*> voices;  // one per sound buffer
+};
+
+Output* output = nullptr;
+
+void Mix(Output& out, int16_t* block) {
+  std::array<int32_t, kBlockFrames * 2> sum{};
+  {
+    std::lock_guard<std::mutex> lock(out.mutex);
+    for (Voice* voice : out.voices) {
+      if (!voice->sounding) continue;
+      const size_t count = std::min(sum.size(), voice->frames.size() - voice->position);
+      for (size_t i = 0; i < count; ++i) sum[i] += voice->frames[voice->position + i];
+      voice->position += count;
+      if (voice->position >= voice->frames.size()) voice->sounding = false;
+    }
+  }
+  for (size_t i = 0; i < sum.size(); ++i) block[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
+}
+
+void RunMixer(Output* out) {
+  while (!out->stopping) {
+    for (WAVEHDR& header : out->headers) {
+      if (!(header.dwFlags & WHDR_DONE)) continue;
+      Mix(*out, reinterpret_cast<int16_t*>(header.lpData));
+      header.dwFlags &= ~WHDR_DONE;
+      waveOutWrite(out->device, &header, sizeof header);
+    }
+    WaitForSingleObject(out->blockDone, 100);
+  }
+}
+
+void CloseOutput() {
+  if (!output) return;
+  output->stopping = true;
+  if (output->blockDone) SetEvent(output->blockDone);
+  if (output->mixer.joinable()) output->mixer.join();
+  waveOutReset(output->device);
+  for (WAVEHDR& header : output->headers) waveOutUnprepareHeader(output->device, &header, sizeof header);
+  waveOutClose(output->device);
+  if (output->blockDone) CloseHandle(output->blockDone);
+  // Voices still listed belong to buffers the game releases later; they only free themselves.
+  delete output;
+  output = nullptr;
+}
+
+bool OpenDevice() {
+  if (output) return true;
+  if (waveOutGetNumDevs() == 0) return false;
+  auto* out = new Output;
+  out->blockDone = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  WAVEFORMATEX format{};
+  format.wFormatTag = WAVE_FORMAT_PCM;
+  format.nChannels = 2;
+  format.nSamplesPerSec = kRate;
+  format.wBitsPerSample = 16;
+  format.nBlockAlign = 4;
+  format.nAvgBytesPerSec = kRate * 4;
+  if (!out->blockDone || waveOutOpen(&out->device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(out->blockDone), 0,
+                                     CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+    if (out->blockDone) CloseHandle(out->blockDone);
+    delete out;
+    return false;
+  }
+  for (int i = 0; i < kBlocks; ++i) {
+    WAVEHDR& header = out->headers[i];
+    header.lpData = reinterpret_cast<LPSTR>(out->blocks[i].data());
+    header.dwBufferLength = sizeof out->blocks[i];
+    waveOutPrepareHeader(out->device, &header, sizeof header);
+    header.dwFlags |= WHDR_DONE;  // free to be filled
+  }
+  output = out;
+  out->mixer = std::thread(RunMixer, out);
+  return true;
+}
+
+void CloseDevice() {}
+
+Voice& Of(SoundBuffer& buffer) { return *static_cast<Voice*>(buffer.backendData); }
+
+// The buffer's samples as 16-bit stereo at the output's rate (nearest sample).
+void Convert(const SoundBuffer& buffer, std::vector<int16_t>* frames) {
+  const PcmFormat& f = buffer.format;
+  const size_t sourceFrames = buffer.samples.size() / f.blockAlign;
+  const size_t outFrames = sourceFrames * kRate / f.samplesPerSecond;
+  frames->assign(outFrames * 2, 0);
+  const uint8_t* bytes = buffer.samples.data();
+  auto sample = [&](size_t frame, int channel) -> int16_t {
+    const size_t at = frame * f.blockAlign + static_cast<size_t>(channel) * (f.bitsPerSample / 8);
+    if (f.bitsPerSample == 8) return static_cast<int16_t>((bytes[at] - 128) << 8);
+    return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
+  };
+  for (size_t i = 0; i < outFrames; ++i) {
+    const size_t from = std::min(sourceFrames - 1, i * f.samplesPerSecond / kRate);
+    (*frames)[i * 2] = sample(from, 0);
+    (*frames)[i * 2 + 1] = sample(from, f.channels == 2 ? 1 : 0);
+  }
+}
+
+bool CreateBuffer(SoundBuffer& buffer) {
+  if (!output) return false;
+  auto* voice = new Voice;
+  buffer.backendData = voice;
+  std::lock_guard<std::mutex> lock(output->mutex);
+  output->voices.push_back(voice);
+  Convert(buffer, &voice->frames);
+  return true;
+}
+
+void ReleaseBuffer(SoundBuffer& buffer) {
+  auto* voice = static_cast<Voice*>(buffer.backendData);
+  if (!voice) return;
+  if (output) {
+    std::lock_guard<std::mutex> lock(output->mutex);
+    std::erase(output->voices, voice);
+  }
+  delete voice;
+  buffer.backendData = nullptr;
+}
+
+void UploadBuffer(SoundBuffer& buffer) {
+  if (!output) return;
+  std::vector<int16_t> frames;
+  Convert(buffer, &frames);
+  std::lock_guard<std::mutex> lock(output->mutex);
+  Voice& voice = Of(buffer);
+  voice.frames = std::move(frames);
+  voice.position = 0;
+  voice.sounding = false;
+}
+
+void StartBuffer(SoundBuffer& buffer) {
+  if (!output) return;
+  std::lock_guard<std::mutex> lock(output->mutex);
+  Voice& voice = Of(buffer);
+  voice.position = 0;  // a buffer still sounding starts over
+  voice.sounding = !voice.frames.empty();
+}
+
+// ---- music ------------------------------------------------------------------------------
+
+// MCI knows the open piece under this alias; the game's own alias stays the common part's.
+constexpr const char* kAlias = "kestrel_piece";
+std::atomic<uint32_t> playingGeneration{0};
+bool pieceOpen = false;
+
+bool SequencerAvailable() { return midiOutGetNumDevs() > 0; }
+
+void ClosePiece();
+
+bool LoadPiece(MusicPiece& piece) {
+  ClosePiece();
+  const std::string command = "open \"" + piece.file + "\" type sequencer alias " + kAlias;
+  pieceOpen = mciSendStringA(command.c_str(), nullptr, 0, nullptr) == 0;
+  return pieceOpen;
+}
+
+bool PlayPiece(MusicPiece&, uint32_t generation) {
+  playingGeneration = generation;
+  const std::string command = std::string("play ") + kAlias + " from 0 notify";
+  return mciSendStringA(command.c_str(), nullptr, 0, win32::GameWindow()) == 0;
+}
+
+void StopPiece(MusicPiece&) {
+  playingGeneration = 0;
+  mciSendStringA((std::string("stop ") + kAlias).c_str(), nullptr, 0, nullptr);
+}
+
+void ClosePiece() {
+  playingGeneration = 0;
+  if (pieceOpen) mciSendStringA((std::string("close ") + kAlias).c_str(), nullptr, 0, nullptr);
+  pieceOpen = false;
+}
+
+void FreePiece(MusicPiece&) { ClosePiece(); }
+
+void ShutdownAudioOutput() {
+  ClosePiece();
+  CloseOutput();
+}
+
+}  // namespace
+
+namespace win32 {
+
+void MusicNotice(WPARAM code) {
+  // A superseded or aborted play was ended on purpose; only a piece played to its end counts.
+  if (code == MCI_NOTIFY_SUCCESSFUL && playingGeneration != 0) MusicPieceEnded(playingGeneration);
+}
+
+}  // namespace win32
+
+const AudioBackendOps win32AudioOps = {
+    OpenDevice,         CloseDevice, CreateBuffer, ReleaseBuffer, UploadBuffer, StartBuffer,
+    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,     FreePiece,    ShutdownAudioOutput,
+};
+
+}  // namespace platform

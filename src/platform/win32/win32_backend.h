@@ -1,0 +1,12 @@
+// Inside the Win32 backend: what its window and its audio share.
+#pragma once
+#include <windows.h>
+
+namespace platform::win32 {
+
+// The game window, or nullptr while there is none; MCI sends its notices there.
+HWND GameWindow();
+// An MM_MCINOTIFY that reached the game window (wParam: the MCI notification code).
+void MusicNotice(WPARAM code);
+
+}  // namespace platform::win32

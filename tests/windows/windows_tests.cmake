@@ -1,0 +1,54 @@
+# The Windows test programs, run by CTest through wine (the toolchain's emulator): the unit
+# tests, in shards that run side by side, and every scenario script with the same
+# expectations as on Linux. Wine's prefix lives in the build folder.
+set(KESTREL_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "wine prefix for the tests")
+set(KESTREL_UNIT_SHARDS 8 CACHE STRING "unit test shards run side by side")
+set(WINE_ENVIRONMENT WINEPREFIX=${KESTREL_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=" DISPLAY=)
+
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${KESTREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(UNIT_DIR ${CMAKE_SOURCE_DIR}/tests/unit)
+file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
+# Left out: the SDL backend's tests (no SDL here), the test that kills a writer with fork(),
+# and the generator's own pictures test (the generator runs on the build machine only).
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
+list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/campaign/slot_kill_test.cpp ${UNIT_DIR}/datagen/pictures_test.cpp)
+add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datagen/maps_check.cpp)
+target_include_directories(kestrel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${UNIT_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
+target_link_libraries(kestrel_tests PRIVATE kestrel_core gtest gtest_main gmock)
+target_compile_options(kestrel_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/windows/posix_shim.h)
+target_compile_definitions(kestrel_tests PRIVATE
+  KESTREL_DATA_DIR="${KESTREL_HOST_DATA}"
+  KESTREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
+  KESTREL_DATAGEN="")
+target_precompile_headers(kestrel_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <array>)
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  target_compile_options(kestrel_tests PRIVATE -O1 -g0)
+endif()
+
+math(EXPR last_shard "${KESTREL_UNIT_SHARDS} - 1")
+foreach(shard RANGE ${last_shard})
+  add_test(NAME windows/unit_${shard} COMMAND kestrel_tests --gtest_brief=1)
+  set_tests_properties(windows/unit_${shard} PROPERTIES TIMEOUT 900 ENVIRONMENT
+    "${WINE_ENVIRONMENT};GTEST_TOTAL_SHARDS=${KESTREL_UNIT_SHARDS};GTEST_SHARD_INDEX=${shard}")
+endforeach()
+
+# The scenario runner takes the program as one command: a small script that starts it in wine.
+set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
+set(KESTREL_WINE_RUN_SCRIPT ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine.in)
+# (configure_file writes it with the toolchain's emulator baked in; $<TARGET_FILE> is known
+# only at generation time, so the path is the build folder's.)
+file(CONFIGURE OUTPUT ${KESTREL_WINE_RUN}.in CONTENT "#!/bin/sh\nexec wine \"${CMAKE_BINARY_DIR}/kestrel.exe\" \"$@\"\n")
+file(COPY ${KESTREL_WINE_RUN}.in DESTINATION ${CMAKE_BINARY_DIR}/wine-run FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+     OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+file(GLOB_RECURSE SCENARIO_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenario/*.kst)
+foreach(script ${SCENARIO_SCRIPTS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenario ${script})
+  string(REGEX REPLACE "\\.kst$" "" name ${name})
+  add_test(NAME windows/scenario/${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN_SCRIPT} ${KESTREL_HOST_DATA} ${script})
+  set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
