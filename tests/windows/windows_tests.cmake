@@ -37,18 +37,16 @@ endforeach()
 
 # The scenario runner takes the program as one command: a small script that starts it in wine.
 set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
-set(KESTREL_WINE_RUN_SCRIPT ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine.in)
-# (configure_file writes it with the toolchain's emulator baked in; $<TARGET_FILE> is known
-# only at generation time, so the path is the build folder's.)
-file(CONFIGURE OUTPUT ${KESTREL_WINE_RUN}.in CONTENT "#!/bin/sh\nexec wine \"${CMAKE_BINARY_DIR}/kestrel.exe\" \"$@\"\n")
-file(COPY ${KESTREL_WINE_RUN}.in DESTINATION ${CMAKE_BINARY_DIR}/wine-run FILE_PERMISSIONS OWNER_READ OWNER_WRITE
-     OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine
+     CONTENT "#!/bin/sh\nexec wine \"${CMAKE_BINARY_DIR}/kestrel.exe\" \"$@\"\n")
+file(COPY ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine DESTINATION ${CMAKE_BINARY_DIR}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 file(GLOB_RECURSE SCENARIO_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenario/*.kst)
 foreach(script ${SCENARIO_SCRIPTS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenario ${script})
   string(REGEX REPLACE "\\.kst$" "" name ${name})
   add_test(NAME windows/scenario/${name}
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN_SCRIPT} ${KESTREL_HOST_DATA} ${script})
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${script})
   set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()

@@ -3,8 +3,9 @@
 // channel, so playing it again starts it over). Music: the system's MIDI sequencer through
 // MCI, with the same open / play from 0 notify / close the game sends; its notice reaches
 // the game window as MM_MCINOTIFY. Without a wave or MIDI device everything stays silent.
-#include <mmsystem.h>
 #include <windows.h>
+// mmsystem.h needs what windows.h declares first.
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <array>

@@ -14,7 +14,7 @@ CommandLine Parse(std::vector<const char*> args) {
 TEST(CommandLine, PlayOptions) {
   CommandLine line = Parse({});
   EXPECT_TRUE(line.error.empty());
-  EXPECT_EQ(line.options.backend, platform::Backend::Sdl);
+  EXPECT_EQ(line.options.backend, platform::kWindowBackend);
   EXPECT_TRUE(line.options.fullscreen);
   EXPECT_EQ(line.options.scale, 0);
 
