@@ -17,9 +17,11 @@ while IFS= read -r cmd; do
   (cd "$work" && eval "$cmd") || { echo "setup failed: $cmd"; exit 1; }
 done < <(sed -n 's/^#! setup: //p' "$script")
 # shellcheck disable=SC2086
-"$kestrel" --headless --root "$work" --script "$script" --trace "$work/trace.txt" $args 2> >(tee "$work/stderr.txt" >&2)
+# stderr goes straight to a file, so the checks below read all of it once the game has ended;
+# it is shown afterwards for the test log.
+"$kestrel" --headless --root "$work" --script "$script" --trace "$work/trace.txt" $args 2> "$work/stderr.txt"
 status=$?
-wait
+cat "$work/stderr.txt" >&2
 while IFS= read -r want; do
   grep -qF -- "$want" "$work/stderr.txt" || { echo "stderr lacks: $want"; cat "$work/stderr.txt"; exit 1; }
 done < <(sed -n 's/^#! stderr: //p' "$script")

@@ -2,6 +2,7 @@
 #include "app/start_up.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -83,7 +84,7 @@ TEST(LoadPaletteFromBitmap, BitmapFileGivesItsColoursAndNoMore) {
   };
   std::array<PaletteColour, 256> defaults{};
   LoadPaletteFromBitmap(nullptr, defaults);
-  auto path = std::filesystem::temp_directory_path() / "kestrel_palette_test.bmp";
+  auto path = std::filesystem::temp_directory_path() / ("kestrel_palette_test_" + std::to_string(::getpid()) + ".bmp");
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = BitmapFile(c.headerSize, c.bitCount, c.coloursUsed, c.tableEntries);
     std::ofstream(path, std::ios::binary)
@@ -135,7 +136,8 @@ TEST_F(StartUpTest, RefusedModeShowsTheCodeAndLeavesNothing) {
   platform::Options options;
   options.backend = platform::Backend::Headless;
   options.faultDisplayMode = true;
-  auto trace = std::filesystem::temp_directory_path() / "kestrel_start_up_trace.txt";
+  auto trace =
+      std::filesystem::temp_directory_path() / ("kestrel_start_up_trace_" + std::to_string(::getpid()) + ".txt");
   options.tracePath = trace.string();
   platform::Start(options);
   EXPECT_EQ(WinMain(), 0);

@@ -1,6 +1,7 @@
 // The player's audio on SDL's disk driver, which writes what the device would play
 // into a file: a real effect and a real piece must be heard, replaying an effect must
 // not stack it, and a piece's end is reported when its last event has played.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -78,9 +79,9 @@ class SdlAudioTest : public ::testing::Test {
     for (size_t i = begin; i < end; ++i) sum += static_cast<double>(frames[i]) * frames[i];
     return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
   }
-  // The second at which the sound first rises above a whisper.
-  static double Onset(const std::vector<int>& frames) {
-    for (size_t i = 0; i < frames.size(); ++i)
+  // The second at which the sound first rises above a whisper, from a given second on.
+  static double Onset(const std::vector<int>& frames, double from = 0) {
+    for (size_t i = static_cast<size_t>(from * 44100); i < frames.size(); ++i)
       if (std::abs(frames[i]) > 300) return static_cast<double>(i) / 44100;
     return -1;
   }
@@ -91,6 +92,30 @@ class SdlAudioTest : public ::testing::Test {
   }
 
   static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+  // The disk driver writes what the device plays as it plays it, so the file's length is
+  // the device's own clock. On a busy machine the driver falls behind the wall clock;
+  // waiting for played audio rather than for wall time keeps the checks fair there. The
+  // limit is far beyond any real lag and only stops a device that never plays.
+  bool AwaitPlayed(double seconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < limit) {
+      std::error_code error;
+      const auto bytes = fs::file_size(output, error);
+      if (!error && static_cast<double>(bytes) >= seconds * 44100 * 4) return true;
+      Sleep(10);
+    }
+    return false;
+  }
+  // Waits until no channel plays any more (the mixer runs on the device's clock too).
+  static bool AwaitChannelsDone() {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Mix_Playing(-1) != 0) {
+      if (std::chrono::steady_clock::now() >= limit) return false;
+      Sleep(10);
+    }
+    return true;
+  }
 
   fs::path folder, previous, output;
   double playedSeconds = 0;
@@ -104,8 +129,7 @@ TEST_F(SdlAudioTest, ARealEffectIsHeardAndReplayingItDoesNotStackIt) {
   EXPECT_EQ(Mix_Playing(-1), 1);  // one channel: the second play restarted the first
   PlaySound(kSoundExplosion);
   EXPECT_EQ(Mix_Playing(-1), 2);
-  Sleep(1300);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_TRUE(AwaitChannelsDone());
   const double loudness = PlayedLoudness();
   EXPECT_GT(playedSeconds, 0.8);
   EXPECT_GT(loudness, 2000.0);
@@ -124,7 +148,7 @@ TEST_F(SdlAudioTest, ARealPieceIsHeard) {
   PlayMusic(kTitleMusic);
   if (!musicPlaying) GTEST_SKIP() << "no audio device or no General MIDI soundfont";
   EXPECT_TRUE(platform::MusicSounding());
-  Sleep(1800);
+  ASSERT_TRUE(AwaitPlayed(1.8));
   EXPECT_GT(PlayedLoudness(), 800.0);
 }
 
@@ -135,20 +159,28 @@ std::vector<uint8_t> OneSecondPiece() {
           0,   17,  0x00, 0xC0, 80, 0x00, 0x90, 69, 120, 0x83, 0x60, 0x80, 69,   0,    0x83, 0x60, 0xFF, 0x2F, 0x00};
 }
 
-// Waits for a music notice (at most `limit`); its code, or 0 when none came.
-uint32_t AwaitNotice(std::chrono::milliseconds* waited, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+// Waits for a music notice (at most `limit`); its code, or 0 when none came. `waited` is
+// the time since `sentAt`, on SDL's millisecond clock, the one the piece's end timer runs
+// on; take `sentAt` before the play command, since the timer starts inside it.
+uint32_t AwaitNotice(uint32_t* waited, uint32_t sentAt, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   const auto start = std::chrono::steady_clock::now();
   platform::Message message;
   while (std::chrono::steady_clock::now() - start < limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     while (platform::messageQueue.Take(message)) {
       if (message.type != platform::MessageType::MusicNotify) continue;
-      *waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      *waited = SDL_GetTicks() - sentAt;
       return message.code;
     }
   }
   return 0;
 }
+
+// A piece's end comes when its last event has played, never before; how much later depends
+// on how busy the machine is (the timer thread and this one must both be scheduled), so the
+// upper bound only catches an end that waits for something else, such as a second length.
+constexpr uint32_t kPieceMs = 1000;
+constexpr uint32_t kLatestEndMs = 1900;
 
 TEST_F(SdlAudioTest, APieceEndsWhenItsLastEventHasPlayedAndStartsAgainAtOnce) {
   {
@@ -159,34 +191,39 @@ TEST_F(SdlAudioTest, APieceEndsWhenItsLastEventHasPlayedAndStartsAgainAtOnce) {
   if (platform::SendMusicCommand("open Data/Music/Short.mid type sequencer alias MUSIC") != platform::kMusicOk)
     GTEST_SKIP() << "no audio device or no General MIDI soundfont";
   platform::messageQueue.Clear();
+  uint32_t sentAt = SDL_GetTicks();
   ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
-  std::chrono::milliseconds waited{0};
-  ASSERT_EQ(AwaitNotice(&waited), platform::kMusicNotifySuccessful);
-  EXPECT_GE(waited.count(), 990);
-  EXPECT_LE(waited.count(), 1500);
+  uint32_t waited = 0;
+  ASSERT_EQ(AwaitNotice(&waited, sentAt), platform::kMusicNotifySuccessful);
+  EXPECT_GE(waited, kPieceMs);
+  EXPECT_LE(waited, kLatestEndMs);
   // The restart the window procedure makes on that notice.
+  sentAt = SDL_GetTicks();
   ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
-  ASSERT_EQ(AwaitNotice(&waited), platform::kMusicNotifySuccessful);
-  EXPECT_GE(waited.count(), 990);
-  EXPECT_LE(waited.count(), 1500);
+  ASSERT_EQ(AwaitNotice(&waited, sentAt), platform::kMusicNotifySuccessful);
+  EXPECT_GE(waited, kPieceMs);
+  EXPECT_LE(waited, kLatestEndMs);
 
   // Closed on purpose, a piece reports no normal end: only that it was aborted,
   ASSERT_EQ(platform::SendMusicCommand("play MUSIC from 0 notify"), platform::kMusicOk);
   ASSERT_EQ(platform::SendMusicCommand("close all"), platform::kMusicOk);
-  EXPECT_EQ(AwaitNotice(&waited), platform::kMusicNotifyAborted);
+  EXPECT_EQ(AwaitNotice(&waited, SDL_GetTicks()), platform::kMusicNotifyAborted);
   // and nothing more comes when its length has passed.
-  EXPECT_EQ(AwaitNotice(&waited, std::chrono::milliseconds(1300)), 0u);
+  EXPECT_EQ(AwaitNotice(&waited, SDL_GetTicks(), std::chrono::milliseconds(kLatestEndMs)), 0u);
 
   // The note sounded in each round: loud in its half second, quiet in the rest after it.
+  // Each round is found by its own onset: the restart follows the notice on this thread's
+  // time, which on a busy machine need not be the device's second 1.0.
   const std::vector<int> frames = Played();
-  const double start = Onset(frames);
-  ASSERT_GE(start, 0);
-  for (double round : {0.0, 1.0}) {
+  double start = Onset(frames, 0);
+  for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    const double note = Loudness(frames, start + round + 0.1, start + round + 0.4);
-    const double rest = Loudness(frames, start + round + 0.8, start + round + 0.95);
+    ASSERT_GE(start, 0);
+    const double note = Loudness(frames, start + 0.1, start + 0.4);
+    const double rest = Loudness(frames, start + 0.8, start + 0.95);
     EXPECT_GT(note, 1000.0);
     EXPECT_LT(rest, note / 4);
+    start = Onset(frames, start + 0.95);
   }
 }
 

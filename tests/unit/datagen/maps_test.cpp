@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "maps_campaign.h"
-#include "maps_check.h"
+#include "maps/campaign.h"
+#include "maps/check.h"
 #include "tile_plan.h"
 
 namespace {

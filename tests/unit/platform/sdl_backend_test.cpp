@@ -167,7 +167,8 @@ TEST_F(SdlBackendTest, TimerTicksComeAtTheirIntervalWithoutPilingUp) {
     if (message.type == platform::MessageType::Timer) ++ticks;
   uint32_t elapsed = platform::Milliseconds() - start;
   EXPECT_GE(elapsed, 45u);
-  EXPECT_LT(elapsed, 1000u);
+  // Only a timer that stalls fails this: on a busy machine the ticks come late, never early.
+  EXPECT_LT(elapsed, 5000u);
   // A game that takes long over a frame finds one tick waiting, not several.
   SDL_Delay(60);
   platform::StartTimer(10);

@@ -1,0 +1,127 @@
+#include "art/picture_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "gfx/png_write.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "datagen: %s\n", what.c_str());
+  std::exit(1);
+}
+
+std::string PreviewName(const std::string& relative) {
+  std::string name = relative;
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
+void WritePng(const DatagenContext& ctx, const std::string& name, const art::Image& img) {
+  std::filesystem::create_directories(ctx.previewDir);
+  std::string path = (ctx.previewDir / (name + ".png")).string();
+  if (!WritePalettePng(path, img.px.data(), img.w, img.h, img.w, gamePalette)) Fail("cannot write the preview " + path);
+}
+
+// Frames in a grid, small ones enlarged, the key colour shown as a blue-grey checkerboard.
+void WriteContactSheet(const DatagenContext& ctx, const std::string& relative, const std::vector<art::Image>& frames,
+                       bool transparent) {
+  int w = frames[0].w, h = frames[0].h;
+  int scale = std::clamp((frames.size() <= 16 ? 192 : 96) / std::max(w, h), 1, 4);
+  int gap = 2, cw = w * scale + gap, ch = h * scale + gap;
+  int columns = std::clamp(1280 / cw, 1, int(frames.size()));
+  if (frames.size() == 96) columns = 16;
+  int rows = (int(frames.size()) + columns - 1) / columns;
+  art::Image sheet(columns * cw + gap, rows * ch + gap, 10);
+  for (size_t f = 0; f < frames.size(); ++f) {
+    int ox = gap + int(f % size_t(columns)) * cw, oy = gap + int(f / size_t(columns)) * ch;
+    for (int y = 0; y < h * scale; ++y)
+      for (int x = 0; x < w * scale; ++x) {
+        uint8_t c = frames[f].px[size_t(y / scale) * w + x / scale];
+        if (transparent && c == art::kKey) c = ((x / 4 + y / 4) & 1) ? 212 : 213;
+        sheet.Set(ox + x, oy + y, c);
+      }
+  }
+  WritePng(ctx, PreviewName(relative), sheet);
+}
+
+}  // namespace
+
+void WritePicture(const DatagenContext& ctx, const std::string& relative, const std::vector<art::Image>& frames,
+                  bool transparent) {
+  if (frames.empty()) Fail(relative + ": no frames");
+  int w = frames[0].w, h = frames[0].h;
+  for (const auto& f : frames)
+    if (f.w != w || f.h != h) Fail(relative + ": frames differ in size");
+  if (transparent) {
+    if (w % 4 != 0) Fail(relative + ": a sprite's width must be a multiple of 4");
+    for (size_t f = 0; f < frames.size(); ++f)
+      for (int corner : {0, w - 1, (h - 1) * w, h * w - 1})
+        if (frames[f].px[size_t(corner)] != art::kKey)
+          Fail(relative + ": frame " + std::to_string(f + 1) + " must leave its corners in the key colour");
+  }
+  int stride = w * int(frames.size());
+  std::vector<unsigned char> bytes(size_t(stride) * h);
+  for (size_t f = 0; f < frames.size(); ++f)
+    for (int y = 0; y < h; ++y)
+      std::copy_n(frames[f].px.begin() + ptrdiff_t(y) * w, w, bytes.begin() + ptrdiff_t(y) * stride + ptrdiff_t(f) * w);
+  WriteDataFile(ctx, relative, bytes);
+  WriteContactSheet(ctx, relative, frames, transparent);
+}
+
+std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const std::string& relative, int width, int height,
+                                    int frames) {
+  std::ifstream in(ctx.dataDir / relative, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<art::Image> out;
+  if (bytes.size() != size_t(width) * height * frames) return out;
+  for (int f = 0; f < frames; ++f) {
+    art::Image img(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        img.px[size_t(y) * width + x] = bytes[size_t(y) * width * frames + size_t(f) * width + x];
+    out.push_back(img);
+  }
+  return out;
+}
+
+void WriteGallery(const DatagenContext& ctx, const std::string& name, const std::vector<art::Image>& pictures,
+                  int scale, int columns) {
+  int cw = 0, ch = 0;
+  for (const auto& p : pictures) cw = std::max(cw, p.w * scale + 2), ch = std::max(ch, p.h * scale + 2);
+  columns = std::min(columns, int(pictures.size()));
+  int rows = (int(pictures.size()) + columns - 1) / columns;
+  art::Image sheet(columns * cw + 2, rows * ch + 2, 10);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const art::Image& p = pictures[i];
+    int ox = 2 + int(i % size_t(columns)) * cw, oy = 2 + int(i / size_t(columns)) * ch;
+    for (int y = 0; y < p.h * scale; ++y)
+      for (int x = 0; x < p.w * scale; ++x) {
+        uint8_t c = p.px[size_t(y / scale) * p.w + x / scale];
+        if (c == art::kKey) c = ((x / 4 + y / 4) & 1) ? 212 : 213;
+        sheet.Set(ox + x, oy + y, c);
+      }
+  }
+  WritePng(ctx, name, sheet);
+}
+
+void WriteOverlay(const DatagenContext& ctx, const std::string& name, const art::Image& picture,
+                  const std::vector<OverlayBox>& boxes) {
+  art::Image img = picture;
+  for (const auto& b : boxes) {
+    uint8_t c = b.kind == OverlayBox::Click     ? 250
+                : b.kind == OverlayBox::Number  ? 84
+                : b.kind == OverlayBox::Picture ? 82
+                                                : 184;
+    img.Frame(b.x0, b.y0, b.x1, b.y1, c);
+  }
+  WritePng(ctx, name, img);
+}
+
+OverlayBox DigitBox(int onesX, int y, int cells) {
+  return {onesX - 19 * (cells - 1), y, onesX + 15, y + 31, OverlayBox::Number};
+}

@@ -1,0 +1,31 @@
+// Writing picture files: the raw data file the game loads (frames side by side, one palette
+// index per pixel, no header) and, for people, a contact sheet and click-area overlays as PNG.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "art/raster.h"
+#include "generator.h"
+
+// Writes Data/<relative>. All frames must share one size; a transparent picture must have its
+// key colour in the top-left pixel of frame 1 and a width that is a multiple of 4.
+void WritePicture(const DatagenContext& ctx, const std::string& relative, const std::vector<art::Image>& frames,
+                  bool transparent);
+
+// Writes preview/<name>.png: several pictures side by side on one sheet, for looking at a set.
+void WriteGallery(const DatagenContext& ctx, const std::string& name, const std::vector<art::Image>& pictures,
+                  int scale = 2, int columns = 8);
+
+// Reads back a picture file written earlier in this run (for previews); empty when missing.
+std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const std::string& relative, int width, int height,
+                                    int frames);
+
+struct OverlayBox {
+  int x0, y0, x1, y1;  // inclusive
+  enum Kind { Click, Number, Picture, Text } kind;
+};
+// Writes preview/<name>.png: the picture with the boxes outlined over it.
+void WriteOverlay(const DatagenContext& ctx, const std::string& name, const art::Image& picture,
+                  const std::vector<OverlayBox>& boxes);
+// The boxes of one number drawn in the cockpit digits: `cells` digits, ones digit at column x.
+OverlayBox DigitBox(int onesX, int y, int cells);

@@ -1,0 +1,394 @@
+#include "maps/check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace mapcheck {
+namespace {
+
+template <typename... Args>
+std::string Format(const char* fmt, Args... args) {
+  char text[200];
+  std::snprintf(text, sizeof text, fmt, args...);
+  return text;
+}
+
+int Word(std::span<const uint8_t> file, size_t at) {
+  return static_cast<int16_t>(static_cast<uint16_t>(file[at] << 8 | file[at + 1]));
+}
+
+}  // namespace
+
+// ---- flight paths ----
+
+std::vector<PathPoint> DecodePath(std::span<const uint8_t> file) {
+  std::vector<PathPoint> points;
+  for (size_t at = 0; at + 4 <= file.size(); at += 4) {
+    int x = Word(file, at), y = Word(file, at + 2);
+    if (x == kPathEndMarker) break;
+    points.push_back({x, y});
+  }
+  return points;
+}
+
+bool OutsidePlayField(int x, int y) { return x <= -64 || x >= 512 || y <= -64 || y >= 448; }
+
+Problems CheckPath(std::span<const uint8_t> file) {
+  Problems problems;
+  if (file.size() % 4 != 0) problems.push_back(Format("length %d is not a whole number of points", int(file.size())));
+  size_t count = file.size() / 4;
+  if (count < 3) {
+    problems.push_back("fewer than two points and the end marker");
+    return problems;
+  }
+  for (size_t k = 0; k + 1 < count; ++k)
+    if (Word(file, 4 * k) == kPathEndMarker) {
+      problems.push_back(Format("end marker at point %d before the last point", int(k)));
+      return problems;
+    }
+  if (Word(file, 4 * (count - 1)) != kPathEndMarker) problems.push_back("does not end with the end marker");
+
+  std::vector<PathPoint> points = DecodePath(file);
+  if (int(points.size()) > kPathMaxPoints)
+    problems.push_back(Format("%d points, more than %d", int(points.size()), kPathMaxPoints));
+  bool visible = false;
+  for (size_t k = 0; k < points.size(); ++k) {
+    const PathPoint& p = points[k];
+    if (p.x < kPathMinX || p.x > kPathMaxX || p.y < kPathMinY || p.y > kPathMaxY)
+      problems.push_back(Format("point %d at (%d, %d) is far outside the play field", int(k), p.x, p.y));
+    if (k > 0) {
+      int step = std::max(std::abs(p.x - points[k - 1].x), std::abs(p.y - points[k - 1].y));
+      if (step > kPathMaxStep) problems.push_back(Format("point %d jumps %d pixels", int(k), step));
+    }
+    if (!OutsidePlayField(p.x, p.y)) visible = true;
+  }
+  if (!visible) problems.push_back("never enters the play field");
+  if (!points.empty()) {
+    if (!OutsidePlayField(points.front().x, points.front().y))
+      problems.push_back(Format("starts at (%d, %d), inside the play field", points.front().x, points.front().y));
+    if (!OutsidePlayField(points.back().x, points.back().y))
+      problems.push_back(Format("ends at (%d, %d), inside the play field", points.back().x, points.back().y));
+  }
+  return problems;
+}
+
+// ---- wave scripts ----
+
+DecodedScript DecodeScript(std::span<const uint8_t> file) {
+  DecodedScript script;
+  if (file.size() < 4) {
+    script.problems.push_back("shorter than its 4-byte header");
+    return script;
+  }
+  std::copy_n(file.begin(), 4, script.header.begin());
+  if (file.size() % 2 != 0) script.problems.push_back("odd length: the last instruction is cut off");
+  if (file.size() == 4) {
+    script.problems.push_back("no instructions");
+    return script;
+  }
+  size_t size = file.size(), cursor = 4;
+  ScriptStep step;
+  std::map<int, int> pathsThisStep;
+  bool done = false;
+  auto endStep = [&] {
+    script.steps.push_back(std::move(step));
+    step = {};
+    pathsThisStep.clear();
+  };
+  while (!done) {
+    if (cursor + 2 > size) {
+      // The game stops at the end of the data; a well-formed script never gets here.
+      break;
+    }
+    int opcode = file[cursor], operand = file[cursor + 1];
+    size_t at = cursor;
+    cursor += 2;
+    int words = 0;
+    if (opcode == 0 && operand == 1) words = 3;
+    else if (opcode == 0 && operand == 2) words = 2;
+    else if (opcode == 0 && operand == 3) words = 7;
+    if (cursor + 2 * words > size) {
+      script.problems.push_back(Format("instruction at byte %d is cut off by the end of the file", int(at)));
+      break;
+    }
+    auto word = [&](int i) { return Word(file, cursor + 2 * i); };
+    bool reachedEnd = cursor + 2 * words >= size;
+    if (opcode == 0 && operand == 1) {
+      int what = word(0), x = word(1), y = word(2);
+      if (what >= 20 && what <= 23) {
+        step.spawns.push_back({SpawnKind::kBigEnemy, what - 20, 0, 0, 0});
+      } else if (what >= 80 && what <= 85) {
+        step.spawns.push_back({SpawnKind::kCrystal, what - 79, 0, x, y});
+        if (x < 0 || x > 512 - 16 || y < 0 || y > 448 - 16)
+          script.problems.push_back(
+              Format("crystal at byte %d placed at (%d, %d), outside the play field", int(at), x, y));
+      } else {
+        script.problems.push_back(
+            Format("object %d at byte %d is neither a big enemy (20-23) nor a crystal (80-85)", what, int(at)));
+      }
+    } else if (opcode == 0 && operand == 2) {
+      int kind = word(0), path = word(1);
+      if (kind < 1 || kind > 14)
+        script.problems.push_back(Format("enemy kind %d at byte %d is not 1 to 14", kind, int(at)));
+      if (path < 1 || path > campaign::kPathCount)
+        script.problems.push_back(Format("path %d at byte %d is not 1 to %d", path, int(at), campaign::kPathCount));
+      if (++pathsThisStep[path] == 2)
+        script.problems.push_back(Format("two enemies start on path %d in step %d: they fly on top of each other", path,
+                                         int(script.steps.size()) + 1));
+      step.spawns.push_back({SpawnKind::kEnemy, kind, path, 0, 0});
+    }
+    cursor += 2 * words;
+    bool endOfScript = opcode == 0 && operand == 254;
+    bool endOfStep = opcode == 0 && (operand == 253 || operand == 255);
+    if (endOfScript) {
+      script.endsWithEndOfScript = true;
+      if (!reachedEnd)
+        script.problems.push_back(
+            Format("end of the script at byte %d, but %d bytes follow it", int(at), int(size - cursor)));
+      done = true;
+    } else if (reachedEnd) {
+      done = true;
+    }
+    if (endOfScript || endOfStep || done) endStep();
+  }
+  if (!script.endsWithEndOfScript) script.problems.push_back("does not end with the end-of-script instruction");
+  return script;
+}
+
+Problems CheckScript(std::span<const uint8_t> file) { return DecodeScript(file).problems; }
+
+ScriptSummary SummariseScript(const DecodedScript& script, std::span<const int> pathLengths) {
+  ScriptSummary summary;
+  summary.steps = int(script.steps.size());
+  std::vector<std::pair<int, int>> flights;  // game step of the start, game step of the end
+  for (size_t s = 0; s < script.steps.size(); ++s) {
+    int gameStep = kGameStepsPerScriptStep * int(s + 1);
+    for (const Spawn& spawn : script.steps[s].spawns) {
+      switch (spawn.what) {
+        case SpawnKind::kEnemy: {
+          ++summary.enemies;
+          if (spawn.kind >= 1 && spawn.kind <= 14) ++summary.enemiesOfKind[spawn.kind];
+          int length = spawn.path >= 1 && spawn.path <= int(pathLengths.size()) ? pathLengths[spawn.path - 1] : 0;
+          flights.push_back({gameStep, gameStep + length});
+          int gone = (gameStep + length + kGameStepsPerScriptStep - 1) / kGameStepsPerScriptStep;
+          summary.lastEnemyGone = std::max(summary.lastEnemyGone, gone);
+          break;
+        }
+        case SpawnKind::kBigEnemy:
+          summary.bigEnemies.push_back(spawn.kind);
+          summary.bigEnemySteps.push_back(int(s + 1));
+          break;
+        case SpawnKind::kCrystal:
+          ++summary.crystals;
+          if (spawn.kind >= 1 && spawn.kind <= 6) ++summary.crystalsOfKind[spawn.kind];
+          break;
+      }
+    }
+  }
+  std::vector<std::pair<int, int>> events;
+  for (auto [from, to] : flights) {
+    events.push_back({from, 1});
+    events.push_back({to, -1});
+  }
+  std::sort(events.begin(), events.end());
+  int alive = 0;
+  for (auto [when, change] : events) {
+    alive += change;
+    summary.peakAlive = std::max(summary.peakAlive, alive);
+  }
+  return summary;
+}
+
+// ---- level maps ----
+
+namespace {
+
+struct LevelTileTable {
+  std::array<LevelTile, 256> byByte{};
+  LevelTileTable() {
+    using namespace tileplan;
+    auto set = [&](int frame, LevelTile tile) { byByte[LevelByte(frame)] = tile; };
+    for (int t = 0; t < kThemeCount; ++t) {
+      Theme theme = Theme(t);
+      for (int mask = 0; mask < 16; ++mask) {
+        LevelTile tile{true, false, theme, mask};
+        set(StillCornerFrame(theme, mask), tile);
+        set(CornerFrame(theme, mask), tile);
+      }
+      set(GroundVariantFrame(theme), LevelTile{true, false, theme, 0});
+    }
+    // The frames an animated tile runs through show the same fill as its first frame.
+    auto follow = [&](int first, int count) {
+      for (int i = 1; i < count; ++i) set(first + i, byByte[LevelByte(first)]);
+    };
+    set(kLightsFrame, LevelTile{true, true, kCity, 0});
+    set(99, byByte[LevelByte(kLightsFrame)]);
+    set(100, byByte[LevelByte(kLightsFrame)]);
+    follow(kLavaFrame, 3);
+    follow(kWaterFrame, 2);
+    follow(kBlinkFrame, 2);
+    follow(kPulseFrame, 2);
+  }
+};
+
+const LevelTileTable& LevelTiles() {
+  static const LevelTileTable table;
+  return table;
+}
+
+bool RunwayTheme(tileplan::Theme theme) { return theme == tileplan::kCity || theme == tileplan::kMetalBase; }
+
+// Whether two neighbouring tiles join. `across` is true for a left-right pair (a left of b),
+// false for a top-bottom pair (a above b). A landing strip is plain ground of the city or
+// the base, whichever it lies in.
+bool TilesJoin(LevelTile a, LevelTile b, bool across) {
+  if (a.runway && b.runway) return true;
+  if (a.runway || b.runway) {
+    LevelTile& strip = a.runway ? a : b;
+    const LevelTile& other = a.runway ? b : a;
+    if (!RunwayTheme(other.theme)) return false;
+    strip = LevelTile{true, false, other.theme, 0};
+  }
+  if (a.theme != b.theme) return a.plainGround() && b.plainGround() && campaign::GroundsAlike(a.theme, b.theme);
+  if (across) return ((a.mask >> 1) & 1) == (b.mask & 1) && ((a.mask >> 3) & 1) == ((b.mask >> 2) & 1);
+  return ((a.mask >> 2) & 1) == (b.mask & 1) && ((a.mask >> 3) & 1) == ((b.mask >> 1) & 1);
+}
+
+}  // namespace
+
+LevelTile DescribeLevelByte(uint8_t byte) { return LevelTiles().byByte[byte]; }
+
+Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain& terrain) {
+  using campaign::kMapWidth;
+  Problems problems;
+  constexpr int kBytes = kMapWidth * campaign::kMapRows;
+  if (file.size() != size_t(kBytes)) {
+    problems.push_back(Format("%d bytes, not %d", int(file.size()), kBytes));
+    return problems;
+  }
+  auto at = [&](int row, int column) { return file[size_t(row * kMapWidth + column)]; };
+  // At most a dozen problems of each sort, so that one fault does not hide another.
+  constexpr int kMaxReported = 12;
+  int reported = 0;
+  auto report = [&](std::string text) {
+    if (reported++ < kMaxReported) problems.push_back(std::move(text));
+  };
+  for (int row = 0; row < campaign::kMapRows; ++row)
+    for (int column = 0; column < kMapWidth; ++column) {
+      uint8_t byte = at(row, column);
+      if (byte < 20 || byte > 169) {
+        report(Format("byte %d at row %d, column %d is outside 20 to 169", byte, row, column));
+        continue;
+      }
+      LevelTile tile = DescribeLevelByte(byte);
+      if (!tile.known) {
+        report(Format("tile byte %d at row %d, column %d has no terrain to join", byte, row, column));
+        continue;
+      }
+      bool ownTerrain = tile.runway ? RunwayTheme(terrain.main) || RunwayTheme(terrain.second)
+                                    : tile.theme == terrain.main || tile.theme == terrain.second;
+      if (!ownTerrain)
+        report(Format("tile byte %d at row %d, column %d is not of this level's terrain", byte, row, column));
+    }
+  reported = 0;
+  for (int row = campaign::kLoopRows; row < campaign::kMapRows; ++row)
+    for (int column = 0; column < kMapWidth; ++column)
+      if (at(row, column) != at(row - campaign::kLoopRows, column))
+        report(Format("row %d, column %d differs from row %d: the loop back to row 255 shows a seam", row, column,
+                      row - campaign::kLoopRows));
+  reported = 0;
+  for (int row = 0; row < campaign::kMapRows; ++row)
+    for (int column = 0; column < kMapWidth; ++column) {
+      LevelTile here = DescribeLevelByte(at(row, column));
+      if (!here.known) continue;
+      if (column + 1 < kMapWidth) {
+        LevelTile right = DescribeLevelByte(at(row, column + 1));
+        if (right.known && !TilesJoin(here, right, true))
+          report(Format("row %d: columns %d and %d do not join", row, column, column + 1));
+      }
+      if (row + 1 < campaign::kMapRows) {
+        LevelTile below = DescribeLevelByte(at(row + 1, column));
+        if (below.known && !TilesJoin(here, below, false))
+          report(Format("column %d: rows %d and %d do not join", column, row, row + 1));
+      }
+    }
+  return problems;
+}
+
+// ---- star map ----
+
+Problems CheckStarMap(std::span<const uint8_t> file) {
+  using namespace tileplan;
+  constexpr int kSize = campaign::kStarMapSize;
+  Problems problems;
+  if (file.size() != size_t(kSize * kSize)) {
+    problems.push_back(Format("%d bytes, not %d", int(file.size()), kSize * kSize));
+    return problems;
+  }
+  constexpr int kMaxReported = 12;
+  int reported = 0;
+  auto report = [&](std::string text) {
+    if (reported++ < kMaxReported) problems.push_back(std::move(text));
+  };
+  auto tileAt = [&](int x, int y) { return int(file[size_t(x + kSize * y)]) - 20; };
+  const int lastPlanetTile = kPlanetFirst + campaign::kPlanetCount - 1;
+  std::array<int, campaign::kPlanetCount> found{};
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      int byte = file[size_t(x + kSize * y)];
+      if (byte < StarByte(0) || byte > StarByte(lastPlanetTile)) {
+        report(Format("byte %d at (%d, %d) is outside %d to %d", byte, x, y, StarByte(0), StarByte(lastPlanetTile)));
+        continue;
+      }
+      int tile = byte - 20;
+      if (tile >= kPlanetFirst) {
+        int n = tile - kPlanetFirst;  // planet index
+        ++found[size_t(n)];
+        campaign::Cell meant = campaign::kPlanetCells[size_t(n)];
+        if (x != meant.x || y != meant.y)
+          report(Format("planet %d at (%d, %d), meant for (%d, %d)", n + 1, x, y, meant.x, meant.y));
+      }
+    }
+  for (int n = 0; n < campaign::kPlanetCount; ++n) {
+    if (found[size_t(n)] != 1) report(Format("planet %d appears %d times", n + 1, found[size_t(n)]));
+    campaign::Cell cell = campaign::kPlanetCells[size_t(n)];
+    if (cell.x < campaign::kPlanetCellMin || cell.x > campaign::kPlanetCellMax || cell.y < campaign::kPlanetCellMin ||
+        cell.y > campaign::kPlanetCellMax)
+      report(Format("planet %d at (%d, %d) is too near the edge of the map", n + 1, cell.x, cell.y));
+    for (int m = 0; m < n; ++m) {
+      campaign::Cell other = campaign::kPlanetCells[size_t(m)];
+      if (std::max(std::abs(cell.x - other.x), std::abs(cell.y - other.y)) < 3)
+        report(Format("planets %d and %d are neighbours: docking could take the wrong one", m + 1, n + 1));
+    }
+  }
+  campaign::Cell first = campaign::kPlanetCells[0], start = campaign::kStartCell;
+  if (std::abs(first.x - start.x) > campaign::kFirstPlanetReach ||
+      std::abs(first.y - start.y) > campaign::kFirstPlanetReach)
+    report("the first planet is not a short flight from the start");
+
+  // Nebula tiles join their neighbours corner by corner; any other tile has no nebula corner.
+  reported = 0;
+  auto nebulaMask = [&](int x, int y) {
+    int tile = tileAt(x, y);
+    return tile >= kNebulaFirst && tile < kNebulaFirst + 16 ? tile - kNebulaFirst : 0;
+  };
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      int here = nebulaMask(x, y);
+      if (x + 1 < kSize) {
+        int right = nebulaMask(x + 1, y);
+        if (((here >> 1) & 1) != (right & 1) || ((here >> 3) & 1) != ((right >> 2) & 1))
+          report(Format("nebula at (%d, %d) does not join its right neighbour", x, y));
+      }
+      if (y + 1 < kSize) {
+        int below = nebulaMask(x, y + 1);
+        if (((here >> 2) & 1) != (below & 1) || ((here >> 3) & 1) != ((below >> 1) & 1))
+          report(Format("nebula at (%d, %d) does not join the cell below", x, y));
+      }
+    }
+  return problems;
+}
+
+}  // namespace mapcheck
