@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/display_pages.h"
 #include "platform/message_queue.h"
+#include "platform/script_control.h"
 #include "platform/system_font.h"
 #ifdef _WIN32
 #include "platform/win32/win32_debug.h"
@@ -54,6 +55,7 @@ void DestroyGameWindow() { backend->destroyGameWindow(); }
 
 bool GetMessage(Message& message) {
   if (quitTaken) return false;
+  script::BeforeTakingMessage();
   while (!messageQueue.Take(message)) {
     if (!backend->waitForMessages()) {
       // Nothing will ever come again: end the loop as if the quit had been posted.
@@ -65,6 +67,7 @@ bool GetMessage(Message& message) {
     quitTaken = true;
     return false;
   }
+  script::MessageTaken(message);
   return true;
 }
 
@@ -133,8 +136,14 @@ bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foregrou
 
 // ---- input and clock --------------------------------------------------------------------
 
-void GetPointer(int* x, int* y) { backend->getPointer(x, y); }
-bool ButtonDown(MouseButton button) { return backend->buttonDown(button); }
+void GetPointer(int* x, int* y) {
+  if (script::Driving()) script::ScriptPointer(x, y);
+  else backend->getPointer(x, y);
+}
+
+bool ButtonDown(MouseButton button) {
+  return script::Driving() ? script::ScriptButtonDown(button) : backend->buttonDown(button);
+}
 uint32_t Milliseconds() { return backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------

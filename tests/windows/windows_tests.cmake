@@ -15,7 +15,7 @@ file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
 # and the generator's own pictures test (the generator runs on the build machine only).
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/campaign/slot_kill_test.cpp ${UNIT_DIR}/datagen/pictures_test.cpp)
-add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datagen/maps_check.cpp)
+add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datagen/maps/check.cpp)
 target_include_directories(kestrel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${UNIT_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
 target_link_libraries(kestrel_tests PRIVATE kestrel_core gtest gtest_main gmock)
 target_compile_options(kestrel_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/windows/posix_shim.h)
@@ -49,4 +49,13 @@ foreach(script ${SCENARIO_SCRIPTS})
   add_test(NAME windows/scenario/${name}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${script})
   set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
+
+# The same scripts in a real Win32 window: wine on an Xvfb server of its own.
+file(GLOB WINDOW_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/window/*.kst)
+foreach(script ${WINDOW_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME windows/window/${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/window/run_window_script.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${script})
+  set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
