@@ -1,8 +1,6 @@
-# The Windows test programs, run by CTest through wine (the toolchain's emulator): the unit
-# tests, in shards that run side by side, and every scenario script with the same
-# expectations as on Linux. Wine's prefix lives in the build folder.
+# The Windows test programs, run by CTest through wine: the unit tests and every scenario
+# script with the same expectations as on Linux, and the window scripts under Xvfb. Wine's prefix lives in the build folder.
 set(KESTREL_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "wine prefix for the tests")
-set(KESTREL_UNIT_SHARDS 8 CACHE STRING "unit test shards run side by side")
 set(WINE_ENVIRONMENT WINEPREFIX=${KESTREL_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=" DISPLAY=)
 
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
@@ -28,12 +26,17 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_compile_options(kestrel_tests PRIVATE -O1 -g0)
 endif()
 
-math(EXPR last_shard "${KESTREL_UNIT_SHARDS} - 1")
-foreach(shard RANGE ${last_shard})
-  add_test(NAME windows/unit_${shard} COMMAND kestrel_tests --gtest_brief=1)
-  set_tests_properties(windows/unit_${shard} PROPERTIES TIMEOUT 900 ENVIRONMENT
-    "${WINE_ENVIRONMENT};GTEST_TOTAL_SHARDS=${KESTREL_UNIT_SHARDS};GTEST_SHARD_INDEX=${shard}")
-endforeach()
+# Each test runs in a process of its own, as on Linux, through a launcher that gives wine its
+# prefix (the tests are listed by running the program, at build time).
+set(KESTREL_WINE_ENV_RUN ${CMAKE_BINARY_DIR}/wine-env)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run/wine-env
+     CONTENT "#!/bin/sh\nexport WINEPREFIX=\"${KESTREL_WINEPREFIX}\" WINEDEBUG=-all WINEDLLOVERRIDES=\"mscoree,mshtml=\"\nunset DISPLAY\nexec wine \"$@\"\n")
+file(COPY ${CMAKE_BINARY_DIR}/wine-run/wine-env DESTINATION ${CMAKE_BINARY_DIR}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set_target_properties(kestrel_tests PROPERTIES CROSSCOMPILING_EMULATOR ${KESTREL_WINE_ENV_RUN})
+include(GoogleTest)
+gtest_discover_tests(kestrel_tests TEST_PREFIX windows/ DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "${WINE_ENVIRONMENT}")
 
 # The scenario runner takes the program as one command: a small script that starts it in wine.
 set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
@@ -51,11 +54,20 @@ foreach(script ${SCENARIO_SCRIPTS})
   set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
 
-# The same scripts in a real Win32 window: wine on an Xvfb server of its own.
+# The same scripts in a real Win32 window: wine on an Xvfb server of its own. Wine's desktop
+# is bound to the display its first program had, so the window scripts have a prefix of
+# their own (the tests above run with no display), and its server ends with each run.
+set(KESTREL_WINE_WINDOW_RUN ${CMAKE_BINARY_DIR}/kestrel-wine-window)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine-window
+     CONTENT "#!/bin/sh\nexport WINEPREFIX=\"${KESTREL_WINEPREFIX}-window\"\nwine \"${CMAKE_BINARY_DIR}/kestrel.exe\" \"$@\"\nstatus=$?\nwineserver -k 2> /dev/null\nexit $status\n")
+file(COPY ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine-window DESTINATION ${CMAKE_BINARY_DIR}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(GLOB WINDOW_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/window/*.kst)
 foreach(script ${WINDOW_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME windows/window/${name}
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/window/run_window_script.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${script})
-  set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${WINE_ENVIRONMENT}")
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/window/run_window_script.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_HOST_DATA}
+                   ${script})
+  set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
+                       ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
