@@ -54,6 +54,16 @@ foreach(script ${SCENARIO_SCRIPTS})
   set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
 
+# The Linux program beside this one: the same title frame, and saved games that pass both ways.
+get_filename_component(host_build ${KESTREL_HOST_DATA} DIRECTORY)
+set(KESTREL_HOST_KESTREL ${host_build}/kestrel CACHE FILEPATH "the Linux build's program")
+foreach(check title-frame saved-game)
+  add_test(NAME windows/agree/${check}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/linux_and_windows_agree.sh ${KESTREL_HOST_KESTREL} ${KESTREL_WINE_RUN}
+                   ${KESTREL_HOST_DATA} ${check})
+  set_tests_properties(windows/agree/${check} PROPERTIES TIMEOUT 300 ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
+
 # The same scripts in a real Win32 window: wine on an Xvfb server of its own. Wine's desktop
 # is bound to the display its first program had, so the window scripts have a prefix of
 # their own (the tests above run with no display), and its server ends with each run.
