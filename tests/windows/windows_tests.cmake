@@ -13,7 +13,9 @@ file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
 # and the generator's own pictures test (the generator runs on the build machine only).
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/campaign/slot_kill_test.cpp ${UNIT_DIR}/datagen/pictures_test.cpp)
-add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datagen/maps/check.cpp)
+file(GLOB WINDOWS_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${WINDOWS_UNIT_TEST_SOURCES}
+                             ${CMAKE_SOURCE_DIR}/tools/datagen/maps/check.cpp)
 target_include_directories(kestrel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${UNIT_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
 target_link_libraries(kestrel_tests PRIVATE kestrel_core gtest gtest_main gmock)
 target_compile_options(kestrel_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/windows/posix_shim.h)
