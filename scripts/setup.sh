@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
           libsdl2-dev libsdl2-mixer-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          timgm6mb-soundfont fluidsynth sox)
+          timgm6mb-soundfont fluidsynth sox
+          desktop-file-utils appstream dpkg-dev file lintian)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,7 +1,6 @@
 // kestrel: the game, or with --headless the runner that drives it from a script.
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/start_up.h"
+#include "platform/file_places.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
@@ -18,8 +18,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kestrel: %s\n%s", line.error.c_str(), UsageText());
     return kExitScriptError;
   }
+  std::string placesError;
+  platform::FilePlaces places = platform::ChooseFilePlaces(
+      line.root, platform::RunningProgramPath(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), placesError);
   if (line.help) {
     std::fputs(UsageText(), stdout);
+    std::printf("\nin use now: %s\n",
+                placesError.empty() ? platform::DescribeFilePlaces(places).c_str() : placesError.c_str());
     return kExitNormal;
   }
   if (line.version) {
@@ -48,10 +53,11 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   if (!line.options.tracePath.empty())
     line.options.tracePath = std::filesystem::absolute(line.options.tracePath, ignored).string();
-  if (!line.root.empty() && chdir(line.root.c_str()) != 0) {
-    std::fprintf(stderr, "kestrel: cannot change into %s\n", line.root.c_str());
+  if (!placesError.empty() || !platform::EnterFilePlaces(places, placesError)) {
+    std::fprintf(stderr, "kestrel: %s\n", placesError.c_str());
     return kExitScriptError;
   }
+  std::fprintf(stderr, "kestrel: %s\n", platform::DescribeFilePlaces(places).c_str());
 
   platform::Start(line.options);
   if (scripted) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());

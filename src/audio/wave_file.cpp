@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_places.h"
+
 namespace {
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -47,7 +49,7 @@ WaveFile::WaveFile(const char* name) { loaded = Load(name) ? 1 : 0; }
 
 bool WaveFile::Load(const char* name) {
   *this = WaveFile();
-  std::FILE* file = std::fopen(name, "rb");
+  std::FILE* file = std::fopen(platform::ReadablePath(name).c_str(), "rb");
   if (!file) return false;
   std::vector<uint8_t> bytes;
   uint8_t block[65536];

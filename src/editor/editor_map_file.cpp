@@ -5,6 +5,7 @@
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/whole_file.h"
+#include "platform/file_places.h"
 #include "platform/file_sync.h"
 #include "platform/platform.h"
 
@@ -92,8 +93,8 @@ bool SaveEditorLevel() {
   const char* name = EditorMapFile(editedLevel);
   if (name == nullptr || editorMap == nullptr) return false;
   // The file keeps its length: a missing file, or one longer than the map in memory, is
-  // left alone.
-  long length = FileLength(name);
+  // left alone. An installed game's first save copies the map into the player's folder.
+  long length = FileLength(platform::ReadablePath(name).c_str());
   if (length < 0 || static_cast<unsigned long>(length) > editorMapSize) return false;
   const std::string temporary = std::string(name) + ".tmp";
   if (!WriteNewFile(temporary, editorMap, static_cast<size_t>(length))) return false;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/file_places.h"
+
 namespace {
 
 // The length of an open file, or -1 when it cannot be told or does not fit the 32-bit
@@ -19,7 +21,7 @@ long long MeasureFile(std::FILE* file) {
 }  // namespace
 
 uint32_t ReadWholeFile(uint8_t** out, const char* name, bool allocate, uint32_t capacity) {
-  std::FILE* file = std::fopen(name, "rb");
+  std::FILE* file = std::fopen(platform::ReadablePath(name).c_str(), "rb");
   if (file == nullptr) return 0;
   long long length = MeasureFile(file);
   uint32_t stored = 0;

@@ -2,7 +2,8 @@
 #pragma once
 #include <cstdint>
 
-// Opens `name` for reading. When it cannot be opened returns 0 and leaves *out untouched.
+// Opens `name` for reading (an installed game's data files: the player's copy, else the
+// installed one). When it cannot be opened returns 0 and leaves *out untouched.
 // Otherwise, with `allocate`, stores in *out a new buffer of the file's length + 4 bytes
 // (the 4 spare bytes are zero) and reads the whole file into it; without `allocate`,
 // reads at most `capacity` bytes into the buffer *out already points at. Returns the

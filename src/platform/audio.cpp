@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio_backend.h"
+#include "platform/file_places.h"
 #include "platform/midi_length.h"
 
 namespace platform {
@@ -110,7 +111,7 @@ bool SplitCommand(const std::string& command, std::vector<std::string>* words) {
 }
 
 bool ReadFileBytes(const std::string& name, std::vector<uint8_t>* bytes) {
-  std::ifstream in(name, std::ios::binary);
+  std::ifstream in(ReadablePath(name.c_str()), std::ios::binary);
   if (!in) return false;
   bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();

@@ -10,6 +10,7 @@ struct DatagenContext {
   std::filesystem::path dataDir;     // where Data/ goes
   std::filesystem::path previewDir;  // contact sheets and overlays (PNG) for people to look at
   bool summary = false;              // print a summary of what was made (--summary)
+  std::filesystem::path iconDir{};   // the desktop icon in the icon theme's layout (--icons); empty: none
 };
 
 using DatagenFunction = std::function<void(const DatagenContext&)>;

@@ -1,4 +1,5 @@
-// kestrel_datagen --out DIR [--preview DIR] [--only NAME] [--summary]: writes the whole data set.
+// kestrel_datagen --out DIR [--preview DIR] [--icons DIR] [--only NAME] [--summary]: writes the whole
+// data set, and with --icons the program's desktop icon.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -33,10 +34,12 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) ctx.dataDir = argv[++i];
     else if (arg == "--preview" && i + 1 < argc) ctx.previewDir = argv[++i];
+    else if (arg == "--icons" && i + 1 < argc) ctx.iconDir = argv[++i];
     else if (arg == "--only" && i + 1 < argc) only = argv[++i];
     else if (arg == "--summary") ctx.summary = true;
     else {
-      std::fprintf(stderr, "usage: kestrel_datagen --out DIR [--preview DIR] [--only NAME] [--summary]\n");
+      std::fprintf(stderr,
+                   "usage: kestrel_datagen --out DIR [--preview DIR] [--icons DIR] [--only NAME] [--summary]\n");
       return 2;
     }
   }
