@@ -37,8 +37,11 @@ file(COPY ${CMAKE_BINARY_DIR}/wine-run/wine-env DESTINATION ${CMAKE_BINARY_DIR}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set_target_properties(kestrel_tests PROPERTIES CROSSCOMPILING_EMULATOR ${KESTREL_WINE_ENV_RUN})
 include(GoogleTest)
-gtest_discover_tests(kestrel_tests TEST_PREFIX windows/ DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600 ENVIRONMENT
-                     "${WINE_ENVIRONMENT}")
+# The installed layout (a shared data set under ../share/kestrel, the player's files below
+# $XDG_DATA_HOME) is the Debian package's: on Windows the game is a portable folder.
+gtest_discover_tests(kestrel_tests TEST_PREFIX windows/ DISCOVERY_TIMEOUT 120
+                     TEST_FILTER "-FilePlaces.InstalledProgramPlaysInThePlayersFolder:FilePlaces.DescriptionNamesTheFoldersInUse"
+                     PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 
 # The scenario runner takes the program as one command: a small script that starts it in wine.
 set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
