@@ -225,9 +225,19 @@ void ShutdownAudioOutput() {
 
 namespace win32 {
 
+namespace {
+std::atomic<uint32_t> endedGeneration{0};
+}  // namespace
+
 void MusicNotice(WPARAM code) {
   // A superseded or aborted play was ended on purpose; only a piece played to its end counts.
-  if (code == MCI_NOTIFY_SUCCESSFUL && playingGeneration != 0) MusicPieceEnded(playingGeneration);
+  // It is reported from the message loop, never from inside a music command.
+  if (code == MCI_NOTIFY_SUCCESSFUL && playingGeneration != 0) endedGeneration = playingGeneration.load();
+}
+
+void DeliverMusicEnd() {
+  const uint32_t generation = endedGeneration.exchange(0);
+  if (generation != 0) MusicPieceEnded(generation);
 }
 
 }  // namespace win32

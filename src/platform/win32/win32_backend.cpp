@@ -267,6 +267,7 @@ bool Win32WaitForMessages() {
       TranslateMessage(&message);
       DispatchMessageA(&message);
     }
+    win32::DeliverMusicEnd();
     if (!messageQueue.Empty()) return true;
     if (!state.windowExists) return false;
     PresentIfDue();

@@ -8,5 +8,7 @@ namespace platform::win32 {
 HWND GameWindow();
 // An MM_MCINOTIFY that reached the game window (wParam: the MCI notification code).
 void MusicNotice(WPARAM code);
+// Reports a piece that MusicNotice saw end; called by the message loop, outside any music command.
+void DeliverMusicEnd();
 
 }  // namespace platform::win32
