@@ -30,6 +30,7 @@ if [ ! -f "$HOST_BUILD/Data/.complete" ] || [ ! -x "$HOST_BUILD/kestrel" ]; then
 fi
 host_data=$(cd "$HOST_BUILD/Data" && pwd)
 
+# shellcheck disable=SC2086
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DKESTREL_HOST_DATA="$host_data" -DKESTREL_HOST_KESTREL="$(cd "$HOST_BUILD" && pwd)/kestrel" \
   ${KESTREL_WINDOWS_CMAKE_ARGS:-}
@@ -37,7 +38,7 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 
 if [ "${KESTREL_WINDOWS_TESTS:-1}" != 0 ]; then
   # wine makes its prefix on the first start (a few seconds); the tests share it.
-  WINEPREFIX="$PWD/$BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= \
+  WINEPREFIX="$PWD/$BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY='' \
     wine "$BUILD_DIR/kestrel.exe" --version
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 fi

@@ -16,8 +16,8 @@ XVFB_SCREEN=1024x768x24 "$here/../with_xvfb.sh" "$kestrel" --windowed --root "$w
 status=$?
 [ "$status" -eq 77 ] && exit 77
 if [ "$status" -ne 0 ]; then echo "exit status $status, expected 0"; exit 1; fi
-for shot in $(sed -n 's/^screenshot //p' "$script"); do
+while IFS= read -r shot; do
   [ "$(head -c 8 "$work/$shot" 2> /dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     { echo "no picture $shot"; exit 1; }
-done
+done < <(sed -n 's/^screenshot //p' "$script")
 echo "window script passed"

@@ -5,6 +5,7 @@
 #   saved-game   a game saved by one loads in the other with every saved value, both ways,
 #                and the two programs write the same bytes into the slot.
 set -uo pipefail
+# shellcheck disable=SC2034  # linux and windows are read through ${!side}, ${!writer}, ${!reader}
 linux=$1 windows=$2 data=$3 check=$4
 here=$(cd "$(dirname "$0")" && pwd)
 scenario=$here/../scenario
