@@ -59,8 +59,43 @@ foreach(script ${SCENARIO_SCRIPTS})
   set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
 
-# The Linux program beside this one: the same title frame, and saved games that pass both ways.
+# Every mission flown whole, as on Linux (label "long"), and the check over all sixteen, which
+# compares the flights with the wave scripts the Linux data generator counts.
+set(MISSION_TICK_MS 41)
+math(EXPR MISSION_BANNER_MS "100 * ${MISSION_TICK_MS}")
+set(MISSION_RESULTS ${CMAKE_BINARY_DIR}/tests/missions)
+file(MAKE_DIRECTORY ${MISSION_RESULTS})
+foreach(n RANGE 1 16)
+  math(EXPR PLANET_INDEX "${n} - 1")
+  math(EXPR after "31 - ${PLANET_INDEX}")
+  string(REPEAT 0 ${PLANET_INDEX} before)
+  string(REPEAT 0 ${after} rest)
+  set(PLANETS_DONE "${before}1${rest}")
+  set(TICK_MS ${MISSION_TICK_MS})
+  set(BANNER_MS ${MISSION_BANNER_MS})
+  string(LENGTH "${n}" digits)
+  if(digits EQUAL 1)
+    set(MISSION "0${n}")
+  else()
+    set(MISSION "${n}")
+  endif()
+  set(RESULT ${MISSION_RESULTS}/${MISSION}.txt)
+  configure_file(${CMAKE_SOURCE_DIR}/tests/missions/fly_mission.kst.in ${MISSION_RESULTS}/mission_${MISSION}.kst @ONLY)
+  add_test(NAME windows/missions/mission_${MISSION}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA}
+                   ${MISSION_RESULTS}/mission_${MISSION}.kst)
+  set_tests_properties(windows/missions/mission_${MISSION} PROPERTIES LABELS long TIMEOUT 300
+                       FIXTURES_SETUP windows_missions_flown ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
 get_filename_component(host_build ${KESTREL_HOST_DATA} DIRECTORY)
+set(KESTREL_HOST_DATAGEN ${host_build}/tools/datagen/kestrel_datagen CACHE FILEPATH "the Linux data generator")
+add_test(NAME windows/missions/campaign_grows
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/missions/check_campaign.sh ${MISSION_RESULTS} ${MISSION_TICK_MS}
+                 ${KESTREL_HOST_DATAGEN})
+set_tests_properties(windows/missions/campaign_grows PROPERTIES LABELS long TIMEOUT 120
+                     FIXTURES_REQUIRED windows_missions_flown)
+
+# The Linux program beside this one: the same title frame, and saved games that pass both ways.
 set(KESTREL_HOST_KESTREL ${host_build}/kestrel CACHE FILEPATH "the Linux build's program")
 foreach(check title-frame saved-game)
   add_test(NAME windows/agree/${check}
