@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/start_up.h"
+#include "base/game_palette.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
-#include "gfx/game_palette.h"
 #include "gfx/image_asset.h"
 #include "platform/platform.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "platform/sdl/sdl_present.h"
 
 namespace {

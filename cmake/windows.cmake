@@ -10,12 +10,15 @@ add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 
+add_subdirectory(src/base)
+
 file(GLOB_RECURSE KESTREL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+list(FILTER KESTREL_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/(base|formats)/")
 list(REMOVE_ITEM KESTREL_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 list(FILTER KESTREL_SOURCES EXCLUDE REGEX "/src/platform/sdl/")
 add_library(kestrel_core STATIC ${KESTREL_SOURCES})
 target_include_directories(kestrel_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrel_core PUBLIC ZLIB::ZLIB winmm gdi32 user32)
+target_link_libraries(kestrel_core PUBLIC kestrel_base winmm gdi32 user32)
 
 add_executable(kestrel src/app/main.cpp)
 target_link_libraries(kestrel PRIVATE kestrel_core)

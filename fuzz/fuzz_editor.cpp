@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/screen_state.h"
 #include "app/start_up.h"
+#include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"

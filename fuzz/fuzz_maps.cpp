@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/start_up.h"
+#include "enemies/level_scroll.h"
 #include "game/level_map.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"

@@ -12,17 +12,17 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/screen_state.h"
 #include "app/start_up.h"
 #include "campaign/campaign.h"
-#include "campaign/mission_dialog.h"
-#include "campaign/planet_screen.h"
-#include "campaign/save_dialogs.h"
-#include "campaign/saved_game.h"
-#include "campaign/shop.h"
+#include "core/screen_state.h"
 #include "game/player.h"
+#include "game/saved_game.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
+#include "screens/mission_dialog.h"
+#include "screens/planet_screen.h"
+#include "screens/save_dialogs.h"
+#include "screens/shop.h"
 #include "support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"

@@ -17,11 +17,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_random.h"
-#include "app/screen_state.h"
+#include "core/game_random.h"
+#include "core/screen_state.h"
 #include "enemies/flight_paths.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/objects.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "platform/picture_fit.h"
 #include "platform/win32/win32_present.h"
 

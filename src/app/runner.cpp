@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/runner_state.h"
-#include "app/screen_state.h"
-#include "gfx/game_palette.h"
-#include "gfx/png_write.h"
+#include "base/game_palette.h"
+#include "base/png_write.h"
+#include "core/screen_state.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
 #include "platform/script_control.h"

@@ -5,13 +5,11 @@
 #include <limits>
 #include <sstream>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
-#include "campaign/mission_dialog.h"
-#include "campaign/shop.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
@@ -26,9 +24,11 @@
 #include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
+#include "screens/mission_dialog.h"
+#include "screens/new_game.h"
+#include "screens/shop.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
-#include "ui/new_game.h"
 #include "ui/settings_state.h"
 
 namespace {

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "app/load_all_assets.h"
 #include "app/window_proc.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"

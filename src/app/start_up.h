@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 // The display objects, each true while it exists.
 extern bool gameWindow;

@@ -1,9 +1,10 @@
 #include "app/window_proc.h"
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "app/screen_dispatch.h"
 #include "app/start_up.h"
 #include "audio/music.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 
 void WindowProc(const platform::Message& message) {
   using platform::MessageType;

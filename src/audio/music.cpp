@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "enemies/wave_script.h"
 #include "platform/audio.h"
 
 uint8_t musicEnabled = 1;
@@ -48,8 +47,3 @@ const char* LevelMusicFile(int levelIndex) {
 }
 
 void StartLevelMusic(int levelIndex) { PlayMusic(LevelMusicFile(levelIndex)); }
-
-void EndMissionMusic() {
-  FreeWaveScript();
-  PlayMusic(kTitleMusic);
-}

@@ -23,6 +23,3 @@ void RestartMusic();
 const char* LevelMusicFile(int levelIndex);
 // Starts the piece of the level whose mission begins.
 void StartLevelMusic(int levelIndex);
-// At the end of a mission, won, lost or abandoned: frees its wave script and goes
-// back to the title piece.
-void EndMissionMusic();

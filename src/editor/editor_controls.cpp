@@ -1,7 +1,8 @@
 // The scroll buttons beside the view: the palette's two buttons act once per press, the
 // row and column buttons on every frame while held.
-#include "app/input.h"
+#include "core/input.h"
 #include "editor/level_editor.h"
+#include "ui/window_system.h"
 
 void EditorControls(int16_t x, int16_t y) {
   if (!ScreenClicked()) {

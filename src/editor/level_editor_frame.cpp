@@ -2,8 +2,8 @@
 // and painting, and Escape, which saves the map and returns to the title menu.
 #include <string>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/editor_notice.h"
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"

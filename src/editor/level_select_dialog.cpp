@@ -1,8 +1,8 @@
 // The way into the editor: the level-select dialog, opened by E on the title menu.
 #include <string>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/editor_notice.h"
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"

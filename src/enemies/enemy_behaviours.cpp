@@ -1,6 +1,6 @@
 #include "enemies/enemy_behaviours.h"
 
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 #include "enemies/enemy_fire.h"
 #include "enemies/flight_paths.h"
 #include "enemies/random_range.h"

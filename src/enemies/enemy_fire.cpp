@@ -1,6 +1,6 @@
 #include "enemies/enemy_fire.h"
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 #include "enemies/aim.h"
 #include "game/collision.h"
 #include "game/object_list.h"

@@ -1,6 +1,6 @@
 #include "enemies/random_range.h"
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 
 int16_t RandomRange(int16_t lo, int16_t hi) {
   const int span = int{hi} - int{lo};

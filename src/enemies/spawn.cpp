@@ -5,11 +5,11 @@
 #include "enemies/flight_paths.h"
 #include "enemies/random_range.h"
 #include "game/collision.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "gfx/asset_table.h"
 
-uint8_t mapScrolling = 0;
 SpawnTally spawnTally{};
 
 namespace {

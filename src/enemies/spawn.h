@@ -4,10 +4,6 @@
 
 struct GameObject;
 
-// While set, the level map scrolls and the wave script advances. A mission start sets it,
-// a big enemy clears it for as long as it lives.
-extern uint8_t mapScrolling;
-
 // What the spawn operations have brought into play since the last wave script started. The
 // game itself never reads it; the headless runner shows it, so that play tests can tell what
 // a whole mission brought.

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 #include "game/damage.h"
 #include "game/mission_frame.h"
+#include "game/moving_text.h"
 #include "game/player.h"
 #include "game/player_specials.h"
 #include "game/radar.h"
@@ -13,8 +14,8 @@
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
-#include "ui/moving_text.h"
 #include "ui/text.h"
+#include "ui/window_system.h"
 
 uint8_t flightHintShown = 1;
 std::array<uint32_t, 3> savedSpecials{};

@@ -1,10 +1,10 @@
 #include "game/collision.h"
 
-#include "app/screen_state.h"
 #include "audio/sound.h"
-#include "enemies/explosions.h"
-#include "enemies/spawn.h"
+#include "core/screen_state.h"
 #include "game/damage.h"
+#include "game/explosions.h"
+#include "game/mission_frame.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_specials.h"

@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "audio/sound.h"
+#include "game/moving_text.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "platform/platform.h"
-#include "ui/moving_text.h"
-#include "ui/new_game.h"
 
 int16_t ShotDamage() {
   const auto d = static_cast<int16_t>((player.rocketPower + player.laserPower) / kDamageDivisor);

@@ -38,5 +38,3 @@ extern const std::array<std::array<uint8_t, 5>, kAnimatedTiles> tileAnimation;
 void LoadLevel(int16_t n);
 // Draws the 8 x 8 visible cells, stepping each one's animation.
 void DrawLevelView();
-// Moves the view 4 pixels down; a completed row moves to the row above.
-void ScrollLevel();

@@ -1,5 +1,5 @@
-// The two flight screens' frame functions, run once per tick by the dispatcher, and the
-// state they share.
+// The state the two flight screens share, the game step's clock and the play field's clip.
+// The screens themselves are screens/mission_screen.h and screens/star_flight.h.
 #pragma once
 #include <cstdint>
 
@@ -8,6 +8,10 @@ extern uint8_t flightStarted;
 // 0: the cockpit of the star map flight shows the flight hint once; a new game in space
 // flight mode clears it.
 extern uint8_t flightHintShown;
+
+// While set, the level map scrolls and the wave script advances. A mission start sets it,
+// a big enemy clears it for as long as it lives.
+extern uint8_t mapScrolling;
 
 // Clock of the last game step.
 extern uint32_t lastStepTime;
@@ -19,15 +23,6 @@ extern int16_t endCountdown;
 inline constexpr uint32_t kGameStepMs = 40;  // a game step once more than this has passed
 inline constexpr int16_t kEndCountdownSteps = 100;
 inline constexpr uint32_t kMissionReward = 2500;
-
-// Prepares mission n (1 to 16): its music, the map at its start, a fresh set of ships when
-// the last game left none, the ship at its start place, the level map and the wave script.
-void StartMission(uint16_t n);
-
-// A mission over a level map (screen state 0).
-void MissionFrame();
-// The flight across the star map (screen state 3).
-void StarFlightFrame();
 
 // True, and lastStepTime moved on, when more than kGameStepMs have passed since the last
 // game step.

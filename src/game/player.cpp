@@ -1,6 +1,7 @@
 #include "game/player.h"
 
 PlayerState player{};
+uint16_t difficulty = kEasy;
 
 int16_t starSpeed = 0;
 uint32_t lastStarShotTime = 0;

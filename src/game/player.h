@@ -28,6 +28,11 @@ struct PlayerState {
 
 extern PlayerState player;
 
+enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
+// The difficulty chosen in the new-game dialog (kEasy, kMedium or kHard); the game mode
+// is gameMode of the screen state.
+extern uint16_t difficulty;
+
 // Star map flight.
 extern int16_t starSpeed;          // speed along the heading, -8 to 8
 extern uint32_t lastStarShotTime;  // clock of the last star map shot

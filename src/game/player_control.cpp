@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <numbers>
 
-#include "app/input.h"
-#include "app/screen_state.h"
-#include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/current_planet.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/mission_frame.h"
 #include "game/objects.h"
 #include "game/player.h"
@@ -67,7 +66,8 @@ void StarFlightControl(uint32_t now) {
   starMap.velocityY = EvenVelocity(std::cos(heading) * starSpeed);
 }
 
-void MissionControl() {
+// True when the pilot abandons the mission.
+bool MissionControl() {
   // The step is capped so that a huge engine value cannot wrap the position; the
   // position is clamped to the field after the volley.
   const int32_t d = 4 + static_cast<int32_t>(std::min<uint32_t>(player.speedPower / 7, 1000));
@@ -87,18 +87,21 @@ void MissionControl() {
     // The mission is abandoned without reward.
     screenState = kScreenPlanet;
     flightStarted = 0;
-    EndMissionMusic();
+    return true;
   }
+  return false;
 }
 
 }  // namespace
 
-void PlayerControl() {
+bool PlayerControl() {
   const uint32_t now = platform::Milliseconds();
-  if (now - lastControlTime <= kControlIntervalMs) return;
+  if (now - lastControlTime <= kControlIntervalMs) return false;
+  bool abandoned = false;
   if (screenState == kScreenStarFlight) StarFlightControl(now);
-  else MissionControl();
+  else abandoned = MissionControl();
   player.playerX = std::clamp<int16_t>(player.playerX, 0, kPlayerMaxX);
   player.playerY = std::clamp<int16_t>(player.playerY, 0, kPlayerMaxY);
   lastControlTime = now;
+  return abandoned;
 }

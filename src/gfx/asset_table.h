@@ -71,8 +71,3 @@ struct PictureFile {
   uint16_t frames;
 };
 std::span<const PictureFile> AssetPictureFiles();
-
-// The start-up load: configuration, campaign tables, every picture, the star map, the
-// sounds, the back buffer's geometry, the window font and icons, the object lists, the
-// ship, the flight paths, the title music and the player's specials.
-void LoadAllAssets();

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 // The game palette, except entry 63, which is white here.
 extern const std::array<PaletteColour, 256> effectPalette;

@@ -1,8 +1,6 @@
 #include "gfx/frame.h"
 
-#include "app/screen_state.h"
 #include "platform/platform.h"
-#include "ui/window_system.h"
 
 DrawTarget screenTarget = {nullptr, 640, 480, 640u * 480u, 640};
 
@@ -16,12 +14,7 @@ bool LockFrame() {
 
 void UnlockFrame() { platform::DisplayUnlock(platform::Page::Back); }
 
-void PresentFrame() {
-  if (windowSystemActive == 1) {
-    DrawDialogs();
-    HandleDialogMouse();
-    DrawMousePointer();
-  }
+void FlipFrame() {
   for (;;) {
     uint32_t result = platform::DisplayFlip();
     if (result == platform::kDisplayWasStillDrawing) continue;

@@ -1,5 +1,5 @@
 // The drawing surface record, the back buffer's instance of it, the lock around each
-// drawing operation and the end-of-frame step.
+// drawing operation and the flip that shows a finished frame.
 #pragma once
 #include <cstdint>
 
@@ -17,5 +17,6 @@ extern DrawTarget screenTarget;
 // Locks the whole back buffer and stores its address in screenTarget.pixels.
 bool LockFrame();
 void UnlockFrame();
-// Draws the dialogs and the pointer when the window system is active, then flips.
-void PresentFrame();
+// Shows the back buffer. The screens call PresentFrame (ui/window_system.h), which draws
+// the dialogs and the pointer first.
+void FlipFrame();

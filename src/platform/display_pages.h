@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "platform/platform.h"
 
 namespace platform {

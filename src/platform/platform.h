@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // there, a press on the title bar drags the dialog, a press on a push button runs its
 // action when it is released over the button, and check boxes and radio buttons act at the
 // moment of the press.
-#include "app/input.h"
+#include "core/input.h"
 #include "gfx/blit.h"
 #include "ui/dialog.h"
 #include "ui/window_font.h"

@@ -1,4 +1,4 @@
-#include "app/input.h"
+#include "core/input.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "ui/settings_state.h"

@@ -46,6 +46,13 @@ void HandleDialogMouse();
 extern uint16_t pointerFrame;
 // Draws the game's pointer with its hot spot on the mouse position.
 void DrawMousePointer();
+// Ends a frame: draws the dialogs and the pointer when the window system is active, then flips.
+void PresentFrame();
+// A button is down, the pointer is over no shown dialog and no dialog is being operated.
+bool ScreenClicked();
+// Screen state kScreenWaitRelease: back to resumeState once the click that closed the last
+// screen is over, so that it does not act on the next one.
+void WaitForButtonRelease();
 // True when the point lies on a visible open dialog.
 bool IsPointOverDialog(int16_t x, int16_t y);
 

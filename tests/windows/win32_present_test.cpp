@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "platform/picture_fit.h"
 
 namespace {

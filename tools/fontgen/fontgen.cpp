@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/game_palette.h"
-#include "gfx/png_write.h"
+#include "base/game_palette.h"
+#include "base/png_write.h"
 #include "ui/window_font_widths.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 namespace platform::sdl {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "platform/picture_fit.h"
 
 namespace platform::win32 {

@@ -5,10 +5,11 @@
 
 #include <cstring>
 
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "ui/window_system.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/damage.h"
 #include "game/player.h"
 

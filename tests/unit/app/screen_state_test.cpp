@@ -1,14 +1,16 @@
 // The dispatcher: which screen runs, the window-system flag it sets, and the small states.
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 
 #include <gtest/gtest.h>
 
-#include "app/input.h"
+#include "app/screen_dispatch.h"
+#include "core/input.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
+#include "ui/window_system.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <vector>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "platform/display_pages.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"

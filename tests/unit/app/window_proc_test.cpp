@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "app/start_up.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "platform/headless_control.h"
 #include "platform/message_queue.h"
 #include "test_support.h"

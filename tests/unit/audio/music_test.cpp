@@ -10,6 +10,7 @@
 #include "audio_sandbox.h"
 #include "enemies/wave_script.h"
 #include "platform/audio.h"
+#include "screens/mission_screen.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
-#include "campaign/mission_dialog.h"
-#include "campaign/save_dialogs.h"
+#include "core/screen_state.h"
 #include "game/cockpit.h"
 #include "game/player.h"
+#include "screens/mission_dialog.h"
+#include "screens/save_dialogs.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"

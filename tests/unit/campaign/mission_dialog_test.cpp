@@ -1,19 +1,19 @@
 // The "Select Mission" dialog: which planets it offers and where, the choice it starts
 // with and the picture that follows it, accepting a mission in either mode, and the closing
 // message once every planet is rescued.
-#include "campaign/mission_dialog.h"
+#include "screens/mission_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
+#include "core/screen_state.h"
 #include "gfx/asset_table.h"
+#include "screens/new_game.h"
 #include "ui/dialog.h"
-#include "ui/new_game.h"
 
 namespace {
 

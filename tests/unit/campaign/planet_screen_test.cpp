@@ -1,15 +1,15 @@
 // The planet screen: the bounds of its eight regions, which texts it writes for an open
 // mission, a rescued planet and a held mission elsewhere, and its picture, loaded on entry
 // and released on leaving.
-#include "campaign/planet_screen.h"
+#include "screens/planet_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
+#include "core/screen_state.h"
 #include "gfx/asset_table.h"
 #include "platform/headless_control.h"
 #include "test_support.h"

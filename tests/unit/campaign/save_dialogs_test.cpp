@@ -1,6 +1,6 @@
 // The save and load dialogs: the striped bands, the seven buttons and what they do, the
 // slot labels for every kind of slot file, and the one open flag the two dialogs share.
-#include "campaign/save_dialogs.h"
+#include "screens/save_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
-#include "campaign/saved_game.h"
+#include "core/screen_state.h"
 #include "game/player.h"
+#include "game/saved_game.h"
 #include "gfx/colour_tables.h"
 #include "ui/dialog.h"
 

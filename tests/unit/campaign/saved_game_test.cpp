@@ -1,7 +1,7 @@
 // Saved games: the bytes of a slot file field by field, the values a load brings back and
 // the ones it leaves alone, slot files that are missing, cut short, too long or damaged,
 // and a slot replaced whole or not at all.
-#include "campaign/saved_game.h"
+#include "game/saved_game.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
+#include "core/screen_state.h"
 #include "game/cockpit.h"
 #include "game/mission_frame.h"
 #include "game/player.h"

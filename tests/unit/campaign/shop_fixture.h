@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
-#include "campaign/shop.h"
+#include "core/screen_state.h"
 #include "game/player.h"
 #include "gfx/asset_table.h"
 #include "gfx/colour_tables.h"
 #include "platform/headless_control.h"
+#include "screens/shop.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"

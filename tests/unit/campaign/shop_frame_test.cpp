@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "campaign/shop_items.h"
+#include "app/screen_dispatch.h"
+#include "game/shop_items.h"
 #include "shop_fixture.h"
 
 namespace {

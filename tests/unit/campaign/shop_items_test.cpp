@@ -1,6 +1,6 @@
 // The item catalogue: prices and refunds, what each item adds to the ship, and which
 // installed items rule out a purchase.
-#include "campaign/shop_items.h"
+#include "game/shop_items.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "campaign/campaign_fixture.h"
-#include "campaign/saved_game.h"
 #include "game/player.h"
+#include "game/saved_game.h"
 
 namespace {
 

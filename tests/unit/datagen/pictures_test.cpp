@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
 #include "game/level_map.h"

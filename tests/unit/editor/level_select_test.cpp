@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
 #include "ui/dialog.h"

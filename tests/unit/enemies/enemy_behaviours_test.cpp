@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 #include "enemies/enemy_fire.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_random.h"
-#include "enemies/explosions.h"
+#include "core/game_random.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
 #include "game/collision.h"
+#include "game/explosions.h"
 #include "game/object_list.h"
 
 namespace enemy_test {

@@ -4,8 +4,9 @@
 
 #include <fstream>
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 #include "enemies/spawn.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 

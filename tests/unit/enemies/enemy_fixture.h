@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 #include "enemies/flight_paths.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 
 #include <set>
 
-#include "app/game_random.h"
+#include "core/game_random.h"
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_catalogue.h"
 #include "enemy_fixture.h"
 #include "game/collision.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 
 namespace enemy_test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/level_scroll.h"
 #include "enemy_fixture.h"
 #include "game/level_map.h"
 

@@ -5,6 +5,7 @@
 #include "enemies/enemy_catalogue.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
+#include "game/mission_frame.h"
 
 namespace enemy_test {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
+#include "core/screen_state.h"
 #include "fight_test_support.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"

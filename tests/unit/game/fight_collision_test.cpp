@@ -2,17 +2,18 @@
 // player's shots against enemy shots and enemies.
 #include <gtest/gtest.h>
 
-#include "app/screen_state.h"
 #include "audio/sound.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
 #include "game/collision.h"
 #include "game/damage.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/player_specials.h"
-#include "ui/new_game.h"
+#include "screens/new_game.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "app/game_random.h"
-#include "app/screen_state.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/game_random.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "game/collision.h"
@@ -18,7 +18,7 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "platform/trace_file.h"
-#include "ui/new_game.h"
+#include "screens/new_game.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "campaign/current_planet.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/level_map.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"

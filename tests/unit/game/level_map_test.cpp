@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "enemies/level_scroll.h"
 #include "game_test_support.h"
 
 namespace {

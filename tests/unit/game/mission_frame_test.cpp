@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "app/screen_dispatch.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "fight_test_support.h"
@@ -367,11 +368,18 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   player.money = 100;
   StartAndStep(2);
   Enemy(kObjectEnemy, 0, 0, 64, 64);
+  Events();
   KeyState[kKeyEscape] = 1;
   Steps(1);
   KeyState[kKeyEscape] = 0;
   EXPECT_EQ(screenState, kScreenPlanet);
   EXPECT_EQ(flightStarted, 0);
+  // Back to the title piece, the mission's wave script freed.
+  const auto events = Events();
+  EXPECT_NE(
+      std::find(events.begin(), events.end(), std::string("mci open ") + kTitleMusic + " type sequencer alias MUSIC"),
+      events.end());
+  EXPECT_EQ(waveScript.script.data, nullptr);
   EXPECT_EQ(player.money, 100u);
   EXPECT_EQ(planetTable[0].done, 0);
   EXPECT_EQ(missionActive, 1);

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "app/screen_dispatch.h"
 #include "campaign/campaign.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
 #include "game/mission_frame.h"
+#include "game/moving_text.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
@@ -22,7 +24,6 @@
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
-#include "ui/moving_text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "campaign/current_planet.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
@@ -24,11 +24,13 @@ namespace {
 class PlayerControlTest : public GameCoreTest {
  protected:
   // One control step with these keys held, after the control interval.
-  static void Step(std::initializer_list<uint16_t> keys) {
+  // True when the step abandoned the mission.
+  static bool Step(std::initializer_list<uint16_t> keys) {
     for (uint16_t key : keys) KeyState[key] = 1;
     Advance(26);
-    PlayerControl();
+    const bool abandoned = PlayerControl();
     for (uint16_t key : keys) KeyState[key] = 0;
+    return abandoned;
   }
   static std::vector<GameObject*> Shots() {
     std::vector<GameObject*> shots;
@@ -172,14 +174,15 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
 
 TEST_F(PlayerControlTest, EscapeLeavesEitherFlight) {
   screenState = kScreenStarFlight;
-  Step({kKeyEscape});
+  EXPECT_FALSE(Step({kKeyEscape}));  // only a mission is abandoned
   EXPECT_EQ(screenState, kScreenTitle);
   EXPECT_EQ(continueState, kScreenStarFlight);
   EXPECT_EQ(flightStarted, 1);  // the title menu can resume the same flight
 
   screenState = kScreenMission;
   continueState = 0;
-  Step({kKeyEscape});
+  EXPECT_FALSE(Step({}));
+  EXPECT_TRUE(Step({kKeyEscape}));  // the mission screen ends its music and wave script
   EXPECT_EQ(screenState, kScreenPlanet);
   EXPECT_EQ(flightStarted, 0);
   EXPECT_EQ(continueState, 0);

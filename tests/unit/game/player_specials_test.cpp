@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_control.h"

@@ -1,4 +1,5 @@
-// The sounds of the ship's guns and of leaving a mission, as the headless trace records them.
+// The sounds of the ship's guns, as the headless trace records them (leaving a mission is
+// the mission screen's: mission_frame_test.cpp).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/player.h"
 #include "game/player_control.h"
 #include "game/weapons.h"
@@ -64,15 +65,6 @@ TEST_F(WeaponSoundsTest, StarFlightShotsSoundTheGun) {
   Advance(26);
   PlayerControl();  // within 125 ms of the shot: none
   EXPECT_EQ(Events(), "sound " + std::to_string(kSoundShot) + "\n");
-}
-
-TEST_F(WeaponSoundsTest, EscapeFromAMissionGoesBackToTheTitleMusic) {
-  KeyState[kKeyEscape] = 1;
-  Advance(26);
-  PlayerControl();
-  const std::string events = Events();
-  EXPECT_NE(events.find("EnchGard.mid"), std::string::npos) << events;
-  EXPECT_NE(events.find("mci play"), std::string::npos) << events;
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/screen_state.h"
 #include "app/start_up.h"
+#include "core/screen_state.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window_capture.h"
+#include "ui/window_system.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Floating score digits, big banner letters and the ticker line.
-#include "ui/moving_text.h"
+#include "game/moving_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The settings dialog: its items at their places writing straight into the settings, "Ok"
 // with the music and the file, the close box that writes nothing, and see-through windows
 // in force on the next frame.
-#include "ui/settings_dialog.h"
+#include "screens/settings_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "base/png_write.h"
+#include "core/screen_state.h"
 #include "gfx/asset_table.h"
 #include "gfx/colour_tables.h"
-#include "gfx/png_write.h"
 #include "platform/headless_control.h"
 #include "ui/dialog.h"
 #include "ui/settings_state.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gfx/asset_table.h"
+#include "screens/credits.h"
 #include "title_fixture.h"
-#include "ui/credits.h"
 
 namespace {
 

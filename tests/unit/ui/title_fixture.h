@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "core/screen_state.h"
 #include "game/game_test_support.h"
 #include "game/object_list.h"
 #include "game/player_ship.h"
 #include "gfx/asset_table.h"
 #include "gfx/image_asset.h"
+#include "screens/title_screen.h"
 #include "ui/dialog.h"
-#include "ui/title_screen.h"
 #include "ui_fixture.h"
 
 namespace titletest {

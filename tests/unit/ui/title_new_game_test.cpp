@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/level_map.h"
 #include "game/mission_frame.h"
@@ -16,8 +16,8 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
+#include "screens/new_game.h"
 #include "title_fixture.h"
-#include "ui/new_game.h"
 
 namespace {
 

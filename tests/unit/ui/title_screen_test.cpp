@@ -1,6 +1,6 @@
 // The title menu: its areas and their bounds, the picture's life, the continue area with
 // its message, held buttons, and clicks that land on a dialog lying over an area.
-#include "ui/title_screen.h"
+#include "screens/title_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "core/screen_state.h"
+#include "game/player.h"
 #include "gfx/asset_table.h"
+#include "screens/credits.h"
+#include "screens/new_game.h"
+#include "screens/settings_dialog.h"
 #include "test_support.h"
 #include "title_fixture.h"
-#include "ui/credits.h"
 #include "ui/message_box.h"
-#include "ui/new_game.h"
-#include "ui/settings_dialog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The six built-in window icons and the roles each one plays.
 #include <gtest/gtest.h>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 #include "ui/dialog.h"
 #include "ui/window_system.h"
 

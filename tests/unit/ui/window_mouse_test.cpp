@@ -2,8 +2,8 @@
 // overlapping dialogs, and the pointer.
 #include <gtest/gtest.h>
 
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "gfx/asset_table.h"
 #include "gfx/colour_tables.h"
 #include "ui/dialog.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "gfx/png_write.h"
+#include "base/png_write.h"
 
 namespace {
 

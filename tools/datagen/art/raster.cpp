@@ -10,7 +10,7 @@
 #include <map>
 #include <tuple>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 namespace art {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "gfx/game_palette.h"
-#include "gfx/png_write.h"
+#include "base/game_palette.h"
+#include "base/png_write.h"
 
 namespace mappreview {
 

@@ -1,4 +1,4 @@
-#include "ui/settings_dialog.h"
+#include "screens/settings_dialog.h"
 
 #include "audio/music.h"
 #include "audio/sound.h"

@@ -1,3 +1,5 @@
+#include "app/load_all_assets.h"
+
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"

@@ -1,4 +1,4 @@
-#include "enemies/explosions.h"
+#include "game/explosions.h"
 
 #include "game/collision.h"
 #include "game/object_list.h"

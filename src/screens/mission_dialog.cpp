@@ -1,10 +1,10 @@
-#include "campaign/mission_dialog.h"
+#include "screens/mission_dialog.h"
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
+#include "core/screen_state.h"
 #include "gfx/asset_table.h"
+#include "screens/new_game.h"
 #include "ui/dialog.h"
-#include "ui/new_game.h"
 
 uint16_t selectedMission = kNoMission;
 uint8_t missionDialogOpen = 0;

@@ -24,8 +24,5 @@ extern int16_t continueState;
 extern uint8_t gameInProgress;
 extern uint16_t gameMode;  // 0 arcade mode, 1 space flight mode
 
-// Runs one frame of the current screen; called on every timer tick while quitRequested is 0.
-void DispatchScreenFrame();
-void WaitForButtonRelease();
 // Writes "screen <old> <new>" to the trace when screenState differs from the last value traced.
 void TraceScreenChange();

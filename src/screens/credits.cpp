@@ -1,4 +1,4 @@
-#include "ui/credits.h"
+#include "screens/credits.h"
 
 #include "gfx/asset_table.h"
 #include "ui/dialog.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 // pixels: height rows of `pitch` bytes, each holding `width` palette indices.
 // Returns false when the file cannot be written.

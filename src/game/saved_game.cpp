@@ -1,7 +1,7 @@
-#include "campaign/saved_game.h"
+#include "game/saved_game.h"
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
+#include "core/screen_state.h"
 #include "game/cockpit.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"

@@ -28,5 +28,3 @@ extern std::array<uint8_t, 1024> KeyState;
 uint8_t IsKeyDown(uint16_t virtualKey);
 void GetMousePosition(int16_t* x, int16_t* y);
 bool AnyMouseButtonDown();
-// A button is down, the pointer is over no shown dialog and no dialog is being operated.
-bool ScreenClicked();

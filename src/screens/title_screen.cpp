@@ -1,19 +1,19 @@
-#include "ui/title_screen.h"
+#include "screens/title_screen.h"
 
 #include <cstring>
 
-#include "app/input.h"
-#include "app/screen_state.h"
-#include "campaign/save_dialogs.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
-#include "ui/credits.h"
+#include "screens/credits.h"
+#include "screens/new_game.h"
+#include "screens/save_dialogs.h"
+#include "screens/settings_dialog.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
-#include "ui/new_game.h"
-#include "ui/settings_dialog.h"
 #include "ui/window_system.h"
 
 uint8_t titlePictureStale = 1;

@@ -1,7 +1,7 @@
-#include "ui/new_game.h"
+#include "screens/new_game.h"
 
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/level_map.h"
 #include "game/mission_frame.h"
@@ -12,7 +12,6 @@
 #include "game/star_map.h"
 #include "ui/dialog.h"
 
-uint16_t difficulty = kEasy;
 uint8_t newGameDialogOpen = 0;
 
 const StartingValues startingValues[3] = {

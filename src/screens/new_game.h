@@ -4,12 +4,8 @@
 
 struct Dialog;
 
-enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
 enum : uint16_t { kArcadeMode = 0, kSpaceFlightMode = 1 };
 
-// The difficulty chosen in the new-game dialog (kEasy, kMedium or kHard); the game mode
-// is gameMode of the screen state.
-extern uint16_t difficulty;
 extern uint8_t newGameDialogOpen;  // 1 while the new-game dialog is open
 
 // Opens the dialog with "Easy" and "Arcade Mode" chosen, unless it is open already.

@@ -1,4 +1,6 @@
-#include "app/screen_state.h"
+#include "screens/star_flight.h"
+
+#include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/cockpit.h"
 #include "game/mission_frame.h"

@@ -1,5 +1,5 @@
 // The 256 colours every picture of the game indexes.
-#include "gfx/game_palette.h"
+#include "base/game_palette.h"
 
 const std::array<PaletteColour, 256> gamePalette = {{
     {0x00, 0x00, 0x00}, {0x08, 0x08, 0x08}, {0x10, 0x10, 0x10}, {0x18, 0x18, 0x18},  // 0

@@ -1,7 +1,6 @@
-#include "app/input.h"
+#include "core/input.h"
 
 #include "platform/platform.h"
-#include "ui/window_system.h"
 
 std::array<uint8_t, 1024> KeyState{};
 
@@ -17,14 +16,4 @@ void GetMousePosition(int16_t* x, int16_t* y) {
 bool AnyMouseButtonDown() {
   return platform::ButtonDown(platform::MouseButton::Left) || platform::ButtonDown(platform::MouseButton::Right) ||
          platform::ButtonDown(platform::MouseButton::Middle);
-}
-
-bool ScreenClicked() {
-  int16_t x = 0, y = 0;
-  GetMousePosition(&x, &y);
-  // A click meant for a dialog never reaches the screen behind it: none while a dialog's
-  // close box, button or title bar is held or dragged, none over a shown dialog.
-  if (pressState != kPressNone) return false;
-  if (IsPointOverDialog(x, y)) return false;
-  return AnyMouseButtonDown();
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "campaign/saved_game.h"
+#include "game/saved_game.h"
 #include "gfx/whole_file.h"
 #include "platform/file_sync.h"
 #include "platform/platform.h"

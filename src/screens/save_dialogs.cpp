@@ -1,9 +1,9 @@
-#include "campaign/save_dialogs.h"
+#include "screens/save_dialogs.h"
 
 #include <cstring>
 
 #include "campaign/planet_table.h"
-#include "campaign/saved_game.h"
+#include "game/saved_game.h"
 #include "gfx/blit.h"
 #include "ui/dialog.h"
 

@@ -1,18 +1,19 @@
-#include "campaign/shop.h"
+#include "screens/shop.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "app/input.h"
-#include "app/screen_state.h"
 #include "campaign/campaign.h"
-#include "campaign/shop_items.h"
+#include "core/input.h"
+#include "core/screen_state.h"
 #include "game/player.h"
+#include "game/shop_items.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
+#include "ui/window_system.h"
 
 std::array<uint16_t, kShopSlots> shopOffer{};
 uint8_t shopPictureStale = 1;

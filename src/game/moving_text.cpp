@@ -1,4 +1,4 @@
-#include "ui/moving_text.h"
+#include "game/moving_text.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "gfx/png_write.h"
+#include "base/png_write.h"
 
 #include <zlib.h>
 

@@ -1,26 +1,14 @@
-#include "app/screen_state.h"
+#include "app/screen_dispatch.h"
 
-#include <string>
-
-#include "app/input.h"
-#include "campaign/planet_screen.h"
-#include "campaign/shop.h"
+#include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "game/mission_frame.h"
-#include "platform/platform.h"
-#include "ui/title_screen.h"
-
-ScreenState screenState = 0;
-uint8_t windowSystemActive = 0;
-uint8_t quitRequested = 0;
-int16_t resumeState = 0;
-int16_t continueState = 0;
-uint8_t gameInProgress = 0;
-uint16_t gameMode = 0;
-
-namespace {
-ScreenState tracedScreenState = 0;
-}
+#include "screens/mission_screen.h"
+#include "screens/planet_screen.h"
+#include "screens/shop.h"
+#include "screens/star_flight.h"
+#include "screens/title_screen.h"
+#include "ui/window_system.h"
 
 void DispatchScreenFrame() {
   switch (screenState) {
@@ -62,15 +50,4 @@ void DispatchScreenFrame() {
       break;
     default: break;  // no screen: the tick passes without drawing
   }
-}
-
-void WaitForButtonRelease() {
-  // Keeps the click that closed one screen from acting on the next one.
-  if (!ScreenClicked()) screenState = resumeState;
-}
-
-void TraceScreenChange() {
-  if (screenState == tracedScreenState) return;
-  platform::Trace("screen " + std::to_string(tracedScreenState) + " " + std::to_string(screenState));
-  tracedScreenState = screenState;
 }

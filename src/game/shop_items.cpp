@@ -1,4 +1,4 @@
-#include "campaign/shop_items.h"
+#include "game/shop_items.h"
 
 #include <algorithm>
 

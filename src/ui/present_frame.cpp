@@ -1,0 +1,12 @@
+#include "core/screen_state.h"
+#include "gfx/frame.h"
+#include "ui/window_system.h"
+
+void PresentFrame() {
+  if (windowSystemActive == 1) {
+    DrawDialogs();
+    HandleDialogMouse();
+    DrawMousePointer();
+  }
+  FlipFrame();
+}
