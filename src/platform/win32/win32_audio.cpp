@@ -18,19 +18,16 @@
 
 #include "platform/audio_backend.h"
 #include "platform/win32/win32_backend.h"
+#include "platform/win32/win32_mix.h"
 
 namespace platform {
 namespace {
 
-constexpr int kRate = 44100;
+using win32::kMixRate;
+using win32::Voice;
+
 constexpr int kBlockFrames = 512;  // about 12 ms; four of them queued
 constexpr int kBlocks = 4;
-
-struct Voice {
-  std::vector<int16_t> frames;  // interleaved stereo at kRate
-  size_t position = 0;          // in samples (two a frame)
-  bool sounding = false;
-};
 
 struct Output {
   HWAVEOUT device = nullptr;
@@ -46,18 +43,8 @@ struct Output {
 Output* output = nullptr;
 
 void Mix(Output& out, int16_t* block) {
-  std::array<int32_t, kBlockFrames * 2> sum{};
-  {
-    std::lock_guard<std::mutex> lock(out.mutex);
-    for (Voice* voice : out.voices) {
-      if (!voice->sounding) continue;
-      const size_t count = std::min(sum.size(), voice->frames.size() - voice->position);
-      for (size_t i = 0; i < count; ++i) sum[i] += voice->frames[voice->position + i];
-      voice->position += count;
-      if (voice->position >= voice->frames.size()) voice->sounding = false;
-    }
-  }
-  for (size_t i = 0; i < sum.size(); ++i) block[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
+  std::lock_guard<std::mutex> lock(out.mutex);
+  win32::MixVoices(out.voices, std::span<int16_t>(block, kBlockFrames * 2));
 }
 
 void RunMixer(Output* out) {
@@ -94,10 +81,10 @@ bool OpenDevice() {
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = 2;
-  format.nSamplesPerSec = kRate;
+  format.nSamplesPerSec = kMixRate;
   format.wBitsPerSample = 16;
   format.nBlockAlign = 4;
-  format.nAvgBytesPerSec = kRate * 4;
+  format.nAvgBytesPerSec = kMixRate * 4;
   if (!out->blockDone || waveOutOpen(&out->device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(out->blockDone), 0,
                                      CALLBACK_EVENT) != MMSYSERR_NOERROR) {
     if (out->blockDone) CloseHandle(out->blockDone);
@@ -120,32 +107,13 @@ void CloseDevice() {}
 
 Voice& Of(SoundBuffer& buffer) { return *static_cast<Voice*>(buffer.backendData); }
 
-// The buffer's samples as 16-bit stereo at the output's rate (nearest sample).
-void Convert(const SoundBuffer& buffer, std::vector<int16_t>* frames) {
-  const PcmFormat& f = buffer.format;
-  const size_t sourceFrames = buffer.samples.size() / f.blockAlign;
-  const size_t outFrames = sourceFrames * kRate / f.samplesPerSecond;
-  frames->assign(outFrames * 2, 0);
-  const uint8_t* bytes = buffer.samples.data();
-  auto sample = [&](size_t frame, int channel) -> int16_t {
-    const size_t at = frame * f.blockAlign + static_cast<size_t>(channel) * (f.bitsPerSample / 8);
-    if (f.bitsPerSample == 8) return static_cast<int16_t>((bytes[at] - 128) << 8);
-    return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
-  };
-  for (size_t i = 0; i < outFrames; ++i) {
-    const size_t from = std::min(sourceFrames - 1, i * f.samplesPerSecond / kRate);
-    (*frames)[i * 2] = sample(from, 0);
-    (*frames)[i * 2 + 1] = sample(from, f.channels == 2 ? 1 : 0);
-  }
-}
-
 bool CreateBuffer(SoundBuffer& buffer) {
   if (!output) return false;
   auto* voice = new Voice;
   buffer.backendData = voice;
   std::lock_guard<std::mutex> lock(output->mutex);
   output->voices.push_back(voice);
-  Convert(buffer, &voice->frames);
+  voice->samples = win32::ConvertToMix(buffer.format, buffer.samples);
   return true;
 }
 
@@ -162,11 +130,10 @@ void ReleaseBuffer(SoundBuffer& buffer) {
 
 void UploadBuffer(SoundBuffer& buffer) {
   if (!output) return;
-  std::vector<int16_t> frames;
-  Convert(buffer, &frames);
+  std::vector<int16_t> samples = win32::ConvertToMix(buffer.format, buffer.samples);
   std::lock_guard<std::mutex> lock(output->mutex);
   Voice& voice = Of(buffer);
-  voice.frames = std::move(frames);
+  voice.samples = std::move(samples);
   voice.position = 0;
   voice.sounding = false;
 }
@@ -176,7 +143,7 @@ void StartBuffer(SoundBuffer& buffer) {
   std::lock_guard<std::mutex> lock(output->mutex);
   Voice& voice = Of(buffer);
   voice.position = 0;  // a buffer still sounding starts over
-  voice.sounding = !voice.frames.empty();
+  voice.sounding = !voice.samples.empty();
 }
 
 // ---- music ------------------------------------------------------------------------------
