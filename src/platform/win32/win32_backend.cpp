@@ -16,6 +16,7 @@
 #include "platform/display_pages.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
+#include "platform/script_control.h"
 #include "platform/win32/win32_present.h"
 #include "platform/window_capture.h"
 
@@ -351,7 +352,9 @@ uint32_t Win32DisplayFlip() {
   // The ticks come faster than the display shows frames: a frame is shown at once when the
   // display is ready for it, otherwise at its next turn (or replaced by a newer one).
   if (!unchanged) state.presentPending = true;
-  PresentIfDue();
+  // Under a script every flipped frame is shown at once: a screenshot is of the frame presented.
+  if (script::Driving()) PresentNow();
+  else PresentIfDue();
   return kDisplayOk;
 }
 
