@@ -3,6 +3,8 @@
 #include <string>
 
 #include "editor/level_editor.h"
+#include "formats/level_map_format.h"
+#include "formats/star_map_format.h"
 #include "gfx/asset_table.h"
 #include "gfx/whole_file.h"
 #include "platform/file_places.h"
@@ -10,9 +12,6 @@
 #include "platform/platform.h"
 
 namespace {
-
-constexpr uint16_t kLevelMapWidth = 8, kLevelMapHeight = 263;
-constexpr uint16_t kStarMapWidth = 400, kStarMapHeight = 400;
 
 // The length of the file, or -1 when it cannot be opened or measured.
 long FileLength(const char* name) {
@@ -61,13 +60,13 @@ bool LoadEditorLevel(uint16_t level) {
   editorCellsWritten = 0;
   if (level == kEditStarMap) {
     editorTiles = starTiles;
-    mapWidth = kStarMapWidth;
-    mapHeight = kStarMapHeight;
+    mapWidth = kStarMapSize;
+    mapHeight = kStarMapSize;
     columnBase = 0;
   } else {
     editorTiles = tileImages;
-    mapWidth = kLevelMapWidth;
-    mapHeight = kLevelMapHeight;
+    mapWidth = kLevelColumns;
+    mapHeight = kLevelRows;
     columnBase = 1;
   }
   editorTiles.frame = 1;

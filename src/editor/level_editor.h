@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "formats/editor_screen_layout.h"
+#include "formats/map_tile_format.h"
 #include "gfx/image_asset.h"
 
 struct Dialog;
@@ -14,24 +16,6 @@ struct Dialog;
 // The map the level-select dialog chooses: 0 the star map, 1 to 16 a level.
 inline constexpr uint16_t kEditStarMap = 0;
 inline constexpr uint16_t kEditLastLevel = 16;
-
-// The view: 8 columns of 7 rows of tiles in the top-left 512 x 448 pixels.
-inline constexpr int kEditorViewColumns = 8;
-inline constexpr int kEditorViewRows = 7;
-inline constexpr int kEditorTileSize = 64;
-inline constexpr int16_t kEditorViewWidth = 512;
-inline constexpr int16_t kEditorViewHeight = 448;
-
-// The palette column: six tiles, frames paletteTop to paletteTop + 5.
-inline constexpr int kPaletteSlots = 6;
-inline constexpr int16_t kPaletteX = 552;
-inline constexpr int16_t kPaletteY = 87;
-inline constexpr int16_t kPaletteStep = 65;
-inline constexpr int16_t kCurrentTileX = 543;
-inline constexpr int16_t kCurrentTileY = 3;
-
-// A tile byte shows frame (byte - 20) + 1 of the tile strip; placing frame f stores f + 19.
-inline constexpr uint8_t kFirstTileByte = 20;
 
 extern uint16_t editedLevel;    // radio variable of the level-select dialog; 1 at start
 extern uint8_t editorActive;    // 1 while a map is loaded for editing
@@ -75,16 +59,13 @@ bool SaveEditorLevel();
 // Releases editorMap and the editor's background picture.
 void CloseEditorLevel();
 
+// The scroll button under (x, y), or -1.
+int EditorButtonAt(int x, int y);
 // The scroll buttons of the palette and the view, for the pointer at (x, y); once per frame.
 void EditorControls(int16_t x, int16_t y);
 
 // The byte offset into editorMap of view cell (column k, row j) at the current scroll
 // position; -1 when the cell lies beyond the bytes of the file.
 int32_t EditorCellIndex(int k, int j);
-// The frame a map byte shows.
-inline uint16_t TileFrameOfByte(uint8_t byte) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(byte - kFirstTileByte) + 1);
-}
-
 // One frame of the editor (screenState 6).
 void LevelEditorFrame();

@@ -14,10 +14,10 @@
 
 namespace {
 
-// The largest frame whose byte (frame + 19) still fits a map cell.
-constexpr uint16_t kLastPlaceableFrame = 255 - kFirstTileByte + 1;
+// The largest frame whose byte still fits a map cell.
+constexpr uint16_t kLastPlaceableFrame = TileFrameOfByte(255);
 
-bool InMapArea(int16_t x, int16_t y) { return x >= 1 && x <= 511 && y >= 1 && y <= 447; }
+bool InMapArea(int16_t x, int16_t y) { return kEditorMapArea.Contains(x, y); }
 
 // The map cell under a point of the map area, or -1.
 int32_t CellUnderPointer(int16_t x, int16_t y) { return EditorCellIndex(x / kEditorTileSize, y / kEditorTileSize); }
@@ -31,7 +31,7 @@ void DrawTileFrame(uint16_t frame, int16_t x, int16_t y) {
 // Stores the current tile into a cell; before the first pick there is nothing to store.
 void PlaceCurrentTile(int32_t index) {
   if (index < 0 || currentTile < 1 || currentTile > kLastPlaceableFrame) return;
-  editorMap[index] = static_cast<uint8_t>(currentTile - 1 + kFirstTileByte);
+  editorMap[index] = static_cast<uint8_t>(TileByteOfFrame(currentTile));
   ++editorCellsWritten;
 }
 
@@ -52,12 +52,8 @@ void DrawView() {
 
 // The palette slot (0 to 5) of a press in the palette column at height y, or -1.
 int PaletteSlotAt(int16_t y) {
-  if (y > 411) return 5;
-  if (y > 346) return 4;
-  if (y > 282) return 3;
-  if (y > 217) return 2;
-  if (y > 152) return 1;
-  if (y > 87) return 0;
+  for (int slot = kPaletteSlots - 1; slot >= 0; --slot)
+    if (y >= kPalettePickTops[slot]) return slot;
   return -1;
 }
 
@@ -102,7 +98,7 @@ void LevelEditorFrame() {
 
   // Picking from the palette.
   const bool clicked = ScreenClicked();
-  if (!carryingTile && clicked && x >= 553 && x <= 614) {
+  if (!carryingTile && clicked && x >= kPalettePickLeft && x <= kPalettePickRight) {
     int slot = PaletteSlotAt(y);
     if (slot >= 0 && paletteTop + slot <= editorTiles.frameCount) {
       currentTile = static_cast<uint16_t>(paletteTop + slot);
@@ -126,7 +122,7 @@ void LevelEditorFrame() {
     if (index >= 0 && TileFrameOfByte(editorMap[index]) != currentTile) PlaceCurrentTile(index);
   }
 
-  DrawNumber16(scrollColumn, 0, 0);
-  DrawNumber16(scrollRow, 0, 20);
+  DrawNumber16(scrollColumn, kScrollNumbersX, kScrollColumnY);
+  DrawNumber16(scrollRow, kScrollNumbersX, kScrollRowY);
   PresentFrame();
 }

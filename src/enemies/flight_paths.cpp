@@ -15,13 +15,11 @@ void LoadPaths() {
   pathCount = kPathFileCount;
 }
 
-static int16_t BigEndianWord(const uint8_t* bytes) { return static_cast<int16_t>((bytes[0] << 8) | bytes[1]); }
-
 PixelPoint PathPoint(int16_t path, uint32_t step) {
   constexpr PixelPoint kEnd{kPathEnd, -1};
   if (path < 1 || path > pathCount || path > kPathFileCount) return kEnd;
   const DataBlob& blob = pathTable[path - 1];
-  if (blob.data == nullptr || blob.size < 4 || step > blob.size - 4) return kEnd;
+  if (blob.data == nullptr || blob.size < kPathPointBytes || step > blob.size - kPathPointBytes) return kEnd;
   const uint8_t* point = blob.data + step;
-  return {BigEndianWord(point), BigEndianWord(point + 2)};
+  return {PathWord(point[0], point[1]), PathWord(point[2], point[3])};
 }

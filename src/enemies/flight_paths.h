@@ -4,11 +4,8 @@
 #include <cstdint>
 
 #include "enemies/aim.h"
+#include "formats/flight_path_format.h"
 #include "gfx/image_asset.h"
-
-inline constexpr uint16_t kPathFileCount = 38;
-// A point whose x is this ends a path; its y is not used.
-inline constexpr int16_t kPathEnd = 0x1FFF;
 
 // Entry i holds path file number i + 1.
 extern std::array<DataBlob, kPathFileCount> pathTable;
@@ -20,5 +17,5 @@ void LoadPaths();
 
 // The point at byte offset `step` of path number `path` (1 to pathCount). A path number that
 // does not exist, and any point that would lie past the end of the path's data, read as the
-// end marker (0x1FFF, -1): a path cut short simply ends there.
+// end marker (kPathEnd, -1): a path cut short simply ends there.
 PixelPoint PathPoint(int16_t path, uint32_t step);

@@ -3,32 +3,12 @@
 #include <cstdio>
 
 #include "enemies/spawn.h"
+#include "formats/wave_script_format.h"
 
 WaveScript waveScript{};
 uint8_t waveScriptDone = 0;
 
 namespace {
-
-// Opcodes and operands of the instruction set.
-constexpr uint8_t kOpControl = 0;
-constexpr uint8_t kPlaceObject = 1;
-constexpr uint8_t kSpawnEnemy = 2;
-constexpr uint8_t kSkipSeven = 3;
-constexpr uint8_t kEndStep = 253;
-constexpr uint8_t kEndScript = 254;
-constexpr uint8_t kEndStepToo = 255;
-constexpr uint8_t kOpCompare = 160;
-constexpr uint8_t kOpAddToA = 177;
-constexpr uint8_t kOpAddToB = 178;
-constexpr uint8_t kOpAddAToB = 179;
-constexpr uint8_t kOpAddBToA = 180;
-constexpr uint8_t kOpCFromA = 224;
-constexpr uint8_t kOpCFromB = 225;
-constexpr uint8_t kOpSetA = 240;
-constexpr uint8_t kOpSetB = 241;
-constexpr uint8_t kOpSetC = 250;
-
-constexpr int kMaxWords = 7;
 
 // Reads the next two bytes of the script. Returns false, and ends the script, when they are
 // not both inside the data. Reaching the end of the data ends the script too, but what was
@@ -46,21 +26,11 @@ bool FetchPair(uint8_t* first, uint8_t* second) {
   return true;
 }
 
-int WordsAfter(uint8_t opcode, uint8_t operand) {
-  if (opcode != kOpControl) return 0;
-  switch (operand) {
-    case kPlaceObject: return 3;
-    case kSpawnEnemy: return 2;
-    case kSkipSeven: return 7;
-    default: return 0;
-  }
-}
-
 void PlaceObject(int16_t what, int16_t x, int16_t y) {
-  if (what >= 20 && what <= 23) {
-    SpawnBigEnemy(static_cast<int16_t>(what - 20));
-  } else if (what >= 80 && what <= 85) {
-    SpawnCrystal(static_cast<int16_t>(what - 79), x, y);
+  if (IsBigEnemyObject(what)) {
+    SpawnBigEnemy(static_cast<int16_t>(BigEnemyOfObject(what)));
+  } else if (IsCrystalObject(what)) {
+    SpawnCrystal(static_cast<int16_t>(CrystalKindOfObject(what)), x, y);
   }
 }
 
@@ -87,10 +57,10 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
       break;
     case kOpCompare:
       switch (operand) {
-        case 0: s.f = s.a > s.b; break;
-        case 1: s.f = s.a < s.b; break;
-        case 2: s.f = s.a == s.b; break;
-        case 3: s.f = s.a != s.b; break;
+        case kCompareGreater: s.f = s.a > s.b; break;
+        case kCompareLess: s.f = s.a < s.b; break;
+        case kCompareEqual: s.f = s.a == s.b; break;
+        case kCompareNotEqual: s.f = s.a != s.b; break;
         default: break;
       }
       break;
@@ -115,11 +85,11 @@ void StartWaveScript(DataBlob script) {
   waveScript.script = script;
   waveScriptDone = 0;
   spawnTally = SpawnTally{};
-  // The first four bytes are a header nobody reads. A script that is no longer than that has
-  // no instructions at all.
+  // The header is not read. A script that is no longer than that has no instructions at all.
   const uint32_t size = waveScript.script.size;
-  waveScript.cursor = size < 4 ? size : 4;
-  if (size <= 4) waveScriptDone = 1;
+  constexpr uint32_t kHeader = kWaveScriptHeaderBytes;
+  waveScript.cursor = size < kHeader ? size : kHeader;
+  if (size <= kHeader) waveScriptDone = 1;
 }
 
 void LoadWaveScript(int16_t level) {
@@ -141,13 +111,13 @@ void RunWaveScript() {
     uint8_t operand = 0;
     if (!FetchPair(&opcode, &operand)) return;
 
-    uint16_t words[kMaxWords] = {};
-    const int count = WordsAfter(opcode, operand);
+    uint16_t words[kMaxWaveWords] = {};
+    const int count = WaveWordsAfter(opcode, operand);
     for (int i = 0; i < count; ++i) {
       uint8_t high = 0;
       uint8_t low = 0;
       if (!FetchPair(&high, &low)) return;  // cut off: the instruction is dropped
-      words[i] = static_cast<uint16_t>((high << 8) | low);
+      words[i] = WaveWord(high, low);
     }
 
     Execute(opcode, operand, words);

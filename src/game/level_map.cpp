@@ -12,9 +12,9 @@ namespace {
 
 // The tile byte a cell shows in this step, advancing its animation.
 uint8_t StepAnimation(uint8_t byte, LevelCell& cell) {
-  const int number = static_cast<uint8_t>(byte - 20);
+  const int number = TileNumberOfByte(byte);
   const uint8_t base = number < kAnimatedTiles ? tileAnimation[static_cast<size_t>(number)][0] : byte;
-  const int baseNumber = static_cast<uint8_t>(base - 20);
+  const int baseNumber = TileNumberOfByte(base);
   if (cell.animStep == 0) {
     cell.animStep = 1;
     return base;
@@ -33,7 +33,7 @@ uint8_t StepAnimation(uint8_t byte, LevelCell& cell) {
 // A tile byte outside the tile pictures, a zero of a grid that was never loaded among
 // them, is drawn as an empty black tile.
 void DrawTile(uint8_t byte, int16_t x, int16_t y) {
-  const int frame = byte - 19;
+  const int frame = byte - TileByteOfFrame(0);
   if (frame < 1 || frame > tileImages.frameCount) {
     FillRectangle(&screenTarget, x, y, static_cast<int16_t>(x + kTileSize - 1), static_cast<int16_t>(y + kTileSize - 1),
                   0, 0, 0);

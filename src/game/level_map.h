@@ -4,12 +4,9 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kLevelColumns = 8;
-inline constexpr int kLevelRows = 263;
-inline constexpr int kLevelGridBytes = kLevelColumns * kLevelRows;  // 2104
-inline constexpr int kLevelBytes = kLevelGridBytes + 1;             // room for one byte more
-inline constexpr int kLevelCount = 16;
-inline constexpr int16_t kLevelStartRow = 255;  // rows 256 to 262 fill the play field
+#include "formats/level_map_format.h"
+
+inline constexpr int kLevelBytes = kLevelGridBytes + 1;  // room for one byte more
 inline constexpr int kTileSize = 64;
 
 struct LevelCell {

@@ -8,22 +8,14 @@ constexpr AnimationRows MakeTileAnimation() {
   AnimationRows rows{};
   // Every tile shows itself unless listed below.
   for (int t = 0; t < kAnimatedTiles; ++t)
-    rows[t] = {static_cast<uint8_t>(t + 20), kAnimationEnd, kAnimationEnd, kAnimationEnd, kAnimationEnd};
-  const auto set = [&rows](uint8_t base, std::initializer_list<uint8_t> following) {
-    auto& row = rows[base - 20];
-    int i = 1;
-    for (uint8_t b : following) row[i++] = b;
-  };
-  set(50, {118, 119});   // landing lights
-  set(122, {123, 124});  // lava
-  set(123, {124, 122});
-  set(124, {122, 123});
-  set(125, {126});  // water
-  set(126, {125});
-  set(127, {128});  // machinery lights
-  set(128, {127});
-  set(129, {130});  // energy
-  set(130, {129});
+    rows[t] = {static_cast<uint8_t>(TileByteOfNumber(t)), kAnimationEnd, kAnimationEnd, kAnimationEnd, kAnimationEnd};
+  // A run's row lists the bytes that follow its starting frame, in turn.
+  for (const TileAnimationRun& run : kLevelTileAnimations)
+    for (int start = 0; start < (run.everyFrameStarts ? run.count : 1); ++start) {
+      auto& row = rows[TileNumberOfByte(static_cast<uint8_t>(TileByteOfFrame(run.frames[start])))];
+      for (int i = 1; i < run.count; ++i)
+        row[i] = static_cast<uint8_t>(TileByteOfFrame(run.frames[(start + i) % run.count]));
+    }
   return rows;
 }
 

@@ -3,15 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "formats/cockpit_layout.h"
 #include "game/star_map.h"
 
 // Palette index of the ship's mark, cycling 52 to 57, one step per drawn frame.
 extern int16_t radarColour;
-
-inline constexpr int kRadarLeft = 522;
-inline constexpr int kRadarTop = 44;
-inline constexpr int kRadarWidth = 104;
-inline constexpr int kRadarHeight = 98;
 
 // Screen pixel of star map cell (cx, cy) on the radar.
 inline constexpr int RadarX(int cx) { return kRadarLeft + cx * kRadarWidth / kStarMapSize; }

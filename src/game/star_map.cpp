@@ -22,7 +22,7 @@ constexpr const char* kStarMapFile = "Data/Other/StarMap.dat";
 // Tile number of cell (x, y); open space outside the map.
 uint8_t CellTile(int x, int y) {
   if (x < 0 || y < 0 || x >= kStarMapSize || y >= kStarMapSize) return 0;
-  return StarMapTile(static_cast<uint32_t>(x + kStarMapSize * y));
+  return StarMapTile(StarMapIndex(x, y));
 }
 
 // Only the tiles of the campaign's planets count; a tile beyond them, or a byte outside
@@ -54,7 +54,7 @@ void LoadStarMap() {
 
 uint8_t StarMapTile(uint32_t index) {
   if (starMap.cells == nullptr || index >= starMap.size) return 0;
-  return static_cast<uint8_t>(starMap.cells[index] - 20);
+  return TileNumberOfByte(starMap.cells[index]);
 }
 
 void FindPlanets() {
@@ -93,8 +93,8 @@ void ScrollStarView() {
 }
 
 int16_t PlanetNearShip() {
-  const int mx = starMap.viewX + 4;
-  const int my = starMap.viewY + 4;
+  const int mx = starMap.viewX + kShipCellOffset;
+  const int my = starMap.viewY + kShipCellOffset;
   // The ship's cell and its neighbours; the upper-right and lower-left diagonals are not
   // looked at.
   static constexpr int kNear[7][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}, {1, 1}};

@@ -4,16 +4,12 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kStarMapSize = 400;
-inline constexpr uint32_t kStarMapBytes = kStarMapSize * kStarMapSize;
+#include "formats/star_map_format.h"
+
 inline constexpr int16_t kStarViewMax = 388;  // viewX and viewY stay within 0 to this
 inline constexpr int kStarViewColumns = 10;
 inline constexpr int kStarViewRows = 9;
-inline constexpr int kFirstPlanetTile = 30;  // tile numbers from here on are planets
-inline constexpr int kPlanetTiles = 16;      // one per campaign planet
 inline constexpr int kMaxPlanetCells = 32;
-inline constexpr int16_t kNewGameViewX = 251;
-inline constexpr int16_t kNewGameViewY = 174;
 
 struct PlanetCell {
   uint16_t planet;  // planet number, 1-based

@@ -72,36 +72,32 @@ void SpaceRegion() {
 void DrawPlanetTexts() {
   Planet& here = PlanetHere();
   levelPictures.frame = static_cast<uint16_t>(currentPlanet + 1);
-  DrawImage(&levelPictures, &screenTarget, 30, 35);
-  DrawText16(here.name, 63, 8);
+  DrawImage(&levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
+  DrawText16(here.name, kPlanetNameX, kPlanetNameY);
   if (here.done == 0) {
-    DrawTextWrapped(here.missionTitle, 270, 40);
-    DrawTextWrapped(here.missionText, 270, 80);
+    DrawTextWrapped(here.missionTitle, kBriefingX, kMissionTitleY);
+    DrawTextWrapped(here.missionText, kBriefingX, kMissionTextY);
     return;
   }
   static char noMoreMissions[] = "No more missions on this planet";
   static char nextMission[] = "Your next mission is on planet";
-  DrawTextWrapped(noMoreMissions, 270, 60);
+  DrawTextWrapped(noMoreMissions, kBriefingX, kNoMoreMissionsY);
   if (missionActive && missionPlanet != nullptr) {
-    DrawTextWrapped(nextMission, 270, 120);
-    DrawTextWrapped(missionPlanet->name, 270, 136);
-    DrawTextWrapped(missionPlanet->missionTitle, 270, 156);
+    DrawTextWrapped(nextMission, kBriefingX, kNextMissionY);
+    DrawTextWrapped(missionPlanet->name, kBriefingX, kNextPlanetY);
+    DrawTextWrapped(missionPlanet->missionTitle, kBriefingX, kNextMissionTitleY);
   }
 }
 
 }  // namespace
 
-const PlanetScreenRegion planetScreenRegions[kPlanetScreenRegionCount] = {
-    {132, 288, 306, 474, MissionRegion}, {313, 288, 468, 474, LaunchRegion},  {476, 288, 624, 474, ShopRegion},
-    {551, 7, 625, 26, TitleRegion},      {23, 302, 107, 347, ShowLoadDialog}, {23, 357, 107, 402, ShowSaveDialog},
-    {23, 412, 107, 457, QuitRegion},     {25, 167, 242, 266, SpaceRegion},
+void (*const planetScreenActions[kPlanetScreenRegionCount])() = {
+    MissionRegion, LaunchRegion, ShopRegion, TitleRegion, ShowLoadDialog, ShowSaveDialog, QuitRegion, SpaceRegion,
 };
 
 int PlanetScreenRegionAt(int16_t x, int16_t y) {
-  for (int i = 0; i < kPlanetScreenRegionCount; ++i) {
-    const PlanetScreenRegion& r = planetScreenRegions[i];
-    if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return i;
-  }
+  for (int i = 0; i < kPlanetScreenRegionCount; ++i)
+    if (kPlanetScreenRegionBoxes[i].Contains(x, y)) return i;
   return -1;
 }
 
@@ -119,7 +115,7 @@ void PlanetScreenFrame() {
     int16_t x = 0, y = 0;
     GetMousePosition(&x, &y);
     int region = PlanetScreenRegionAt(x, y);
-    if (region >= 0) planetScreenRegions[region].action();
+    if (region >= 0) planetScreenActions[region]();
     // This press belongs to the screen: a window it has just opened under the pointer must
     // not take it as a press of its own.
     if (openDialogs != nullptr) mouseHeld = 1;

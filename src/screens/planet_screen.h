@@ -4,26 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "formats/planet_screen_layout.h"
+
 // 1 when the screen's picture must be loaded on the next frame of the screen.
 extern uint8_t planetPictureStale;
 
-// The clickable places of the picture, bounds inclusive, tested in this order.
-struct PlanetScreenRegion {
-  int16_t left, top, right, bottom;
-  void (*action)();
-};
-enum {
-  kRegionMission,
-  kRegionLaunch,
-  kRegionShop,
-  kRegionTitle,
-  kRegionLoad,
-  kRegionSave,
-  kRegionQuit,
-  kRegionSpace,
-  kPlanetScreenRegionCount
-};
-extern const PlanetScreenRegion planetScreenRegions[kPlanetScreenRegionCount];
+// What each clickable place of the picture (kPlanetScreenRegionBoxes) does.
+extern void (*const planetScreenActions[kPlanetScreenRegionCount])();
 
 // The region that holds the point, or -1.
 int PlanetScreenRegionAt(int16_t x, int16_t y);

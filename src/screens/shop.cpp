@@ -6,6 +6,7 @@
 #include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
+#include "formats/cockpit_layout.h"
 #include "game/player.h"
 #include "game/shop_items.h"
 #include "gfx/asset_table.h"
@@ -27,30 +28,14 @@ uint8_t shopExitRequested = 0;
 
 namespace {
 
-// Where things are on the shop picture; slots lie 32 pixels apart.
-constexpr int kSlotStep = 32;
-constexpr int kOfferX = 142, kOfferY = 259;          // offer slot 0, small picture
-constexpr int kInstalledX = 159, kInstalledY = 165;  // installed slot 0, small picture
-constexpr int16_t kLargePictureX = 444, kLargePictureY = 164;
-constexpr int16_t kItemNameX = 45, kItemNameY = 325;
-constexpr int16_t kShipX = 440, kShipY = 43;
 constexpr int32_t kMoneyLimit = 999999;
-constexpr int16_t kMoneyX = -267, kMoneyY = 105;  // ones digit at column 245
+// The display digits are placed from the side bar's column.
+constexpr int16_t kMoneyX = kShopMoneyOnesX - kSideBarX;
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// The press areas of the slots, one pixel inside the pictures.
-bool OnOfferSlot(int i, int x, int y) {
-  return Within(x, 143 + kSlotStep * i, 173 + kSlotStep * i) && Within(y, 260, 290);
-}
-bool OnInstalledSlot(int i, int x, int y) {
-  return Within(x, 160 + kSlotStep * i, 190 + kSlotStep * i) && Within(y, 166, 196);
-}
-// Where a dragged item may be let go over an offer place: the area sits nine pixels
-// higher than the press area, so the item drawn below the pointer covers the place.
-bool OverOfferPlace(int i, int x, int y) {
-  return Within(x, 143 + kSlotStep * i, 173 + kSlotStep * i) && Within(y, 251, 281);
-}
+bool OnInstalledSlot(int i, int x, int y) { return InstalledPressBox(i).Contains(x, y); }
+bool OverOfferPlace(int i, int x, int y) { return OfferDropBox(i).Contains(x, y); }
 
 // The current planet's row of the stock; none for an index outside the table, whose
 // shop then offers nothing and keeps nothing.
@@ -93,12 +78,14 @@ void DrawShop() {
     DrawTextWrapped(name, kItemNameX, kItemNameY);
   }
   for (int i = 0; i < kShopSlots; ++i)
-    if (shopOffer[i] != kItemEmpty) DrawSmallItem(shopOffer[i], kOfferX + kSlotStep * i, kOfferY);
+    if (shopOffer[i] != kItemEmpty) DrawSmallItem(shopOffer[i], kOfferX + kShopSlotStep * i, kOfferY);
   for (int i = 0; i < kEquipmentSlots; ++i)
-    if (player.equipment[i] != kItemEmpty) DrawSmallItem(player.equipment[i], kInstalledX + kSlotStep * i, kInstalledY);
+    if (player.equipment[i] != kItemEmpty)
+      DrawSmallItem(player.equipment[i], kInstalledX + kShopSlotStep * i, kInstalledY);
   playerImage.frame = 1;
   DrawSprite(&playerImage, &screenTarget, kShipX, kShipY);
-  DrawDisplayNumber(static_cast<int32_t>(std::min<uint32_t>(player.money, kMoneyLimit)), kMoneyLimit, kMoneyX, kMoneyY);
+  DrawDisplayNumber(static_cast<int32_t>(std::min<uint32_t>(player.money, kMoneyLimit)), kMoneyLimit, kMoneyX,
+                    kShopMoneyY);
 }
 
 void PickUp(uint16_t item, int slot, uint8_t fromOffer) {
@@ -113,11 +100,13 @@ void StartPress(int x, int y) {
   shopPressActive = 1;
   // The target of an earlier drag must not complete a press released before it moved.
   dropTargetSlot = -1;
-  if (Within(x, 517, 601) && Within(y, 417, 462)) shopExitRequested = 1;
-  if (Within(x, 51, 111) && Within(y, 111, 252)) ShowMessage("To buy or sell items, just drag and drop the item.", 43);
-  for (int i = 0; i < kShopSlots; ++i) {
-    if (OnOfferSlot(i, x, y)) PickUp(shopOffer[i], i, 1);
-    if (OnInstalledSlot(i, x, y)) PickUp(player.equipment[i], i, 0);
+  const ShopPressArea area = ShopPressAreaAt(x, y);
+  switch (area.kind) {
+    case ShopPressArea::kExit: shopExitRequested = 1; break;
+    case ShopPressArea::kHelp: ShowMessage("To buy or sell items, just drag and drop the item.", 43); break;
+    case ShopPressArea::kOfferSlot: PickUp(shopOffer[area.slot], area.slot, 1); break;
+    case ShopPressArea::kInstalledSlot: PickUp(player.equipment[area.slot], area.slot, 0); break;
+    case ShopPressArea::kNothing: break;
   }
 }
 
@@ -140,12 +129,12 @@ void ContinueDrag(int x, int y) {
       // The eighth installed slot is never filled here.
       if (i >= kActiveEquipmentSlots || !OnInstalledSlot(i, x, y)) continue;
       bool occupied = player.equipment[i] != kItemEmpty;
-      MarkSlot(occupied, kInstalledX + kSlotStep * i, kInstalledY);
+      MarkSlot(occupied, kInstalledX + kShopSlotStep * i, kInstalledY);
       if (!occupied) dropTargetSlot = static_cast<int16_t>(i);
     } else {
       if (!OverOfferPlace(i, x, y)) continue;
       bool occupied = shopOffer[i] != kItemEmpty;
-      MarkSlot(occupied, kOfferX + kSlotStep * i, kOfferY);
+      MarkSlot(occupied, kOfferX + kShopSlotStep * i, kOfferY);
       if (!occupied) dropTargetSlot = static_cast<int16_t>(i);
     }
   }
@@ -201,6 +190,16 @@ void Leave() {
 }
 
 }  // namespace
+
+ShopPressArea ShopPressAreaAt(int x, int y) {
+  if (kShopExitBox.Contains(x, y)) return {ShopPressArea::kExit, 0};
+  if (kShopHelpBox.Contains(x, y)) return {ShopPressArea::kHelp, 0};
+  for (int i = 0; i < kShopSlots; ++i) {
+    if (OfferPressBox(i).Contains(x, y)) return {ShopPressArea::kOfferSlot, i};
+    if (OnInstalledSlot(i, x, y)) return {ShopPressArea::kInstalledSlot, i};
+  }
+  return {ShopPressArea::kNothing, 0};
+}
 
 void ShopFrame() {
   if (shopPictureStale) Enter();

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kShopSlots = 8;
+#include "formats/shop_screen_layout.h"
 
 // The current planet's row of the shop stock while the shop is open: taken on entering,
 // written back on leaving.
@@ -18,6 +18,13 @@ extern int16_t dragSourceSlot;     // slot the drag started from
 extern int16_t dropTargetSlot;     // free slot under the pointer in the drag's last frame, -1 for none
 extern uint8_t shopPressActive;    // a press is being handled
 extern uint8_t shopExitRequested;  // the exit was pressed: the shop ends at the end of this frame
+
+// What a press at (x, y) lands on: the exit, the help, or a slot of either row.
+struct ShopPressArea {
+  enum Kind { kNothing, kExit, kHelp, kOfferSlot, kInstalledSlot } kind;
+  int slot;  // for the slots
+};
+ShopPressArea ShopPressAreaAt(int x, int y);
 
 // The shop's frame function, run once per tick by the dispatcher.
 void ShopFrame();

@@ -32,8 +32,8 @@ void StarFlightStep() {
   if (mapScrolling) ScrollStarView();
   // Position read-out: the score, and the star map cell under the ship.
   DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
-  DrawNumber16(static_cast<uint16_t>(starMap.viewX + 4), 0, 408);
-  DrawNumber16(static_cast<uint16_t>(starMap.viewY + 4), 0, 428);
+  DrawNumber16(static_cast<uint16_t>(starMap.viewX + kShipCellOffset), 0, 408);
+  DrawNumber16(static_cast<uint16_t>(starMap.viewY + kShipCellOffset), 0, 428);
   RunObjects();
   UnclipPlayField();
   DrawCockpit();

@@ -36,16 +36,13 @@ void ClearScreen() {
 
 }  // namespace
 
-const TitleArea titleAreas[kTitleAreaCount] = {
-    {15, 322, 208, 352, OpenNewGameDialog},   {15, 369, 208, 398, ShowLoadDialog}, {15, 416, 208, 445, ContinueArea},
-    {431, 322, 624, 352, OpenSettingsDialog}, {431, 369, 624, 398, OpenCredits},   {431, 416, 624, 445, QuitArea},
+void (*const titleAreaActions[kTitleAreaCount])() = {
+    OpenNewGameDialog, ShowLoadDialog, ContinueArea, OpenSettingsDialog, OpenCredits, QuitArea,
 };
 
 int TitleAreaAt(int16_t x, int16_t y) {
-  for (int i = 0; i < kTitleAreaCount; ++i) {
-    const TitleArea& a = titleAreas[i];
-    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) return i;
-  }
+  for (int i = 0; i < kTitleAreaCount; ++i)
+    if (kTitleAreaBoxes[i].Contains(x, y)) return i;
   return -1;
 }
 
@@ -63,7 +60,7 @@ void TitleScreenFrame() {
     int16_t x = 0, y = 0;
     GetMousePosition(&x, &y);
     int area = TitleAreaAt(x, y);
-    if (area >= 0) titleAreas[area].action();
+    if (area >= 0) titleAreaActions[area]();
     // This press belongs to the title: a window it has just opened under the pointer
     // must not take it as a press of its own.
     if (openDialogs != nullptr) mouseHeld = 1;

@@ -4,16 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "formats/title_screen_layout.h"
+
 // 1 when the title picture must be loaded on the next title frame.
 extern uint8_t titlePictureStale;
 
-// The areas of the title picture, bounds inclusive.
-struct TitleArea {
-  int16_t left, top, right, bottom;
-  void (*action)();
-};
-enum { kAreaNewGame, kAreaLoadGame, kAreaContinue, kAreaSettings, kAreaCredits, kAreaQuit, kTitleAreaCount };
-extern const TitleArea titleAreas[kTitleAreaCount];
+// What each area of the title picture (kTitleAreaBoxes) does.
+extern void (*const titleAreaActions[kTitleAreaCount])();
 
 // The area that holds the point, or -1.
 int TitleAreaAt(int16_t x, int16_t y);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "formats/cockpit_layout.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
@@ -101,11 +102,11 @@ void DrawDisplayNumber(int32_t value, int32_t limit, int16_t x, int16_t y) {
   }
   if (count == 0) {
     displayDigits.frame = 2;
-    DrawImage(&displayDigits, &screenTarget, static_cast<int16_t>(512 + x), y);
+    DrawImage(&displayDigits, &screenTarget, static_cast<int16_t>(kSideBarX + x), y);
     return;
   }
   for (int i = 0; i < count; ++i) {
     displayDigits.frame = static_cast<uint16_t>(cells[i] == kEmpty ? 1 : cells[i] + 2);
-    DrawImage(&displayDigits, &screenTarget, static_cast<int16_t>(512 + x - 19 * i), y);
+    DrawImage(&displayDigits, &screenTarget, static_cast<int16_t>(kSideBarX + x - kDigitPitch * i), y);
   }
 }

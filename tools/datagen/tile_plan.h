@@ -21,6 +21,10 @@
 #pragma once
 #include <array>
 
+#include "formats/level_map_format.h"
+#include "formats/map_tile_format.h"
+#include "formats/star_map_format.h"
+
 namespace tileplan {
 
 enum Theme {
@@ -41,18 +45,20 @@ enum Theme {
 constexpr int kLevelFrames = 150;
 
 // The animated frames, kept out of the regular allocation below.
-constexpr std::array<int, 12> kAnimatedFrames = {31, 99, 100, 103, 104, 105, 106, 107, 108, 109, 110, 111};
-constexpr int kLightsFrame = 31;  // byte 50, with frames 99 and 100 following
-constexpr int kLavaFrame = 103;   // byte 122, with 104 and 105
-constexpr int kWaterFrame = 106;  // byte 125, with 107
-constexpr int kBlinkFrame = 108;  // byte 127, with 109
-constexpr int kPulseFrame = 110;  // byte 129, with 111
+constexpr std::array<int, 12> kAnimatedFrames = [] {
+  std::array<int, 12> frames{};
+  size_t n = 0;
+  for (const TileAnimationRun& run : kLevelTileAnimations)
+    for (int i = 0; i < run.count; ++i) frames[n++] = run.frames[i];
+  return frames;
+}();
+constexpr int kLightsFrame = kLevelTileAnimations[kAnimLights].frames[0];  // byte 50, frames 99 and 100 following
+constexpr int kLavaFrame = kLevelTileAnimations[kAnimLava].frames[0];      // byte 122, with 104 and 105
+constexpr int kWaterFrame = kLevelTileAnimations[kAnimWater].frames[0];    // byte 125, with 107
+constexpr int kBlinkFrame = kLevelTileAnimations[kAnimBlink].frames[0];    // byte 127, with 109
+constexpr int kPulseFrame = kLevelTileAnimations[kAnimPulse].frames[0];    // byte 129, with 111
 
-constexpr bool IsAnimatedFrame(int frame) {
-  for (int f : kAnimatedFrames)
-    if (f == frame) return true;
-  return false;
-}
+constexpr bool IsAnimatedFrame(int frame) { return IsAnimatedLevelFrame(frame); }
 
 // The n-th free frame (0-based) after skipping the animated ones.
 constexpr int FreeFrame(int n) {
@@ -93,19 +99,19 @@ constexpr int kBlackFrame = FreeFrame(kThemeCount * kFramesPerTheme);
 constexpr int kSpareFrame = FreeFrame(kThemeCount * kFramesPerTheme + 1);
 static_assert(kSpareFrame <= kLevelFrames);
 
-constexpr int LevelByte(int frame) { return frame + 19; }
+constexpr int LevelByte(int frame) { return TileByteOfFrame(frame); }
 
 // Star map tiles ("StarGfx", 62 frames; a star map byte b is tile number b - 20, frame b - 19).
 // Tile numbers:
 constexpr int kStarFieldFirst = 0;  // 0..9: open space, star fields from sparse (0) to dense (9)
 constexpr int kStarFieldCount = 10;
-constexpr int kNebulaFirst = 10;         // 10..25: nebula corner tiles by the same mask rule as above
-constexpr int kAsteroidFirst = 26;       // 26..28: asteroids
-constexpr int kStationTile = 29;         // 29: a space station
-constexpr int kPlanetFirst = 30;         // 30..45: the sixteen campaign planets (planet n at 29 + n)
-constexpr int kFurtherPlanetFirst = 46;  // 46..61: further planets, never placed on the map
+constexpr int kNebulaFirst = 10;                // 10..25: nebula corner tiles by the same mask rule as above
+constexpr int kAsteroidFirst = 26;              // 26..28: asteroids
+constexpr int kStationTile = 29;                // 29: a space station
+constexpr int kPlanetFirst = kFirstPlanetTile;  // 30..45: the sixteen campaign planets (planet n at 29 + n)
+constexpr int kFurtherPlanetFirst = 46;         // 46..61: further planets, never placed on the map
 constexpr int kStarTiles = 62;
 
-constexpr int StarByte(int tileNumber) { return tileNumber + 20; }
+constexpr int StarByte(int tileNumber) { return TileByteOfNumber(tileNumber); }
 
 }  // namespace tileplan

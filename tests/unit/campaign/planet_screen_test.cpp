@@ -20,48 +20,26 @@ namespace {
 using campaigntest::CampaignTest;
 
 TEST(PlanetScreenRegions, EveryRegionEndsWhereItsBoundsSay) {
-  struct Case {
-    int16_t x, y;
-    int region;
-  } cases[] = {
-      {132, 288, kRegionMission},
-      {306, 474, kRegionMission},
-      {131, 300, -1},
-      {200, 287, -1},
-      {200, 475, -1},
-      {307, 300, -1},
-      {312, 300, -1},
-      {313, 288, kRegionLaunch},
-      {468, 474, kRegionLaunch},
-      {469, 300, -1},
-      {475, 300, -1},
-      {476, 288, kRegionShop},
-      {624, 474, kRegionShop},
-      {625, 300, -1},
-      {551, 7, kRegionTitle},
-      {625, 26, kRegionTitle},
-      {550, 10, -1},
-      {600, 27, -1},
-      {23, 302, kRegionLoad},
-      {107, 347, kRegionLoad},
-      {60, 348, -1},
-      {60, 356, -1},
-      {23, 357, kRegionSave},
-      {107, 402, kRegionSave},
-      {60, 405, -1},
-      {23, 412, kRegionQuit},
-      {107, 457, kRegionQuit},
-      {22, 420, -1},
-      {108, 420, -1},
-      {60, 458, -1},
-      {25, 167, kRegionSpace},
-      {242, 266, kRegionSpace},
-      {24, 200, -1},
-      {243, 200, -1},
-      {100, 166, -1},
-      {100, 267, -1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PlanetScreenRegionAt(c.x, c.y), c.region) << c.x << ", " << c.y;
+  for (int region = 0; region < kPlanetScreenRegionCount; ++region) {
+    const ScreenBox b = kPlanetScreenRegionBoxes[region];
+    const int16_t midX = static_cast<int16_t>((b.left + b.right) / 2),
+                  midY = static_cast<int16_t>((b.top + b.bottom) / 2);
+    struct Probe {
+      int16_t x, y;
+      int region;
+    } probes[] = {
+        {b.left, b.top, region},
+        {b.right, b.bottom, region},
+        {b.left, b.bottom, region},
+        {b.right, b.top, region},
+        {static_cast<int16_t>(b.left - 1), midY, -1},
+        {static_cast<int16_t>(b.right + 1), midY, -1},
+        {midX, static_cast<int16_t>(b.top - 1), -1},
+        {midX, static_cast<int16_t>(b.bottom + 1), -1},
+    };
+    for (const Probe& p : probes)
+      EXPECT_EQ(PlanetScreenRegionAt(p.x, p.y), p.region) << "region " << region << " at " << p.x << ", " << p.y;
+  }
 }
 
 // A small font whose every glyph is solid colour 200, so written text shows as that colour.
@@ -114,10 +92,12 @@ TEST_F(PlanetScreen, WritesTheMissionOfAnOpenPlanetOrWhereTheNextMissionIs) {
     missionPlanet = &planetTable[7];
     FillBackBuffer(0);
     PlanetScreenFrame();
-    EXPECT_EQ(TextIn(270, 40, 620, 53), c.title);   // missionTitle
-    EXPECT_EQ(TextIn(270, 80, 620, 93), c.text);    // missionText
-    EXPECT_EQ(TextIn(270, 60, 620, 73), c.noMore);  // "No more missions on this planet"
-    EXPECT_EQ(TextIn(270, 120, 620, 169), c.next);  // the next mission's planet and title
+    // One line of the small font at each place, three for the next mission.
+    constexpr int kRight = 620, kLine = 14;
+    EXPECT_EQ(TextIn(kBriefingX, kMissionTitleY, kRight, kMissionTitleY + kLine - 1), c.title);
+    EXPECT_EQ(TextIn(kBriefingX, kMissionTextY, kRight, kMissionTextY + kLine - 1), c.text);
+    EXPECT_EQ(TextIn(kBriefingX, kNoMoreMissionsY, kRight, kNoMoreMissionsY + kLine - 1), c.noMore);
+    EXPECT_EQ(TextIn(kBriefingX, kNextMissionY, kRight, kNextMissionTitleY + kLine - 1), c.next);
   }
 }
 
@@ -130,7 +110,8 @@ TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   EXPECT_EQ(planetPictureStale, 0);
 
   // The shop region: the screen changes, and the picture goes with it.
-  platform::headless::SetPointer(550, 400);
+  const ScreenBox shop = kPlanetScreenRegionBoxes[kRegionShop];
+  platform::headless::SetPointer((shop.left + shop.right) / 2, (shop.top + shop.bottom) / 2);
   platform::headless::SetButton(platform::MouseButton::Left, true);
   PlanetScreenFrame();
   EXPECT_EQ(screenState, kScreenShop);

@@ -49,11 +49,9 @@ inline uint8_t LargeItemIndex(int item) { return static_cast<uint8_t>(200 + item
 inline uint8_t Green() { return NearestColour(20, 200, 20); }
 inline uint8_t Red() { return NearestColour(255, 20, 20); }
 
-// Top-left corners of the slots' small pictures.
-inline int OfferX(int i) { return 142 + 32 * i; }
-inline constexpr int kOfferY = 259;
-inline int InstalledX(int i) { return 159 + 32 * i; }
-inline constexpr int kInstalledY = 165;
+// Left edges of the slots' small pictures.
+inline int OfferX(int i) { return OfferSlotBox(i).left; }
+inline int InstalledX(int i) { return InstalledSlotBox(i).left; }
 
 class ShopTest : public ::testing::Test {
  protected:

@@ -17,6 +17,11 @@ int OfferMidX(int i) { return OfferX(i) + 16; }
 int InstalledMidX(int i) { return InstalledX(i) + 16; }
 constexpr int kOfferMidY = kOfferY + 16;
 constexpr int kInstalledMidY = kInstalledY + 16;
+// A height inside the area where a sold item may be let go over the offer row.
+constexpr int kOfferDropY = OfferDropBox(0).top + 4;
+// The middle of the exit, which lies under the planet screen's shop button.
+constexpr int kExitMidX = (kShopExitBox.left + kShopExitBox.right) / 2;
+constexpr int kExitMidY = (kShopExitBox.top + kShopExitBox.bottom) / 2;
 
 void SetPowers() { player.speedPower = player.shieldPower = player.rocketPower = player.laserPower = 10; }
 
@@ -42,15 +47,16 @@ TEST_F(ShopTest, EnteringTakesTheOfferOfTheCurrentPlanetAndDrawsBothRows) {
 TEST_F(ShopTest, ThePressedItemIsShownLargeUntilAPressOnAnEmptySlot) {
   planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
   Frame();
-  EXPECT_EQ(ShownPixel(444 + 64, 164 + 64), 0);
+  EXPECT_EQ(ShownPixel(kLargePictureX + 64, kLargePictureY + 64), 0);
   Pointer(OfferMidX(0), kOfferMidY);
   Button(true);
   Frame();
   Button(false);
   Frame();
   EXPECT_EQ(selectedItem, kItemLaser1);
-  EXPECT_EQ(ShownPixel(444, 164), LargeItemIndex(kItemLaser1));
-  EXPECT_EQ(ShownPixel(444 + 127, 164 + 127), LargeItemIndex(kItemLaser1));
+  EXPECT_EQ(ShownPixel(kLargePictureX, kLargePictureY), LargeItemIndex(kItemLaser1));
+  EXPECT_EQ(ShownPixel(kLargePictureX + kLargePictureSize - 1, kLargePictureY + kLargePictureSize - 1),
+            LargeItemIndex(kItemLaser1));
   Pointer(OfferMidX(1), kOfferMidY);
   Button(true);
   Frame();
@@ -58,12 +64,12 @@ TEST_F(ShopTest, ThePressedItemIsShownLargeUntilAPressOnAnEmptySlot) {
   Frame();
   EXPECT_EQ(selectedItem, 0);
   EXPECT_EQ(draggedItem, 0);
-  EXPECT_EQ(ShownPixel(444 + 64, 164 + 64), 0);
+  EXPECT_EQ(ShownPixel(kLargePictureX + 64, kLargePictureY + 64), 0);
 }
 
 TEST_F(ShopTest, TheHelpAreaShowsHowToBuy) {
   Frame();
-  Pointer(51, 252);
+  Pointer(kShopHelpBox.left, kShopHelpBox.bottom);
   Button(true);
   Frame();
   EXPECT_EQ(messageOpen, 1);
@@ -77,7 +83,7 @@ TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
   Drag(OfferMidX(0), kOfferMidY, InstalledMidX(2), kInstalledMidY);
   ASSERT_EQ(player.equipment[2], kItemLaser1);
   EXPECT_EQ(planetStock[0][0], kItemLaser1);  // not yet: the shop works on its own copy
-  Pointer(517, 462);
+  Pointer(kShopExitBox.left, kShopExitBox.bottom);
   Button(true);
   Frame();
   EXPECT_EQ(screenState, kScreenWaitRelease);
@@ -97,7 +103,7 @@ TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
 TEST_F(ShopTest, APressCarriedInFromThePlanetScreenDoesNothingHere) {
   planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
   player.money = 5000;
-  for (auto [x, y] : {std::pair{550, 440}, std::pair{OfferMidX(0), kOfferMidY}}) {
+  for (auto [x, y] : {std::pair{kExitMidX, kExitMidY}, std::pair{OfferMidX(0), kOfferMidY}}) {
     SCOPED_TRACE(x);
     shopPictureStale = 1;
     screenState = kScreenShop;
@@ -114,7 +120,7 @@ TEST_F(ShopTest, APressCarriedInFromThePlanetScreenDoesNothingHere) {
     EXPECT_EQ(player.money, 5000u);
   }
   // The next press is the shop's own.
-  Pointer(550, 440);
+  Pointer(kExitMidX, kExitMidY);
   Button(true);
   Frame();
   EXPECT_EQ(screenState, kScreenWaitRelease);
@@ -153,16 +159,31 @@ struct MarkCase {
 // slot 0, ARMOR +10 in slot 2 and, from a saved game, LASER +10 in the eighth (case "7 taken").
 // The dragged item and its number are drawn right of and below the pointer, so each pointer
 // sits at a corner of the area that leaves every edge of the mark in sight.
+// A green mark covers the slot's picture and one pixel more; a red one its middle.
+MarkCase GreenMark(const char* what, bool buying, int x, int y, ScreenBox slot, int dropTarget) {
+  return {what, buying, x, y, 'g', slot.left, slot.top, slot.left + 32, slot.top + 32, dropTarget};
+}
+MarkCase RedMark(const char* what, bool buying, int x, int y, ScreenBox slot) {
+  return {what, buying, x, y, 'r', slot.left + 8, slot.top + 8, slot.left + 24, slot.top + 24, -1};
+}
+// No mark: the whole slot and its edge stay unmarked.
+MarkCase NoMark(const char* what, bool buying, int x, int y, ScreenBox slot) {
+  return {what, buying, x, y, 0, slot.left, slot.top, slot.left + 32, slot.top + 32, -1};
+}
+
 const MarkCase kMarkCases[] = {
-    {"buy over a free slot", true, 190 + 96, 166, 'g', 159 + 96, 165, 191 + 96, 197, 3},
-    {"buy over a taken slot", true, 190 + 64, 166, 'r', 167 + 64, 173, 183 + 64, 189, -1},
-    {"buy over the eighth slot", true, 190 + 224, 166, 0, 159 + 224, 165, 191 + 224, 197, -1},
-    {"buy over the eighth slot, 7 taken", true, 190 + 224, 166, 0, 159 + 224, 165, 191 + 224, 197, -1},
-    {"buy over the offer row", true, 173 + 160, 251, 0, 142 + 160, 259, 174 + 160, 291, -1},
-    {"sell over a free place", false, 143 + 160, 281, 'g', 142 + 160, 259, 174 + 160, 291, 5},
-    {"sell over a taken place", false, 173, 251, 'r', 150, 267, 166, 283, -1},
-    {"sell below the drop area", false, 143 + 160, 282, 0, 142 + 160, 259, 174 + 160, 291, -1},
-    {"sell over the installed row", false, 190 + 96, 166, 0, 159 + 96, 165, 191 + 96, 197, -1},
+    GreenMark("buy over a free slot", true, InstalledPressBox(3).right, InstalledPressBox(3).top, InstalledSlotBox(3),
+              3),
+    RedMark("buy over a taken slot", true, InstalledPressBox(2).right, InstalledPressBox(2).top, InstalledSlotBox(2)),
+    NoMark("buy over the eighth slot", true, InstalledPressBox(7).right, InstalledPressBox(7).top, InstalledSlotBox(7)),
+    NoMark("buy over the eighth slot, 7 taken", true, InstalledPressBox(7).right, InstalledPressBox(7).top,
+           InstalledSlotBox(7)),
+    NoMark("buy over the offer row", true, OfferDropBox(5).right, OfferDropBox(5).top, OfferSlotBox(5)),
+    GreenMark("sell over a free place", false, OfferDropBox(5).left, OfferDropBox(5).bottom, OfferSlotBox(5), 5),
+    RedMark("sell over a taken place", false, OfferDropBox(0).right, OfferDropBox(0).top, OfferSlotBox(0)),
+    NoMark("sell below the drop area", false, OfferDropBox(5).left, OfferDropBox(5).bottom + 1, OfferSlotBox(5)),
+    NoMark("sell over the installed row", false, InstalledPressBox(3).right, InstalledPressBox(3).top,
+           InstalledSlotBox(3)),
 };
 
 TEST_F(ShopTest, TheSlotUnderADraggedItemIsMarked) {
@@ -282,11 +303,11 @@ TEST_F(ShopTest, ASaleRefundsAndPutsTheItemIntoTheFreePlace) {
   player.equipment = {0, 0, 0, 13, 0, 0, 0, 0};
   Frame();
   // Let go over the taken place, then outside both rows: nothing happens.
-  Drag(InstalledMidX(3), kInstalledMidY, OfferMidX(0), 255);
+  Drag(InstalledMidX(3), kInstalledMidY, OfferMidX(0), kOfferDropY);
   Drag(InstalledMidX(3), kInstalledMidY, 300, 400);
   EXPECT_EQ(player.money, 100u);
   EXPECT_EQ(player.equipment[3], kItemEngine2);
-  Drag(InstalledMidX(3), kInstalledMidY, OfferMidX(6), 255);
+  Drag(InstalledMidX(3), kInstalledMidY, OfferMidX(6), kOfferDropY);
   EXPECT_EQ(player.money, 100u + 2266u);
   EXPECT_EQ(player.speedPower, 10u);
   EXPECT_EQ(player.equipment[3], 0);
@@ -319,14 +340,14 @@ TEST_F(ShopTest, CodesBeyondTheCatalogueShowNothingAndTradeForNothing) {
   Frame();
   EXPECT_EQ(ShownPixel(OfferMidX(0), kOfferMidY), 0);
   EXPECT_EQ(ShownPixel(InstalledMidX(0), kInstalledMidY), 0);
-  Drag(InstalledMidX(0), kInstalledMidY, OfferMidX(3), 255);
+  Drag(InstalledMidX(0), kInstalledMidY, OfferMidX(3), kOfferDropY);
   Drag(OfferMidX(0), kOfferMidY, InstalledMidX(5), kInstalledMidY);
   EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{0, 0, 0, 65535, 0, 0, 0, 0}));
   EXPECT_EQ(player.equipment, (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 300, 0, 0}));
   EXPECT_EQ(player.money, 50u);
   EXPECT_EQ(player.speedPower + player.shieldPower + player.rocketPower + player.laserPower, 40u);
   EXPECT_EQ(selectedItem, 300);
-  EXPECT_EQ(ShownPixel(444 + 64, 164 + 64), 0);
+  EXPECT_EQ(ShownPixel(kLargePictureX + 64, kLargePictureY + 64), 0);
 }
 
 TEST_F(ShopTest, APlanetOutsideTheTableOffersNothingAndKeepsNothing) {
@@ -335,9 +356,9 @@ TEST_F(ShopTest, APlanetOutsideTheTableOffersNothingAndKeepsNothing) {
   player.equipment = {9, 0, 0, 0, 0, 0, 0, 0};
   Frame();
   EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{}));
-  Drag(InstalledMidX(0), kInstalledMidY, OfferMidX(0), 255);  // sold into the offer
+  Drag(InstalledMidX(0), kInstalledMidY, OfferMidX(0), kOfferDropY);  // sold into the offer
   EXPECT_EQ(shopOffer[0], kItemNuclear);
-  Pointer(550, 440);
+  Pointer(kExitMidX, kExitMidY);
   Button(true);
   Frame();
   EXPECT_EQ(screenState, kScreenWaitRelease);

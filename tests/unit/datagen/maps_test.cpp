@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/level_map_format.h"
+#include "formats/star_map_format.h"
+#include "formats/wave_script_format.h"
 #include "maps/campaign.h"
 #include "maps/check.h"
 #include "tile_plan.h"
@@ -44,7 +47,7 @@ Bytes PathFile(const std::vector<mapcheck::PathPoint>& points, bool marker = tru
     PutWord(bytes, p.y);
   }
   if (marker) {
-    PutWord(bytes, mapcheck::kPathEndMarker);
+    PutWord(bytes, kPathEnd);
     PutWord(bytes, 0);
   }
   return bytes;
@@ -102,13 +105,13 @@ TEST(PathCheck, FindsEachFault) {
 struct ScriptWriter {
   Bytes bytes{'T', 'E', 'S', 'T'};
   ScriptWriter& Enemy(int kind, int path) {
-    PutWord(bytes, 0x0002);
+    PutWord(bytes, WaveInstruction(kOpControl, kSpawnEnemy));
     PutWord(bytes, kind);
     PutWord(bytes, path);
     return *this;
   }
   ScriptWriter& Place(int what, int x, int y) {
-    PutWord(bytes, 0x0001);
+    PutWord(bytes, WaveInstruction(kOpControl, kPlaceObject));
     PutWord(bytes, what);
     PutWord(bytes, x);
     PutWord(bytes, y);
@@ -119,19 +122,20 @@ struct ScriptWriter {
     bytes.push_back(uint8_t(operand));
     return *this;
   }
-  ScriptWriter& EndStep() { return Op(0, 255); }
-  ScriptWriter& End() { return Op(0, 254); }
+  ScriptWriter& EndStep() { return Op(kOpControl, kEndStepToo); }
+  ScriptWriter& End() { return Op(kOpControl, kEndScript); }
 };
 
 TEST(ScriptDecode, SplitsTheScriptIntoStepsAsTheGameRunsIt) {
   ScriptWriter w;
   w.Enemy(1, 3).Enemy(1, 4).EndStep();  // step 1: two enemies at once
   w.EndStep();                          // step 2: nothing
-  w.Op(0, 3);                           // seven words that are skipped
-  for (int i = 0; i < 7; ++i) PutWord(w.bytes, 0x0002);
-  w.Op(177, 5).Op(160, 0);                          // arithmetic without effect
-  w.Place(83, 100, 20).Place(22, 0, 0).Op(0, 253);  // step 3: a crystal of kind 4 and big enemy 2
-  w.Enemy(14, 38).End();                            // step 4: the last
+  w.Op(kOpControl, kSkipSeven);         // seven words that are skipped
+  for (int i = 0; i < 7; ++i) PutWord(w.bytes, WaveInstruction(kOpControl, kSpawnEnemy));
+  w.Op(kOpAddToA, 5).Op(kOpCompare, kCompareGreater);  // arithmetic without effect
+  // step 3: a crystal of kind 4 and big enemy 2
+  w.Place(CrystalObject(4), 100, 20).Place(BigEnemyObject(2), 0, 0).Op(kOpControl, kEndStep);
+  w.Enemy(14, 38).End();  // step 4: the last
   mapcheck::DecodedScript script = mapcheck::DecodeScript(w.bytes);
   ASSERT_TRUE(script.problems.empty()) << Joined(script.problems);
   EXPECT_TRUE(script.endsWithEndOfScript);
@@ -154,8 +158,11 @@ TEST(ScriptCheck, FindsEachFault) {
   struct Case {
     const char* name;
     Bytes file;
-    const char* expected;
+    std::string expected;
   };
+  // The objects just past the crystals and just past the big enemies.
+  constexpr int kPastCrystals = CrystalObject(kCrystalObjects) + 1;
+  constexpr int kPastBigEnemies = BigEnemyObject(kBigEnemyObjects - 1) + 1;
   Bytes cutOff = ScriptWriter{}.Enemy(1, 1).bytes;
   cutOff.resize(cutOff.size() - 2);
   Bytes odd = ScriptWriter{}.Enemy(1, 1).End().bytes;
@@ -167,9 +174,11 @@ TEST(ScriptCheck, FindsEachFault) {
       {"kind 15", ScriptWriter{}.Enemy(15, 1).End().bytes, "kind 15"},
       {"path 0", ScriptWriter{}.Enemy(1, 0).End().bytes, "path 0"},
       {"path 39", ScriptWriter{}.Enemy(1, 39).End().bytes, "path 39"},
-      {"crystal 86", ScriptWriter{}.Place(86, 10, 10).End().bytes, "object 86"},
-      {"big enemy 24", ScriptWriter{}.Place(24, 0, 0).End().bytes, "object 24"},
-      {"crystal off the field", ScriptWriter{}.Place(80, 600, 10).End().bytes, "outside the play field"},
+      {"past the crystals", ScriptWriter{}.Place(kPastCrystals, 10, 10).End().bytes,
+       "object " + std::to_string(kPastCrystals)},
+      {"past the big enemies", ScriptWriter{}.Place(kPastBigEnemies, 0, 0).End().bytes,
+       "object " + std::to_string(kPastBigEnemies)},
+      {"crystal off the field", ScriptWriter{}.Place(CrystalObject(1), 600, 10).End().bytes, "outside the play field"},
       {"no end of script", ScriptWriter{}.Enemy(1, 1).EndStep().bytes, "does not end with the end-of-script"},
       {"instructions after the end", ScriptWriter{}.End().Enemy(1, 1).bytes, "bytes follow it"},
       {"same path twice in a step", ScriptWriter{}.Enemy(1, 5).Enemy(2, 5).End().bytes, "on top of each other"},
@@ -185,13 +194,13 @@ TEST(ScriptCheck, FindsEachFault) {
 
 TEST(ScriptSummary, CountsWhatAMissionBringsAndHowLongItsEnemiesFly) {
   ScriptWriter w;
-  w.Enemy(1, 1).Enemy(1, 2).EndStep();       // step 1, game steps 32 to 32 + 40
-  w.Enemy(7, 1).Place(80, 10, 0).EndStep();  // step 2, game step 64: the first two are still flying
+  w.Enemy(1, 1).Enemy(1, 2).EndStep();                     // step 1, game steps 32 to 32 + 40
+  w.Enemy(7, 1).Place(CrystalObject(1), 10, 0).EndStep();  // step 2, game step 64: the first two are still flying
   w.EndStep().EndStep();
-  w.Enemy(7, 3).Place(21, 0, 0).Place(85, 10, 0).End();  // step 5, alone on the screen
+  w.Enemy(7, 3).Place(BigEnemyObject(1), 0, 0).Place(CrystalObject(6), 10, 0).End();  // step 5, alone on the screen
   mapcheck::DecodedScript script = mapcheck::DecodeScript(w.bytes);
   ASSERT_TRUE(script.problems.empty()) << Joined(script.problems);
-  std::vector<int> lengths(campaign::kPathCount, 40);
+  std::vector<int> lengths(kPathFileCount, 40);
   lengths[2] = 100;  // path 3
   mapcheck::ScriptSummary s = mapcheck::SummariseScript(script, lengths);
   EXPECT_EQ(s.steps, 5);
@@ -214,13 +223,12 @@ int Byte(tileplan::Theme theme, int mask) { return tileplan::LevelByte(tileplan:
 
 struct LevelFile {
   Bytes bytes;
-  explicit LevelFile(tileplan::Theme theme)
-      : bytes(size_t(campaign::kMapWidth * campaign::kMapRows), uint8_t(Byte(theme, 0))) {}
+  explicit LevelFile(tileplan::Theme theme) : bytes(size_t(kLevelGridBytes), uint8_t(Byte(theme, 0))) {}
   // Sets a cell in the looping part and in its copy among the first-screen rows.
   void Set(int row, int column, int byte) {
-    bytes[size_t(row * campaign::kMapWidth + column)] = uint8_t(byte);
-    if (row < campaign::kMapRows - campaign::kLoopRows)
-      bytes[size_t((row + campaign::kLoopRows) * campaign::kMapWidth + column)] = uint8_t(byte);
+    bytes[size_t(row * kLevelColumns + column)] = uint8_t(byte);
+    if (row < kLevelRows - kLevelLoopRows)
+      bytes[size_t((row + kLevelLoopRows) * kLevelColumns + column)] = uint8_t(byte);
   }
   // A raised corner between four cells, as the corner tiles draw it.
   void RaiseCorner(tileplan::Theme theme, int row, int column) {
@@ -238,7 +246,7 @@ TEST(LevelCheck, AcceptsGroundJoinedTerrainAndAStripOfLights) {
   level.RaiseCorner(kCity, 3, 5);  // within the rows that the first screen repeats
   for (int row = 100; row < 110; ++row) level.Set(row, 2, LevelByte(kLightsFrame));
   for (int row = 120; row < 130; ++row)
-    for (int column = 0; column < campaign::kMapWidth; ++column) level.Set(row, column, Byte(kMetalBase, 0));
+    for (int column = 0; column < kLevelColumns; ++column) level.Set(row, column, Byte(kMetalBase, 0));
   level.Set(125, 4, LevelByte(GroundVariantFrame(kMetalBase)));
   campaign::LevelTerrain terrain{kCity, kMetalBase};
   EXPECT_TRUE(mapcheck::CheckLevel(level.bytes, terrain).empty()) << Joined(mapcheck::CheckLevel(level.bytes, terrain));
@@ -267,8 +275,8 @@ TEST(LevelCheck, FindsEachFault) {
        },
        colony, "rows 10 and 11 do not join"},
       {"the loop shows a seam",
-       [](LevelFile& l) { l.bytes[size_t(258 * 8 + 3)] = uint8_t(LevelByte(GroundVariantFrame(kColony))); }, colony,
-       "row 258, column 3 differs from row 2"},
+       [](LevelFile& l) { l.bytes[size_t(LevelByteIndex(258, 3))] = uint8_t(LevelByte(GroundVariantFrame(kColony))); },
+       colony, "row 258, column 3 differs from row 2"},
       {"another planet's terrain", [](LevelFile& l) { l.Set(50, 0, Byte(kDesert, 0)); }, colony,
        "not of this level's terrain"},
       {"lights on grass", [](LevelFile& l) { l.Set(50, 0, LevelByte(kLightsFrame)); }, colony,
@@ -282,8 +290,9 @@ TEST(LevelCheck, FindsEachFault) {
        cityAndBase, "rows 60 and 61 do not join"},
       {"grounds that do not look alike",
        [](LevelFile& l) {
-         for (int row = 70; row < 263; ++row)
-           for (int c = 0; c < 8; ++c) l.bytes[size_t(row * 8 + c)] = uint8_t(Byte(kDimension, 0));
+         for (int row = 70; row < kLevelRows; ++row)
+           for (int c = 0; c < kLevelColumns; ++c)
+             l.bytes[size_t(LevelByteIndex(row, c))] = uint8_t(Byte(kDimension, 0));
        },
        campaign::LevelTerrain{kColony, kDimension}, "rows 69 and 70 do not join"},
       {"lights beside raised terrain",
@@ -332,15 +341,13 @@ TEST(LevelTiles, EveryFrameOfAnAnimationShowsTheSameFill) {
 
 struct StarMapFile {
   Bytes bytes;
-  StarMapFile() : bytes(size_t(campaign::kStarMapSize * campaign::kStarMapSize), uint8_t(tileplan::StarByte(3))) {
+  StarMapFile() : bytes(size_t(kStarMapBytes), uint8_t(tileplan::StarByte(3))) {
     for (int n = 0; n < campaign::kPlanetCount; ++n) {
       campaign::Cell c = campaign::kPlanetCells[size_t(n)];
       Set(c.x, c.y, tileplan::kPlanetFirst + n);
     }
   }
-  void Set(int x, int y, int tile) {
-    bytes[size_t(x + campaign::kStarMapSize * y)] = uint8_t(tileplan::StarByte(tile));
-  }
+  void Set(int x, int y, int tile) { bytes[StarMapIndex(x, y)] = uint8_t(tileplan::StarByte(tile)); }
 };
 
 TEST(StarMapCheck, AcceptsPlanetsInPlaceAndANebulaThatJoins) {
@@ -380,7 +387,7 @@ TEST(StarMapCheck, FindsEachFault) {
       {"a byte below 20", [](StarMapFile& m) { m.bytes[7] = 3; }, "outside 20 to 65"},
       {"a lone nebula tile", [](StarMapFile& m) { m.Set(50, 50, tileplan::kNebulaFirst + 15); },
        "nebula at (49, 50) does not join"},
-      {"wrong length", [](StarMapFile& m) { m.bytes.resize(400 * 399); }, "bytes, not 160000"},
+      {"wrong length", [](StarMapFile& m) { m.bytes.resize(kStarMapSize * (kStarMapSize - 1)); }, "bytes, not 160000"},
   };
   for (const Case& c : cases) {
     StarMapFile map;
@@ -405,18 +412,18 @@ std::string Numbered(const char* format, int n) {
 
 std::vector<Bytes> GeneratedPaths() {
   std::vector<Bytes> paths;
-  for (int n = 1; n <= campaign::kPathCount; ++n) paths.push_back(ReadData(Numbered("NEMO/%02d.nem", n)));
+  for (int n = 1; n <= kPathFileCount; ++n) paths.push_back(ReadData(Numbered("NEMO/%02d.nem", n)));
   return paths;
 }
 
 TEST(GeneratedSet, EveryPathIsSoundAndComesWithItsMirror) {
   auto paths = GeneratedPaths();
-  for (int n = 1; n <= campaign::kPathCount; ++n) {
+  for (int n = 1; n <= kPathFileCount; ++n) {
     const Bytes& file = paths[size_t(n - 1)];
     mapcheck::Problems problems = mapcheck::CheckPath(file);
     EXPECT_TRUE(problems.empty()) << "path " << n << ": " << Joined(problems);
   }
-  for (int n = 1; n < campaign::kPathCount; n += 2) {
+  for (int n = 1; n < kPathFileCount; n += 2) {
     auto left = mapcheck::DecodePath(paths[size_t(n - 1)]), right = mapcheck::DecodePath(paths[size_t(n)]);
     ASSERT_EQ(left.size(), right.size()) << "paths " << n << " and " << n + 1;
     for (size_t k = 0; k < left.size(); ++k) {
@@ -475,7 +482,7 @@ TEST(GeneratedSet, EveryLevelIsSoundAndVaried) {
     Bytes level = ReadData(Numbered("Levels/Level%02d.dat", n));
     mapcheck::Problems problems = mapcheck::CheckLevel(level, campaign::kLevelTerrain[size_t(n - 1)]);
     EXPECT_TRUE(problems.empty()) << "level " << n << ": " << Joined(problems);
-    if (level.size() != size_t(campaign::kMapWidth * campaign::kMapRows)) continue;
+    if (level.size() != size_t(kLevelColumns * kLevelRows)) continue;
     // Raised terrain in every quarter of the loop, though not the same amount in each.
     std::set<uint8_t> kinds(level.begin(), level.end());
     EXPECT_GE(kinds.size(), 12u) << "level " << n << " uses few tiles";
@@ -483,8 +490,8 @@ TEST(GeneratedSet, EveryLevelIsSoundAndVaried) {
     for (int quarter = 0; quarter < 4; ++quarter) {
       int corners = 0, cells = 0;
       for (int row = quarter * 64; row < quarter * 64 + 64; ++row)
-        for (int c = 0; c < campaign::kMapWidth; ++c) {
-          int mask = mapcheck::DescribeLevelByte(level[size_t(row * campaign::kMapWidth + c)]).mask;
+        for (int c = 0; c < kLevelColumns; ++c) {
+          int mask = mapcheck::DescribeLevelByte(level[size_t(row * kLevelColumns + c)]).mask;
           corners += (mask & 1) + (mask >> 1 & 1) + (mask >> 2 & 1) + (mask >> 3 & 1);
           cells += 4;
         }
@@ -505,7 +512,7 @@ TEST(GeneratedSet, TheStarMapIsSoundAndHasSomethingToSee) {
   EXPECT_TRUE(problems.empty()) << Joined(problems);
   std::array<int, tileplan::kStarTiles> count{};
   for (uint8_t b : map)
-    if (b >= 20 && b - 20 < tileplan::kStarTiles) ++count[size_t(b - 20)];
+    if (b >= kFirstTileByte && TileNumberOfByte(b) < tileplan::kStarTiles) ++count[TileNumberOfByte(b)];
   int fields = 0, nebula = 0, asteroids = 0;
   for (int t = 0; t < tileplan::kStarFieldCount; ++t) fields += count[size_t(t)] > 0;
   for (int t = tileplan::kNebulaFirst; t < tileplan::kAsteroidFirst; ++t) nebula += count[size_t(t)];

@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "base/game_palette.h"
+#include "formats/cockpit_layout.h"
+#include "formats/level_map_format.h"
+#include "formats/shop_screen_layout.h"
+#include "tile_plan.h"
 
 namespace fs = std::filesystem;
 
@@ -192,15 +196,25 @@ struct NumberField {
   int barWidth;
   int onesX, y, cells;
 };
+NumberField OnSideBar(const char* bar, const DisplayField& f) {
+  return {bar, kSideBarX, 0, kScreenWidth - kSideBarX, kSideBarX + f.onesX, f.y, DisplayFieldCells(f.limit)};
+}
 const NumberField kFields[] = {
-    {"Other/SideBar", 512, 0, 128, 617, 25, 6},   {"Other/SideBar", 512, 0, 128, 617, 82, 6},
-    {"Other/SideBar", 512, 0, 128, 617, 145, 2},  {"Other/SideBar", 512, 0, 128, 616, 190, 2},
-    {"Other/SideBar", 512, 0, 128, 616, 236, 2},  {"Other/SideBar", 512, 0, 128, 616, 300, 2},
-    {"Other/SideBar", 512, 0, 128, 616, 356, 2},  {"Other/SideBar", 512, 0, 128, 540, 299, 2},
-    {"Other/SideBar", 512, 0, 128, 540, 356, 2},  {"Other/SideBar", 512, 0, 128, 559, 438, 3},
-    {"Other/SideBar", 512, 0, 128, 615, 438, 2},  {"Other/SideBar2", 512, 0, 128, 617, 291, 6},
-    {"Other/SideBar2", 512, 0, 128, 559, 353, 3}, {"Other/SideBar2", 512, 0, 128, 615, 353, 2},
-    {"shop/shop", 0, 0, 640, 245, 105, 6},
+    OnSideBar("Other/SideBar", kScoreField),
+    OnSideBar("Other/SideBar", kMoneyField),
+    OnSideBar("Other/SideBar", kSpecialFields[0]),
+    OnSideBar("Other/SideBar", kSpecialFields[1]),
+    OnSideBar("Other/SideBar", kSpecialFields[2]),
+    OnSideBar("Other/SideBar", kShieldField),
+    OnSideBar("Other/SideBar", kLaserField),
+    OnSideBar("Other/SideBar", kSpeedField),
+    OnSideBar("Other/SideBar", kRocketField),
+    OnSideBar("Other/SideBar", kEnergyField),
+    OnSideBar("Other/SideBar", kShipsField),
+    OnSideBar("Other/SideBar2", kStarScoreField),
+    OnSideBar("Other/SideBar2", kStarEnergyField),
+    OnSideBar("Other/SideBar2", kStarShipsField),
+    {"shop/shop", 0, 0, kScreenWidth, kShopMoneyOnesX, kShopMoneyY, kMaxDigitCells},
 };
 
 TEST(Pictures, NumberFieldsShowTheEmptyDigitCellUnderEveryDigitPlace) {
@@ -215,14 +229,14 @@ TEST(Pictures, NumberFieldsShowTheEmptyDigitCellUnderEveryDigitPlace) {
     for (int cell = 0; cell < f.cells; ++cell)
       for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 16; ++x) {
-          int bx = f.onesX - 19 * cell + x - f.barX, by = f.y + y - f.barY;
+          int bx = f.onesX - kDigitPitch * cell + x - f.barX, by = f.y + y - f.barY;
           mismatches += bar.At(1, bx, by) != digits.At(1, x, y);
         }
     EXPECT_EQ(mismatches, 0);
     // The three-pixel gaps between the places carry the cell's background too.
     for (int cell = 0; cell + 1 < f.cells; ++cell)
-      for (int gap = 16; gap < 19; ++gap)
-        EXPECT_EQ(bar.At(1, f.onesX - 19 * (cell + 1) + gap - f.barX, f.y + 16 - f.barY), digits.At(1, 0, 16));
+      for (int gap = kDigitWidth; gap < kDigitPitch; ++gap)
+        EXPECT_EQ(bar.At(1, f.onesX - kDigitPitch * (cell + 1) + gap - f.barX, f.y + 16 - f.barY), digits.At(1, 0, 16));
   }
 }
 
@@ -265,29 +279,15 @@ std::vector<uint8_t> EdgeStrip(const Picture& tiles, int frame, int side) {
   return strip;
 }
 
-// Level tile frames of one theme's corner mask: the regular frame, counted from 1 while the
-// animated frames are skipped, 17 frames per theme (sixteen masks, then the ground variant),
-// plus the animated frames that stand in for some fills.
+// Level tile frames of one theme's corner mask: the regular frame, the ground variant for
+// mask 0, and the frames of the animation that stands in for some fills.
 std::vector<int> LevelFramesOf(int theme, int mask) {
-  static const std::array<int, 12> animated = {31, 99, 100, 103, 104, 105, 106, 107, 108, 109, 110, 111};
-  auto regular = [&](int n) {
-    int frame = 1;
-    for (;;) {
-      bool isAnimated = false;
-      for (int a : animated) isAnimated = isAnimated || a == frame;
-      if (!isAnimated) {
-        if (n == 0) return frame;
-        --n;
-      }
-      ++frame;
-    }
-  };
-  std::vector<int> frames{regular(theme * 17 + mask)};
-  if (mask == 0) frames.push_back(regular(theme * 17 + 16));                   // the ground variant
-  if (theme == 1 && mask == 15) frames.insert(frames.end(), {103, 104, 105});  // lava
-  if (theme == 4 && mask == 0) frames.insert(frames.end(), {106, 107});        // water
-  if (theme == 6 && mask == 15) frames.insert(frames.end(), {108, 109});       // machinery
-  if (theme == 7 && mask == 15) frames.insert(frames.end(), {110, 111});       // crystal
+  using namespace tileplan;
+  std::vector<int> frames{StillCornerFrame(Theme(theme), mask)};
+  if (mask == 0) frames.push_back(GroundVariantFrame(Theme(theme)));
+  const int shown = CornerFrame(Theme(theme), mask);
+  for (const TileAnimationRun& run : kLevelTileAnimations)
+    if (shown != frames[0] && run.frames[0] == shown) frames.insert(frames.end(), run.frames, run.frames + run.count);
   return frames;
 }
 

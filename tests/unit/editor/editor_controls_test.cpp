@@ -21,58 +21,45 @@ class EditorControlsTest : public EditorTest {
 // One frame of a press at a point, from the middle of the star map with the palette in the
 // middle of its range: which value moves, and by how much.
 TEST_F(EditorControlsTest, EachButtonAndItsEdges) {
-  struct Case {
-    int x, y;
+  struct Effect {
     int palette, row, column;
   };
-  const Case cases[] = {
-      // palette up and down, right of x 617
-      {618, 88, -1, 0, 0},
-      {639, 116, -1, 0, 0},
-      {618, 87, 0, 0, 0},
-      {618, 117, 0, 0, 0},
-      {618, 446, 0, 0, 0},
-      {618, 447, +1, 0, 0},
-      {639, 479, +1, 0, 0},
-      {617, 100, 0, 0, 0},
-      {617, 460, 0, 0, 0},
-      // row up and down, x from 513 to 533
-      {513, 0, 0, -1, 0},
-      {533, 28, 0, -1, 0},
-      {513, 29, 0, 0, 0},
-      {520, 419, 0, 0, 0},
-      {520, 420, 0, +1, 0},
-      {533, 446, 0, +1, 0},
-      {520, 447, 0, 0, 0},
-      {512, 10, 0, 0, 0},
-      {534, 430, 0, 0, 0},
-      // column left and right, y from 449 to 469
-      {0, 449, 0, 0, -1},
-      {27, 469, 0, 0, -1},
-      {28, 460, 0, 0, 0},
-      {10, 448, 0, 0, 0},
-      {10, 470, 0, 0, 0},
-      {482, 449, 0, 0, +1},
-      {510, 469, 0, 0, +1},
-      {481, 460, 0, 0, 0},
-      {511, 460, 0, 0, 0},
-      {495, 470, 0, 0, 0},
-      // the map area and the palette tiles are no buttons
-      {200, 200, 0, 0, 0},
-      {580, 300, 0, 0, 0},
+  const Effect effects[kEditorButtonCount] = {
+      {-1, 0, 0},  // palette up
+      {+1, 0, 0},  // palette down
+      {0, -1, 0},  // row up
+      {0, +1, 0},  // row down
+      {0, 0, -1},  // column left
+      {0, 0, +1},  // column right
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+  const auto expect = [this](int x, int y, Effect e) {
+    SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
     ASSERT_TRUE(LoadEditorLevel(0));
     paletteTop = 30;
     scrollRow = 200;
     scrollColumn = 200;
-    Controls(c.x, c.y, false);
-    Controls(c.x, c.y, true);
-    EXPECT_EQ(paletteTop, 30 + c.palette);
-    EXPECT_EQ(scrollRow, 200 + c.row);
-    EXPECT_EQ(scrollColumn, 200 + c.column);
+    Controls(x, y, false);
+    Controls(x, y, true);
+    EXPECT_EQ(paletteTop, 30 + e.palette);
+    EXPECT_EQ(scrollRow, 200 + e.row);
+    EXPECT_EQ(scrollColumn, 200 + e.column);
+  };
+  const Effect none{0, 0, 0};
+  for (int button = 0; button < kEditorButtonCount; ++button) {
+    SCOPED_TRACE(button);
+    const ScreenBox b = kEditorButtonBoxes[button];
+    const int midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+    for (auto [x, y] : {std::pair{b.left, b.top}, std::pair{b.right, b.bottom}, std::pair{b.left, b.bottom},
+                        std::pair{b.right, b.top}})
+      expect(x, y, effects[button]);
+    // Just outside each edge, where that is still on the screen.
+    for (auto [x, y] : {std::pair{b.left - 1, midY}, std::pair{b.right + 1, midY}, std::pair{midX, b.top - 1},
+                        std::pair{midX, b.bottom + 1}})
+      if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) expect(x, y, none);
   }
+  // the map area and the palette tiles are no buttons
+  expect(200, 200, none);
+  expect(kPaletteX + 28, kPaletteY + 3 * kPaletteStep, none);
 }
 
 TEST_F(EditorControlsTest, PaletteButtonsActOncePerPressAndStopAtTheEnds) {

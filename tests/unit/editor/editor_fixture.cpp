@@ -60,8 +60,8 @@ void EditorTest::SetUp() {
     std::snprintf(name, sizeof name, "Data/Levels/Level%02d.dat", n);
     folder.Write(name, LevelBytes());
   }
-  std::vector<uint8_t> star(160000);
-  for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(20 + i % 62);
+  std::vector<uint8_t> star(kStarMapBytes);
+  for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(TileByteOfNumber(i % 62));
   folder.Write("Data/Other/StarMap.dat", star);
 
   savedTiles_ = tileImages;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/level_map_format.h"
+#include "formats/star_map_format.h"
 #include "game/game_test_support.h"
 #include "gfx/image_asset.h"
 
@@ -20,9 +22,9 @@ inline constexpr uint8_t kLevelColour = 30;  // frame f of the level tiles is 29
 inline constexpr uint8_t kStarColour = 100;  // frame f of the star tiles is 99 + f
 inline constexpr uint8_t kScreenFill = 7;    // what the back buffer holds before a frame
 
-// Level byte i of the fixture's level files: 20 + i % 100, so cell i shows frame i % 100 + 1.
-inline uint8_t LevelByte(size_t i) { return static_cast<uint8_t>(20 + i % 100); }
-std::vector<uint8_t> LevelBytes(size_t size = 2104);
+// Level byte i of the fixture's level files: cell i shows frame i % 100 + 1.
+inline uint8_t LevelByte(size_t i) { return static_cast<uint8_t>(TileByteOfFrame(i % 100 + 1)); }
+std::vector<uint8_t> LevelBytes(size_t size = kLevelGridBytes);
 std::vector<uint8_t> FileBytes(const std::string& name);
 
 class EditorTest : public ::testing::Test {

@@ -20,10 +20,10 @@ uint8_t LevelFrameColour(int frame) { return static_cast<uint8_t>(kLevelColour +
 TEST_F(EditorFrameTest, TheViewShowsEachCellsTileAndThePalette) {
   EnterEditor(3);
   scrollRow = 5;
-  editorMap[6 * 8 + 2] = 20 + 149;  // frame 150, the last level tile
-  editorMap[6 * 8 + 3] = 0;         // bytes below 20 and beyond the strip show no tile
-  editorMap[6 * 8 + 4] = 19;
-  editorMap[6 * 8 + 5] = 170;
+  editorMap[LevelByteIndex(6, 2)] = TileByteOfFrame(150);  // the last level tile
+  editorMap[LevelByteIndex(6, 3)] = 0;  // bytes below the first tile's and beyond the strip show no tile
+  editorMap[LevelByteIndex(6, 4)] = TileByteOfFrame(0);
+  editorMap[LevelByteIndex(6, 5)] = TileByteOfFrame(151);
   paletteTop = 140;
   FillBackBuffer(kScreenFill);
   Frame(600, 10, false);
@@ -31,16 +31,17 @@ TEST_F(EditorFrameTest, TheViewShowsEachCellsTileAndThePalette) {
   for (int j = 0; j < 7; ++j)
     for (int k = 0; k < 8; ++k) {
       SCOPED_TRACE(testing::Message() << k << ", " << j);
-      size_t index = static_cast<size_t>((6 + j) * 8 + k);
-      uint8_t expected = LevelFrameColour(LevelByte(index) - 19);
+      size_t index = static_cast<size_t>(LevelByteIndex(6 + j, k));
+      uint8_t expected = LevelFrameColour(TileFrameOfByte(LevelByte(index)));
       if (j == 0 && k == 2) expected = LevelFrameColour(150);
       if (j == 0 && k >= 3 && k <= 5) expected = kScreenFill;
-      EXPECT_EQ(ShownPixel(64 * k + 30, 64 * j + 40), expected);
+      EXPECT_EQ(ShownPixel(kEditorTileSize * k + 30, kEditorTileSize * j + 40), expected);
     }
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(ShownPixel(552 + 30, 87 + 65 * i + 30), LevelFrameColour(140 + i)) << i;
-  // the view ends at row 447 and column 511
-  EXPECT_EQ(ShownPixel(300, 460), kScreenFill);
-  EXPECT_EQ(ShownPixel(520, 200), kScreenFill);
+  for (int i = 0; i < kPaletteSlots; ++i)
+    EXPECT_EQ(ShownPixel(kPaletteX + 30, kPaletteY + kPaletteStep * i + 30), LevelFrameColour(140 + i)) << i;
+  // the view ends at its last row and column
+  EXPECT_EQ(ShownPixel(300, kEditorViewHeight + 12), kScreenFill);
+  EXPECT_EQ(ShownPixel(kEditorViewWidth + 8, 200), kScreenFill);
 }
 
 TEST_F(EditorFrameTest, TheStarMapViewStartsOnePastBothScrollValues) {
@@ -49,9 +50,9 @@ TEST_F(EditorFrameTest, TheStarMapViewStartsOnePastBothScrollValues) {
   scrollColumn = 20;
   FillBackBuffer(kScreenFill);
   Frame(600, 10, false);
-  const uint32_t index = 11 * 400 + 21;  // view cell (0, 0)
+  const uint32_t index = StarMapIndex(21, 11);  // view cell (0, 0)
   EXPECT_EQ(ShownPixel(30, 30), kStarColour + index % 62);
-  EXPECT_EQ(ShownPixel(64 * 7 + 30, 64 * 6 + 30), kStarColour + (17 * 400 + 28) % 62);
+  EXPECT_EQ(ShownPixel(kEditorTileSize * 7 + 30, kEditorTileSize * 6 + 30), kStarColour + StarMapIndex(28, 17) % 62);
 }
 
 TEST_F(EditorFrameTest, BeforeTheFirstPickThereIsNoCurrentTileAndNothingIsPainted) {

@@ -23,10 +23,10 @@ TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
     uint16_t width, height, base, frames, paletteMax;
   };
   const Case cases[] = {
-      {0, "Data/Other/StarMap.dat", 400, 400, 0, 62, 57},
-      {1, "Data/Levels/Level01.dat", 8, 263, 1, 150, 145},
-      {9, "Data/Levels/Level09.dat", 8, 263, 1, 150, 145},
-      {16, "Data/Levels/Level16.dat", 8, 263, 1, 150, 145},
+      {0, "Data/Other/StarMap.dat", kStarMapSize, kStarMapSize, 0, 62, 57},
+      {1, "Data/Levels/Level01.dat", kLevelColumns, kLevelRows, 1, 150, 145},
+      {9, "Data/Levels/Level09.dat", kLevelColumns, kLevelRows, 1, 150, 145},
+      {16, "Data/Levels/Level16.dat", kLevelColumns, kLevelRows, 1, 150, 145},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -38,7 +38,7 @@ TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
     EXPECT_EQ(editorTiles.frameCount, c.frames);
     EXPECT_EQ(editorTiles.data, c.level == 0 ? starTiles.data : tileImages.data);
     EXPECT_EQ(paletteMax, c.paletteMax);
-    EXPECT_EQ(editorMapSize, c.level == 0 ? 160000u : 2104u);
+    EXPECT_EQ(editorMapSize, c.level == 0 ? kStarMapBytes : uint32_t{kLevelGridBytes});
   }
   EXPECT_EQ(EditorMapFile(17), nullptr);
   EXPECT_FALSE(LoadEditorLevel(17));
@@ -52,14 +52,14 @@ TEST_F(EditorMapFileTest, ViewCellsAddressTheMapBytes) {
   };
   const Case cases[] = {
       // a level: view column k is file column k, the view starts at map row scrollRow + 1
-      {3, 0, 0, 0, 0, 8},
-      {3, 0, 0, 1, 0, 9},
-      {3, 0, 0, 7, 6, 63},
-      {3, 254, 0, 7, 6, 261 * 8 + 7},
+      {3, 0, 0, 0, 0, LevelByteIndex(1, 0)},
+      {3, 0, 0, 1, 0, LevelByteIndex(1, 1)},
+      {3, 0, 0, 7, 6, LevelByteIndex(7, 7)},
+      {3, 254, 0, 7, 6, LevelByteIndex(261, 7)},
       // the star map: row and column both start one past the scroll values
-      {0, 0, 0, 0, 0, 401},
-      {0, 10, 20, 2, 3, 14 * 400 + 23},
-      {0, 391, 390, 7, 6, 398 * 400 + 398},
+      {0, 0, 0, 0, 0, int32_t(StarMapIndex(1, 1))},
+      {0, 10, 20, 2, 3, int32_t(StarMapIndex(23, 14))},
+      {0, 391, 390, 7, 6, int32_t(StarMapIndex(398, 398))},
       // outside the view
       {3, 0, 0, 8, 0, -1},
       {3, 0, 0, 0, 7, -1},

@@ -24,7 +24,7 @@ class EnemyBehavioursTest : public EnemyTest {
 };
 
 TEST_F(EnemyBehavioursTest, ThreePointPathKeepsItsEnemyForThreeUpdates) {
-  WriteDataFile("Data/NEMO/01.nem", Words({10, -64, 20, 0, 30, 100, 0x1FFF, 0}));
+  WriteDataFile("Data/NEMO/01.nem", Words({10, -64, 20, 0, 30, 100, kPathEnd, 0}));
   LoadPaths();
   SpawnEnemy(1, 1);
   GameObject* enemy = LastEnemy();
@@ -55,13 +55,13 @@ TEST_F(EnemyBehavioursTest, EnemyOnAPathThatDoesNotExistDiesAtOnceButTakesItsSho
     enemy->fireCounter = enemy->fireInterval + 1;  // any amount fires now
     Update();
     EXPECT_TRUE(enemy->dead) << "path " << path;
-    EXPECT_EQ(enemy->x, 0x1FFF) << "path " << path;
+    EXPECT_EQ(enemy->x, kPathEnd) << "path " << path;
     EXPECT_EQ(OfType(kObjectEnemyBullet).size(), 1u) << "path " << path;
   }
 }
 
 TEST_F(EnemyBehavioursTest, FiresFromTheBottomMiddleWithItsOwnPatternInAMission) {
-  WriteDataFile("Data/NEMO/02.nem", Words({100, 50, 0x1FFF, 0}));
+  WriteDataFile("Data/NEMO/02.nem", Words({100, 50, kPathEnd, 0}));
   LoadPaths();
   struct Case {
     int16_t kind;
@@ -119,7 +119,7 @@ TEST_F(EnemyBehavioursTest, StarFlightEnemiesTurnToTheShipAndFireAimedShots) {
   };
   for (const Case& c : cases) {
     ClearObjectList(enemyList);
-    WriteDataFile("Data/NEMO/03.nem", Words({c.x, c.y, 0x1FFF, 0}));
+    WriteDataFile("Data/NEMO/03.nem", Words({c.x, c.y, kPathEnd, 0}));
     LoadPaths();
     SpawnEnemy(5, 3);  // a rocket kind in a mission
     GameObject* enemy = LastEnemy();

@@ -48,7 +48,7 @@ Bytes Words(std::initializer_list<int> units) {
 }
 
 Bytes ScriptOf(std::initializer_list<int> units) {
-  Bytes bytes = {'W', 'A', 'V', 'E'};
+  Bytes bytes(kWaveScriptHeaderBytes, '?');
   const Bytes body = Words(units);
   bytes.insert(bytes.end(), body.begin(), body.end());
   return bytes;

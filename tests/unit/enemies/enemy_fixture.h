@@ -15,6 +15,7 @@
 #include "enemies/flight_paths.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
+#include "formats/wave_script_format.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "game/player.h"
@@ -26,10 +27,12 @@ using Bytes = std::vector<uint8_t>;
 
 // Big-endian 16-bit units, the way wave scripts and paths are written.
 Bytes Words(std::initializer_list<int> units);
-// A wave script: four header bytes, then the given units.
+// A wave script: a header the game skips, then the given units.
 Bytes ScriptOf(std::initializer_list<int> units);
 // An instruction unit: opcode in the high byte, operand in the low one.
-constexpr int Op(int opcode, int operand) { return (opcode << 8) | operand; }
+constexpr int Op(int opcode, int operand) {
+  return WaveInstruction(static_cast<uint8_t>(opcode), static_cast<uint8_t>(operand));
+}
 
 class EnemyTest : public ::testing::Test {
  protected:

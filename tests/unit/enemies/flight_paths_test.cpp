@@ -15,13 +15,13 @@ void ExpectPoint(PixelPoint p, int x, int y, const char* what) {
 }
 
 TEST_F(FlightPathsTest, LoadsAllThirtyEightAndReadsBigEndianSignedPoints) {
-  WriteDataFile("Data/NEMO/01.nem", Words({100, -64, 0x1234, 300, 0x1FFF, 0}));
-  WriteDataFile("Data/NEMO/38.nem", Words({-300, 7, 0x1FFF, 0}));
+  WriteDataFile("Data/NEMO/01.nem", Words({100, -64, 0x1234, 300, kPathEnd, 0}));
+  WriteDataFile("Data/NEMO/38.nem", Words({-300, 7, kPathEnd, 0}));
   LoadPaths();
   EXPECT_EQ(pathCount, 38);
   ExpectPoint(PathPoint(1, 0), 100, -64, "path 1, point 0");
   ExpectPoint(PathPoint(1, 4), 0x1234, 300, "path 1, point 1");
-  ExpectPoint(PathPoint(1, 8), 0x1FFF, 0, "path 1, its own end marker");
+  ExpectPoint(PathPoint(1, 8), kPathEnd, 0, "path 1, its own end marker");
   ExpectPoint(PathPoint(38, 0), -300, 7, "path 38, point 0");
   EXPECT_EQ(pathTable[37].size, 8u);
 }
@@ -46,15 +46,15 @@ TEST_F(FlightPathsTest, EverythingOutsideTheLoadedDataReadsAsTheEndMarker) {
 }
 
 TEST_F(FlightPathsTest, NoPathExistsBeforeLoading) {
-  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, 0x1FFF, 0}));
+  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, kPathEnd, 0}));
   ExpectPoint(PathPoint(1, 0), kPathEnd, -1, "before LoadPaths");
 }
 
 TEST_F(FlightPathsTest, LoadingAgainReplacesThePaths) {
-  WriteDataFile("Data/NEMO/05.nem", Words({1, 2, 0x1FFF, 0}));
+  WriteDataFile("Data/NEMO/05.nem", Words({1, 2, kPathEnd, 0}));
   LoadPaths();
   std::filesystem::remove("Data/NEMO/05.nem");
-  WriteDataFile("Data/NEMO/06.nem", Words({7, 8, 0x1FFF, 0}));
+  WriteDataFile("Data/NEMO/06.nem", Words({7, 8, kPathEnd, 0}));
   LoadPaths();
   ExpectPoint(PathPoint(5, 0), kPathEnd, -1, "file removed since the first load");
   ExpectPoint(PathPoint(6, 0), 7, 8, "file added since the first load");

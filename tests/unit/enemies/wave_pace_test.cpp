@@ -14,7 +14,8 @@ TEST_F(WavePaceTest, LevelScrollingRunsOneScriptStepEverySecondRow) {
   levelMap.row = kLevelStartRow;
   levelMap.pixel = 0;
   levelMap.rowToggle = 0;
-  LoadScript(ScriptOf({Op(0, 2), 1, 1, Op(0, 255), Op(0, 2), 2, 2, Op(0, 255), Op(0, 2), 3, 3, Op(0, 255)}));
+  constexpr int kSpawn = Op(kOpControl, kSpawnEnemy), kStepEnd = Op(kOpControl, kEndStepToo);
+  LoadScript(ScriptOf({kSpawn, 1, 1, kStepEnd, kSpawn, 2, 2, kStepEnd, kSpawn, 3, 3, kStepEnd}));
 
   std::vector<int> spawnedAt;
   for (int step = 1; step <= 100; ++step) {

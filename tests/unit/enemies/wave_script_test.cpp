@@ -5,6 +5,7 @@
 #include "enemies/enemy_catalogue.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
+#include "formats/wave_script_format.h"
 #include "game/mission_frame.h"
 
 namespace enemy_test {
@@ -27,15 +28,15 @@ class WaveScriptTest : public EnemyTest {
   }
 };
 
-constexpr int kSpawn = Op(0, 2);
-constexpr int kPlace = Op(0, 1);
-constexpr int kSkip7 = Op(0, 3);
-constexpr int kEndStep = Op(0, 255);
-constexpr int kEndStep253 = Op(0, 253);
-constexpr int kEndScript = Op(0, 254);
+constexpr int kSpawn = Op(kOpControl, kSpawnEnemy);
+constexpr int kPlace = Op(kOpControl, kPlaceObject);
+constexpr int kSkip7 = Op(kOpControl, kSkipSeven);
+constexpr int kStepEnd = Op(kOpControl, kEndStepToo);
+constexpr int kStepEnd253 = Op(kOpControl, kEndStep);
+constexpr int kScriptEnd = Op(kOpControl, kEndScript);
 
 TEST_F(WaveScriptTest, TwoSpawnsAndAnEndOfStepMakeOneStep) {
-  LoadScript(ScriptOf({kSpawn, 1, 5, kSpawn, 3, 6, kEndStep, kSpawn, 7, 8, kEndStep253, kSpawn, 9, 1}));
+  LoadScript(ScriptOf({kSpawn, 1, 5, kSpawn, 3, 6, kStepEnd, kSpawn, 7, 8, kStepEnd253, kSpawn, 9, 1}));
   EXPECT_FALSE(waveScriptDone);
 
   RunWaveScript();
@@ -60,7 +61,7 @@ TEST_F(WaveScriptTest, TwoSpawnsAndAnEndOfStepMakeOneStep) {
 
 TEST_F(WaveScriptTest, SevenSkippedWordsAreOneInstruction) {
   // The seven words look like spawns if they were read as instructions.
-  LoadScript(ScriptOf({kSkip7, kSpawn, 1, 1, kSpawn, 2, 2, kSpawn, kSpawn, 4, 4, kEndStep, Op(240, 1)}));
+  LoadScript(ScriptOf({kSkip7, kSpawn, 1, 1, kSpawn, 2, 2, kSpawn, kSpawn, 4, 4, kStepEnd, Op(kOpSetA, 1)}));
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{4}));
   EXPECT_EQ(LastEnemy()->pathNumber, 4);
@@ -71,14 +72,14 @@ TEST_F(WaveScriptTest, SevenSkippedWordsAreOneInstruction) {
 }
 
 TEST_F(WaveScriptTest, RunningOutOfDataEndsTheStepAndTheScript) {
-  LoadScript(ScriptOf({kSpawn, 2, 1, Op(240, 3), kSpawn, 5, 2}));
+  LoadScript(ScriptOf({kSpawn, 2, 1, Op(kOpSetA, 3), kSpawn, 5, 2}));
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{2, 5}));
   EXPECT_TRUE(waveScriptDone);
 }
 
 TEST_F(WaveScriptTest, EndOfScriptStopsEverythingAfterIt) {
-  LoadScript(ScriptOf({kSpawn, 1, 1, kEndScript, kSpawn, 2, 2, kEndStep}));
+  LoadScript(ScriptOf({kSpawn, 1, 1, kScriptEnd, kSpawn, 2, 2, kStepEnd}));
   RunWaveScript();
   EXPECT_TRUE(waveScriptDone);
   RunWaveScript();
@@ -94,23 +95,23 @@ TEST_F(WaveScriptTest, PlaceObject) {
     uint16_t frame;
   };
   const Case cases[] = {
-      {22, kObjectBigEnemy, -300, 4, &enemyImages[23], 1},  // BIG3, its place is its own
-      {20, kObjectBigEnemy, -300, 4, &enemyImages[21], 1},
-      {23, kObjectBigEnemy, -300, 4, &enemyImages[24], 1},
-      {83, 83, 120, 77, &enemyImages[19], 4},  // crystal of kind 4
-      {80, 80, 120, 77, &enemyImages[19], 1},
-      {85, 85, 120, 77, &enemyImages[19], 6},
+      {BigEnemyObject(2), kObjectBigEnemy, -300, 4, &enemyImages[23], 1},  // BIG3, its place is its own
+      {BigEnemyObject(0), kObjectBigEnemy, -300, 4, &enemyImages[21], 1},
+      {BigEnemyObject(3), kObjectBigEnemy, -300, 4, &enemyImages[24], 1},
+      {CrystalObject(4), 83, 120, 77, &enemyImages[19], 4},  // crystal of kind 4
+      {CrystalObject(1), 80, 120, 77, &enemyImages[19], 1},
+      {CrystalObject(6), 85, 120, 77, &enemyImages[19], 6},
       {96, 0, 0, 0, nullptr, 0},
-      {19, 0, 0, 0, nullptr, 0},
-      {24, 0, 0, 0, nullptr, 0},
-      {79, 0, 0, 0, nullptr, 0},
-      {86, 0, 0, 0, nullptr, 0},
+      {BigEnemyObject(0) - 1, 0, 0, 0, nullptr, 0},
+      {BigEnemyObject(3) + 1, 0, 0, 0, nullptr, 0},
+      {CrystalObject(1) - 1, 0, 0, 0, nullptr, 0},
+      {CrystalObject(6) + 1, 0, 0, 0, nullptr, 0},
       {-1, 0, 0, 0, nullptr, 0},
   };
   for (const Case& c : cases) {
     ClearObjectList(enemyList);
     mapScrolling = 1;
-    LoadScript(ScriptOf({kPlace, c.what, 120, 77, kEndStep}));
+    LoadScript(ScriptOf({kPlace, c.what, 120, 77, kStepEnd}));
     RunWaveScript();
     if (c.type == 0) {
       EXPECT_EQ(EnemyCount(), 0u) << "what " << c.what;
@@ -139,7 +140,7 @@ TEST_F(WaveScriptTest, ScriptsWithNoInstructionsAreDoneAtOnce) {
 }
 
 TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
-  const Bytes spawner = ScriptOf({kSpawn, 1, 1, kEndStep});
+  const Bytes spawner = ScriptOf({kSpawn, 1, 1, kStepEnd});
   // A level number outside 1 to 16 reads no file at all, not even one named after it.
   WriteDataFile("Data/ABD/00.abd", spawner);
   WriteDataFile("Data/ABD/17.abd", spawner);
@@ -172,7 +173,7 @@ TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
   };
   for (const Case& c : cases) {
     ClearObjectList(enemyList);
-    Bytes script = ScriptOf({kSpawn, 1, 1, kEndStep});
+    Bytes script = ScriptOf({kSpawn, 1, 1, kStepEnd});
     script.insert(script.end(), c.tail.begin(), c.tail.end());
     LoadScript(script);
     RunWaveScript();
@@ -195,7 +196,7 @@ TEST_F(WaveScriptTest, OddSizedScriptStillRunsItsWholeInstructions) {
 }
 
 TEST_F(WaveScriptTest, SpawnWithAKindOutsideTheCatalogueMakesNothing) {
-  LoadScript(ScriptOf({kSpawn, 0, 1, kSpawn, 15, 1, kSpawn, 0xFFFF, 1, kSpawn, 14, 0x9000, kEndStep}));
+  LoadScript(ScriptOf({kSpawn, 0, 1, kSpawn, 15, 1, kSpawn, 0xFFFF, 1, kSpawn, 14, 0x9000, kStepEnd}));
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{14}));
   EXPECT_EQ(LastEnemy()->pathNumber, 0x9000);
@@ -203,20 +204,20 @@ TEST_F(WaveScriptTest, SpawnWithAKindOutsideTheCatalogueMakesNothing) {
 
 TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
   LoadScript(ScriptOf({
-      Op(240, 200),
-      Op(241, 100),
-      Op(160, 0),  // A 200 > B 100
-      Op(177, 255),
-      Op(178, 1),
-      Op(224, 0),  // A 455, B 101, C = A
-      Op(179, 9),  // B = B + A = 556
-      Op(160, 1),
+      Op(kOpSetA, 200),
+      Op(kOpSetB, 100),
+      Op(kOpCompare, kCompareGreater),  // A 200 > B 100
+      Op(kOpAddToA, 255),
+      Op(kOpAddToB, 1),
+      Op(kOpCFromA, 0),   // A 455, B 101, C = A
+      Op(kOpAddAToB, 9),  // B = B + A = 556
+      Op(kOpCompare, kCompareLess),
       Op(187, 4),
       Op(188, 7),  // A < B; 187 and 188 do nothing
-      Op(0, 7),
-      Op(160, 9),
-      kEndStep,
-      kEndStep,
+      Op(kOpControl, 7),
+      Op(kOpCompare, 9),
+      kStepEnd,
+      kStepEnd,
   }));
   RunWaveScript();
   EXPECT_EQ(waveScript.a, 455);
@@ -226,7 +227,8 @@ TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
   EXPECT_EQ(EnemyCount(), 0u);
   EXPECT_FALSE(waveScriptDone);
 
-  LoadScript(ScriptOf({Op(240, 255), Op(241, 255), Op(225, 0), Op(180, 0), Op(160, 2), Op(250, 9), kEndStep}));
+  LoadScript(ScriptOf({Op(kOpSetA, 255), Op(kOpSetB, 255), Op(kOpCFromB, 0), Op(kOpAddBToA, 0),
+                       Op(kOpCompare, kCompareEqual), Op(kOpSetC, 9), kStepEnd}));
   RunWaveScript();
   EXPECT_EQ(waveScript.a, 510);
   EXPECT_EQ(waveScript.c, 9);
@@ -236,13 +238,22 @@ TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
 TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
   // A doubles itself (A = A + B after B = A) until it passes 32767 and turns negative.
   std::initializer_list<int> doubling = {
-      Op(240, 128), Op(241, 0), Op(179, 0), Op(180, 0),  // 256
-      Op(241, 0),   Op(179, 0), Op(180, 0),              // 512
-      Op(241, 0),   Op(179, 0), Op(180, 0),              // ...
-      Op(241, 0),   Op(179, 0), Op(180, 0), Op(241, 0), Op(179, 0), Op(180, 0), Op(241, 0), Op(179, 0),
-      Op(180, 0),   Op(241, 0), Op(179, 0), Op(180, 0), Op(241, 0), Op(179, 0), Op(180, 0),  // 32768 wraps to -32768
-      Op(241, 1),   Op(160, 1),                                                              // -32768 < 1
-      kEndStep,
+      Op(kOpSetA, 128),  Op(kOpSetB, 0),
+      Op(kOpAddAToB, 0), Op(kOpAddBToA, 0),  // 256
+      Op(kOpSetB, 0),    Op(kOpAddAToB, 0),
+      Op(kOpAddBToA, 0),  // 512
+      Op(kOpSetB, 0),    Op(kOpAddAToB, 0),
+      Op(kOpAddBToA, 0),  // ...
+      Op(kOpSetB, 0),    Op(kOpAddAToB, 0),
+      Op(kOpAddBToA, 0), Op(kOpSetB, 0),
+      Op(kOpAddAToB, 0), Op(kOpAddBToA, 0),
+      Op(kOpSetB, 0),    Op(kOpAddAToB, 0),
+      Op(kOpAddBToA, 0), Op(kOpSetB, 0),
+      Op(kOpAddAToB, 0), Op(kOpAddBToA, 0),
+      Op(kOpSetB, 0),    Op(kOpAddAToB, 0),
+      Op(kOpAddBToA, 0),                                // 32768 wraps to -32768
+      Op(kOpSetB, 1),    Op(kOpCompare, kCompareLess),  // -32768 < 1
+      kStepEnd,
   };
   LoadScript(ScriptOf(doubling));
   RunWaveScript();
@@ -251,13 +262,13 @@ TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
 }
 
 TEST_F(WaveScriptTest, ReloadingResetsTheInterpreter) {
-  LoadScript(ScriptOf({Op(240, 9), kSpawn, 1, 1, kEndScript}));
+  LoadScript(ScriptOf({Op(kOpSetA, 9), kSpawn, 1, 1, kScriptEnd}));
   RunWaveScript();
   EXPECT_TRUE(waveScriptDone);
-  LoadScript(ScriptOf({kSpawn, 2, 2, kEndStep, kSpawn, 3, 3}));
+  LoadScript(ScriptOf({kSpawn, 2, 2, kStepEnd, kSpawn, 3, 3}));
   EXPECT_FALSE(waveScriptDone);
   EXPECT_EQ(waveScript.a, 0);
-  EXPECT_EQ(waveScript.cursor, 4u);
+  EXPECT_EQ(waveScript.cursor, uint32_t{kWaveScriptHeaderBytes});
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 2}));
 }
@@ -265,8 +276,33 @@ TEST_F(WaveScriptTest, ReloadingResetsTheInterpreter) {
 TEST_F(WaveScriptTest, TheSpawnTallyCountsWhatCameIntoPlayAndStartsAfreshWithEachScript) {
   // Two enemies, a kind outside the catalogue, a big enemy, two crystals and a crystal
   // kind outside the six.
-  LoadScript(ScriptOf({kSpawn, 4,      1,  kSpawn, 15, 1,      kPlace, 21, 0,      0,  kEndStep, kPlace, 80,        50,
-                       60,     kPlace, 86, 50,     60, kSpawn, 9,      2,  kPlace, 85, 70,       60,     kEndScript}));
+  LoadScript(ScriptOf({kSpawn,
+                       4,
+                       1,
+                       kSpawn,
+                       15,
+                       1,
+                       kPlace,
+                       BigEnemyObject(1),
+                       0,
+                       0,
+                       kStepEnd,
+                       kPlace,
+                       CrystalObject(1),
+                       50,
+                       60,
+                       kPlace,
+                       CrystalObject(6) + 1,
+                       50,
+                       60,
+                       kSpawn,
+                       9,
+                       2,
+                       kPlace,
+                       CrystalObject(6),
+                       70,
+                       60,
+                       kScriptEnd}));
   EXPECT_EQ(spawnTally.enemies, 0u);
   RunWaveScript();
   EXPECT_EQ(spawnTally.enemies, 1u);
@@ -277,14 +313,14 @@ TEST_F(WaveScriptTest, TheSpawnTallyCountsWhatCameIntoPlayAndStartsAfreshWithEac
   EXPECT_EQ(spawnTally.bigEnemies, 1u);
   EXPECT_EQ(spawnTally.crystals, 2u);
 
-  LoadScript(ScriptOf({kSpawn, 1, 1, kEndStep}));
+  LoadScript(ScriptOf({kSpawn, 1, 1, kStepEnd}));
   EXPECT_EQ(spawnTally.enemies, 0u);
   EXPECT_EQ(spawnTally.bigEnemies, 0u);
   EXPECT_EQ(spawnTally.crystals, 0u);
 }
 
 TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
-  LoadScript(ScriptOf({kEndStep, kSpawn, 1, 1, kEndStep}));
+  LoadScript(ScriptOf({kStepEnd, kSpawn, 1, 1, kStepEnd}));
   RunWaveScript();
   FreeWaveScript();
   EXPECT_EQ(waveScript.script.data, nullptr);

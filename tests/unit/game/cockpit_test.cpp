@@ -11,6 +11,7 @@
 #include "campaign/campaign.h"
 #include "core/screen_state.h"
 #include "fight_test_support.h"
+#include "formats/cockpit_layout.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
@@ -62,18 +63,18 @@ class CockpitTest : public FightTest {
     FightTest::TearDown();
   }
 
-  // What the display digit cell with its ones digit at column 512 + x shows, i cells to the
-  // left: "0" to "9", " " for an empty cell, "?" for anything else.
-  static char Cell(int x, int y, int i) {
-    const uint8_t colour = ShownPixel(512 + x - 19 * i + 8, y + 16);
+  // What the display digit cell i cells left of a field's ones digit shows: "0" to "9", " "
+  // for an empty cell, "?" for anything else.
+  static char Cell(const DisplayField& f, int i) {
+    const uint8_t colour = ShownPixel(kSideBarX + f.onesX - kDigitPitch * i + 8, f.y + 16);
     if (colour == kDigitBase) return ' ';
     if (colour > kDigitBase && colour <= kDigitBase + 10) return static_cast<char>('0' + colour - kDigitBase - 1);
     return '?';
   }
   // The cells of a field of `width` cells, leftmost first.
-  static std::string Field(int x, int y, int width) {
+  static std::string Field(const DisplayField& f, int width) {
     std::string shown;
-    for (int i = width - 1; i >= 0; --i) shown += Cell(x, y, i);
+    for (int i = width - 1; i >= 0; --i) shown += Cell(f, i);
     return shown;
   }
 
@@ -99,18 +100,19 @@ TEST_F(CockpitTest, MissionNumbersStandAtTheirColumnsAndRows) {
   player.energy = 7;
   player.ships = 4;
   DrawCockpit();
-  EXPECT_EQ(Field(105, 25, 6), "999999");
-  EXPECT_EQ(Field(105, 82, 1), "0");
-  EXPECT_EQ(ShownPixel(512 + 105 - 19 + 8, 82 + 16), kSideBar) << "a 0 takes one cell";
-  EXPECT_EQ(Field(105, 145, 2), " 5");
-  EXPECT_EQ(Field(104, 190, 2), " 0");
-  EXPECT_EQ(Field(104, 236, 2), "12");
-  EXPECT_EQ(Field(104, 300, 2), "17");
-  EXPECT_EQ(Field(104, 356, 2), "10");
-  EXPECT_EQ(Field(28, 299, 2), "99");
-  EXPECT_EQ(Field(28, 356, 2), " 5");
-  EXPECT_EQ(Field(47, 438, 3), "  7");
-  EXPECT_EQ(Field(103, 438, 1), "4");
+  EXPECT_EQ(Field(kScoreField, 6), "999999");
+  EXPECT_EQ(Field(kMoneyField, 1), "0");
+  EXPECT_EQ(ShownPixel(kSideBarX + kMoneyField.onesX - kDigitPitch + 8, kMoneyField.y + 16), kSideBar)
+      << "a 0 takes one cell";
+  EXPECT_EQ(Field(kSpecialFields[0], 2), " 5");
+  EXPECT_EQ(Field(kSpecialFields[1], 2), " 0");
+  EXPECT_EQ(Field(kSpecialFields[2], 2), "12");
+  EXPECT_EQ(Field(kShieldField, 2), "17");
+  EXPECT_EQ(Field(kLaserField, 2), "10");
+  EXPECT_EQ(Field(kSpeedField, 2), "99");
+  EXPECT_EQ(Field(kRocketField, 2), " 5");
+  EXPECT_EQ(Field(kEnergyField, 3), "  7");
+  EXPECT_EQ(Field(kShipsField, 1), "4");
   // The bars under the numbers.
   EXPECT_EQ(ShownPixel(520, 5), kSideBar);
   EXPECT_EQ(ShownPixel(5, 470), kBottomBar);
@@ -121,7 +123,7 @@ TEST_F(CockpitTest, EnergyAboveFullShowsAllThreeDigits) {
   screenState = kScreenMission;
   player.energy = 120;
   DrawCockpit();
-  EXPECT_EQ(Field(47, 438, 3), "120");
+  EXPECT_EQ(Field(kEnergyField, 3), "120");
 }
 
 TEST_F(CockpitTest, AScoreBeyondWhatAFieldHoldsShowsTheLimitNotGarbage) {
@@ -129,7 +131,7 @@ TEST_F(CockpitTest, AScoreBeyondWhatAFieldHoldsShowsTheLimitNotGarbage) {
   screenState = kScreenMission;
   player.score = 4000000000u;
   DrawCockpit();
-  EXPECT_EQ(Field(105, 25, 6), "999999");
+  EXPECT_EQ(Field(kScoreField, 6), "999999");
 }
 
 TEST_F(CockpitTest, StarFlightShowsScoreEnergyAndShipsOnItsOwnSideBar) {
@@ -139,9 +141,9 @@ TEST_F(CockpitTest, StarFlightShowsScoreEnergyAndShipsOnItsOwnSideBar) {
   player.ships = 12;
   player.specials = {7, 7, 7, 0, 0, 0};
   DrawCockpit();
-  EXPECT_EQ(Field(105, 291, 4), "4250");
-  EXPECT_EQ(Field(47, 353, 3), "100");
-  EXPECT_EQ(Field(103, 353, 2), "12");
+  EXPECT_EQ(Field(kStarScoreField, 4), "4250");
+  EXPECT_EQ(Field(kStarEnergyField, 3), "100");
+  EXPECT_EQ(Field(kStarShipsField, 2), "12");
   EXPECT_EQ(ShownPixel(520, 5), kSideBar2);
   EXPECT_EQ(ShownPixel(5, 470), kBottomBar);
   // Only a mission refreshes the saved specials.
@@ -154,35 +156,36 @@ TEST_F(CockpitTest, StatusIconsStandBySlotAndEquipmentPacksFromTheRight) {
   player.equipment = {4, 0, 10, 0, 0, 13, 0, 0};
   DrawCockpit();
   // The middle of each 32 x 32 icon tells its frame.
-  EXPECT_EQ(ShownPixel(0 + 16, 450 + 16), kStatusBase + 1 - 1) << "slot 7, icon 1, at x 0";
-  EXPECT_EQ(ShownPixel(28 + 16, 450 + 16), kStatusBase + 2 - 1) << "slot 6, icon 2, at x 28";
-  EXPECT_EQ(ShownPixel(475 + 16, 450 + 16), kEquipBase + 4 - 1) << "slot 0 at x 475";
-  EXPECT_EQ(ShownPixel(445 + 16, 450 + 16), kEquipBase + 10 - 1) << "slot 2 at x 445";
-  EXPECT_EQ(ShownPixel(415 + 16, 450 + 16), kEquipBase + 13 - 1) << "slot 5 at x 415";
-  EXPECT_EQ(ShownPixel(385 + 16, 450 + 16), kBottomBar) << "nothing further left";
-  EXPECT_EQ(ShownPixel(56 + 16, 450 + 16), kBottomBar) << "no icon in slot 5";
+  constexpr int kMidY = kBottomIconY + 16;
+  EXPECT_EQ(ShownPixel(StatusIconX(7) + 16, kMidY), kStatusBase + 1 - 1) << "slot 7, icon 1";
+  EXPECT_EQ(ShownPixel(StatusIconX(6) + 16, kMidY), kStatusBase + 2 - 1) << "slot 6, icon 2";
+  EXPECT_EQ(ShownPixel(kEquipmentRightX + 16, kMidY), kEquipBase + 4 - 1) << "slot 0 rightmost";
+  EXPECT_EQ(ShownPixel(kEquipmentRightX - kEquipmentStep + 16, kMidY), kEquipBase + 10 - 1) << "slot 2 next";
+  EXPECT_EQ(ShownPixel(kEquipmentRightX - 2 * kEquipmentStep + 16, kMidY), kEquipBase + 13 - 1) << "slot 5 next";
+  EXPECT_EQ(ShownPixel(kEquipmentRightX - 3 * kEquipmentStep + 16, kMidY), kBottomBar) << "nothing further left";
+  EXPECT_EQ(ShownPixel(StatusIconX(5) + 16, kMidY), kBottomBar) << "no icon in slot 5";
 }
 
 TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
   // The ship's cell is view + (4, 4); planets of tiles 32 (index 2) on the ship's left and
   // 35 (index 5) on its right: the left one is looked at first.
-  std::vector<uint8_t> map(kStarMapBytes, 20);
-  const int mx = kNewGameViewX + 4;
-  const int my = kNewGameViewY + 4;
-  map[static_cast<size_t>(mx - 1 + kStarMapSize * my)] = 20 + 32;
-  map[static_cast<size_t>(mx + 1 + kStarMapSize * my)] = 20 + 35;
+  std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
+  const int mx = kNewGameViewX + kShipCellOffset;
+  const int my = kNewGameViewY + kShipCellOffset;
+  map[StarMapIndex(mx - 1, my)] = TileByteOfNumber(32);
+  map[StarMapIndex(mx + 1, my)] = TileByteOfNumber(35);
   WriteDataFile("Data/Other/StarMap.dat", map);
   LoadStarMap();
   screenState = kScreenStarFlight;
   DrawCockpit();
-  EXPECT_EQ(ShownPixel(547 + 32, 188 + 32), kStarTileBase + 32) << "tile 32 is frame 33";
-  EXPECT_EQ(ShownPixel(547 - 1, 188 + 32), kSideBar2);
-  EXPECT_EQ(ShownPixel(547 + 64, 188 + 32), kSideBar2);
+  EXPECT_EQ(ShownPixel(kNearPlanetX + 32, kNearPlanetY + 32), kStarTileBase + 32) << "tile 32 is frame 33";
+  EXPECT_EQ(ShownPixel(kNearPlanetX - 1, kNearPlanetY + 32), kSideBar2);
+  EXPECT_EQ(ShownPixel(kNearPlanetX + 64, kNearPlanetY + 32), kSideBar2);
 
   // Away from every planet no picture is drawn.
   starMap.viewX = 10;
   DrawCockpit();
-  EXPECT_EQ(ShownPixel(547 + 32, 188 + 32), kSideBar2);
+  EXPECT_EQ(ShownPixel(kNearPlanetX + 32, kNearPlanetY + 32), kSideBar2);
 }
 
 TEST_F(CockpitTest, RadarShowsPlanetsTheMissionPlanetAndAFlickeringShipMark) {
@@ -195,15 +198,17 @@ TEST_F(CockpitTest, RadarShowsPlanetsTheMissionPlanetAndAFlickeringShipMark) {
   starMap.viewX = 0;
   starMap.viewY = 388;
   DrawCockpit();
-  EXPECT_EQ(ShownPixel(625, 141), 32) << "a planet at cell (399, 399)";
-  // The mission planet: a 2 x 2 block up and left of its pixel (574, 68).
-  EXPECT_EQ(ShownPixel(574, 68), 248);
-  EXPECT_EQ(ShownPixel(573, 67), 248);
-  EXPECT_EQ(ShownPixel(573, 68), 248);
-  EXPECT_EQ(ShownPixel(574, 67), 248);
-  EXPECT_EQ(ShownPixel(575, 68), kSideBar2);
-  // The ship mark at cell (0, 388): pixel (522, 139), a cross of five pixels.
-  const int rx = 522, ry = 44 + 388 * 98 / 400;
+  EXPECT_EQ(ShownPixel(RadarX(399), RadarY(399)), 32) << "a planet at cell (399, 399)";
+  EXPECT_EQ(ShownPixel(kRadarLeft + kRadarWidth - 1, kRadarTop + kRadarHeight - 1), 32) << "the radar's corner";
+  // The mission planet: a 2 x 2 block up and left of its pixel.
+  const int px = RadarX(200), py = RadarY(100);
+  EXPECT_EQ(ShownPixel(px, py), 248);
+  EXPECT_EQ(ShownPixel(px - 1, py - 1), 248);
+  EXPECT_EQ(ShownPixel(px - 1, py), 248);
+  EXPECT_EQ(ShownPixel(px, py - 1), 248);
+  EXPECT_EQ(ShownPixel(px + 1, py), kSideBar2);
+  // The ship mark at cell (0, 388), a cross of five pixels.
+  const int rx = kRadarLeft, ry = RadarY(388);
   for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {0, -1}}) EXPECT_EQ(ShownPixel(rx + dx, ry + dy), 52);
   EXPECT_EQ(ShownPixel(rx + 1, ry + 1), kSideBar2);
   // One colour further per drawn step, 52 to 57 and round again.

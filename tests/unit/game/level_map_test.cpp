@@ -25,28 +25,37 @@ class LevelMapTest : public GameCoreTest {
   }
 };
 
+// The byte of frame i of an animation run.
+uint8_t RunByte(int run, int i) { return static_cast<uint8_t>(TileByteOfFrame(kLevelTileAnimations[run].frames[i])); }
+
 TEST_F(LevelMapTest, TileAnimationSequences) {
   struct Case {
     uint8_t byte;
     std::vector<uint8_t> shown;
   };
+  const uint8_t lava[3] = {RunByte(kAnimLava, 0), RunByte(kAnimLava, 1), RunByte(kAnimLava, 2)};
+  const uint8_t water[2] = {RunByte(kAnimWater, 0), RunByte(kAnimWater, 1)};
+  const uint8_t blink[2] = {RunByte(kAnimBlink, 0), RunByte(kAnimBlink, 1)};
+  const uint8_t pulse[2] = {RunByte(kAnimPulse, 0), RunByte(kAnimPulse, 1)};
+  const uint8_t lights[3] = {RunByte(kAnimLights, 0), RunByte(kAnimLights, 1), RunByte(kAnimLights, 2)};
+  const uint8_t first = static_cast<uint8_t>(TileByteOfFrame(1)), last = static_cast<uint8_t>(TileByteOfFrame(150));
   const Case cases[] = {
-      {122, {122, 123, 124, 122, 122, 123, 124, 122}},  // base shown twice between passes
-      {123, {123, 124, 122, 123, 123}},
-      {124, {124, 122, 123, 124, 124}},
-      {125, {125, 126, 125, 125, 126, 125}},
-      {126, {126, 125, 126, 126}},
-      {127, {127, 128, 127, 127}},
-      {129, {129, 130, 129, 129}},
-      {130, {130, 129, 130, 130}},
-      {50, {50, 118, 119, 50, 50, 118}},
-      {118, {118, 118, 118}},  // the following tiles are still on their own
-      {20, {20, 20, 20}},
-      {169, {169, 169, 169}},
+      {lava[0], {lava[0], lava[1], lava[2], lava[0], lava[0], lava[1], lava[2], lava[0]}},  // base shown twice
+      {lava[1], {lava[1], lava[2], lava[0], lava[1], lava[1]}},
+      {lava[2], {lava[2], lava[0], lava[1], lava[2], lava[2]}},
+      {water[0], {water[0], water[1], water[0], water[0], water[1], water[0]}},
+      {water[1], {water[1], water[0], water[1], water[1]}},
+      {blink[0], {blink[0], blink[1], blink[0], blink[0]}},
+      {pulse[0], {pulse[0], pulse[1], pulse[0], pulse[0]}},
+      {pulse[1], {pulse[1], pulse[0], pulse[1], pulse[1]}},
+      {lights[0], {lights[0], lights[1], lights[2], lights[0], lights[0], lights[1]}},
+      {lights[1], {lights[1], lights[1], lights[1]}},  // the following tiles are still on their own
+      {first, {first, first, first}},                  // the tile picture's first and last frames
+      {last, {last, last, last}},
       // Outside the tile strip, a zero of a grid never loaded among them: shown as they are.
       {0, {0, 0, 0}},
-      {19, {19, 19, 19}},
-      {170, {170, 170}},
+      {static_cast<uint8_t>(first - 1), {static_cast<uint8_t>(first - 1), static_cast<uint8_t>(first - 1)}},
+      {static_cast<uint8_t>(last + 1), {static_cast<uint8_t>(last + 1), static_cast<uint8_t>(last + 1)}},
       {255, {255, 255, 255}},
   };
   for (const Case& c : cases) {
@@ -61,7 +70,7 @@ TEST_F(LevelMapTest, TileAnimationSequences) {
 }
 
 TEST_F(LevelMapTest, OnlyVisibleCellsAdvance) {
-  levelMap.bytes.fill(122);
+  levelMap.bytes.fill(RunByte(kAnimLava, 0));
   LoadLevel(0);
   levelMap.row = 100;
   DrawLevelView();
@@ -73,15 +82,18 @@ TEST_F(LevelMapTest, OnlyVisibleCellsAdvance) {
   // Scrolled one row on, the cell that came into view starts its own sequence.
   levelMap.row = 99;
   DrawLevelView();
-  EXPECT_EQ(levelMap.cells[Cell(99, 0)].tile, 122);
-  EXPECT_EQ(levelMap.cells[Cell(100, 0)].tile, 124);
+  EXPECT_EQ(levelMap.cells[Cell(99, 0)].tile, RunByte(kAnimLava, 0));
+  EXPECT_EQ(levelMap.cells[Cell(100, 0)].tile, RunByte(kAnimLava, 2));
 }
 
 TEST_F(LevelMapTest, TheTableHasTheAnimatedTilesAndIdentityElsewhere) {
   for (int t = 0; t < kAnimatedTiles; ++t) {
-    const uint8_t byte = static_cast<uint8_t>(t + 20);
+    const uint8_t byte = static_cast<uint8_t>(TileByteOfNumber(t));
     EXPECT_EQ(tileAnimation[t][0], byte);
-    const bool animated = byte == 50 || (byte >= 122 && byte <= 130);
+    bool animated = false;  // the first frame of a run, or any frame of a run that starts anywhere
+    for (const TileAnimationRun& run : kLevelTileAnimations)
+      for (int i = 0; i < (run.everyFrameStarts ? run.count : 1); ++i)
+        animated = animated || TileByteOfFrame(run.frames[i]) == byte;
     EXPECT_EQ(tileAnimation[t][1] != kAnimationEnd, animated) << int(byte);
     // Every row ends within its room.
     EXPECT_EQ(tileAnimation[t][4], kAnimationEnd);

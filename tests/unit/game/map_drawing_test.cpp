@@ -86,9 +86,9 @@ TEST_F(MapDrawingTest, LevelBytesOutsideTheTilesShowEmptyBlackTiles) {
 
 TEST_F(MapDrawingTest, StarViewCellsAndOffsets) {
   ScopedDataFolder folder;
-  std::vector<uint8_t> map(kStarMapBytes, 20);  // tile 0, frame 1
-  map[(100 + 1) + 400 * (50 + 1)] = 20 + 30;    // frame 31 at column 1, row 1 of the view
-  map[(100 + 2) + 400 * (50 + 1)] = 5;          // a byte below the star tiles
+  std::vector<uint8_t> map(kStarMapBytes, TileByteOfFrame(1));
+  map[StarMapIndex(100 + 1, 50 + 1)] = TileByteOfFrame(31);  // at column 1, row 1 of the view
+  map[StarMapIndex(100 + 2, 50 + 1)] = 5;                    // a byte below the star tiles
   folder.Write("Data/Other/StarMap.dat", map);
   LoadStarMap();
   starMap.viewX = 100;

@@ -19,6 +19,7 @@
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "fight_test_support.h"
+#include "formats/wave_script_format.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/player.h"
@@ -28,8 +29,7 @@
 
 namespace {
 
-constexpr int Op(int opcode, int operand) { return (opcode << 8) | operand; }
-constexpr int kEndStep = Op(0, 253);
+constexpr int kStepEnd = WaveInstruction(kOpControl, kEndStep);
 
 class MissionFrameTest : public FightTest {
  protected:
@@ -44,7 +44,7 @@ class MissionFrameTest : public FightTest {
 
   // Data/ABD/01.abd: the header, then the given 16-bit units.
   void WriteScript(std::initializer_list<int> units) {
-    std::vector<uint8_t> bytes = {'W', 'A', 'V', 'E'};
+    std::vector<uint8_t> bytes(kWaveScriptHeaderBytes, '?');
     for (int unit : units) {
       bytes.push_back(static_cast<uint8_t>(unit >> 8));
       bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
@@ -53,9 +53,9 @@ class MissionFrameTest : public FightTest {
   }
   // A script that runs for `waveSteps` wave steps, each bringing a crystal at (100, 0).
   void WriteCrystalScript(int waveSteps) {
-    std::vector<uint8_t> bytes = {'W', 'A', 'V', 'E'};
+    std::vector<uint8_t> bytes(kWaveScriptHeaderBytes, '?');
     for (int i = 0; i < waveSteps; ++i)
-      for (int unit : {Op(0, 1), 80, 100, 0, kEndStep}) {
+      for (int unit : {int{WaveInstruction(kOpControl, kPlaceObject)}, CrystalObject(1), 100, 0, kStepEnd}) {
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
         bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
       }
@@ -63,10 +63,10 @@ class MissionFrameTest : public FightTest {
   }
   // A script that brings nothing for a long while.
   void WriteQuietScript() {
-    std::vector<uint8_t> bytes = {'W', 'A', 'V', 'E'};
+    std::vector<uint8_t> bytes(kWaveScriptHeaderBytes, '?');
     for (int i = 0; i < 200; ++i) {
-      bytes.push_back(0);
-      bytes.push_back(253);
+      bytes.push_back(kOpControl);
+      bytes.push_back(kEndStep);
     }
     WriteDataFile("Data/ABD/01.abd", bytes);
   }

@@ -48,8 +48,8 @@ class StarFlightTest : public FightTest {
   }
   // A star map of open space with one planet tile at cell (x, y).
   void WriteStarMapWithPlanet(int x, int y, uint8_t planetIndex) {
-    std::vector<uint8_t> map(kStarMapBytes, 20);
-    map[static_cast<size_t>(x + kStarMapSize * y)] = static_cast<uint8_t>(20 + kFirstPlanetTile + planetIndex);
+    std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
+    map[StarMapIndex(x, y)] = static_cast<uint8_t>(TileByteOfNumber(kFirstPlanetTile + planetIndex));
     WriteDataFile("Data/Other/StarMap.dat", map);
     LoadStarMap();
   }

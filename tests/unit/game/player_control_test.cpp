@@ -190,8 +190,10 @@ TEST_F(PlayerControlTest, EscapeLeavesEitherFlight) {
 
 TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   ScopedDataFolder folder;
-  std::vector<uint8_t> map(kStarMapBytes, 20);
-  map[(255 + 1) + 400 * (178 + 1)] = 20 + 30 + 5;  // planet index 5 lower right of the ship
+  std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
+  // Planet index 5 lower right of the ship in the new game's view.
+  const int shipX = kNewGameViewX + kShipCellOffset, shipY = kNewGameViewY + kShipCellOffset;
+  map[StarMapIndex(shipX + 1, shipY + 1)] = TileByteOfNumber(kFirstPlanetTile + 5);
   folder.Write("Data/Other/StarMap.dat", map);
   LoadStarMap();
   screenState = kScreenStarFlight;
@@ -201,8 +203,8 @@ TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   EXPECT_EQ(screenState, kScreenStarFlight);
   EXPECT_EQ(flightStarted, 1);
 
-  starMap.viewX = 251;
-  starMap.viewY = 174;
+  starMap.viewX = kNewGameViewX;
+  starMap.viewY = kNewGameViewY;
   Step({kKeyL});
   EXPECT_EQ(screenState, kScreenPlanet);
   EXPECT_EQ(currentPlanet, 5);

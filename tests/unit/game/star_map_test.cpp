@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kFile = "Data/Other/StarMap.dat";
 
-uint8_t Byte(int tile) { return static_cast<uint8_t>(tile + 20); }
+uint8_t Byte(int tile) { return static_cast<uint8_t>(TileByteOfNumber(tile)); }
 
 class StarMapTest : public GameCoreTest {
  protected:
@@ -39,7 +39,7 @@ TEST_F(StarMapTest, MissingOrShortMapReadsAsOpenSpace) {
   // Ten rows only: the rest of the map is open space.
   LoadMap({{5, 9, 30}, {0, 0, 7}}, 4000);
   EXPECT_EQ(StarMapTile(0), 7);
-  EXPECT_EQ(StarMapTile(5 + 400 * 9), 30);
+  EXPECT_EQ(StarMapTile(StarMapIndex(5, 9)), 30);
   EXPECT_EQ(StarMapTile(4000), 0);
   EXPECT_EQ(StarMapTile(0xFFFFFFFFu), 0);
   FindPlanets();

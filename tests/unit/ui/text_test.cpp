@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/cockpit_layout.h"
 #include "gfx/asset_table.h"
 #include "ui_fixture.h"
 
@@ -225,7 +226,7 @@ TEST_F(TextTest, DisplayNumbersFillFixedAndFreeFields) {
     DrawDisplayNumber(c.value, c.limit, x, y);
     std::string shown;
     for (size_t i = 0; i <= c.cells.size(); ++i) {
-      int frame = FrameAt(512 + x - 19 * static_cast<int>(i), y);
+      int frame = FrameAt(kSideBarX + x - kDigitPitch * static_cast<int>(i), y);
       if (frame == 0) break;
       shown += frame == 1 ? 'E' : static_cast<char>('0' + frame - 2);
     }

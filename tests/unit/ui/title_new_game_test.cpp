@@ -31,9 +31,9 @@ class NewGameTest : public titletest::TitleTest {
   void SetUp() override {
     TitleTest::SetUp();
     // A star map of open space with two planet cells: planet 3 at (7, 9), planet 1 at (2, 300).
-    stars.assign(kStarMapBytes, 20);
-    stars[7 + 400 * 9] = 52;
-    stars[2 + 400 * 300] = 50;
+    stars.assign(kStarMapBytes, TileByteOfNumber(0));
+    stars[StarMapIndex(7, 9)] = TileByteOfNumber(PlanetTile(3));
+    stars[StarMapIndex(2, 300)] = TileByteOfNumber(PlanetTile(1));
     starMap.cells = stars.data();
     starMap.size = kStarMapBytes;
     starMap.planetCount = 0;
@@ -181,8 +181,8 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(mapScrolling, 1);
   EXPECT_EQ(missionActive, 1);
-  EXPECT_EQ(starMap.viewX, 251);
-  EXPECT_EQ(starMap.viewY, 174);
+  EXPECT_EQ(starMap.viewX, kNewGameViewX);
+  EXPECT_EQ(starMap.viewY, kNewGameViewY);
 
   // The campaign from its start: nothing rescued, the mission on the first planet, the
   // shops stocked as at the beginning.

@@ -27,37 +27,21 @@ using Titles = std::vector<std::string>;
 class TitleScreenTest : public titletest::TitleTest {};
 
 TEST_F(TitleScreenTest, AreasHoldTheirBoundsInclusive) {
-  struct Case {
-    int x, y, area;
-  } cases[] = {
-      {15, 322, kAreaNewGame},
-      {208, 352, kAreaNewGame},
-      {14, 322, -1},
-      {209, 340, -1},
-      {100, 321, -1},
-      {100, 353, -1},
-      {15, 369, kAreaLoadGame},
-      {208, 398, kAreaLoadGame},
-      {100, 368, -1},
-      {100, 399, -1},
-      {15, 416, kAreaContinue},
-      {208, 445, kAreaContinue},
-      {100, 415, -1},
-      {100, 446, -1},
-      {431, 322, kAreaSettings},
-      {624, 352, kAreaSettings},
-      {430, 330, -1},
-      {625, 330, -1},
-      {431, 369, kAreaCredits},
-      {624, 398, kAreaCredits},
-      {431, 416, kAreaQuit},
-      {624, 445, kAreaQuit},
-      {500, 446, -1},
-      {320, 400, -1},
-      {0, 0, -1},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(TitleAreaAt(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)), c.area) << c.x << ", " << c.y;
+  for (int area = 0; area < kTitleAreaCount; ++area) {
+    const ScreenBox b = kTitleAreaBoxes[area];
+    const int midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+    struct Probe {
+      int x, y, area;
+    } probes[] = {
+        {b.left, b.top, area},  {b.right, b.bottom, area}, {b.left, b.bottom, area}, {b.right, b.top, area},
+        {b.left - 1, midY, -1}, {b.right + 1, midY, -1},   {midX, b.top - 1, -1},    {midX, b.bottom + 1, -1},
+    };
+    for (const Probe& p : probes)
+      EXPECT_EQ(TitleAreaAt(static_cast<int16_t>(p.x), static_cast<int16_t>(p.y)), p.area)
+          << "area " << area << " at " << p.x << ", " << p.y;
+  }
+  EXPECT_EQ(TitleAreaAt(320, 400), -1);
+  EXPECT_EQ(TitleAreaAt(0, 0), -1);
 }
 
 TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
@@ -120,7 +104,7 @@ TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheBut
 TEST_F(TitleScreenTest, ContinueWithAGameGoesBackToWhereItWasLeft) {
   gameInProgress = 1;
   continueState = kScreenStarFlight;
-  ClickTitle(15, 445);
+  ClickTitle(kTitleAreaBoxes[kAreaContinue].left, kTitleAreaBoxes[kAreaContinue].bottom);
   EXPECT_EQ(screenState, kScreenStarFlight);
   EXPECT_EQ(openDialogs, nullptr);
 }

@@ -7,6 +7,8 @@
 #include "art/art_shared.h"
 #include "art/panels.h"
 #include "art/picture_file.h"
+#include "formats/cockpit_layout.h"
+#include "formats/star_map_format.h"
 #include "tile_plan.h"
 
 using namespace art;
@@ -15,20 +17,24 @@ namespace {
 
 struct DigitField {
   int onesX, y, cells;  // bar coordinates
-  Box Cells() const { return {onesX - 19 * (cells - 1), y, onesX + 15, y + 31}; }
+  int32_t limit;
+  Box Cells() const { return {onesX - kDigitPitch * (cells - 1), y, onesX + kDigitWidth - 1, y + kDigitHeight - 1}; }
   Box Back() const { return Cells().Inset(-2); }
   Box Bezel() const { return Cells().Inset(-5); }
 };
+constexpr DigitField FieldOf(const DisplayField& f) { return {f.onesX, f.y, DisplayFieldCells(f.limit), f.limit}; }
 
 // Mission side bar.
-const DigitField kScore{105, 25, 6}, kMoney{105, 82, 6};
-const DigitField kSpecial[3] = {{105, 145, 2}, {104, 190, 2}, {104, 236, 2}};
-const DigitField kShield{104, 300, 2}, kLaser{104, 356, 2}, kSpeed{28, 299, 2}, kRocket{28, 356, 2};
-const DigitField kEnergy{47, 438, 3}, kShips{103, 438, 2};
+const DigitField kScore = FieldOf(kScoreField), kMoney = FieldOf(kMoneyField);
+const DigitField kSpecial[3] = {FieldOf(kSpecialFields[0]), FieldOf(kSpecialFields[1]), FieldOf(kSpecialFields[2])};
+const DigitField kShield = FieldOf(kShieldField), kLaser = FieldOf(kLaserField), kSpeed = FieldOf(kSpeedField),
+                 kRocket = FieldOf(kRocketField);
+const DigitField kEnergy = FieldOf(kEnergyField), kShips = FieldOf(kShipsField);
 // Star-map side bar.
-const DigitField kMapScore{105, 291, 6}, kMapEnergy{47, 353, 3}, kMapShips{103, 353, 2};
-const Box kRadar{10, 44, 114, 142};
-const Box kScanner{35, 188, 98, 251};
+const DigitField kMapScore = FieldOf(kStarScoreField), kMapEnergy = FieldOf(kStarEnergyField),
+                 kMapShips = FieldOf(kStarShipsField);
+const Box kRadar{kRadarLeft - kSideBarX, kRadarTop, kRadarLeft - kSideBarX + kRadarWidth, kRadarTop + kRadarHeight};
+const Box kScanner{kNearPlanetX - kSideBarX, kNearPlanetY, kNearPlanetX - kSideBarX + 63, kNearPlanetY + 63};
 
 const Rgb kBarMetal = Hex(0x4c5462);
 const Rgb kLabel = Hex(0xc8d4e4);
@@ -48,7 +54,7 @@ void StampField(Image& img, const DigitField& f) {
   Box back = f.Back();
   img.Fill(back.x0, back.y0, back.x1, back.y1, kDisplayBackground);
   Image cell = DisplayDigit(-1);
-  for (int i = 0; i < f.cells; ++i) img.Blit(cell, f.onesX - 19 * i, f.y, false);
+  for (int i = 0; i < f.cells; ++i) img.Blit(cell, f.onesX - kDigitPitch * i, f.y, false);
 }
 
 void KeyCap(Canvas& c, const std::string& key, Box b) {
@@ -159,9 +165,9 @@ Image BottomBar() {
   Recess(c, {0, 1, 229, 31}, Hex(0x12161c), 2);
   Recess(c, {262, 1, 509, 31}, Hex(0x12161c), 2);
   for (int s = 0; s < 8; ++s) {
-    int x = 28 * s + 16;
+    int x = StatusIconX(7 - s) + 16;
     c.FillRect(x, 15, x, 16, Hex(0x283038));
-    int ex = 475 - 30 * s + 16;
+    int ex = kEquipmentRightX - kEquipmentStep * s + 16;
     c.FillRect(ex, 15, ex, 16, Hex(0x283038));
   }
   // the emblem between them: a kestrel's wings
@@ -184,10 +190,11 @@ void PreviewNumber(Image& screen, int value, int limit, int x, int y) {
     for (int i = 5; i >= 1 && cells[i] == 0; --i) empty[i] = true;
   }
   if (count == 0) {
-    screen.Blit(DisplayDigit(0), 512 + x, y, false);
+    screen.Blit(DisplayDigit(0), kSideBarX + x, y, false);
     return;
   }
-  for (int i = 0; i < count; ++i) screen.Blit(DisplayDigit(empty[i] ? -1 : cells[i]), 512 + x - 19 * i, y, false);
+  for (int i = 0; i < count; ++i)
+    screen.Blit(DisplayDigit(empty[i] ? -1 : cells[i]), kSideBarX + x - kDigitPitch * i, y, false);
 }
 
 // A play field for the previews: level tiles of one theme or star-map tiles, with ships on it.
@@ -232,47 +239,49 @@ void WriteCockpitPreviews(const DatagenContext& ctx, const Image& side, const Im
   for (int mode = 0; mode < 2; ++mode) {
     Image screen(640, 480, 1);
     PreviewPlayField(ctx, screen, mode == 1);
-    screen.Blit(mode == 0 ? side : side2, 512, 0, false);
-    screen.Blit(bottom, 0, 448, false);
+    screen.Blit(mode == 0 ? side : side2, kSideBarX, 0, false);
+    screen.Blit(bottom, 0, kBottomBarY, false);
     if (mode == 1) {
       auto stars = ReadPicture(ctx, "Tiles/StarGfx", 64, 64, 62);
-      if (!stars.empty()) screen.Blit(stars[30], 547, 188, false);
-      for (auto [cx, cy] : {std::pair{251, 174}, std::pair{120, 300}, std::pair{330, 90}, std::pair{60, 60}})
-        screen.Set(522 + cx * 104 / 400, 44 + cy * 98 / 400, cx == 251 ? 52 : 32);
+      if (!stars.empty()) screen.Blit(stars[30], kNearPlanetX, kNearPlanetY, false);
+      const std::pair<int, int> view{kNewGameViewX, kNewGameViewY};
+      for (auto [cx, cy] : {view, std::pair{120, 300}, std::pair{330, 90}, std::pair{60, 60}})
+        screen.Set(kRadarLeft + cx * kRadarWidth / kStarMapSize, kRadarTop + cy * kRadarHeight / kStarMapSize,
+                   cx == view.first ? 52 : 32);
     }
     std::vector<OverlayBox> boxes;
-    auto number = [&](const DigitField& f, int value, int limit) {
-      PreviewNumber(screen, value, limit, f.onesX, f.y);
-      boxes.push_back(DigitBox(512 + f.onesX, f.y, f.cells));
+    auto number = [&](const DigitField& f, int value) {
+      PreviewNumber(screen, value, f.limit, f.onesX, f.y);
+      boxes.push_back(DigitBox(kSideBarX + f.onesX, f.y, f.cells));
     };
     if (mode == 0) {
-      number(kScore, 48250, 999999);
-      number(kMoney, 1000, 999999);
-      number(kSpecial[0], 1, -99);
-      number(kSpecial[1], 12, -99);
-      number(kSpecial[2], 0, -99);
-      number(kShield, 17, -99);
-      number(kLaser, 10, -99);
-      number(kSpeed, 10, -99);
-      number(kRocket, 15, -99);
-      number(kEnergy, 7, -999);
-      number(kShips, 4, 99);
+      number(kScore, 48250);
+      number(kMoney, 1000);
+      number(kSpecial[0], 1);
+      number(kSpecial[1], 12);
+      number(kSpecial[2], 0);
+      number(kShield, 17);
+      number(kLaser, 10);
+      number(kSpeed, 10);
+      number(kRocket, 15);
+      number(kEnergy, 7);
+      number(kShips, 4);
       for (int s = 7; s >= 5; --s) {
-        screen.Blit(StatusIcon(8 - s), 28 * (7 - s), 450, true);
-        boxes.push_back({28 * (7 - s), 450, 28 * (7 - s) + 31, 479, OverlayBox::Picture});
+        screen.Blit(StatusIcon(8 - s), StatusIconX(s), kBottomIconY, true);
+        boxes.push_back({StatusIconX(s), kBottomIconY, StatusIconX(s) + 31, kBottomIconY + 29, OverlayBox::Picture});
       }
-      int x = 475;
+      int x = kEquipmentRightX;
       for (int item : {4, 6, 3}) {
-        screen.Blit(ItemIcon(item), x, 450, true);
-        boxes.push_back({x, 450, x + 31, 479, OverlayBox::Picture});
-        x -= 30;
+        screen.Blit(ItemIcon(item), x, kBottomIconY, true);
+        boxes.push_back({x, kBottomIconY, x + 31, kBottomIconY + 29, OverlayBox::Picture});
+        x -= kEquipmentStep;
       }
     } else {
-      number(kMapScore, 48250, 999999);
-      number(kMapEnergy, 100, -999);
-      number(kMapShips, 4, 99);
-      boxes.push_back({522, 44, 626, 142, OverlayBox::Picture});
-      boxes.push_back({547, 188, 547 + 63, 188 + 63, OverlayBox::Picture});
+      number(kMapScore, 48250);
+      number(kMapEnergy, 100);
+      number(kMapShips, 4);
+      boxes.push_back({kRadarLeft, kRadarTop, kRadarLeft + kRadarWidth, kRadarTop + kRadarHeight, OverlayBox::Picture});
+      boxes.push_back({kNearPlanetX, kNearPlanetY, kNearPlanetX + 63, kNearPlanetY + 63, OverlayBox::Picture});
     }
     WriteOverlay(ctx, mode == 0 ? "Overlay_Cockpit_Mission" : "Overlay_Cockpit_StarMap", screen, boxes);
   }

@@ -6,17 +6,28 @@
 #include "art/art_shared.h"
 #include "art/panels.h"
 #include "art/picture_file.h"
+#include "formats/editor_screen_layout.h"
 #include "tile_plan.h"
 
 using namespace art;
 
 namespace {
 
-const Box kPaletteUp{618, 88, 639, 116}, kPaletteDown{618, 447, 639, 479};
-const Box kRowUp{513, 0, 533, 28}, kRowDown{513, 420, 533, 446};
-const Box kColumnLeft{0, 449, 27, 469}, kColumnRight{482, 449, 510, 469};
-const Box kCurrent{543, 3, 606, 66};
-Box PaletteTile(int i) { return {552, 87 + 65 * i, 615, 150 + 65 * i}; }
+const Box kCurrent{kCurrentTileX, kCurrentTileY, kCurrentTileX + kEditorTileSize - 1,
+                   kCurrentTileY + kEditorTileSize - 1};
+Box PaletteTile(int i) {
+  return {kPaletteX, kPaletteY + kPaletteStep * i, kPaletteX + kEditorTileSize - 1,
+          kPaletteY + kPaletteStep * i + kEditorTileSize - 1};
+}
+// Which way each scroll button's arrow points.
+constexpr std::array<std::array<float, 2>, kEditorButtonCount> kArrows = {{
+    {0, -1},  // palette up
+    {0, 1},   // palette down
+    {0, -1},  // row up
+    {0, 1},   // row down
+    {-1, 0},  // column left
+    {1, 0},   // column right
+}};
 
 // A small button with an arrow pointing (dx, dy).
 void ArrowButton(Canvas& c, Box b, float dx, float dy) {
@@ -33,12 +44,13 @@ void ArrowButton(Canvas& c, Box b, float dx, float dy) {
   c.FillPolygon(tri, Hex(0xf0d060));
 }
 
-Image EditorScreen() {
+// The picture; each button drawn is added to `boxes`.
+Image EditorScreen(std::vector<OverlayBox>& boxes) {
   Canvas c(640, 480);
   // the map area: an empty grid, covered by the map's tiles while editing
-  c.Each(0, 0, 511, 447, [&](int x, int y, Rgb& p) {
+  c.Each(0, 0, kEditorViewWidth - 1, kEditorViewHeight - 1, [&](int x, int y, Rgb& p) {
     p = Hex(0x0c1018);
-    if (x % 64 == 0 || y % 64 == 0) p = Hex(0x283440);
+    if (x % kEditorTileSize == 0 || y % kEditorTileSize == 0) p = Hex(0x283440);
   });
   // the tool column
   MetalPlate(c, {512, 0, 639, 479}, Hex(0x3c4450), 3, 91, false);
@@ -50,54 +62,57 @@ Image EditorScreen() {
   Engrave(c, label, "TILES", {540, 72, 612, 84}, Hex(0xc8d4e4));
   // palette column
   Recess(c, {548, 84, 619, 478}, Hex(0x000000), 3);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kPaletteSlots; ++i) {
     Box t = PaletteTile(i);
     c.FillRect(t.x0, t.y0, t.x1, t.y1, Hex(0x10161e));
   }
-  ArrowButton(c, kPaletteUp, 0, -1);
-  ArrowButton(c, kPaletteDown, 0, 1);
-  ArrowButton(c, kRowUp, 0, -1);
-  ArrowButton(c, kRowDown, 0, 1);
+  for (int b : {kButtonPaletteUp, kButtonPaletteDown, kButtonRowUp, kButtonRowDown}) {
+    ArrowButton(c, BoxOf(kEditorButtonBoxes[b]), kArrows[b][0], kArrows[b][1]);
+    boxes.push_back(OverlayOf(kEditorButtonBoxes[b], OverlayBox::Click));
+  }
   Engrave(c, label, "ROW", {513, 32, 533, 44}, Hex(0xc8d4e4));
   // the bottom strip with the column buttons
   MetalPlate(c, {0, 448, 511, 479}, Hex(0x3c4450), 2, 92, false);
-  ArrowButton(c, kColumnLeft, -1, 0);
-  ArrowButton(c, kColumnRight, 1, 0);
+  for (int b : {kButtonColumnLeft, kButtonColumnRight}) {
+    ArrowButton(c, BoxOf(kEditorButtonBoxes[b]), kArrows[b][0], kArrows[b][1]);
+    boxes.push_back(OverlayOf(kEditorButtonBoxes[b], OverlayBox::Click));
+  }
   TextStyle info{Face::SansBold, 11, true};
   Engrave(c, info, "LEVEL EDITOR  -  ESCAPE SAVES THE MAP AND LEAVES", {32, 450, 478, 468}, Hex(0xf0c040));
   return c.Quantise(true);
 }
 
 void GenerateEditorScreen(const DatagenContext& ctx) {
-  Image screen = EditorScreen();
-  WritePicture(ctx, "Other/LevEdit", {screen}, false);
   std::vector<OverlayBox> boxes;
-  for (const Box& b : {kPaletteUp, kPaletteDown, kRowUp, kRowDown, kColumnLeft, kColumnRight})
-    boxes.push_back({b.x0, b.y0, b.x1, b.y1, OverlayBox::Click});
+  Image screen = EditorScreen(boxes);
+  WritePicture(ctx, "Other/LevEdit", {screen}, false);
   boxes.push_back({kCurrent.x0, kCurrent.y0, kCurrent.x1, kCurrent.y1, OverlayBox::Picture});
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kPaletteSlots; ++i) {
     Box t = PaletteTile(i);
     boxes.push_back({t.x0, t.y0, t.x1, t.y1, OverlayBox::Picture});
   }
-  boxes.push_back({0, 0, 511, 447, OverlayBox::Picture});
-  boxes.push_back({0, 0, 5 * 16 - 1, 15, OverlayBox::Text});
-  boxes.push_back({0, 20, 5 * 16 - 1, 35, OverlayBox::Text});
+  boxes.push_back({0, 0, kEditorViewWidth - 1, kEditorViewHeight - 1, OverlayBox::Picture});
+  boxes.push_back(
+      {kScrollNumbersX, kScrollColumnY, kScrollNumbersX + 5 * 16 - 1, kScrollColumnY + 15, OverlayBox::Text});
+  boxes.push_back({kScrollNumbersX, kScrollRowY, kScrollNumbersX + 5 * 16 - 1, kScrollRowY + 15, OverlayBox::Text});
   // a preview with a level's tiles in the view and the palette, as the editor shows them
   Image sample = screen;
   auto tiles = ReadPicture(ctx, "Tiles/Tiles", 64, 64, 150);
   if (!tiles.empty()) {
     // islands from a grid of corner values, each tile chosen by its four corners
     auto corner = [](int j, int k) { return Hash(k, j, 7) % 3 == 0 ? 1 : 0; };
-    for (int j = 0; j < 7; ++j)
-      for (int k = 0; k < 8; ++k) {
+    for (int j = 0; j < kEditorViewRows; ++j)
+      for (int k = 0; k < kEditorViewColumns; ++k) {
         int mask = corner(j, k) | corner(j, k + 1) << 1 | corner(j + 1, k) << 2 | corner(j + 1, k + 1) << 3;
-        sample.Blit(tiles[size_t(tileplan::CornerFrame(tileplan::kOcean, mask) - 1)], 64 * k, 64 * j, false);
+        sample.Blit(tiles[size_t(tileplan::CornerFrame(tileplan::kOcean, mask) - 1)], kEditorTileSize * k,
+                    kEditorTileSize * j, false);
       }
-    for (int i = 0; i < 6; ++i) sample.Blit(tiles[size_t(70 + i)], 552, 87 + 65 * i, false);
-    sample.Blit(tiles[72], 543, 3, false);
+    for (int i = 0; i < kPaletteSlots; ++i)
+      sample.Blit(tiles[size_t(70 + i)], kPaletteX, kPaletteY + kPaletteStep * i, false);
+    sample.Blit(tiles[72], kCurrentTileX, kCurrentTileY, false);
   }
-  PreviewText16(sample, "0", 0, 0);
-  PreviewText16(sample, "37", 0, 20);
+  PreviewText16(sample, "0", kScrollNumbersX, kScrollColumnY);
+  PreviewText16(sample, "37", kScrollNumbersX, kScrollRowY);
   WriteOverlay(ctx, "Overlay_LevEdit", sample, boxes);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/raster.h"
+#include "formats/screen_box.h"
 
 namespace art {
 
@@ -16,6 +17,7 @@ struct Box {
   int Height() const { return y1 - y0 + 1; }
   Box Inset(int d) const { return {x0 + d, y0 + d, x1 - d, y1 - d}; }
 };
+constexpr Box BoxOf(ScreenBox b) { return {b.left, b.top, b.right, b.bottom}; }
 
 // A plate of brushed metal in the given colour, with a raised bevel `bevel` pixels wide.
 void MetalPlate(Canvas& c, Box b, Rgb base, int bevel = 2, uint32_t seed = 1, bool screws = true);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "base/png_write.h"
+#include "formats/cockpit_layout.h"
 
 namespace {
 
@@ -120,8 +121,22 @@ void WriteOverlay(const DatagenContext& ctx, const std::string& name, const art:
     img.Frame(b.x0, b.y0, b.x1, b.y1, c);
   }
   WritePng(ctx, name, img);
+  // The same boxes as text, one a line: the tests hold the game's click areas against them.
+  if (boxes.empty()) return;
+  std::string path = (ctx.previewDir / (name + ".txt")).string();
+  std::ofstream out(path);
+  for (const auto& b : boxes) {
+    const char* kind = b.kind == OverlayBox::Click     ? "click"
+                       : b.kind == OverlayBox::Number  ? "number"
+                       : b.kind == OverlayBox::Picture ? "picture"
+                                                       : "text";
+    out << kind << ' ' << b.x0 << ' ' << b.y0 << ' ' << b.x1 << ' ' << b.y1 << '\n';
+  }
+  if (!out) Fail("cannot write " + path);
 }
 
 OverlayBox DigitBox(int onesX, int y, int cells) {
-  return {onesX - 19 * (cells - 1), y, onesX + 15, y + 31, OverlayBox::Number};
+  return {onesX - kDigitPitch * (cells - 1), y, onesX + kDigitWidth - 1, y + kDigitHeight - 1, OverlayBox::Number};
 }
+
+OverlayBox OverlayOf(ScreenBox b, OverlayBox::Kind kind) { return {b.left, b.top, b.right, b.bottom, kind}; }

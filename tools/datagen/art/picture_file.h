@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/raster.h"
+#include "formats/screen_box.h"
 #include "generator.h"
 
 // Writes Data/<relative>. All frames must share one size; a transparent picture must have its
@@ -24,8 +25,10 @@ struct OverlayBox {
   int x0, y0, x1, y1;  // inclusive
   enum Kind { Click, Number, Picture, Text } kind;
 };
-// Writes preview/<name>.png: the picture with the boxes outlined over it.
+// Writes preview/<name>.png: the picture with the boxes outlined over it, and the boxes as
+// text in preview/<name>.txt ("click x0 y0 x1 y1", ...).
 void WriteOverlay(const DatagenContext& ctx, const std::string& name, const art::Image& picture,
                   const std::vector<OverlayBox>& boxes);
 // The boxes of one number drawn in the cockpit digits: `cells` digits, ones digit at column x.
 OverlayBox DigitBox(int onesX, int y, int cells);
+OverlayBox OverlayOf(ScreenBox b, OverlayBox::Kind kind);

@@ -1,21 +1,26 @@
-// The planet screen: a command console with the planet's view (drawn at (30, 35)), its name
-// plate (name at (63, 8)), the briefing monitor (text from x 270) and the buttons on exactly
-// the areas the screen answers to.
+// The planet screen: a command console with the planet's view, its name plate, the briefing
+// monitor and the buttons on exactly the areas the screen answers to.
 #include <cmath>
 
 #include "art/art_shared.h"
 #include "art/panels.h"
 #include "art/picture_file.h"
+#include "formats/planet_screen_layout.h"
 
 using namespace art;
 
 namespace {
 
-const Box kMission{132, 288, 306, 474}, kLaunch{313, 288, 468, 474}, kShop{476, 288, 624, 474};
-const Box kTitle{551, 7, 625, 26};
-const Box kLoad{23, 302, 107, 347}, kSave{23, 357, 107, 402}, kQuit{23, 412, 107, 457};
-const Box kSpace{25, 167, 242, 266};
-const Box kPicture{30, 35, 237, 144};
+const Box kMission = BoxOf(kPlanetScreenRegionBoxes[kRegionMission]);
+const Box kLaunch = BoxOf(kPlanetScreenRegionBoxes[kRegionLaunch]);
+const Box kShop = BoxOf(kPlanetScreenRegionBoxes[kRegionShop]);
+const Box kTitle = BoxOf(kPlanetScreenRegionBoxes[kRegionTitle]);
+const Box kLoad = BoxOf(kPlanetScreenRegionBoxes[kRegionLoad]);
+const Box kSave = BoxOf(kPlanetScreenRegionBoxes[kRegionSave]);
+const Box kQuit = BoxOf(kPlanetScreenRegionBoxes[kRegionQuit]);
+const Box kSpace = BoxOf(kPlanetScreenRegionBoxes[kRegionSpace]);
+const Box kPicture{kPlanetViewX, kPlanetViewY, kPlanetViewX + kPlanetViewWidth - 1,
+                   kPlanetViewY + kPlanetViewHeight - 1};
 const Box kBriefing{262, 36, 630, 280};
 
 void PaintSprite(Canvas& c, const Image& sprite, int x, int y, int scale = 1) {
@@ -45,7 +50,10 @@ void ConsoleButton(Canvas& c, Box b, const std::string& label, Rgb accent,
     Screw(c, float(x), float(y), 1.8f);
 }
 
-Image PlanetScreen() {
+OverlayBox ClickOf(Box b) { return {b.x0, b.y0, b.x1, b.y1, OverlayBox::Click}; }
+
+// The picture; each button drawn is added to `boxes`.
+Image PlanetScreen(std::vector<OverlayBox>& boxes) {
   Canvas c(640, 480);
   // the console: dark plates with a grid of panel seams
   MetalPlate(c, {0, 0, 639, 479}, Hex(0x2c323c), 3, 71, false);
@@ -71,13 +79,16 @@ Image PlanetScreen() {
   TextStyle head{Face::SansBold, 12, true};
   Engrave(c, head, "MISSION BRIEFING", {300, 8, 540, 26}, Hex(0xf0c040));
   Button(c, kTitle, "TITLE", Hex(0x803030), Hex(0xffffff), 11);
+  boxes.push_back(ClickOf(kTitle));
   // the space flight button under the view
+  boxes.push_back(ClickOf(kSpace));
   ConsoleButton(c, kSpace, "SPACE FLIGHT", Hex(0x3050a0), [&](Canvas& cc, Box w) {
     SpaceBackdrop(cc, w, 77, 0.8f);
     DrawPlanetSphere(cc, PlanetLookOf(10), float(w.x1) - 30, float(w.y0) + 26, 18);
     PaintSprite(cc, PlayerShip(1), w.x0 + 40, w.y0 - 4);
   });
   // the three big buttons
+  boxes.push_back(ClickOf(kMission));
   ConsoleButton(c, kMission, "SELECT MISSION", Hex(0x2a7a3a), [&](Canvas& cc, Box w) {
     // a star chart with a target marked
     cc.Each(w.x0, w.y0, w.x1, w.y1, [&](int x, int y, Rgb& p) {
@@ -94,6 +105,7 @@ Image PlanetScreen() {
     cc.Line(cx, cy - 36, cx, cy + 36, 1.5f, Hex(0x40ff60));
     DrawPlanetSphere(cc, PlanetLookOf(2), cx, cy, 12);
   });
+  boxes.push_back(ClickOf(kLaunch));
   ConsoleButton(c, kLaunch, "START MISSION", Hex(0xa03020), [&](Canvas& cc, Box w) {
     cc.VerticalGradient(w.x0, w.y0, w.x1, w.y1, Hex(0x1a2a50), Hex(0xa06040));
     float cx = float(w.x0 + w.x1) / 2;
@@ -102,6 +114,7 @@ Image PlanetScreen() {
     cc.Glow(cx, float(w.y1) - 24, 40, Hex(0xff8030), 1);
     PaintSprite(cc, PlayerShip(1), int(cx) - 32, w.y0 + 22);
   });
+  boxes.push_back(ClickOf(kShop));
   ConsoleButton(c, kShop, "SHOP", Hex(0xa08020), [&](Canvas& cc, Box w) {
     Canvas item = ItemArt(8, Hex(0));
     float cx = float(w.x0 + w.x1) / 2, cy = float(w.y0 + w.y1) / 2;
@@ -114,8 +127,11 @@ Image PlanetScreen() {
   // the small buttons on the left
   MetalPlate(c, {14, 292, 116, 466}, Hex(0x3a4250), 2, 72, true);
   Button(c, kLoad, "LOAD", Hex(0x4060a0), Hex(0xffffff), 14);
+  boxes.push_back(ClickOf(kLoad));
   Button(c, kSave, "SAVE", Hex(0x4060a0), Hex(0xffffff), 14);
+  boxes.push_back(ClickOf(kSave));
   Button(c, kQuit, "QUIT", Hex(0x803030), Hex(0xffffff), 14);
+  boxes.push_back(ClickOf(kQuit));
   // status lamps between the groups
   for (int i = 0; i < 6; ++i) {
     c.FillCircle(120 + 0.5f, 300.f + float(i) * 28, 3, Hex(0x101010));
@@ -125,33 +141,33 @@ Image PlanetScreen() {
 }
 
 void GeneratePlanetScreen(const DatagenContext& ctx) {
-  Image screen = PlanetScreen();
-  WritePicture(ctx, "Other/MisScr", {screen}, false);
   std::vector<OverlayBox> boxes;
-  for (const Box& b : {kMission, kLaunch, kShop, kTitle, kLoad, kSave, kQuit, kSpace})
-    boxes.push_back({b.x0, b.y0, b.x1, b.y1, OverlayBox::Click});
+  Image screen = PlanetScreen(boxes);
+  WritePicture(ctx, "Other/MisScr", {screen}, false);
   boxes.push_back({kPicture.x0, kPicture.y0, kPicture.x1, kPicture.y1, OverlayBox::Picture});
   // the planet's name in the 16 x 16 font, and the briefing lines in the small font
-  boxes.push_back({63, 8, 63 + 13 * 16 - 1, 23, OverlayBox::Text});
-  boxes.push_back({270, 40, 270 + 35 * 10 - 1, 40 + 2 * 16 - 1, OverlayBox::Text});
-  boxes.push_back({270, 80, 270 + 35 * 10 - 1, 80 + 6 * 16 - 1, OverlayBox::Text});
+  boxes.push_back(
+      {kPlanetNameX, kPlanetNameY, kPlanetNameX + kPlanetNameChars * 16 - 1, kPlanetNameY + 15, OverlayBox::Text});
+  boxes.push_back(
+      {kBriefingX, kMissionTitleY, kBriefingX + 35 * 10 - 1, kMissionTitleY + 2 * 16 - 1, OverlayBox::Text});
+  boxes.push_back({kBriefingX, kMissionTextY, kBriefingX + 35 * 10 - 1, kMissionTextY + 6 * 16 - 1, OverlayBox::Text});
   // previews with a planet's view, name and briefing drawn in as the game draws them
   Image sample = screen;
-  sample.Blit(PlanetView(2), 30, 35, false);
-  PreviewText16(sample, "Pyro V", 63, 8);
-  PreviewTextSmall(sample, "Win against the troops of Kiram", 270, 40);
+  sample.Blit(PlanetView(2), kPlanetViewX, kPlanetViewY, false);
+  PreviewText16(sample, "Pyro V", kPlanetNameX, kPlanetNameY);
+  PreviewTextSmall(sample, "Win against the troops of Kiram", kBriefingX, kMissionTitleY);
   PreviewTextSmall(sample,
                    "Kiram - the brother of emperor Keldor - was seen on the vulcano planet. There is a training camp "
                    "of enemy spaceship pilots. Destroy everything...",
-                   270, 80);
+                   kBriefingX, kMissionTextY);
   WriteOverlay(ctx, "Overlay_MisScr", sample, boxes);
   Image done = screen;
-  done.Blit(PlanetView(13), 30, 35, false);
-  PreviewText16(done, "Omicron Sigma", 63, 8);
-  PreviewTextSmall(done, "No more missions on this planet", 270, 60);
-  PreviewTextSmall(done, "Your next mission is on planet", 270, 120);
-  PreviewTextSmall(done, "Death Planet", 270, 136);
-  PreviewTextSmall(done, "Keldors Home World", 270, 156);
+  done.Blit(PlanetView(13), kPlanetViewX, kPlanetViewY, false);
+  PreviewText16(done, "Omicron Sigma", kPlanetNameX, kPlanetNameY);
+  PreviewTextSmall(done, "No more missions on this planet", kBriefingX, kNoMoreMissionsY);
+  PreviewTextSmall(done, "Your next mission is on planet", kBriefingX, kNextMissionY);
+  PreviewTextSmall(done, "Death Planet", kBriefingX, kNextPlanetY);
+  PreviewTextSmall(done, "Keldors Home World", kBriefingX, kNextMissionTitleY);
   WriteOverlay(ctx, "Preview_MisScr_Rescued", done, {});
 }
 

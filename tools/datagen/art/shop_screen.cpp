@@ -6,18 +6,18 @@
 #include "art/art_shared.h"
 #include "art/panels.h"
 #include "art/picture_file.h"
+#include "formats/cockpit_layout.h"
+#include "formats/shop_screen_layout.h"
 
 using namespace art;
 
 namespace {
 
-const Box kExit{517, 417, 601, 462}, kHelp{51, 111, 111, 252};
-const Box kLarge{444, 164, 571, 291};
-const Box kShipBay{440, 43, 503, 106};
-constexpr int kMoneyOnes = 245, kMoneyY = 105;
-
-Box OfferSlot(int i) { return {142 + 32 * i, 259, 173 + 32 * i, 290}; }
-Box InstalledSlot(int i) { return {159 + 32 * i, 165, 190 + 32 * i, 196}; }
+const Box kExit = BoxOf(kShopExitBox), kHelp = BoxOf(kShopHelpBox);
+const Box kLarge{kLargePictureX, kLargePictureY, kLargePictureX + kLargePictureSize - 1,
+                 kLargePictureY + kLargePictureSize - 1};
+const Box kShipBay{kShipX, kShipY, kShipX + 63, kShipY + 63};
+constexpr int kMoneyOnes = kShopMoneyOnesX, kMoneyY = kShopMoneyY;
 
 void Slot(Canvas& c, Box b, bool closed) {
   Recess(c, b, Hex(0x10161e), 2);
@@ -35,7 +35,8 @@ void Slot(Canvas& c, Box b, bool closed) {
   }
 }
 
-Image ShopScreen() {
+// The picture; each button and slot drawn is added to `boxes` as the area that answers a press.
+Image ShopScreen(std::vector<OverlayBox>& boxes) {
   Canvas c(640, 480);
   // the shop floor: a hangar wall of large plates
   MetalPlate(c, {0, 0, 639, 479}, Hex(0x343a44), 3, 81, false);
@@ -71,11 +72,17 @@ Image ShopScreen() {
   // the ship's installation slots
   MetalPlate(c, {146, 148, 428, 206}, Hex(0x3c4450), 2, 83, false);
   Engrave(c, label, "INSTALLED IN YOUR SHIP", {146, 150, 428, 162}, Hex(0xc8d4e4));
-  for (int i = 0; i < 8; ++i) Slot(c, InstalledSlot(i), i == 7);
+  for (int i = 0; i < kShopSlots; ++i) {
+    Slot(c, BoxOf(InstalledSlotBox(i)), i == kShopSlots - 1);
+    boxes.push_back(OverlayOf(InstalledPressBox(i), OverlayBox::Click));
+  }
   // the planet's offer
   MetalPlate(c, {128, 232, 412, 300}, Hex(0x3c4450), 2, 84, false);
   Engrave(c, label, "FOR SALE ON THIS PLANET", {128, 236, 412, 250}, Hex(0xc8d4e4));
-  for (int i = 0; i < 8; ++i) Slot(c, OfferSlot(i), false);
+  for (int i = 0; i < kShopSlots; ++i) {
+    Slot(c, BoxOf(OfferSlotBox(i)), false);
+    boxes.push_back(OverlayOf(OfferPressBox(i), OverlayBox::Click));
+  }
   // the display of the chosen item
   ShadedRoundRect(c, float(kLarge.x0) - 10, float(kLarge.y0) - 24, float(kLarge.x1) + 11, float(kLarge.y1) + 11, 6,
                   Hex(0x5a6474), 4);
@@ -89,6 +96,7 @@ Image ShopScreen() {
   ShadedRoundRect(c, float(kHelp.x0) - 8, float(kHelp.y0) - 8, float(kHelp.x1) + 9, float(kHelp.y1) + 9, 6,
                   Hex(0x3c4450), 3);
   Button(c, kHelp, "", Hex(0x2a6a8a), Hex(0xffffff), 12);
+  boxes.push_back(OverlayOf(kShopHelpBox, OverlayBox::Click));
   TextStyle q{Face::SansBold, 64};
   DrawLabel(c, q, "?", kHelp.x0, kHelp.y0 + 10, kHelp.x1, kHelp.y1 - 30, Hex(0xf0f8ff), Hex(0x000000), 3);
   TextStyle helpLabel{Face::SansBold, 14};
@@ -134,40 +142,36 @@ Image ShopScreen() {
   // exit
   MetalPlate(c, kExit.Inset(-6), Hex(0x3a4250), 2, 85, false);
   Button(c, kExit, "EXIT", Hex(0x903020), Hex(0xffffff), 18);
+  boxes.push_back(OverlayOf(kShopExitBox, OverlayBox::Click));
   return c.Quantise(true);
 }
 
 void GenerateShopScreen(const DatagenContext& ctx) {
-  Image screen = ShopScreen();
+  std::vector<OverlayBox> boxes;
+  Image screen = ShopScreen(boxes);
   // the money display's background and empty cells, exactly as the digit picture has them
   Image cell = DisplayDigit(-1);
   screen.Fill(kMoneyOnes - 95 - 2, kMoneyY - 2, kMoneyOnes + 17, kMoneyY + 33, kDisplayBackground);
-  for (int i = 0; i < 6; ++i) screen.Blit(cell, kMoneyOnes - 19 * i, kMoneyY, false);
+  for (int i = 0; i < 6; ++i) screen.Blit(cell, kMoneyOnes - kDigitPitch * i, kMoneyY, false);
   WritePicture(ctx, "shop/shop", {screen}, false);
-  std::vector<OverlayBox> boxes{{kExit.x0, kExit.y0, kExit.x1, kExit.y1, OverlayBox::Click},
-                                {kHelp.x0, kHelp.y0, kHelp.x1, kHelp.y1, OverlayBox::Click},
-                                {kLarge.x0, kLarge.y0, kLarge.x1, kLarge.y1, OverlayBox::Picture},
-                                {kShipBay.x0, kShipBay.y0, kShipBay.x1, kShipBay.y1, OverlayBox::Picture},
-                                DigitBox(kMoneyOnes, kMoneyY, 6),
-                                {45, 325, 45 + 16 * 10 - 1, 338, OverlayBox::Text}};
-  for (int i = 0; i < 8; ++i) {
-    boxes.push_back({143 + 32 * i, 260, 173 + 32 * i, 290, OverlayBox::Click});
-    boxes.push_back({160 + 32 * i, 166, 190 + 32 * i, 196, OverlayBox::Click});
-  }
+  boxes.push_back({kLarge.x0, kLarge.y0, kLarge.x1, kLarge.y1, OverlayBox::Picture});
+  boxes.push_back({kShipBay.x0, kShipBay.y0, kShipBay.x1, kShipBay.y1, OverlayBox::Picture});
+  boxes.push_back(DigitBox(kMoneyOnes, kMoneyY, 6));
+  boxes.push_back({kItemNameX, kItemNameY, kItemNameX + 16 * 10 - 1, kItemNameY + 13, OverlayBox::Text});
   // a preview with items in the rows, the ship, a chosen item and money drawn in
   Image sample = screen;
   const int offer[8] = {4, 5, 6, 7, 8, 1, 2, 9};
   const int installed[8] = {3, 12, 0, 0, 14, 0, 0, 0};
   for (int i = 0; i < 8; ++i) {
-    if (offer[i]) sample.Blit(ItemIcon(offer[i]), 142 + 32 * i, 259, true);
-    if (installed[i]) sample.Blit(ItemIcon(installed[i]), 159 + 32 * i, 165, true);
+    if (offer[i]) sample.Blit(ItemIcon(offer[i]), OfferSlotBox(i).left, OfferSlotBox(i).top, true);
+    if (installed[i]) sample.Blit(ItemIcon(installed[i]), InstalledSlotBox(i).left, InstalledSlotBox(i).top, true);
   }
   sample.Blit(ItemArt(9, Hex(0)).Quantise(true), kLarge.x0, kLarge.y0, false);
-  PreviewTextSmall(sample, "NUCLEAR BLASER", 45, 325);
+  PreviewTextSmall(sample, "NUCLEAR BLASER", kItemNameX, kItemNameY);
   sample.Blit(PlayerShip(1), kShipBay.x0, kShipBay.y0, true);
   int money = 7250;
   for (int i = 0; money > 0; ++i, money /= 10)
-    sample.Blit(DisplayDigit(money % 10), kMoneyOnes - 19 * i, kMoneyY, false);
+    sample.Blit(DisplayDigit(money % 10), kMoneyOnes - kDigitPitch * i, kMoneyY, false);
   WriteOverlay(ctx, "Overlay_shop", sample, boxes);
 }
 

@@ -5,19 +5,13 @@
 #include "art/art_shared.h"
 #include "art/panels.h"
 #include "art/picture_file.h"
+#include "formats/title_screen_layout.h"
 
 using namespace art;
 
 namespace {
 
-struct MenuButton {
-  Box box;
-  const char* label;
-};
-const MenuButton kButtons[6] = {
-    {{15, 322, 208, 352}, "NEW GAME"},  {{15, 369, 208, 398}, "LOAD GAME"}, {{15, 416, 208, 445}, "CONTINUE"},
-    {{431, 322, 624, 352}, "SETTINGS"}, {{431, 369, 624, 398}, "CREDITS"},  {{431, 416, 624, 445}, "QUIT"},
-};
+const char* const kLabels[kTitleAreaCount] = {"NEW GAME", "LOAD GAME", "CONTINUE", "SETTINGS", "CREDITS", "QUIT"};
 
 void PaintSprite(Canvas& c, const Image& sprite, int x, int y, int scale = 1) {
   for (int sy = 0; sy < sprite.h * scale; ++sy)
@@ -27,7 +21,8 @@ void PaintSprite(Canvas& c, const Image& sprite, int x, int y, int scale = 1) {
     }
 }
 
-Image TitlePicture() {
+// The picture; each button drawn is added to `boxes`.
+Image TitlePicture(std::vector<OverlayBox>& boxes) {
   Canvas c(640, 480);
   SpaceBackdrop(c, {0, 0, 639, 479}, 4242, 1.0f);
   // a great planet rising at the bottom, its rim lit from the top left
@@ -45,10 +40,12 @@ Image TitlePicture() {
             Hex(0x000000), 2);
   TextStyle sub{Face::SerifBold, 22};
   DrawLabel(c, sub, "ION TEMPEST", 0, 186, 639, 210, Hex(0xf0c040), Hex(0x000000), 2);
-  for (const auto& b : kButtons) {
+  for (int i = 0; i < kTitleAreaCount; ++i) {
+    Box b = BoxOf(kTitleAreaBoxes[i]);
     // a metal backing plate behind every button
-    MetalPlate(c, b.box.Inset(-4), Hex(0x3a4250), 2, 9, false);
-    Button(c, b.box, b.label, Hex(0x4060a0), Hex(0xf0f4ff), 16);
+    MetalPlate(c, b.Inset(-4), Hex(0x3a4250), 2, 9, false);
+    Button(c, b, kLabels[i], Hex(0x4060a0), Hex(0xf0f4ff), 16);
+    boxes.push_back(OverlayOf(kTitleAreaBoxes[i], OverlayBox::Click));
   }
   TextStyle tiny{Face::SansBold, 10, true};
   DrawLabel(c, tiny, "VERSION 1.0.5", 0, 464, 639, 475, Hex(0xe0e8ff), Hex(0x000000), 1);
@@ -56,10 +53,9 @@ Image TitlePicture() {
 }
 
 void GenerateTitle(const DatagenContext& ctx) {
-  Image title = TitlePicture();
-  WritePicture(ctx, "Other/Titel", {title}, false);
   std::vector<OverlayBox> boxes;
-  for (const auto& b : kButtons) boxes.push_back({b.box.x0, b.box.y0, b.box.x1, b.box.y1, OverlayBox::Click});
+  Image title = TitlePicture(boxes);
+  WritePicture(ctx, "Other/Titel", {title}, false);
   WriteOverlay(ctx, "Overlay_Titel", title, boxes);
 }
 

@@ -4,16 +4,14 @@
 #pragma once
 #include <array>
 
+#include "formats/flight_path_format.h"
+#include "formats/level_map_format.h"
+#include "formats/star_map_format.h"
 #include "tile_plan.h"
 
 namespace campaign {
 
 constexpr int kPlanetCount = 16;
-constexpr int kPathCount = 38;
-constexpr int kMapWidth = 8;    // level cells across
-constexpr int kMapRows = 263;   // level rows in a file
-constexpr int kLoopRows = 256;  // rows 0 to 255 repeat; 256 to 262 copy rows 0 to 6
-constexpr int kStarMapSize = 400;
 
 constexpr std::array<const char*, kPlanetCount> kPlanetNames = {
     "Regulus", "Pyro V",    "Tau Alpha", "Algenib",   "Omicron Sigma", "Algol",   "Mirfak",    "Aldebaran",
@@ -57,8 +55,8 @@ struct Cell {
   int y;
 };
 
-// A new game's view starts at (251, 174), which puts the ship on cell (255, 178).
-constexpr Cell kStartCell = {255, 178};
+// The ship's cell at the start of a new game.
+constexpr Cell kStartCell = {kNewGameViewX + kShipCellOffset, kNewGameViewY + kShipCellOffset};
 // "Regulus" is in sight at the start; the others follow the order of the missions in a
 // widening loop around the start, "Death Planet" far out at the top.
 constexpr std::array<Cell, kPlanetCount> kPlanetCells = {{

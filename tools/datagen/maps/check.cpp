@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <map>
 
+#include "formats/flight_path_format.h"
+#include "formats/level_map_format.h"
+#include "formats/star_map_format.h"
+#include "formats/wave_script_format.h"
+
 namespace mapcheck {
 namespace {
 
@@ -25,9 +30,9 @@ int Word(std::span<const uint8_t> file, size_t at) {
 
 std::vector<PathPoint> DecodePath(std::span<const uint8_t> file) {
   std::vector<PathPoint> points;
-  for (size_t at = 0; at + 4 <= file.size(); at += 4) {
+  for (size_t at = 0; at + kPathPointBytes <= file.size(); at += kPathPointBytes) {
     int x = Word(file, at), y = Word(file, at + 2);
-    if (x == kPathEndMarker) break;
+    if (x == kPathEnd) break;
     points.push_back({x, y});
   }
   return points;
@@ -37,18 +42,19 @@ bool OutsidePlayField(int x, int y) { return x <= -64 || x >= 512 || y <= -64 ||
 
 Problems CheckPath(std::span<const uint8_t> file) {
   Problems problems;
-  if (file.size() % 4 != 0) problems.push_back(Format("length %d is not a whole number of points", int(file.size())));
-  size_t count = file.size() / 4;
+  if (file.size() % kPathPointBytes != 0)
+    problems.push_back(Format("length %d is not a whole number of points", int(file.size())));
+  size_t count = file.size() / kPathPointBytes;
   if (count < 3) {
     problems.push_back("fewer than two points and the end marker");
     return problems;
   }
   for (size_t k = 0; k + 1 < count; ++k)
-    if (Word(file, 4 * k) == kPathEndMarker) {
+    if (Word(file, kPathPointBytes * k) == kPathEnd) {
       problems.push_back(Format("end marker at point %d before the last point", int(k)));
       return problems;
     }
-  if (Word(file, 4 * (count - 1)) != kPathEndMarker) problems.push_back("does not end with the end marker");
+  if (Word(file, kPathPointBytes * (count - 1)) != kPathEnd) problems.push_back("does not end with the end marker");
 
   std::vector<PathPoint> points = DecodePath(file);
   if (int(points.size()) > kPathMaxPoints)
@@ -78,17 +84,17 @@ Problems CheckPath(std::span<const uint8_t> file) {
 
 DecodedScript DecodeScript(std::span<const uint8_t> file) {
   DecodedScript script;
-  if (file.size() < 4) {
-    script.problems.push_back("shorter than its 4-byte header");
+  if (file.size() < kWaveScriptHeaderBytes) {
+    script.problems.push_back(Format("shorter than its %d-byte header", kWaveScriptHeaderBytes));
     return script;
   }
-  std::copy_n(file.begin(), 4, script.header.begin());
+  std::copy_n(file.begin(), kWaveScriptHeaderBytes, script.header.begin());
   if (file.size() % 2 != 0) script.problems.push_back("odd length: the last instruction is cut off");
-  if (file.size() == 4) {
+  if (file.size() == kWaveScriptHeaderBytes) {
     script.problems.push_back("no instructions");
     return script;
   }
-  size_t size = file.size(), cursor = 4;
+  size_t size = file.size(), cursor = kWaveScriptHeaderBytes;
   ScriptStep step;
   std::map<int, int> pathsThisStep;
   bool done = false;
@@ -102,46 +108,45 @@ DecodedScript DecodeScript(std::span<const uint8_t> file) {
       // The game stops at the end of the data; a well-formed script never gets here.
       break;
     }
-    int opcode = file[cursor], operand = file[cursor + 1];
+    uint8_t opcode = file[cursor], operand = file[cursor + 1];
     size_t at = cursor;
     cursor += 2;
-    int words = 0;
-    if (opcode == 0 && operand == 1) words = 3;
-    else if (opcode == 0 && operand == 2) words = 2;
-    else if (opcode == 0 && operand == 3) words = 7;
+    int words = WaveWordsAfter(opcode, operand);
     if (cursor + 2 * words > size) {
       script.problems.push_back(Format("instruction at byte %d is cut off by the end of the file", int(at)));
       break;
     }
     auto word = [&](int i) { return Word(file, cursor + 2 * i); };
     bool reachedEnd = cursor + 2 * words >= size;
-    if (opcode == 0 && operand == 1) {
+    if (opcode == kOpControl && operand == kPlaceObject) {
       int what = word(0), x = word(1), y = word(2);
-      if (what >= 20 && what <= 23) {
-        step.spawns.push_back({SpawnKind::kBigEnemy, what - 20, 0, 0, 0});
-      } else if (what >= 80 && what <= 85) {
-        step.spawns.push_back({SpawnKind::kCrystal, what - 79, 0, x, y});
+      if (IsBigEnemyObject(what)) {
+        step.spawns.push_back({SpawnKind::kBigEnemy, BigEnemyOfObject(what), 0, 0, 0});
+      } else if (IsCrystalObject(what)) {
+        step.spawns.push_back({SpawnKind::kCrystal, CrystalKindOfObject(what), 0, x, y});
         if (x < 0 || x > 512 - 16 || y < 0 || y > 448 - 16)
           script.problems.push_back(
               Format("crystal at byte %d placed at (%d, %d), outside the play field", int(at), x, y));
       } else {
-        script.problems.push_back(
-            Format("object %d at byte %d is neither a big enemy (20-23) nor a crystal (80-85)", what, int(at)));
+        script.problems.push_back(Format("object %d at byte %d is neither a big enemy (%d-%d) nor a crystal (%d-%d)",
+                                         what, int(at), BigEnemyObject(0), BigEnemyObject(kBigEnemyObjects - 1),
+                                         CrystalObject(1), CrystalObject(kCrystalObjects)));
       }
-    } else if (opcode == 0 && operand == 2) {
+    } else if (opcode == kOpControl && operand == kSpawnEnemy) {
       int kind = word(0), path = word(1);
-      if (kind < 1 || kind > 14)
-        script.problems.push_back(Format("enemy kind %d at byte %d is not 1 to 14", kind, int(at)));
-      if (path < 1 || path > campaign::kPathCount)
-        script.problems.push_back(Format("path %d at byte %d is not 1 to %d", path, int(at), campaign::kPathCount));
+      if (kind < kFirstScriptEnemyKind || kind > kLastScriptEnemyKind)
+        script.problems.push_back(Format("enemy kind %d at byte %d is not %d to %d", kind, int(at),
+                                         kFirstScriptEnemyKind, kLastScriptEnemyKind));
+      if (path < 1 || path > kPathFileCount)
+        script.problems.push_back(Format("path %d at byte %d is not 1 to %d", path, int(at), kPathFileCount));
       if (++pathsThisStep[path] == 2)
         script.problems.push_back(Format("two enemies start on path %d in step %d: they fly on top of each other", path,
                                          int(script.steps.size()) + 1));
       step.spawns.push_back({SpawnKind::kEnemy, kind, path, 0, 0});
     }
     cursor += 2 * words;
-    bool endOfScript = opcode == 0 && operand == 254;
-    bool endOfStep = opcode == 0 && (operand == 253 || operand == 255);
+    bool endOfScript = EndsWaveScript(opcode, operand);
+    bool endOfStep = EndsWaveStep(opcode, operand);
     if (endOfScript) {
       script.endsWithEndOfScript = true;
       if (!reachedEnd)
@@ -169,7 +174,8 @@ ScriptSummary SummariseScript(const DecodedScript& script, std::span<const int> 
       switch (spawn.what) {
         case SpawnKind::kEnemy: {
           ++summary.enemies;
-          if (spawn.kind >= 1 && spawn.kind <= 14) ++summary.enemiesOfKind[spawn.kind];
+          if (spawn.kind >= kFirstScriptEnemyKind && spawn.kind <= kLastScriptEnemyKind)
+            ++summary.enemiesOfKind[spawn.kind];
           int length = spawn.path >= 1 && spawn.path <= int(pathLengths.size()) ? pathLengths[spawn.path - 1] : 0;
           flights.push_back({gameStep, gameStep + length});
           int gone = (gameStep + length + kGameStepsPerScriptStep - 1) / kGameStepsPerScriptStep;
@@ -182,7 +188,7 @@ ScriptSummary SummariseScript(const DecodedScript& script, std::span<const int> 
           break;
         case SpawnKind::kCrystal:
           ++summary.crystals;
-          if (spawn.kind >= 1 && spawn.kind <= 6) ++summary.crystalsOfKind[spawn.kind];
+          if (spawn.kind >= 1 && spawn.kind <= kCrystalObjects) ++summary.crystalsOfKind[spawn.kind];
           break;
       }
     }
@@ -220,16 +226,9 @@ struct LevelTileTable {
       set(GroundVariantFrame(theme), LevelTile{true, false, theme, 0});
     }
     // The frames an animated tile runs through show the same fill as its first frame.
-    auto follow = [&](int first, int count) {
-      for (int i = 1; i < count; ++i) set(first + i, byByte[LevelByte(first)]);
-    };
     set(kLightsFrame, LevelTile{true, true, kCity, 0});
-    set(99, byByte[LevelByte(kLightsFrame)]);
-    set(100, byByte[LevelByte(kLightsFrame)]);
-    follow(kLavaFrame, 3);
-    follow(kWaterFrame, 2);
-    follow(kBlinkFrame, 2);
-    follow(kPulseFrame, 2);
+    for (const TileAnimationRun& run : kLevelTileAnimations)
+      for (int i = 1; i < run.count; ++i) set(run.frames[i], byByte[LevelByte(run.frames[0])]);
   }
 };
 
@@ -261,25 +260,24 @@ bool TilesJoin(LevelTile a, LevelTile b, bool across) {
 LevelTile DescribeLevelByte(uint8_t byte) { return LevelTiles().byByte[byte]; }
 
 Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain& terrain) {
-  using campaign::kMapWidth;
   Problems problems;
-  constexpr int kBytes = kMapWidth * campaign::kMapRows;
-  if (file.size() != size_t(kBytes)) {
-    problems.push_back(Format("%d bytes, not %d", int(file.size()), kBytes));
+  if (file.size() != size_t(kLevelGridBytes)) {
+    problems.push_back(Format("%d bytes, not %d", int(file.size()), kLevelGridBytes));
     return problems;
   }
-  auto at = [&](int row, int column) { return file[size_t(row * kMapWidth + column)]; };
+  auto at = [&](int row, int column) { return file[size_t(LevelByteIndex(row, column))]; };
   // At most a dozen problems of each sort, so that one fault does not hide another.
   constexpr int kMaxReported = 12;
   int reported = 0;
   auto report = [&](std::string text) {
     if (reported++ < kMaxReported) problems.push_back(std::move(text));
   };
-  for (int row = 0; row < campaign::kMapRows; ++row)
-    for (int column = 0; column < kMapWidth; ++column) {
+  for (int row = 0; row < kLevelRows; ++row)
+    for (int column = 0; column < kLevelColumns; ++column) {
       uint8_t byte = at(row, column);
-      if (byte < 20 || byte > 169) {
-        report(Format("byte %d at row %d, column %d is outside 20 to 169", byte, row, column));
+      constexpr int kLowest = TileByteOfFrame(1), kHighest = TileByteOfFrame(tileplan::kLevelFrames);
+      if (byte < kLowest || byte > kHighest) {
+        report(Format("byte %d at row %d, column %d is outside %d to %d", byte, row, column, kLowest, kHighest));
         continue;
       }
       LevelTile tile = DescribeLevelByte(byte);
@@ -293,22 +291,22 @@ Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain&
         report(Format("tile byte %d at row %d, column %d is not of this level's terrain", byte, row, column));
     }
   reported = 0;
-  for (int row = campaign::kLoopRows; row < campaign::kMapRows; ++row)
-    for (int column = 0; column < kMapWidth; ++column)
-      if (at(row, column) != at(row - campaign::kLoopRows, column))
-        report(Format("row %d, column %d differs from row %d: the loop back to row 255 shows a seam", row, column,
-                      row - campaign::kLoopRows));
+  for (int row = kLevelLoopRows; row < kLevelRows; ++row)
+    for (int column = 0; column < kLevelColumns; ++column)
+      if (at(row, column) != at(row - kLevelLoopRows, column))
+        report(Format("row %d, column %d differs from row %d: the loop back to row %d shows a seam", row, column,
+                      row - kLevelLoopRows, int(kLevelStartRow)));
   reported = 0;
-  for (int row = 0; row < campaign::kMapRows; ++row)
-    for (int column = 0; column < kMapWidth; ++column) {
+  for (int row = 0; row < kLevelRows; ++row)
+    for (int column = 0; column < kLevelColumns; ++column) {
       LevelTile here = DescribeLevelByte(at(row, column));
       if (!here.known) continue;
-      if (column + 1 < kMapWidth) {
+      if (column + 1 < kLevelColumns) {
         LevelTile right = DescribeLevelByte(at(row, column + 1));
         if (right.known && !TilesJoin(here, right, true))
           report(Format("row %d: columns %d and %d do not join", row, column, column + 1));
       }
-      if (row + 1 < campaign::kMapRows) {
+      if (row + 1 < kLevelRows) {
         LevelTile below = DescribeLevelByte(at(row + 1, column));
         if (below.known && !TilesJoin(here, below, false))
           report(Format("column %d: rows %d and %d do not join", column, row, row + 1));
@@ -321,10 +319,10 @@ Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain&
 
 Problems CheckStarMap(std::span<const uint8_t> file) {
   using namespace tileplan;
-  constexpr int kSize = campaign::kStarMapSize;
+  constexpr int kSize = kStarMapSize;
   Problems problems;
-  if (file.size() != size_t(kSize * kSize)) {
-    problems.push_back(Format("%d bytes, not %d", int(file.size()), kSize * kSize));
+  if (file.size() != size_t(kStarMapBytes)) {
+    problems.push_back(Format("%d bytes, not %d", int(file.size()), int(kStarMapBytes)));
     return problems;
   }
   constexpr int kMaxReported = 12;
@@ -332,17 +330,17 @@ Problems CheckStarMap(std::span<const uint8_t> file) {
   auto report = [&](std::string text) {
     if (reported++ < kMaxReported) problems.push_back(std::move(text));
   };
-  auto tileAt = [&](int x, int y) { return int(file[size_t(x + kSize * y)]) - 20; };
+  auto tileAt = [&](int x, int y) { return int(TileNumberOfByte(file[StarMapIndex(x, y)])); };
   const int lastPlanetTile = kPlanetFirst + campaign::kPlanetCount - 1;
   std::array<int, campaign::kPlanetCount> found{};
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      int byte = file[size_t(x + kSize * y)];
+      int byte = file[StarMapIndex(x, y)];
       if (byte < StarByte(0) || byte > StarByte(lastPlanetTile)) {
         report(Format("byte %d at (%d, %d) is outside %d to %d", byte, x, y, StarByte(0), StarByte(lastPlanetTile)));
         continue;
       }
-      int tile = byte - 20;
+      int tile = TileNumberOfByte(uint8_t(byte));
       if (tile >= kPlanetFirst) {
         int n = tile - kPlanetFirst;  // planet index
         ++found[size_t(n)];

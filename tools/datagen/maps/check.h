@@ -17,7 +17,6 @@ namespace mapcheck {
 using Problems = std::vector<std::string>;
 
 // ---- flight paths ----
-constexpr int kPathEndMarker = 0x1FFF;
 // How far outside the play field a path may wander, and how far it may move in one step.
 constexpr int kPathMinX = -160, kPathMaxX = 672;
 constexpr int kPathMinY = -160, kPathMaxY = 608;

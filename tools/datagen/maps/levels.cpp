@@ -28,8 +28,8 @@ namespace maplevels {
 namespace {
 
 using tileplan::Theme;
-constexpr int kRows = campaign::kLoopRows;  // flight rows of the loop
-constexpr int kCorners = campaign::kMapWidth + 1;
+constexpr int kRows = kLevelLoopRows;  // flight rows of the loop
+constexpr int kCorners = kLevelColumns + 1;
 constexpr double kPi = 3.14159265358979323846;
 
 // Value noise on a lattice of about cellX by cellF corners that repeats along the flight.
@@ -78,7 +78,7 @@ double Winding(double f, double middle, double amplitude, int turns, double phas
          0.35 * amplitude * std::sin(2 * kPi * (2 * turns + 1) * f / kRows + 2 * phase);
 }
 
-double EdgeDistance(double x) { return std::min(x, double(campaign::kMapWidth) - x); }
+double EdgeDistance(double x) { return std::min(x, double(kLevelColumns) - x); }
 
 // A field says for each corner how far into raised terrain it lies, in corners: above 0
 // is raised. Noise is scaled to change about as fast, so that stretches blend evenly.
@@ -225,8 +225,8 @@ Theme ThemeOfCell(const LevelDesign& design, int g) {
 std::vector<uint8_t> Compose(const LevelDesign& design, uint32_t seed) {
   using namespace tileplan;
   Corners corners = ComposeCorners(design);
-  std::vector<uint8_t> bytes(size_t(campaign::kMapWidth * campaign::kMapRows));
-  std::vector<std::array<bool, campaign::kMapWidth>> runway(kRows);
+  std::vector<uint8_t> bytes(static_cast<size_t>(kLevelGridBytes));
+  std::vector<std::array<bool, kLevelColumns>> runway(kRows);
   for (const Runway& r : design.runways)
     for (int g = r.from; g < r.from + r.length; ++g) runway[size_t(g % kRows)][size_t(r.column)] = true;
   for (int g = 0; g < kRows; ++g) {
@@ -234,19 +234,19 @@ std::vector<uint8_t> Compose(const LevelDesign& design, uint32_t seed) {
     const auto& bottom = corners[size_t(g)];
     const auto& top = corners[size_t((g + 1) % kRows)];
     int row = ((6 - g) % kRows + kRows) % kRows;
-    for (int c = 0; c < campaign::kMapWidth; ++c) {
+    for (int c = 0; c < kLevelColumns; ++c) {
       int mask = (top[size_t(c)] ? 1 : 0) | (top[size_t(c) + 1] ? 2 : 0) | (bottom[size_t(c)] ? 4 : 0) |
                  (bottom[size_t(c) + 1] ? 8 : 0);
       int frame = CornerFrame(theme, mask);
       if (mask == 0 && runway[size_t(g)][size_t(c)]) frame = kLightsFrame;
       else if (mask == 0 && theme != kOcean && (maprandom::Hash(c, g, seed) & 0xFFFF) / 65535.0 < design.detail)
         frame = GroundVariantFrame(theme);
-      bytes[size_t(row * campaign::kMapWidth + c)] = uint8_t(LevelByte(frame));
+      bytes[size_t(row * kLevelColumns + c)] = uint8_t(LevelByte(frame));
     }
   }
-  for (int row = kRows; row < campaign::kMapRows; ++row)
-    for (int c = 0; c < campaign::kMapWidth; ++c)
-      bytes[size_t(row * campaign::kMapWidth + c)] = bytes[size_t((row - kRows) * campaign::kMapWidth + c)];
+  for (int row = kRows; row < kLevelRows; ++row)
+    for (int c = 0; c < kLevelColumns; ++c)
+      bytes[size_t(row * kLevelColumns + c)] = bytes[size_t((row - kRows) * kLevelColumns + c)];
   return bytes;
 }
 
@@ -409,14 +409,14 @@ void DrawLevel(mappreview::Canvas& canvas, int left, const std::vector<uint8_t>&
       flat[size_t(t)][size_t(k)] =
           mappreview::NearestColour(kSchematic[t][k][0], kSchematic[t][k][1], kSchematic[t][k][2]);
   uint8_t lights = mappreview::NearestColour(255, 240, 80);
-  for (int row = 0; row < campaign::kMapRows; ++row)
-    for (int c = 0; c < campaign::kMapWidth; ++c) {
-      uint8_t byte = bytes[size_t(row * campaign::kMapWidth + c)];
+  for (int row = 0; row < kLevelRows; ++row)
+    for (int c = 0; c < kLevelColumns; ++c) {
+      uint8_t byte = bytes[size_t(row * kLevelColumns + c)];
       for (int y = 0; y < cell; ++y)
         for (int x = 0; x < cell; ++x) {
           uint8_t colour;
           if (tiles) {
-            colour = tiles->At(byte - 19, x * 64 / cell, y * 64 / cell);
+            colour = tiles->At(TileFrameOfByte(byte), x * 64 / cell, y * 64 / cell);
           } else {
             mapcheck::LevelTile tile = mapcheck::DescribeLevelByte(byte);
             double u = (x + 0.5) / cell, v = (y + 0.5) / cell;
@@ -438,23 +438,22 @@ void WriteLevelSheets(const DatagenContext& ctx, const std::vector<std::vector<u
   // where the map jumps back from row 0 to row 255 (above row 256, the first screen).
   constexpr int kCell = 16, kMargin = 20;
   for (size_t i = 0; i < levels.size(); ++i) {
-    mappreview::Canvas strip(kMargin + campaign::kMapWidth * kCell, campaign::kMapRows * kCell, background);
+    mappreview::Canvas strip(kMargin + kLevelColumns * kCell, kLevelRows * kCell, background);
     DrawLevel(strip, kMargin, levels[i], kCell, tiles);
-    for (int row = 0; row < campaign::kMapRows; row += 32) {
+    for (int row = 0; row < kLevelRows; row += 32) {
       strip.Line(0, row * kCell, kMargin - 2, row * kCell, mark);
       strip.Text(1, row * kCell + 2, std::to_string(row), mark);
     }
-    strip.Line(0, campaign::kLoopRows * kCell - 1, strip.width - 1, campaign::kLoopRows * kCell - 1, loop);
+    strip.Line(0, kLevelLoopRows * kCell - 1, strip.width - 1, kLevelLoopRows * kCell - 1, loop);
     char name[32];
     std::snprintf(name, sizeof name, "Level%02zu", i + 1);
     mappreview::WriteSheet(ctx, name, strip);
   }
   // All sixteen side by side at an eighth of the size.
   constexpr int kSmall = 8, kGap = 8;
-  mappreview::Canvas all(int(levels.size()) * (campaign::kMapWidth * kSmall + kGap), campaign::kMapRows * kSmall,
-                         background);
+  mappreview::Canvas all(int(levels.size()) * (kLevelColumns * kSmall + kGap), kLevelRows * kSmall, background);
   for (size_t i = 0; i < levels.size(); ++i)
-    DrawLevel(all, int(i) * (campaign::kMapWidth * kSmall + kGap), levels[i], kSmall, tiles);
+    DrawLevel(all, int(i) * (kLevelColumns * kSmall + kGap), levels[i], kSmall, tiles);
   mappreview::WriteSheet(ctx, "levels", all);
 }
 

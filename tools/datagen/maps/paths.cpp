@@ -234,8 +234,8 @@ void WritePathSheet(const DatagenContext& ctx, const std::vector<Path>& paths) {
 
 void WritePaths(const DatagenContext& ctx) {
   const auto& paths = FlightPaths();
-  if (paths.size() != size_t(campaign::kPathCount)) {
-    std::fprintf(stderr, "datagen: %zu flight paths, not %d\n", paths.size(), campaign::kPathCount);
+  if (paths.size() != size_t(kPathFileCount)) {
+    std::fprintf(stderr, "datagen: %zu flight paths, not %d\n", paths.size(), kPathFileCount);
     std::exit(1);
   }
   for (size_t i = 0; i < paths.size(); ++i) {
@@ -271,7 +271,7 @@ std::vector<uint8_t> EncodePath(const Path& path) {
     PutWord(bytes, p.x);
     PutWord(bytes, p.y);
   }
-  PutWord(bytes, mapcheck::kPathEndMarker);
+  PutWord(bytes, kPathEnd);
   PutWord(bytes, 0);
   return bytes;
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "formats/wave_script_format.h"
 #include "generator.h"
 #include "maps/campaign.h"
 #include "maps/check.h"
@@ -218,7 +219,7 @@ class Script {
   }
 
   std::vector<uint8_t> Encode(int mission) const {
-    std::vector<uint8_t> bytes = {'K', 'W', 1, uint8_t(mission)};
+    std::vector<uint8_t> bytes = {kWaveScriptTag0, kWaveScriptTag1, kWaveScriptVersion, uint8_t(mission)};
     auto word = [&](int v) {
       bytes.push_back(uint8_t((v >> 8) & 0xFF));
       bytes.push_back(uint8_t(v & 0xFF));
@@ -226,17 +227,18 @@ class Script {
     for (size_t s = 0; s < steps_.size(); ++s) {
       for (const Placed& p : steps_[s]) {
         if (p.what == mapcheck::SpawnKind::kEnemy) {
-          word(0x0002);
+          word(WaveInstruction(kOpControl, kSpawnEnemy));
           word(p.kind);
           word(p.path);
         } else {
-          word(0x0001);
-          word(p.what == mapcheck::SpawnKind::kBigEnemy ? 20 + p.kind : 79 + p.kind);
+          word(WaveInstruction(kOpControl, kPlaceObject));
+          word(p.what == mapcheck::SpawnKind::kBigEnemy ? BigEnemyObject(p.kind) : CrystalObject(p.kind));
           word(p.x);
           word(p.y);
         }
       }
-      word(s + 1 == steps_.size() ? 0x00FE : 0x00FF);  // end of the script, or of the step
+      // end of the script, or of the step
+      word(WaveInstruction(kOpControl, s + 1 == steps_.size() ? kEndScript : kEndStepToo));
     }
     return bytes;
   }

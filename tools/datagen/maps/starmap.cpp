@@ -16,7 +16,6 @@
 
 namespace {
 
-using campaign::kStarMapSize;
 constexpr int kSize = kStarMapSize;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -68,8 +67,8 @@ double Noise(double x, double y, double cell, uint32_t seed) { return maprandom:
 
 std::vector<uint8_t> BuildStarMap() {
   using namespace tileplan;
-  std::vector<int> tiles(size_t(kSize * kSize), 0);
-  auto tile = [&](int x, int y) -> int& { return tiles[size_t(x + kSize * y)]; };
+  std::vector<int> tiles(size_t(kStarMapBytes), 0);
+  auto tile = [&](int x, int y) -> int& { return tiles[size_t(StarMapIndex(x, y))]; };
 
   // Star fields: a bright band from the lower left to the upper right, patchy elsewhere.
   maprandom::Random random(2024);
@@ -165,7 +164,7 @@ void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& by
   mappreview::Canvas sheet(kSize * kCell, kSize * kCell, 0);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
-      sheet.FillRect(x * kCell, y * kCell, kCell, kCell, colour[size_t(bytes[size_t(x + kSize * y)] - 20)]);
+      sheet.FillRect(x * kCell, y * kCell, kCell, kCell, colour[TileNumberOfByte(bytes[StarMapIndex(x, y)])]);
   uint8_t route = NearestColour(255, 200, 0), ring = NearestColour(255, 255, 0), label = NearestColour(255, 255, 255),
           start = NearestColour(0, 255, 0);
   auto middle = [&](campaign::Cell c) { return std::pair{c.x * kCell + kCell / 2, c.y * kCell + kCell / 2}; };
