@@ -22,6 +22,24 @@ target_link_libraries(kestrel_core PUBLIC kestrel_base winmm gdi32 user32)
 
 add_executable(kestrel src/app/main.cpp)
 target_link_libraries(kestrel PRIVATE kestrel_core)
+# The program's icon, resource APPICON, made from the icon pictures of the Linux data generator.
+get_filename_component(KESTREL_HOST_ICONS ${KESTREL_HOST_DATA} DIRECTORY)
+set(KESTREL_HOST_ICONS ${KESTREL_HOST_ICONS}/icons)
+if(EXISTS ${KESTREL_HOST_ICONS}/256x256/apps/kestrel.png)
+  enable_language(RC)
+  set(icon_pictures)
+  foreach(size 16 32 48 256)
+    list(APPEND icon_pictures ${KESTREL_HOST_ICONS}/${size}x${size}/apps/kestrel.png)
+  endforeach()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kestrel.ico
+                     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/make_ico.py ${CMAKE_BINARY_DIR}/kestrel.ico
+                             ${icon_pictures}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/cmake/make_ico.py ${icon_pictures})
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kestrel.rc CONTENT "APPICON ICON \"${CMAKE_BINARY_DIR}/kestrel.ico\"\n")
+  set_source_files_properties(${CMAKE_BINARY_DIR}/kestrel.rc PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/kestrel.ico)
+  target_sources(kestrel PRIVATE ${CMAKE_BINARY_DIR}/kestrel.rc)
+endif()
 # A console program: the runner's messages go to the terminal; the game hides the console
 # window it may get when started from the desktop.
 set_target_properties(kestrel PROPERTIES OUTPUT_NAME kestrel SUFFIX .exe)

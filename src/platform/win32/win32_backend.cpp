@@ -224,7 +224,9 @@ bool Win32CreateWindow(const char* className, const char* title) {
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = state.instance;
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  // The program's own icon (resource APPICON), or the system's when it has none.
+  windowClass.hIcon = LoadIconA(state.instance, "APPICON");
+  if (!windowClass.hIcon) windowClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
   windowClass.lpszClassName = state.className.c_str();
   if (!RegisterClassExA(&windowClass)) {
     Log("cannot register the window class");
