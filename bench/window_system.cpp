@@ -64,14 +64,14 @@ Dialog* OpenSettingsLikeDialog() {
 
 void DrawDialogsBench(benchmark::State& state, uint8_t seeThrough) {
   StartDisplay();
-  transparentWindows = seeThrough;
+  windowSettings.transparentWindows = seeThrough;
   Dialog* d = OpenSettingsLikeDialog();
   for (auto _ : state) {
     DrawDialogs();
     benchmark::ClobberMemory();
   }
   CloseDialog(d);
-  transparentWindows = 0;
+  windowSettings.transparentWindows = 0;
 }
 
 void BM_DrawDialogsSettingsOpaque(benchmark::State& state) { DrawDialogsBench(state, 0); }

@@ -28,14 +28,17 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
-Settings Current() { return {soundEnabled, musicEnabled, pointerStyle, windowColour, transparentWindows}; }
+Settings Current() {
+  return {audioFlags.soundEnabled, audioFlags.musicEnabled, windowSettings.pointerStyle, windowSettings.windowColour,
+          windowSettings.transparentWindows};
+}
 
 void SetDefaults() {
-  soundEnabled = 1;
-  musicEnabled = 1;
-  pointerStyle = 0;
-  windowColour = 1;
-  transparentWindows = 0;
+  audioFlags.soundEnabled = 1;
+  audioFlags.musicEnabled = 1;
+  windowSettings.pointerStyle = 0;
+  windowSettings.windowColour = 1;
+  windowSettings.transparentWindows = 0;
 }
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -121,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   WriteConfig();
   SetDefaults();
-  soundEnabled = 0;  // nothing of these stays unless the file says so
-  pointerStyle = 9;
+  audioFlags.soundEnabled = 0;  // nothing of these stays unless the file says so
+  windowSettings.pointerStyle = 9;
   ReadConfig();
   if (!(Current() == read)) __builtin_trap();
   return 0;

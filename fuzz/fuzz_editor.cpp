@@ -55,22 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t kHeader = 33;
   const uint8_t* file = size > kHeader ? data + kHeader : data;
   const size_t fileSize = size > kHeader ? size - kHeader : 0;
-  editedLevel = At(data, size, 0) % 2 == 0 ? kEditStarMap : 3;
-  const char* name = EditorMapFile(editedLevel);
+  editor.editedLevel = At(data, size, 0) % 2 == 0 ? kEditStarMap : 3;
+  const char* name = EditorMapFile(editor.editedLevel);
   std::FILE* out = std::fopen(name, "wb");
   if (out == nullptr) return 0;
   if (fileSize > 0) std::fwrite(file, 1, fileSize, out);
   std::fclose(out);
 
-  scrollRow = Read16(data, size, 1);
-  scrollColumn = Read16(data, size, 3);
-  paletteTop = Read16(data, size, 5);
-  currentTile = Read16(data, size, 7);
-  if (!LoadEditorLevel(editedLevel)) std::abort();
-  if (paletteTop < 1 || paletteTop > paletteMax) std::abort();
+  editor.scrollRow = Read16(data, size, 1);
+  editor.scrollColumn = Read16(data, size, 3);
+  editor.paletteTop = Read16(data, size, 5);
+  editor.currentTile = Read16(data, size, 7);
+  if (!LoadEditorLevel(editor.editedLevel)) std::abort();
+  if (editor.paletteTop < 1 || editor.paletteTop > editor.paletteMax) std::abort();
 
-  screenState = kScreenEditor;
-  windowSystemActive = 0;
+  screen.screenState = kScreenEditor;
+  screen.windowSystemActive = 0;
   for (int frame = 0; frame < 8; ++frame) {
     const size_t at = 9 + 3 * static_cast<size_t>(frame);
     const uint16_t raw = Read16(data, size, at);
@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::headless::SetButton(platform::MouseButton::Left, false);
   LevelEditorFrame();
 
-  for (size_t i = 0; i < editorMapSize; ++i)
-    if (editorMap[i] != file[i] && editorMap[i] < kFirstTileByte) std::abort();
+  for (size_t i = 0; i < editor.editorMapSize; ++i)
+    if (editor.editorMap[i] != file[i] && editor.editorMap[i] < kFirstTileByte) std::abort();
   if (!SaveEditorLevel()) std::abort();
   if (std::filesystem::file_size(name) != fileSize) std::abort();
   CloseEditorLevel();

@@ -67,17 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < kCampaignPlanets; ++i) named = named || label == planetTable[static_cast<size_t>(i)].name;
   if (!named) std::abort();
 
-  windowSystemActive = 1;
+  screen.windowSystemActive = 1;
   ShowLoadDialog();
   DrawDialogs();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
 
   player.equipment[7] = 0xBEEF;
-  screenState = kScreenTitle;
+  screen.screenState = kScreenTitle;
   LoadGame(1);
   const bool loaded = !messageOpen;
   if (loaded) {
-    if (screenState != kScreenPlanet || currentPlanet >= kCampaignPlanets || missionIndex >= kCampaignPlanets)
+    if (screen.screenState != kScreenPlanet || currentPlanet >= kCampaignPlanets || missionIndex >= kCampaignPlanets)
       std::abort();
     SavedGameRecord expected{};
     std::memcpy(expected.data(), data, kSavedGameSize);
@@ -85,16 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected[kSaveEquipment + 14] = 0xEF;
     expected[kSaveEquipment + 15] = 0xBE;
     if (MakeSavedGameRecord() != expected) std::abort();
-  } else if (!CampaignFreshlyReset() || screenState != kScreenTitle) {
+  } else if (!CampaignFreshlyReset() || screen.screenState != kScreenTitle) {
     std::abort();
   }
 
   // Whatever was loaded is drawn: the planet screen with its texts, the shop with the
   // loaded stock and equipment, and the mission dialog.
-  screenState = kScreenPlanet;
+  screen.screenState = kScreenPlanet;
   PlanetScreenFrame();
-  screenState = kScreenShop;
-  shopPictureStale = 1;
+  screen.screenState = kScreenShop;
+  shop.shopPictureStale = 1;
   ShopFrame();
   ShopFrame();
   ShowMissionDialog();

@@ -100,21 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFile(scriptName, data + at, size - at);
 
   SeedGameRandom(1);
-  screenState = (flags & 1) ? kScreenStarFlight : kScreenMission;
+  screen.screenState = (flags & 1) ? kScreenStarFlight : kScreenMission;
   player.playerX = 224;
   player.playerY = 384;
-  mapScrolling = 1;
+  flight.mapScrolling = 1;
   LoadPaths();
   LoadWaveScript(level);
 
   for (int step = 0; step < kGameSteps; ++step) {
     if (step % kStepsPerScriptStep == 0) RunWaveScript();
-    if (screenState == kScreenStarFlight) StarFlightEncounter();
+    if (screen.screenState == kScreenStarFlight) StarFlightEncounter();
     // The ship wanders so that aimed shots head every way.
     player.playerX = static_cast<int16_t>((step * 7) % 449);
     player.playerY = static_cast<int16_t>((step * 13) % 385);
     UpdateObjects(fuzzGroup);
-    if (waveScriptDone && enemyList->first == nullptr) break;
+    if (waves.waveScriptDone && enemyList->first == nullptr) break;
   }
 
   ClearObjectList(enemyList);

@@ -76,7 +76,8 @@ std::string Pointer() {
 
 // ---- the game core: the player's state, the ship, the maps and the object lists --------
 
-// A whole-number field of one of the game's records (the player's state, the maps).
+// A whole-number field of one of the game's state records (the screen flags, the player's
+// state, the maps, the shop, the editor...).
 template <auto* record, auto field>
 std::string FieldNumber() {
   return std::to_string(+(record->*field));
@@ -244,8 +245,8 @@ bool ParseItemRow(const std::string& text, std::array<uint16_t, kShopSlots>& row
   return true;
 }
 
-std::string ShopOffer() { return ItemRow(shopOffer); }
-bool SetShopOffer(const std::string& text) { return ParseItemRow(text, shopOffer); }
+std::string ShopOffer() { return ItemRow(shop.shopOffer); }
+bool SetShopOffer(const std::string& text) { return ParseItemRow(text, shop.shopOffer); }
 
 // The stock of the planet the ship is on.
 std::string StockHere() {
@@ -258,14 +259,20 @@ bool SetStockHere(const std::string& text) {
 
 const RunnerStateName runnerStateNames[] = {
     {"clock", Clock, nullptr},
-    {"screenState", Number<&screenState>, SetNumber<&screenState>},
-    {"windowSystemActive", Number<&windowSystemActive>, SetNumber<&windowSystemActive>},
-    {"quitRequested", Number<&quitRequested>, SetNumber<&quitRequested>},
-    {"gameInProgress", Number<&gameInProgress>, SetNumber<&gameInProgress>},
-    {"gameMode", Number<&gameMode>, SetNumber<&gameMode>},
+    {"screenState", FieldNumber<&screen, &ScreenFlags::screenState>,
+     SetFieldNumber<&screen, &ScreenFlags::screenState>},
+    {"windowSystemActive", FieldNumber<&screen, &ScreenFlags::windowSystemActive>,
+     SetFieldNumber<&screen, &ScreenFlags::windowSystemActive>},
+    {"quitRequested", FieldNumber<&screen, &ScreenFlags::quitRequested>,
+     SetFieldNumber<&screen, &ScreenFlags::quitRequested>},
+    {"gameInProgress", FieldNumber<&screen, &ScreenFlags::gameInProgress>,
+     SetFieldNumber<&screen, &ScreenFlags::gameInProgress>},
+    {"gameMode", FieldNumber<&screen, &ScreenFlags::gameMode>, SetFieldNumber<&screen, &ScreenFlags::gameMode>},
     {"difficulty", Number<&difficulty>, SetNumber<&difficulty>},
-    {"resumeState", Number<&resumeState>, SetNumber<&resumeState>},
-    {"continueState", Number<&continueState>, SetNumber<&continueState>},
+    {"resumeState", FieldNumber<&screen, &ScreenFlags::resumeState>,
+     SetFieldNumber<&screen, &ScreenFlags::resumeState>},
+    {"continueState", FieldNumber<&screen, &ScreenFlags::continueState>,
+     SetFieldNumber<&screen, &ScreenFlags::continueState>},
     {"keysDown", KeysDown, nullptr},
     {"pointer", Pointer, nullptr},
     {"framesShown", FramesShown, nullptr},
@@ -288,8 +295,10 @@ const RunnerStateName runnerStateNames[] = {
     {"viewX", FieldNumber<&starMap, &StarMap::viewX>, SetFieldNumber<&starMap, &StarMap::viewX>},
     {"viewY", FieldNumber<&starMap, &StarMap::viewY>, SetFieldNumber<&starMap, &StarMap::viewY>},
     {"levelRow", FieldNumber<&levelMap, &LevelMap::row>, SetFieldNumber<&levelMap, &LevelMap::row>},
-    {"mapScrolling", Number<&mapScrolling>, SetNumber<&mapScrolling>},
-    {"waveScriptDone", Number<&waveScriptDone>, SetNumber<&waveScriptDone>},
+    {"mapScrolling", FieldNumber<&flight, &FlightState::mapScrolling>,
+     SetFieldNumber<&flight, &FlightState::mapScrolling>},
+    {"waveScriptDone", FieldNumber<&waves, &WaveState::waveScriptDone>,
+     SetFieldNumber<&waves, &WaveState::waveScriptDone>},
     {"enemies", EnemyCount, nullptr},
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},
@@ -301,35 +310,44 @@ const RunnerStateName runnerStateNames[] = {
     {"planetsDone", PlanetsDone, SetPlanetsDone},
     {"selectedMission", Number<&selectedMission>, SetNumber<&selectedMission>},
     {"planetStock", PlanetStockNumbers, SetPlanetStockNumbers},
-    {"flightHintShown", Number<&flightHintShown>, SetNumber<&flightHintShown>},
-    {"flightStarted", Number<&flightStarted>, SetNumber<&flightStarted>},
-    {"missionLevel", Number<&missionLevel>, nullptr},
-    {"endCountdown", Number<&endCountdown>, nullptr},
+    {"flightHintShown", FieldNumber<&flight, &FlightState::flightHintShown>,
+     SetFieldNumber<&flight, &FlightState::flightHintShown>},
+    {"flightStarted", FieldNumber<&flight, &FlightState::flightStarted>,
+     SetFieldNumber<&flight, &FlightState::flightStarted>},
+    {"missionLevel", FieldNumber<&flight, &FlightState::missionLevel>, nullptr},
+    {"endCountdown", FieldNumber<&flight, &FlightState::endCountdown>, nullptr},
     {"invulnerable", FieldNumber<&player, &PlayerState::invulnerable>,
      SetFieldNumber<&player, &PlayerState::invulnerable>},
     {"endlessShield", Number<&endlessShield>, SetEndlessShield},
     {"enemiesBrought", FieldNumber<&spawnTally, &SpawnTally::enemies>, nullptr},
     {"bigEnemiesBrought", FieldNumber<&spawnTally, &SpawnTally::bigEnemies>, nullptr},
     {"crystalsBrought", FieldNumber<&spawnTally, &SpawnTally::crystals>, nullptr},
-    {"pointerStyle", Number<&pointerStyle>, SetNumber<&pointerStyle>},
-    {"windowColour", Number<&windowColour>, SetNumber<&windowColour>},
-    {"transparentWindows", Number<&transparentWindows>, SetNumber<&transparentWindows>},
-    {"soundEnabled", Number<&soundEnabled>, SetNumber<&soundEnabled>},
-    {"musicEnabled", Number<&musicEnabled>, SetNumber<&musicEnabled>},
-    {"musicPlaying", Number<&musicPlaying>, SetNumber<&musicPlaying>},
+    {"pointerStyle", FieldNumber<&windowSettings, &WindowSettings::pointerStyle>,
+     SetFieldNumber<&windowSettings, &WindowSettings::pointerStyle>},
+    {"windowColour", FieldNumber<&windowSettings, &WindowSettings::windowColour>,
+     SetFieldNumber<&windowSettings, &WindowSettings::windowColour>},
+    {"transparentWindows", FieldNumber<&windowSettings, &WindowSettings::transparentWindows>,
+     SetFieldNumber<&windowSettings, &WindowSettings::transparentWindows>},
+    {"soundEnabled", FieldNumber<&audioFlags, &AudioFlags::soundEnabled>,
+     SetFieldNumber<&audioFlags, &AudioFlags::soundEnabled>},
+    {"musicEnabled", FieldNumber<&audioFlags, &AudioFlags::musicEnabled>,
+     SetFieldNumber<&audioFlags, &AudioFlags::musicEnabled>},
+    {"musicPlaying", FieldNumber<&audioFlags, &AudioFlags::musicPlaying>,
+     SetFieldNumber<&audioFlags, &AudioFlags::musicPlaying>},
     {"shopOffer", ShopOffer, SetShopOffer},
     {"stockHere", StockHere, SetStockHere},
-    {"selectedItem", Number<&selectedItem>, SetNumber<&selectedItem>},
-    {"draggedItem", Number<&draggedItem>, nullptr},
-    {"dropTargetSlot", Number<&dropTargetSlot>, nullptr},
-    {"editedLevel", Number<&editedLevel>, SetNumber<&editedLevel>},
-    {"editorActive", Number<&editorActive>, nullptr},
-    {"scrollRow", Number<&scrollRow>, nullptr},
-    {"scrollColumn", Number<&scrollColumn>, nullptr},
-    {"paletteTop", Number<&paletteTop>, nullptr},
-    {"currentTile", Number<&currentTile>, nullptr},
-    {"carryingTile", Number<&carryingTile>, nullptr},
-    {"editorCellsWritten", Number<&editorCellsWritten>, nullptr},
+    {"selectedItem", FieldNumber<&shop, &ShopState::selectedItem>, SetFieldNumber<&shop, &ShopState::selectedItem>},
+    {"draggedItem", FieldNumber<&shop, &ShopState::draggedItem>, nullptr},
+    {"dropTargetSlot", FieldNumber<&shop, &ShopState::dropTargetSlot>, nullptr},
+    {"editedLevel", FieldNumber<&editor, &EditorState::editedLevel>,
+     SetFieldNumber<&editor, &EditorState::editedLevel>},
+    {"editorActive", FieldNumber<&editor, &EditorState::editorActive>, nullptr},
+    {"scrollRow", FieldNumber<&editor, &EditorState::scrollRow>, nullptr},
+    {"scrollColumn", FieldNumber<&editor, &EditorState::scrollColumn>, nullptr},
+    {"paletteTop", FieldNumber<&editor, &EditorState::paletteTop>, nullptr},
+    {"currentTile", FieldNumber<&editor, &EditorState::currentTile>, nullptr},
+    {"carryingTile", FieldNumber<&editor, &EditorState::carryingTile>, nullptr},
+    {"editorCellsWritten", FieldNumber<&editor, &EditorState::editorCellsWritten>, nullptr},
 };
 
 }  // namespace

@@ -11,41 +11,41 @@
 #include "ui/window_system.h"
 
 void DispatchScreenFrame() {
-  switch (screenState) {
+  switch (screen.screenState) {
     case kScreenMission:
-      windowSystemActive = 0;
+      screen.windowSystemActive = 0;
       MissionFrame();
       break;
     case kScreenTitle:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       TitleScreenFrame();
       break;
     case kScreenStarFlight:
-      if (gameMode == 0) {
+      if (screen.gameMode == 0) {
         // Arcade mode has no star-map flight: straight on to the planet screen, nothing drawn.
-        screenState = kScreenPlanet;
+        screen.screenState = kScreenPlanet;
         break;
       }
-      windowSystemActive = 0;
+      screen.windowSystemActive = 0;
       StarFlightFrame();
       break;
     case kScreenQuit:
-      quitRequested = 1;  // the next tick closes the window
+      screen.quitRequested = 1;  // the next tick closes the window
       break;
     case kScreenEditor:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       LevelEditorFrame();
       break;
     case kScreenPlanet:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       PlanetScreenFrame();
       break;
     case kScreenShop:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       ShopFrame();
       break;
     case kScreenWaitRelease:
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       WaitForButtonRelease();
       break;
     default: break;  // no screen: the tick passes without drawing

@@ -121,7 +121,7 @@ int WinMain() {
   LoadAllAssets();
   uint32_t pitch = 0;
   if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
-  screenState = kScreenTitle;
+  screen.screenState = kScreenTitle;
   TraceScreenChange();
   platform::StartTimer(1);
   platform::Message message;

@@ -10,7 +10,7 @@ void WindowProc(const platform::Message& message) {
   using platform::MessageType;
   switch (message.type) {
     case MessageType::Timer:
-      if (quitRequested) {
+      if (screen.quitRequested) {
         platform::PostMessage(platform::Message{MessageType::Close, 0});
       } else {
         DispatchScreenFrame();

@@ -5,9 +5,6 @@
 
 #include "platform/audio.h"
 
-uint8_t musicEnabled = 1;
-uint8_t musicPlaying = 0;
-
 namespace {
 
 constexpr std::array<const char*, 16> kLevelMusic = {
@@ -22,8 +19,8 @@ constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
 }  // namespace
 
 void PlayMusic(const char* fileName) {
-  if (!musicEnabled) return;
-  if (musicPlaying) platform::SendMusicCommand("close all");
+  if (!audioFlags.musicEnabled) return;
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
   char open[256];
   const int length = std::snprintf(open, sizeof open, "open %s type sequencer alias MUSIC", fileName);
   // A name too long for the command is not cut short into the name of another file.
@@ -31,12 +28,12 @@ void PlayMusic(const char* fileName) {
   if (platform::SendMusicCommand("close all") != platform::kMusicOk) return;
   if (platform::SendMusicCommand(open) != platform::kMusicOk) return;
   if (platform::SendMusicCommand(kPlayCommand) != platform::kMusicOk) return;
-  musicPlaying = 1;
+  audioFlags.musicPlaying = 1;
 }
 
 void StopMusic() {
-  if (musicPlaying) platform::SendMusicCommand("close all");
-  musicPlaying = 0;
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
+  audioFlags.musicPlaying = 0;
 }
 
 void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }

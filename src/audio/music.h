@@ -4,10 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// 1 when music is on ("Music" in the configuration file).
-extern uint8_t musicEnabled;
-// 1 after a piece has been started, 0 after StopMusic.
-extern uint8_t musicPlaying;
+#include "audio/audio_flags.h"
 
 constexpr const char* kTitleMusic = "Data/Music/EnchGard.mid";
 

@@ -1,6 +1,6 @@
 #include "audio/sound.h"
 
-uint8_t soundEnabled = 1;
+AudioFlags audioFlags;
 
 const std::array<const char*, kSoundCount> soundFiles = {
     "Data/Sound/Bing.WAV",     "Data/Sound/Bonus.WAV",    "Data/Sound/Enemykil.WAV", "Data/Sound/Explosio.WAV",
@@ -26,6 +26,6 @@ void LoadSounds() {
 }
 
 void PlaySound(int index) {
-  if (!soundEnabled || !soundPlayer) return;
+  if (!audioFlags.soundEnabled || !soundPlayer) return;
   soundPlayer->PlaySlot(index + 1);
 }

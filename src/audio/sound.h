@@ -6,11 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "audio/audio_flags.h"
 #include "audio/sound_player.h"
 #include "audio/wave_file.h"
-
-// 1 when sound effects are on ("Sound" in the configuration file).
-extern uint8_t soundEnabled;
 
 // The effects, in the order they are loaded; effect i sits in slot i + 1.
 enum : int {

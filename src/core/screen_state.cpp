@@ -4,20 +4,14 @@
 
 #include "platform/platform.h"
 
-ScreenState screenState = 0;
-uint8_t windowSystemActive = 0;
-uint8_t quitRequested = 0;
-int16_t resumeState = 0;
-int16_t continueState = 0;
-uint8_t gameInProgress = 0;
-uint16_t gameMode = 0;
+ScreenFlags screen;
 
 namespace {
 ScreenState tracedScreenState = 0;
 }
 
 void TraceScreenChange() {
-  if (screenState == tracedScreenState) return;
-  platform::Trace("screen " + std::to_string(tracedScreenState) + " " + std::to_string(screenState));
-  tracedScreenState = screenState;
+  if (screen.screenState == tracedScreenState) return;
+  platform::Trace("screen " + std::to_string(tracedScreenState) + " " + std::to_string(screen.screenState));
+  tracedScreenState = screen.screenState;
 }

@@ -16,13 +16,17 @@ enum : ScreenState {
   kScreenWaitRelease = 12,
 };
 
-extern ScreenState screenState;
-extern uint8_t windowSystemActive;
-extern uint8_t quitRequested;
-extern int16_t resumeState;
-extern int16_t continueState;
-extern uint8_t gameInProgress;
-extern uint16_t gameMode;  // 0 arcade mode, 1 space flight mode
+// The screen shown and the flags that go with it; ScreenFlags{} is the state at start-up.
+struct ScreenFlags {
+  ScreenState screenState = 0;
+  uint8_t windowSystemActive = 0;
+  uint8_t quitRequested = 0;
+  int16_t resumeState = 0;
+  int16_t continueState = 0;
+  uint8_t gameInProgress = 0;
+  uint16_t gameMode = 0;  // 0 arcade mode, 1 space flight mode
+};
+extern ScreenFlags screen;
 
 // Writes "screen <old> <new>" to the trace when screenState differs from the last value traced.
 void TraceScreenChange();

@@ -12,31 +12,31 @@ int EditorButtonAt(int x, int y) {
 
 void EditorControls(int16_t x, int16_t y) {
   if (!ScreenClicked()) {
-    controlLatched = 0;
+    editor.controlLatched = 0;
     return;
   }
-  if (controlLatched) return;
+  if (editor.controlLatched) return;
   switch (EditorButtonAt(x, y)) {
     case kButtonPaletteUp:
-      controlLatched = 1;
-      if (paletteTop > 1) --paletteTop;
+      editor.controlLatched = 1;
+      if (editor.paletteTop > 1) --editor.paletteTop;
       break;
     case kButtonPaletteDown:
-      controlLatched = 1;
-      if (paletteTop < paletteMax) ++paletteTop;
+      editor.controlLatched = 1;
+      if (editor.paletteTop < editor.paletteMax) ++editor.paletteTop;
       break;
     case kButtonRowUp:
-      if (scrollRow > 0) --scrollRow;
+      if (editor.scrollRow > 0) --editor.scrollRow;
       break;
     case kButtonRowDown:
-      if (scrollRow < mapHeight - 9) ++scrollRow;
+      if (editor.scrollRow < editor.mapHeight - 9) ++editor.scrollRow;
       break;
     case kButtonColumnLeft:
-      if (scrollColumn > 0) --scrollColumn;
+      if (editor.scrollColumn > 0) --editor.scrollColumn;
       break;
     case kButtonColumnRight:
       // Signed: a level, 8 wide, never scrolls sideways.
-      if (static_cast<int>(scrollColumn) < static_cast<int>(mapWidth) - 10) ++scrollColumn;
+      if (static_cast<int>(editor.scrollColumn) < static_cast<int>(editor.mapWidth) - 10) ++editor.scrollColumn;
       break;
     default: break;
   }

@@ -54,49 +54,49 @@ bool LoadEditorLevel(uint16_t level) {
   uint32_t size = ReadWholeFile(&buffer, name, true);
   if (buffer == nullptr) return false;
 
-  FreeWholeFile(editorMap);
-  editorMap = buffer;
-  editorMapSize = size;
-  editorCellsWritten = 0;
+  FreeWholeFile(editor.editorMap);
+  editor.editorMap = buffer;
+  editor.editorMapSize = size;
+  editor.editorCellsWritten = 0;
   if (level == kEditStarMap) {
-    editorTiles = starTiles;
-    mapWidth = kStarMapSize;
-    mapHeight = kStarMapSize;
-    columnBase = 0;
+    editor.editorTiles = starTiles;
+    editor.mapWidth = kStarMapSize;
+    editor.mapHeight = kStarMapSize;
+    editor.columnBase = 0;
   } else {
-    editorTiles = tileImages;
-    mapWidth = kLevelColumns;
-    mapHeight = kLevelRows;
-    columnBase = 1;
+    editor.editorTiles = tileImages;
+    editor.mapWidth = kLevelColumns;
+    editor.mapHeight = kLevelRows;
+    editor.columnBase = 1;
   }
-  editorTiles.frame = 1;
-  editorTiles.drawMode = 0;
+  editor.editorTiles.frame = 1;
+  editor.editorTiles.drawMode = 0;
 
   // What the last map left behind stays, as far as this map has room for it: a level is
   // shorter and narrower than the star map and has more tiles.
-  paletteMax = editorTiles.frameCount > 6 ? static_cast<uint16_t>(editorTiles.frameCount - 5) : 1;
-  if (paletteTop < 1) paletteTop = 1;
-  if (paletteTop > paletteMax) paletteTop = paletteMax;
-  const uint16_t lastRow = static_cast<uint16_t>(mapHeight - 9);
-  if (scrollRow > lastRow) scrollRow = lastRow;
-  const uint16_t lastColumn = mapWidth > 10 ? static_cast<uint16_t>(mapWidth - 10) : 0;
-  if (scrollColumn > lastColumn) scrollColumn = lastColumn;
-  if (currentTile > editorTiles.frameCount) currentTile = 0;
+  editor.paletteMax = editor.editorTiles.frameCount > 6 ? static_cast<uint16_t>(editor.editorTiles.frameCount - 5) : 1;
+  if (editor.paletteTop < 1) editor.paletteTop = 1;
+  if (editor.paletteTop > editor.paletteMax) editor.paletteTop = editor.paletteMax;
+  const uint16_t lastRow = static_cast<uint16_t>(editor.mapHeight - 9);
+  if (editor.scrollRow > lastRow) editor.scrollRow = lastRow;
+  const uint16_t lastColumn = editor.mapWidth > 10 ? static_cast<uint16_t>(editor.mapWidth - 10) : 0;
+  if (editor.scrollColumn > lastColumn) editor.scrollColumn = lastColumn;
+  if (editor.currentTile > editor.editorTiles.frameCount) editor.currentTile = 0;
   // A tile still carried when the last map was left must not fall onto this one.
-  carryingTile = 0;
-  controlLatched = 0;
+  editor.carryingTile = 0;
+  editor.controlLatched = 0;
   return true;
 }
 
 bool SaveEditorLevel() {
-  const char* name = EditorMapFile(editedLevel);
-  if (name == nullptr || editorMap == nullptr) return false;
+  const char* name = EditorMapFile(editor.editedLevel);
+  if (name == nullptr || editor.editorMap == nullptr) return false;
   // The file keeps its length: a missing file, or one longer than the map in memory, is
   // left alone. An installed game's first save copies the map into the player's folder.
   long length = FileLength(platform::ReadablePath(name).c_str());
-  if (length < 0 || static_cast<unsigned long>(length) > editorMapSize) return false;
+  if (length < 0 || static_cast<unsigned long>(length) > editor.editorMapSize) return false;
   const std::string temporary = std::string(name) + ".tmp";
-  if (!WriteNewFile(temporary, editorMap, static_cast<size_t>(length))) return false;
+  if (!WriteNewFile(temporary, editor.editorMap, static_cast<size_t>(length))) return false;
   if (!platform::RenameReplacing(temporary.c_str(), name)) {
     std::remove(temporary.c_str());
     return false;
@@ -106,8 +106,8 @@ bool SaveEditorLevel() {
 }
 
 void CloseEditorLevel() {
-  FreeWholeFile(editorMap);
-  editorMap = nullptr;
-  editorMapSize = 0;
+  FreeWholeFile(editor.editorMap);
+  editor.editorMap = nullptr;
+  editor.editorMapSize = 0;
   FreeImageAsset(editorPicture);
 }

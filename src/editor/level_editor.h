@@ -17,23 +17,28 @@ struct Dialog;
 inline constexpr uint16_t kEditStarMap = 0;
 inline constexpr uint16_t kEditLastLevel = 16;
 
-extern uint16_t editedLevel;    // radio variable of the level-select dialog; 1 at start
-extern uint8_t editorActive;    // 1 while a map is loaded for editing
-extern uint8_t* editorMap;      // the whole map file; null while not editing
-extern uint32_t editorMapSize;  // bytes of the file read into editorMap
-extern ImageAsset editorTiles;  // the map's tile strip: the level tiles or the star tiles
-extern uint16_t mapWidth;       // 8 x 263 for a level, 400 x 400 for the star map
-extern uint16_t mapHeight;
-extern uint16_t columnBase;  // 1 for a level, 0 for the star map
-extern uint16_t scrollRow;   // first map row and column of the view, minus one
-extern uint16_t scrollColumn;
-extern uint16_t paletteTop;          // frame of the first palette tile, 1 to paletteMax
-extern uint16_t paletteMax;          // frames of the tile strip - 5
-extern uint16_t currentTile;         // frame that is placed; 0 until a tile is picked
-extern uint8_t carryingTile;         // 1 while a tile picked from the palette is dragged
-extern uint8_t controlLatched;       // 1 after a palette button acted, until the buttons are up
-extern uint8_t levelSelectOpen;      // open flag of the level-select dialog
-extern uint32_t editorCellsWritten;  // cells stored into since the map was loaded
+// Everything the editor keeps between frames; EditorState{} is the state at start-up.
+struct EditorState {
+  uint16_t editedLevel = 1;      // radio variable of the level-select dialog
+  uint8_t editorActive = 0;      // 1 while a map is loaded for editing
+  uint8_t* editorMap = nullptr;  // the whole map file; null while not editing
+  uint32_t editorMapSize = 0;    // bytes of the file read into editorMap
+  ImageAsset editorTiles{};      // the map's tile strip: the level tiles or the star tiles
+  uint16_t mapWidth = 0;         // 8 x 263 for a level, 400 x 400 for the star map
+  uint16_t mapHeight = 0;
+  uint16_t columnBase = 0;  // 1 for a level, 0 for the star map
+  uint16_t scrollRow = 0;   // first map row and column of the view, minus one
+  uint16_t scrollColumn = 0;
+  uint16_t paletteTop = 1;          // frame of the first palette tile, 1 to paletteMax
+  uint16_t paletteMax = 1;          // frames of the tile strip - 5
+  uint16_t currentTile = 0;         // frame that is placed; 0 until a tile is picked
+  uint8_t carryingTile = 0;         // 1 while a tile picked from the palette is dragged
+  uint8_t controlLatched = 0;       // 1 after a palette button acted, until the buttons are up
+  uint8_t levelSelectOpen = 0;      // open flag of the level-select dialog
+  uint32_t editorCellsWritten = 0;  // cells stored into since the map was loaded
+  uint8_t editorKeyWasDown = 0;     // the E key as the last title frame saw it: one press opens the dialog once
+};
+extern EditorState editor;
 
 // "Data/Other/StarMap.dat" for 0, "Data/Levels/Level01.dat" to "Level16.dat" for 1 to 16,
 // null for anything else.

@@ -23,16 +23,16 @@ bool InMapArea(int16_t x, int16_t y) { return kEditorMapArea.Contains(x, y); }
 int32_t CellUnderPointer(int16_t x, int16_t y) { return EditorCellIndex(x / kEditorTileSize, y / kEditorTileSize); }
 
 void DrawTileFrame(uint16_t frame, int16_t x, int16_t y) {
-  if (frame < 1 || frame > editorTiles.frameCount) return;  // no tile of this strip: nothing drawn
-  editorTiles.frame = frame;
-  DrawImage(&editorTiles, &screenTarget, x, y);
+  if (frame < 1 || frame > editor.editorTiles.frameCount) return;  // no tile of this strip: nothing drawn
+  editor.editorTiles.frame = frame;
+  DrawImage(&editor.editorTiles, &screenTarget, x, y);
 }
 
 // Stores the current tile into a cell; before the first pick there is nothing to store.
 void PlaceCurrentTile(int32_t index) {
-  if (index < 0 || currentTile < 1 || currentTile > kLastPlaceableFrame) return;
-  editorMap[index] = static_cast<uint8_t>(TileByteOfFrame(currentTile));
-  ++editorCellsWritten;
+  if (index < 0 || editor.currentTile < 1 || editor.currentTile > kLastPlaceableFrame) return;
+  editor.editorMap[index] = static_cast<uint8_t>(TileByteOfFrame(editor.currentTile));
+  ++editor.editorCellsWritten;
 }
 
 void DrawView() {
@@ -42,7 +42,7 @@ void DrawView() {
     for (int k = 0; k < kEditorViewColumns; ++k) {
       int32_t index = EditorCellIndex(k, j);
       if (index < 0) continue;
-      DrawTileFrame(TileFrameOfByte(editorMap[index]), static_cast<int16_t>(k * kEditorTileSize),
+      DrawTileFrame(TileFrameOfByte(editor.editorMap[index]), static_cast<int16_t>(k * kEditorTileSize),
                     static_cast<int16_t>(j * kEditorTileSize));
     }
   }
@@ -58,10 +58,10 @@ int PaletteSlotAt(int16_t y) {
 }
 
 void LeaveEditor() {
-  editorActive = 0;
-  screenState = kScreenTitle;
-  if (editorMap != nullptr && !SaveEditorLevel()) {
-    const char* name = EditorMapFile(editedLevel);
+  editor.editorActive = 0;
+  screen.screenState = kScreenTitle;
+  if (editor.editorMap != nullptr && !SaveEditorLevel()) {
+    const char* name = EditorMapFile(editor.editedLevel);
     std::string text = std::string("The map could not be saved into ") + (name != nullptr ? name : "?") +
                        ". The file keeps what it held before.";
     ShowEditorNotice(text.c_str());
@@ -72,12 +72,12 @@ void LeaveEditor() {
 }  // namespace
 
 int32_t EditorCellIndex(int k, int j) {
-  if (editorMap == nullptr || k < 0 || k >= kEditorViewColumns || j < 0 || j >= kEditorViewRows) return -1;
-  int32_t row = scrollRow + j + 1;
-  int32_t column = scrollColumn + k + 1 - columnBase;
-  if (column >= mapWidth || row >= mapHeight) return -1;
-  int32_t index = row * mapWidth + column;
-  return static_cast<uint32_t>(index) < editorMapSize ? index : -1;
+  if (editor.editorMap == nullptr || k < 0 || k >= kEditorViewColumns || j < 0 || j >= kEditorViewRows) return -1;
+  int32_t row = editor.scrollRow + j + 1;
+  int32_t column = editor.scrollColumn + k + 1 - editor.columnBase;
+  if (column >= editor.mapWidth || row >= editor.mapHeight) return -1;
+  int32_t index = row * editor.mapWidth + column;
+  return static_cast<uint32_t>(index) < editor.editorMapSize ? index : -1;
 }
 
 void LevelEditorFrame() {
@@ -92,37 +92,38 @@ void LevelEditorFrame() {
   EditorControls(x, y);
 
   for (int i = 0; i < kPaletteSlots; ++i)
-    DrawTileFrame(static_cast<uint16_t>(paletteTop + i), kPaletteX, static_cast<int16_t>(kPaletteY + kPaletteStep * i));
+    DrawTileFrame(static_cast<uint16_t>(editor.paletteTop + i), kPaletteX,
+                  static_cast<int16_t>(kPaletteY + kPaletteStep * i));
   DrawView();
-  DrawTileFrame(currentTile, kCurrentTileX, kCurrentTileY);  // before the first pick: nothing
+  DrawTileFrame(editor.currentTile, kCurrentTileX, kCurrentTileY);  // before the first pick: nothing
 
   // Picking from the palette.
   const bool clicked = ScreenClicked();
-  if (!carryingTile && clicked && x >= kPalettePickLeft && x <= kPalettePickRight) {
+  if (!editor.carryingTile && clicked && x >= kPalettePickLeft && x <= kPalettePickRight) {
     int slot = PaletteSlotAt(y);
-    if (slot >= 0 && paletteTop + slot <= editorTiles.frameCount) {
-      currentTile = static_cast<uint16_t>(paletteTop + slot);
-      carryingTile = 1;
+    if (slot >= 0 && editor.paletteTop + slot <= editor.editorTiles.frameCount) {
+      editor.currentTile = static_cast<uint16_t>(editor.paletteTop + slot);
+      editor.carryingTile = 1;
     }
   }
 
   // A carried tile follows the pointer while any button is held, also over a dialog, and
   // falls where the button is let go; over a dialog it falls nowhere.
   const bool inMap = InMapArea(x, y);
-  if (carryingTile && AnyMouseButtonDown()) {
+  if (editor.carryingTile && AnyMouseButtonDown()) {
     if (inMap)
-      DrawTileFrame(currentTile, static_cast<int16_t>(x / kEditorTileSize * kEditorTileSize),
+      DrawTileFrame(editor.currentTile, static_cast<int16_t>(x / kEditorTileSize * kEditorTileSize),
                     static_cast<int16_t>(y / kEditorTileSize * kEditorTileSize));
-    else DrawTileFrame(currentTile, x, y);
-  } else if (carryingTile) {
-    carryingTile = 0;
+    else DrawTileFrame(editor.currentTile, x, y);
+  } else if (editor.carryingTile) {
+    editor.carryingTile = 0;
     if (inMap && !IsPointOverDialog(x, y)) PlaceCurrentTile(CellUnderPointer(x, y));
   } else if (clicked && inMap) {
     int32_t index = CellUnderPointer(x, y);
-    if (index >= 0 && TileFrameOfByte(editorMap[index]) != currentTile) PlaceCurrentTile(index);
+    if (index >= 0 && TileFrameOfByte(editor.editorMap[index]) != editor.currentTile) PlaceCurrentTile(index);
   }
 
-  DrawNumber16(scrollColumn, kScrollNumbersX, kScrollColumnY);
-  DrawNumber16(scrollRow, kScrollNumbersX, kScrollRowY);
+  DrawNumber16(editor.scrollColumn, kScrollNumbersX, kScrollColumnY);
+  DrawNumber16(editor.scrollRow, kScrollNumbersX, kScrollRowY);
   PresentFrame();
 }

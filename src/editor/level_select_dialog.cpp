@@ -10,9 +10,6 @@
 
 namespace {
 
-// The E key as the last title frame saw it, so that one press opens the dialog once.
-uint8_t editorKeyWasDown = 0;
-
 const char* const levelNames[kEditLastLevel] = {"Level 1",  "Level 2",  "Level 3",  "Level 4",  "Level 5",  "Level 6",
                                                 "Level 7",  "Level 8",  "Level 9",  "Level 10", "Level 11", "Level 12",
                                                 "Level 13", "Level 14", "Level 15", "Level 16"};
@@ -22,17 +19,17 @@ char selectLabel[] = "Select level to edit and press OK";
 }  // namespace
 
 void OpenLevelSelectDialog() {
-  if (levelSelectOpen) return;
+  if (editor.levelSelectOpen) return;
   Canvas* canvas = CreateCanvas(300, 200);
   Dialog* dialog = CreateDialog(canvas);
-  SetDialogOpenFlag(dialog, &levelSelectOpen);
+  SetDialogOpenFlag(dialog, &editor.levelSelectOpen);
   dialog->title = "Ion Tempest LevelEditor";
   AddLabel(dialog->items, selectLabel, 10, 5);
-  AddRadioButton(dialog->items, kEditStarMap, "StarMap", 10, 30, &editedLevel);
+  AddRadioButton(dialog->items, kEditStarMap, "StarMap", 10, 30, &editor.editedLevel);
   for (uint16_t n = 1; n <= kEditLastLevel; ++n) {
     int16_t x = n <= 8 ? 10 : 100;
     int16_t y = static_cast<int16_t>(54 + 14 * ((n - 1) % 8));
-    AddRadioButton(dialog->items, n, levelNames[n - 1], x, y, &editedLevel);
+    AddRadioButton(dialog->items, n, levelNames[n - 1], x, y, &editor.editedLevel);
   }
   AddButton(dialog->items, "Ok!", 115, 170, 50, 20, StartLevelEditor);
   ShowDialog(dialog, 160, 120);
@@ -40,21 +37,21 @@ void OpenLevelSelectDialog() {
 
 void HandleTitleEditorKey() {
   uint8_t down = IsKeyDown(kKeyE);
-  if (down && !editorKeyWasDown) OpenLevelSelectDialog();
-  editorKeyWasDown = down;
+  if (down && !editor.editorKeyWasDown) OpenLevelSelectDialog();
+  editor.editorKeyWasDown = down;
 }
 
 void StartLevelEditor(Dialog* dialog) {
-  if (!LoadEditorLevel(editedLevel)) {
+  if (!LoadEditorLevel(editor.editedLevel)) {
     // Nothing to edit: the title menu stays, and so does the dialog for another choice.
-    const char* name = EditorMapFile(editedLevel);
+    const char* name = EditorMapFile(editor.editedLevel);
     std::string text =
         std::string("The map file ") + (name != nullptr ? name : "?") + " cannot be read, so it cannot be edited.";
     ShowEditorNotice(text.c_str());
     return;
   }
-  editorActive = 1;
-  screenState = kScreenEditor;
+  editor.editorActive = 1;
+  screen.screenState = kScreenEditor;
   FreeImageAsset(editorPicture);
   LoadScreenBackground(editorPicture, kEditorPictureFile);
   CloseDialog(dialog);

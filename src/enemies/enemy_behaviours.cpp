@@ -58,7 +58,7 @@ void FollowPath(GameObject* obj) {
   obj->y = point.y;
 
   int16_t pattern = static_cast<int16_t>(obj->firePattern);
-  if (screenState == kScreenStarFlight) {
+  if (screen.screenState == kScreenStarFlight) {
     TurnTowardsShip(obj);
     pattern = kAimedPattern;
   }

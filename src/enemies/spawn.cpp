@@ -62,7 +62,7 @@ void SpawnBigEnemy(int16_t n) {
   SetObjectBehaviour(obj, BigEnemySweep);
   SetObjectFrames(obj, 1, 1);
   SetObjectCollide(obj, HandleCollision);
-  mapScrolling = 0;
+  flight.mapScrolling = 0;
   SetObjectPosition(obj, -300, 4);
   CopyKind(obj, type);
   obj->step = 0;

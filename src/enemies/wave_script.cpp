@@ -5,8 +5,7 @@
 #include "enemies/spawn.h"
 #include "formats/wave_script_format.h"
 
-WaveScript waveScript{};
-uint8_t waveScriptDone = 0;
+WaveState waves;
 
 namespace {
 
@@ -14,15 +13,15 @@ namespace {
 // not both inside the data. Reaching the end of the data ends the script too, but what was
 // read is still used.
 bool FetchPair(uint8_t* first, uint8_t* second) {
-  const uint32_t size = waveScript.script.size;
-  if (waveScript.script.data == nullptr || size < 2 || waveScript.cursor > size - 2) {
-    waveScriptDone = 1;
+  const uint32_t size = waves.waveScript.script.size;
+  if (waves.waveScript.script.data == nullptr || size < 2 || waves.waveScript.cursor > size - 2) {
+    waves.waveScriptDone = 1;
     return false;
   }
-  *first = waveScript.script.data[waveScript.cursor];
-  *second = waveScript.script.data[waveScript.cursor + 1];
-  waveScript.cursor += 2;
-  if (waveScript.cursor >= size) waveScriptDone = 1;
+  *first = waves.waveScript.script.data[waves.waveScript.cursor];
+  *second = waves.waveScript.script.data[waves.waveScript.cursor + 1];
+  waves.waveScript.cursor += 2;
+  if (waves.waveScript.cursor >= size) waves.waveScriptDone = 1;
   return true;
 }
 
@@ -37,7 +36,7 @@ void PlaceObject(int16_t what, int16_t x, int16_t y) {
 int16_t Wrap(int value) { return static_cast<int16_t>(value); }
 
 void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
-  WaveScript& s = waveScript;
+  WaveScript& s = waves.waveScript;
   switch (opcode) {
     case kOpControl:
       switch (operand) {
@@ -48,7 +47,7 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
         case kEndStep:
         case kEndStepToo: s.stepEnd = 1; break;
         case kEndScript:
-          waveScriptDone = 1;
+          waves.waveScriptDone = 1;
           s.stepEnd = 1;
           break;
         default:  // the seven skipped words and every other operand do nothing
@@ -80,16 +79,16 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
 }  // namespace
 
 void StartWaveScript(DataBlob script) {
-  FreeDataBlob(waveScript.script);
-  waveScript = WaveScript{};
-  waveScript.script = script;
-  waveScriptDone = 0;
+  FreeDataBlob(waves.waveScript.script);
+  waves.waveScript = WaveScript{};
+  waves.waveScript.script = script;
+  waves.waveScriptDone = 0;
   spawnTally = SpawnTally{};
   // The header is not read. A script that is no longer than that has no instructions at all.
-  const uint32_t size = waveScript.script.size;
+  const uint32_t size = waves.waveScript.script.size;
   constexpr uint32_t kHeader = kWaveScriptHeaderBytes;
-  waveScript.cursor = size < kHeader ? size : kHeader;
-  if (size <= kHeader) waveScriptDone = 1;
+  waves.waveScript.cursor = size < kHeader ? size : kHeader;
+  if (size <= kHeader) waves.waveScriptDone = 1;
 }
 
 void LoadWaveScript(int16_t level) {
@@ -104,8 +103,8 @@ void LoadWaveScript(int16_t level) {
 
 void RunWaveScript() {
   for (;;) {
-    if (waveScriptDone) return;
-    waveScript.stepEnd = 0;
+    if (waves.waveScriptDone) return;
+    waves.waveScript.stepEnd = 0;
 
     uint8_t opcode = 0;
     uint8_t operand = 0;
@@ -121,11 +120,11 @@ void RunWaveScript() {
     }
 
     Execute(opcode, operand, words);
-    if (waveScript.stepEnd) return;
+    if (waves.waveScript.stepEnd) return;
   }
 }
 
 void FreeWaveScript() {
-  FreeDataBlob(waveScript.script);
-  waveScript.cursor = 0;
+  FreeDataBlob(waves.waveScript.script);
+  waves.waveScript.cursor = 0;
 }

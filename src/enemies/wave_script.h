@@ -13,9 +13,13 @@ struct WaveScript {
   int16_t f;        // comparison flag, 0 or 1
 };
 
-extern WaveScript waveScript;
-// Set when the script has nothing more to run. The mission frame ends the mission on it.
-extern uint8_t waveScriptDone;
+// The running script; WaveState{} is none.
+struct WaveState {
+  WaveScript waveScript{};
+  // Set when the script has nothing more to run. The mission frame ends the mission on it.
+  uint8_t waveScriptDone = 0;
+};
+extern WaveState waves;
 
 // Loads Data/ABD/NN.abd for level 1 to 16 and resets the interpreter. A missing file, a level
 // number outside 1 to 16 and a script of 4 bytes or less give an empty script, done at once.

@@ -18,8 +18,7 @@
 #include "ui/text.h"
 #include "ui/window_system.h"
 
-uint8_t flightHintShown = 1;
-std::array<uint32_t, 3> savedSpecials{};
+CockpitState cockpit;
 
 namespace {
 
@@ -31,7 +30,7 @@ void Show(int32_t value, const DisplayField& at) { DrawDisplayNumber(value, at.l
 
 void DrawMissionSideBar() {
   DrawImage(&sideBarImage, &screenTarget, kSideBarX, 0);
-  for (size_t i = 0; i < savedSpecials.size(); ++i) savedSpecials[i] = player.specials[i];
+  for (size_t i = 0; i < cockpit.savedSpecials.size(); ++i) cockpit.savedSpecials[i] = player.specials[i];
   Show(Shown(player.score), kScoreField);
   Show(Shown(player.money), kMoneyField);
   for (size_t i = 0; i < 3; ++i) Show(Shown(player.specials[i]), kSpecialFields[i]);
@@ -61,23 +60,23 @@ void DrawStarFlightSideBar() {
 }  // namespace
 
 void DrawCockpit() {
-  if (gameMode == 0) {
-    flightHintShown = 1;  // arcade pilots never fly the star map
-  } else if (flightHintShown == 0) {
+  if (screen.gameMode == 0) {
+    flight.flightHintShown = 1;  // arcade pilots never fly the star map
+  } else if (flight.flightHintShown == 0) {
     SpawnTickerText(kFlightHint, 400, 0);
-    flightHintShown = 1;
+    flight.flightHintShown = 1;
   }
   EndInvulnerability();
   DrawImage(&bottomBarImage, &screenTarget, 0, kBottomBarY);
-  if (screenState == kScreenMission) DrawMissionSideBar();
-  else if (screenState == kScreenStarFlight) DrawStarFlightSideBar();
+  if (screen.screenState == kScreenMission) DrawMissionSideBar();
+  else if (screen.screenState == kScreenStarFlight) DrawStarFlightSideBar();
   PresentFrame();
 }
 
 void DrawCockpitIcons() {
   int16_t equipX = kEquipmentRightX;  // installed items stand packed from the right, slot 0 rightmost
   for (int s = 0; s < kStatusIconSlots; ++s) {
-    if (const uint16_t code = statusIconCodes[static_cast<size_t>(s)]; code != 0) {
+    if (const uint16_t code = activeSpecials.statusIconCodes[static_cast<size_t>(s)]; code != 0) {
       statusIcons.frame = code;
       DrawSprite(&statusIcons, &screenTarget, StatusIconX(s), kBottomIconY);
     }

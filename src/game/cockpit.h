@@ -5,9 +5,15 @@
 #include <array>
 #include <cstdint>
 
-// Copies of the held specials 0 to 2, refreshed at every drawn mission step; saved games
-// store them.
-extern std::array<uint32_t, 3> savedSpecials;
+// What the cockpit keeps between frames; CockpitState{} is the state at start-up.
+struct CockpitState {
+  // Copies of the held specials 0 to 2, refreshed at every drawn mission step; saved games
+  // store them.
+  std::array<uint32_t, 3> savedSpecials{};
+  // Palette index of the radar's ship mark, cycling 52 to 57, one step per drawn frame.
+  int16_t radarColour = 52;
+};
+extern CockpitState cockpit;
 
 // The line that tells a new space pilot where to go, shown once.
 inline constexpr const char* kFlightHint = "Mission:  Fly to Spaceport at Regulus - press L to dock...";

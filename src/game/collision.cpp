@@ -26,7 +26,7 @@ void HitShip(GameObject* self) {
       break;
     case kObjectCrystalFirst + 1:  // double laser: kept for F2 while one runs, else at once
       PlaySound(kSoundCrystal);
-      if (doubleLaserOn) ++player.specials[1];
+      if (activeSpecials.doubleLaserOn) ++player.specials[1];
       else ActivateSpecial(2);
       self->dead = 1;
       break;
@@ -86,7 +86,7 @@ void HitByShot(GameObject* self, GameObject* shot) {
     case kObjectEnemy: {
       if (shot->scoreValue != kPiercingMark) shot->dead = 1;
       self->hitFlash = 1;
-      self->energy -= screenState == kScreenStarFlight ? ShotDamage(kStarFlightFactor) : ShotDamage();
+      self->energy -= screen.screenState == kScreenStarFlight ? ShotDamage(kStarFlightFactor) : ShotDamage();
       if (self->energy <= 0) {
         self->dead = 1;
         SpawnExplosion(self->x, self->y);
@@ -111,7 +111,7 @@ void HitByShot(GameObject* self, GameObject* shot) {
         SpawnExplosion(x, static_cast<int16_t>(y + 68));
         SpawnExplosion(static_cast<int16_t>(x + 116), static_cast<int16_t>(y + 68));
         SpawnExplosion(static_cast<int16_t>(x + 62), static_cast<int16_t>(y + 30));
-        mapScrolling = 1;  // the map and the wave script move on
+        flight.mapScrolling = 1;  // the map and the wave script move on
         KillReward(self);
       }
       break;

@@ -3,11 +3,7 @@
 #include "gfx/frame.h"
 #include "platform/platform.h"
 
-uint8_t flightStarted = 0;
-uint8_t mapScrolling = 0;
-uint32_t lastStepTime = 0;
-uint16_t missionLevel = 0;
-int16_t endCountdown = kEndCountdownSteps;
+FlightState flight;
 
 namespace {
 
@@ -20,8 +16,8 @@ constexpr int16_t kScreenHeight = 480;
 
 bool GameStepDue() {
   const uint32_t now = platform::Milliseconds();
-  if (now - lastStepTime <= kGameStepMs) return false;
-  lastStepTime = now;
+  if (now - flight.lastStepTime <= kGameStepMs) return false;
+  flight.lastStepTime = now;
   return true;
 }
 

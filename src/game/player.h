@@ -33,11 +33,13 @@ enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
 // is gameMode of the screen state.
 extern uint16_t difficulty;
 
-// Star map flight.
-extern int16_t starSpeed;          // speed along the heading, -8 to 8
-extern uint32_t lastStarShotTime;  // clock of the last star map shot
-// Both flights.
-extern uint32_t lastControlTime;  // clock of the last control step
+// The control state of the flights; ShipControl{} is the ship at rest.
+struct ShipControl {
+  int16_t starSpeed = 0;          // star map flight: speed along the heading, -8 to 8
+  uint32_t lastStarShotTime = 0;  // star map flight: clock of the last shot
+  uint32_t lastControlTime = 0;   // both flights: clock of the last control step
+};
+extern ShipControl shipControl;
 
 // Shop item codes (PlayerState::equipment).
 enum : uint16_t {

@@ -37,33 +37,33 @@ int32_t EvenVelocity(double v) {
 void StarFlightControl(uint32_t now) {
   player.playerX = kStarShipX;
   player.playerY = kStarShipY;
-  if (IsKeyDown(kKeyUp)) ++starSpeed;
-  if (IsKeyDown(kKeyDown)) --starSpeed;
+  if (IsKeyDown(kKeyUp)) ++shipControl.starSpeed;
+  if (IsKeyDown(kKeyDown)) --shipControl.starSpeed;
   if (playerShip != nullptr) {
     if (IsKeyDown(kKeyRight)) playerShip->angle -= kTurnStep;
     if (IsKeyDown(kKeyLeft)) playerShip->angle += kTurnStep;
   }
-  if (FireHeld() && now - lastStarShotTime > kStarShotIntervalMs) {
+  if (FireHeld() && now - shipControl.lastStarShotTime > kStarShotIntervalMs) {
     PlaySound(kSoundShot);
     StraightShot(player.playerX, player.playerY);
-    lastStarShotTime = now;
+    shipControl.lastStarShotTime = now;
   }
   if (IsKeyDown(kKeyEscape)) {
-    continueState = screenState;
-    screenState = kScreenTitle;
+    screen.continueState = screen.screenState;
+    screen.screenState = kScreenTitle;
   }
   if (IsKeyDown(kKeyL)) {
     const int16_t planet = PlanetNearShip();
     if (planet >= 0) {
-      screenState = kScreenPlanet;
+      screen.screenState = kScreenPlanet;
       currentPlanet = static_cast<uint16_t>(planet);
-      flightStarted = 0;
+      flight.flightStarted = 0;
     }
   }
-  starSpeed = std::clamp<int16_t>(starSpeed, -kMaxStarSpeed, kMaxStarSpeed);
+  shipControl.starSpeed = std::clamp<int16_t>(shipControl.starSpeed, -kMaxStarSpeed, kMaxStarSpeed);
   const double heading = playerShip != nullptr ? static_cast<double>(playerShip->angle) : 0.0;
-  starMap.velocityX = EvenVelocity(std::sin(heading) * starSpeed);
-  starMap.velocityY = EvenVelocity(std::cos(heading) * starSpeed);
+  starMap.velocityX = EvenVelocity(std::sin(heading) * shipControl.starSpeed);
+  starMap.velocityY = EvenVelocity(std::cos(heading) * shipControl.starSpeed);
 }
 
 // True when the pilot abandons the mission.
@@ -85,8 +85,8 @@ bool MissionControl() {
   if (IsKeyDown(kKeyF3)) UseSpecial(3);
   if (IsKeyDown(kKeyEscape)) {
     // The mission is abandoned without reward.
-    screenState = kScreenPlanet;
-    flightStarted = 0;
+    screen.screenState = kScreenPlanet;
+    flight.flightStarted = 0;
     return true;
   }
   return false;
@@ -96,12 +96,12 @@ bool MissionControl() {
 
 bool PlayerControl() {
   const uint32_t now = platform::Milliseconds();
-  if (now - lastControlTime <= kControlIntervalMs) return false;
+  if (now - shipControl.lastControlTime <= kControlIntervalMs) return false;
   bool abandoned = false;
-  if (screenState == kScreenStarFlight) StarFlightControl(now);
+  if (screen.screenState == kScreenStarFlight) StarFlightControl(now);
   else abandoned = MissionControl();
   player.playerX = std::clamp<int16_t>(player.playerX, 0, kPlayerMaxX);
   player.playerY = std::clamp<int16_t>(player.playerY, 0, kPlayerMaxY);
-  lastControlTime = now;
+  shipControl.lastControlTime = now;
   return abandoned;
 }

@@ -7,15 +7,7 @@
 #include "game/weapons.h"
 #include "platform/platform.h"
 
-uint8_t rapidFireOn = 0;
-uint8_t doubleLaserOn = 0;
-uint8_t special4On = 0;
-uint8_t special5On = 0;
-uint32_t rapidFireSince = 0;
-uint32_t doubleLaserSince = 0;
-uint32_t special4Since = 0;
-uint32_t special5Since = 0;
-std::array<uint16_t, kStatusIconSlots> statusIconCodes{};
+ActiveSpecials activeSpecials;
 
 namespace {
 
@@ -49,39 +41,39 @@ void ActivateSpecial(int16_t n) {
   const uint32_t now = platform::Milliseconds();
   switch (std::abs(static_cast<int>(n))) {
     case 1:
-      if (!rapidFireOn) {
-        volleyInterval = kRapidVolleyInterval;
-        rapidFireOn = 1;
-        rapidFireSince = now;
+      if (!activeSpecials.rapidFireOn) {
+        weapons.volleyInterval = kRapidVolleyInterval;
+        activeSpecials.rapidFireOn = 1;
+        activeSpecials.rapidFireSince = now;
         AddStatusIcon(kIconRapidFire);
       }
       break;
     case 2:
-      if (!doubleLaserOn) {
-        doubleLaser = 1;
-        doubleLaserOn = 1;
-        doubleLaserSince = now;
+      if (!activeSpecials.doubleLaserOn) {
+        weapons.doubleLaser = 1;
+        activeSpecials.doubleLaserOn = 1;
+        activeSpecials.doubleLaserSince = now;
         AddStatusIcon(kIconDoubleLaser);
       }
       break;
     case 3:
-      if (doubleLaser == 0) {
-        if (uint16_t icon = WeaponLevelIcon(weaponLevel); icon != 0) RemoveStatusIcon(icon);
-        if (weaponLevel < 7) ++weaponLevel;
-        if (uint16_t icon = WeaponLevelIcon(weaponLevel); icon != 0) AddStatusIcon(icon);
+      if (weapons.doubleLaser == 0) {
+        if (uint16_t icon = WeaponLevelIcon(weapons.weaponLevel); icon != 0) RemoveStatusIcon(icon);
+        if (weapons.weaponLevel < 7) ++weapons.weaponLevel;
+        if (uint16_t icon = WeaponLevelIcon(weapons.weaponLevel); icon != 0) AddStatusIcon(icon);
       }
       break;
     case 4:
-      if (!special4On) {
-        special4On = 1;
-        special4Since = now;
+      if (!activeSpecials.special4On) {
+        activeSpecials.special4On = 1;
+        activeSpecials.special4Since = now;
         AddStatusIcon(kIconSpecial4);
       }
       break;
     case 5:
-      if (!special5On) {
-        special5On = 1;
-        special5Since = now;
+      if (!activeSpecials.special5On) {
+        activeSpecials.special5On = 1;
+        activeSpecials.special5Since = now;
         SetPlayerFrames(1);
         AddStatusIcon(kIconShielded);
       }
@@ -95,22 +87,22 @@ void ActivateSpecial(int16_t n) {
 
 void UpdateSpecials() {
   const uint32_t now = platform::Milliseconds();
-  if (rapidFireOn && TimeIsUp(rapidFireSince, kRapidFireMs, now)) {
-    rapidFireOn = 0;
-    volleyInterval = kVolleyInterval;
+  if (activeSpecials.rapidFireOn && TimeIsUp(activeSpecials.rapidFireSince, kRapidFireMs, now)) {
+    activeSpecials.rapidFireOn = 0;
+    weapons.volleyInterval = kVolleyInterval;
     RemoveStatusIcon(kIconRapidFire);
   }
-  if (doubleLaserOn && TimeIsUp(doubleLaserSince, kDoubleLaserMs, now)) {
-    doubleLaserOn = 0;
-    doubleLaser = 0;
+  if (activeSpecials.doubleLaserOn && TimeIsUp(activeSpecials.doubleLaserSince, kDoubleLaserMs, now)) {
+    activeSpecials.doubleLaserOn = 0;
+    weapons.doubleLaser = 0;
     RemoveStatusIcon(kIconDoubleLaser);
   }
-  if (special4On && TimeIsUp(special4Since, kSpecial4Ms, now)) {
-    special4On = 0;
+  if (activeSpecials.special4On && TimeIsUp(activeSpecials.special4Since, kSpecial4Ms, now)) {
+    activeSpecials.special4On = 0;
     RemoveStatusIcon(kIconSpecial4);
   }
-  if (special5On && TimeIsUp(special5Since, kSpecial5Ms, now)) {
-    special5On = 0;
+  if (activeSpecials.special5On && TimeIsUp(activeSpecials.special5Since, kSpecial5Ms, now)) {
+    activeSpecials.special5On = 0;
     SetPlayerFrames(0);
     RemoveStatusIcon(kIconShielded);
   }
@@ -118,22 +110,16 @@ void UpdateSpecials() {
 
 void AddStatusIcon(uint16_t code) {
   for (int slot = kStatusIconSlots - 1; slot >= 0; --slot) {
-    if (statusIconCodes[static_cast<size_t>(slot)] == 0) {
-      statusIconCodes[static_cast<size_t>(slot)] = code;
+    if (activeSpecials.statusIconCodes[static_cast<size_t>(slot)] == 0) {
+      activeSpecials.statusIconCodes[static_cast<size_t>(slot)] = code;
       return;
     }
   }
 }
 
 void RemoveStatusIcon(uint16_t code) {
-  for (uint16_t& slot : statusIconCodes)
+  for (uint16_t& slot : activeSpecials.statusIconCodes)
     if (slot == code) slot = 0;
 }
 
-void ResetSpecials() {
-  rapidFireOn = 0;
-  doubleLaserOn = 0;
-  special4On = 0;
-  special5On = 0;
-  statusIconCodes.fill(0);
-}
+void ResetSpecials() { activeSpecials = ActiveSpecials{}; }

@@ -3,19 +3,23 @@
 #include <array>
 #include <cstdint>
 
-// Timed specials that are running, and the clock at which each started.
-extern uint8_t rapidFireOn;
-extern uint8_t doubleLaserOn;
-extern uint8_t special4On;
-extern uint8_t special5On;
-extern uint32_t rapidFireSince;
-extern uint32_t doubleLaserSince;
-extern uint32_t special4Since;
-extern uint32_t special5Since;
-
 inline constexpr int kStatusIconSlots = 8;
-// Icon codes shown in the bottom bar, 0 = free; slot s is drawn at x = 28 (7 - s).
-extern std::array<uint16_t, kStatusIconSlots> statusIconCodes;
+
+// Timed specials that are running, the clock at which each started, and the status icons;
+// ActiveSpecials{} is none running and no icon shown.
+struct ActiveSpecials {
+  uint8_t rapidFireOn = 0;
+  uint8_t doubleLaserOn = 0;
+  uint8_t special4On = 0;
+  uint8_t special5On = 0;
+  uint32_t rapidFireSince = 0;
+  uint32_t doubleLaserSince = 0;
+  uint32_t special4Since = 0;
+  uint32_t special5Since = 0;
+  // Icon codes shown in the bottom bar, 0 = free; slot s is drawn at x = 28 (7 - s).
+  std::array<uint16_t, kStatusIconSlots> statusIconCodes{};
+};
+extern ActiveSpecials activeSpecials;
 
 inline constexpr uint32_t kRapidFireMs = 20000;
 inline constexpr uint32_t kDoubleLaserMs = 10000;

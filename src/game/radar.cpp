@@ -1,10 +1,9 @@
 #include "game/radar.h"
 
 #include "campaign/campaign.h"
+#include "game/cockpit.h"
 #include "game/star_map.h"
 #include "gfx/blit.h"
-
-int16_t radarColour = 52;
 
 namespace {
 
@@ -19,13 +18,13 @@ void DrawRadar() {
   // The ship's mark is a small cross at the view's top-left cell.
   const int rx = RadarX(starMap.viewX);
   const int ry = RadarY(starMap.viewY);
-  const auto mark = static_cast<uint8_t>(radarColour);
+  const auto mark = static_cast<uint8_t>(cockpit.radarColour);
   PlotPixel(rx - 1, ry, mark);
   PlotPixel(rx, ry, mark);
   PlotPixel(rx + 1, ry, mark);
   PlotPixel(rx, ry + 1, mark);
   PlotPixel(rx, ry - 1, mark);
-  if (++radarColour > kLastMarkColour) radarColour = kFirstMarkColour;
+  if (++cockpit.radarColour > kLastMarkColour) cockpit.radarColour = kFirstMarkColour;
 
   const uint16_t missionNumber = missionPlanet != nullptr ? missionPlanet->number : 0;
   for (uint16_t i = 0; i < starMap.planetCount && i < starMap.planets.size(); ++i) {

@@ -6,9 +6,6 @@
 #include "formats/cockpit_layout.h"
 #include "game/star_map.h"
 
-// Palette index of the ship's mark, cycling 52 to 57, one step per drawn frame.
-extern int16_t radarColour;
-
 // Screen pixel of star map cell (cx, cy) on the radar.
 inline constexpr int RadarX(int cx) { return kRadarLeft + cx * kRadarWidth / kStarMapSize; }
 inline constexpr int RadarY(int cy) { return kRadarTop + cy * kRadarHeight / kStarMapSize; }

@@ -40,11 +40,12 @@ SavedGameRecord MakeSavedGameRecord() {
   PutU32(r, kSaveLaserPower, player.laserPower);
   PutU32(r, kSaveEnergy, static_cast<uint32_t>(player.energy));
   PutU32(r, kSaveShips, player.ships);
-  for (size_t i = 0; i < savedSpecials.size(); ++i) PutU32(r, kSaveShownSpecials + 4 * i, savedSpecials[i]);
+  for (size_t i = 0; i < cockpit.savedSpecials.size(); ++i)
+    PutU32(r, kSaveShownSpecials + 4 * i, cockpit.savedSpecials[i]);
   for (size_t i = 0; i < player.specials.size(); ++i) PutU32(r, kSaveSpecials + 4 * i, player.specials[i]);
   for (size_t i = 0; i < planetTable.size(); ++i) r[kSaveDone + i] = planetTable[i].done;
   r[kSaveMissionActive] = missionActive;
-  PutU16(r, kSaveGameMode, gameMode);
+  PutU16(r, kSaveGameMode, screen.gameMode);
   PutU16(r, kSavePlayerX, static_cast<uint16_t>(player.playerX));
   PutU16(r, kSavePlayerY, static_cast<uint16_t>(player.playerY));
   PutU16(r, kSaveViewX, static_cast<uint16_t>(starMap.viewX));
@@ -73,7 +74,8 @@ void RestoreSavedGameRecord(const SavedGameRecord& r) {
   player.laserPower = GetU32(r, kSaveLaserPower);
   player.energy = static_cast<int32_t>(GetU32(r, kSaveEnergy));
   player.ships = GetU32(r, kSaveShips);
-  for (size_t i = 0; i < savedSpecials.size(); ++i) savedSpecials[i] = GetU32(r, kSaveShownSpecials + 4 * i);
+  for (size_t i = 0; i < cockpit.savedSpecials.size(); ++i)
+    cockpit.savedSpecials[i] = GetU32(r, kSaveShownSpecials + 4 * i);
   for (size_t i = 0; i < player.specials.size(); ++i) player.specials[i] = GetU32(r, kSaveSpecials + 4 * i);
   for (size_t i = 0; i < planetTable.size(); ++i) planetTable[i].done = r[kSaveDone + i];
   // The eighth place is not the shop's: it keeps what it holds.
@@ -82,7 +84,7 @@ void RestoreSavedGameRecord(const SavedGameRecord& r) {
     for (size_t place = 0; place < kStockPlaces; ++place)
       planetStock[row][place] = GetU16(r, kSaveStock + 2 * (row * kStockPlaces + place));
   missionActive = r[kSaveMissionActive];
-  gameMode = GetU16(r, kSaveGameMode);
+  screen.gameMode = GetU16(r, kSaveGameMode);
   player.playerX = GetI16(r, kSavePlayerX);
   player.playerY = GetI16(r, kSavePlayerY);
   starMap.viewX = GetI16(r, kSaveViewX);
@@ -106,17 +108,17 @@ void LoadGame(int16_t slot) {
     return;
   }
   RestoreSavedGameRecord(record);
-  screenState = kScreenPlanet;
+  screen.screenState = kScreenPlanet;
   missionPlanet = &planetTable[missionIndex];
-  gameInProgress = 1;
+  screen.gameInProgress = 1;
 
   // Nothing of the game before flies on into the loaded one: the next flight starts afresh
   // with the ship at rest.
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
-  flightStarted = 0;
-  starSpeed = 0;
+  flight.flightStarted = 0;
+  shipControl.starSpeed = 0;
   starMap.pixelX = 0;
   starMap.pixelY = 0;
   starMap.velocityX = 0;

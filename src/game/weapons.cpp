@@ -6,19 +6,16 @@
 #include "game/weapons_shots.h"
 #include "platform/platform.h"
 
-int32_t volleyInterval = kVolleyInterval;
-uint32_t lastVolleyTime = 0;
-uint16_t doubleLaser = 0;
-uint16_t weaponLevel = 1;
+WeaponState weapons;
 
 void FirePlayerWeapons() {
   const uint32_t now = platform::Milliseconds();
-  if (now - lastVolleyTime < static_cast<uint32_t>(volleyInterval)) return;
+  if (now - weapons.lastVolleyTime < static_cast<uint32_t>(weapons.volleyInterval)) return;
   const int16_t px = player.playerX;
   const int16_t py = player.playerY;
   const auto at = [](int v, int d) { return static_cast<int16_t>(v + d); };
 
-  if (doubleLaser) {
+  if (weapons.doubleLaser) {
     PlaySound(kSoundLaser);
     LaserShot(3, at(px, 15), at(py, -24));
     LaserShot(3, at(px, 45), at(py, -24));
@@ -48,13 +45,13 @@ void FirePlayerWeapons() {
       default: break;
     }
   }
-  lastVolleyTime = now;
+  weapons.lastVolleyTime = now;
 }
 
 void CreateMissionWeapons() {
-  volleyInterval = kVolleyInterval;
-  weaponLevel = 1;
-  doubleLaser = 0;
+  weapons.volleyInterval = kVolleyInterval;
+  weapons.weaponLevel = 1;
+  weapons.doubleLaser = 0;
   ResetSpecials();
   for (int slot = 0; slot < kActiveEquipmentSlots; ++slot) {
     const uint16_t item = player.equipment[static_cast<size_t>(slot)];

@@ -3,14 +3,18 @@
 #pragma once
 #include <cstdint>
 
-// Reset at every mission start.
-extern int32_t volleyInterval;  // ms between volleys: 200, 125 with rapid fire
-extern uint32_t lastVolleyTime;
-extern uint16_t doubleLaser;  // 1 while the double laser runs
-extern uint16_t weaponLevel;  // 1 to 7
-
 inline constexpr int32_t kVolleyInterval = 200;
 inline constexpr int32_t kRapidVolleyInterval = 125;
+
+// The guns' timing and strength; WeaponState{} is the state at start-up. Every mission start
+// sets them back, all but the clock of the last volley.
+struct WeaponState {
+  int32_t volleyInterval = kVolleyInterval;  // ms between volleys: 200, 125 with rapid fire
+  uint32_t lastVolleyTime = 0;
+  uint16_t doubleLaser = 0;  // 1 while the double laser runs
+  uint16_t weaponLevel = 1;  // 1 to 7
+};
+extern WeaponState weapons;
 
 // One volley when volleyInterval has passed since the last one.
 void FirePlayerWeapons();

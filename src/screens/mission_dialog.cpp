@@ -57,7 +57,7 @@ void AcceptMission(Dialog* dialog) {
     missionIndex = m;
     missionActive = 1;
     // In arcade mode there is no flight to the planet: the ship is there at once.
-    if (gameMode == kArcadeMode) currentPlanet = m;
+    if (screen.gameMode == kArcadeMode) currentPlanet = m;
   }
   CloseDialog(dialog);
 }

@@ -27,23 +27,23 @@ namespace {
 constexpr int16_t kOutOfFight = -1000;
 
 void MissionStartUp() {
-  flightStarted = 1;
-  missionLevel = currentPlanet;
-  StartMission(static_cast<uint16_t>(missionLevel + 1));
+  flight.flightStarted = 1;
+  flight.missionLevel = currentPlanet;
+  StartMission(static_cast<uint16_t>(flight.missionLevel + 1));
   if (playerShip != nullptr) playerShip->angle = 0;
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
   CreateMissionWeapons();
   levelMap.rowToggle = 0;
-  endCountdown = kEndCountdownSteps;
+  flight.endCountdown = kEndCountdownSteps;
   const uint32_t now = platform::Milliseconds();
-  lastStepTime = now;
-  lastStarShotTime = now;
-  lastControlTime = now;
+  flight.lastStepTime = now;
+  shipControl.lastStarShotTime = now;
+  shipControl.lastControlTime = now;
   player.playerX = kMissionStartX;
   player.playerY = kMissionStartY;
-  if (missionLevel < missionStartLines.size()) SpawnTickerText(missionStartLines[missionLevel], 400, 0);
+  if (flight.missionLevel < missionStartLines.size()) SpawnTickerText(missionStartLines[flight.missionLevel], 400, 0);
 }
 
 // A regeneration item now and then gives back one point of energy, never beyond full.
@@ -55,8 +55,8 @@ void Regenerate() {
 }
 
 void EndMission() {
-  screenState = kScreenPlanet;
-  flightStarted = 0;
+  screen.screenState = kScreenPlanet;
+  flight.flightStarted = 0;
   EndMissionMusic();
   if (missionPlanet != nullptr) missionPlanet->done = 1;
   missionActive = 0;
@@ -64,15 +64,15 @@ void EndMission() {
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   if (player.ships == 0) {
-    screenState = kScreenTitle;
-    gameInProgress = 0;
+    screen.screenState = kScreenTitle;
+    screen.gameInProgress = 0;
   }
-  endCountdown = kEndCountdownSteps;
+  flight.endCountdown = kEndCountdownSteps;
 }
 
 // The closing banner rises for 100 steps, then the mission is over.
 void StepEnding() {
-  if (endCountdown == kEndCountdownSteps) {
+  if (flight.endCountdown == kEndCountdownSteps) {
     if (player.ships > 0) {
       SpawnBigText("MISSION$", 74, 250);
       SpawnBigText("COMPLETE$", 10, 320);
@@ -81,23 +81,23 @@ void StepEnding() {
       SpawnBigText("OVER$", 128, 320);
     }
   }
-  if (--endCountdown == 0) EndMission();
+  if (--flight.endCountdown == 0) EndMission();
 }
 
 void MissionStep() {
   ClipToPlayField();
   DrawLevelView();
-  if (mapScrolling) ScrollLevel();  // it runs the wave script every second row
+  if (flight.mapScrolling) ScrollLevel();  // it runs the wave script every second row
   RunObjects();
   UnclipPlayField();
   DrawCockpit();
   Regenerate();
   if (player.ships == 0) {
-    waveScriptDone = 1;
+    waves.waveScriptDone = 1;
     player.playerX = kOutOfFight;
     player.playerY = kOutOfFight;
   }
-  if (waveScriptDone) StepEnding();
+  if (waves.waveScriptDone) StepEnding();
   if (player.ships != 0 && PlayerControl()) EndMissionMusic();
 }
 
@@ -105,7 +105,7 @@ void MissionStep() {
 
 void StartMission(uint16_t n) {
   StartLevelMusic(n - 1);
-  mapScrolling = 1;
+  flight.mapScrolling = 1;
   levelMap.pixel = 0;
   levelMap.row = kLevelStartRow;
   if (player.energy == 0) {
@@ -119,7 +119,7 @@ void StartMission(uint16_t n) {
 }
 
 void MissionFrame() {
-  if (flightStarted == 0) MissionStartUp();
+  if (flight.flightStarted == 0) MissionStartUp();
   UpdateSpecials();
   if (GameStepDue()) MissionStep();
 }

@@ -24,7 +24,7 @@ const StartingValues startingValues[3] = {
 void OpenNewGameDialog() {
   if (newGameDialogOpen) return;
   difficulty = kEasy;
-  gameMode = kArcadeMode;
+  screen.gameMode = kArcadeMode;
   Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
   SetDialogOpenFlag(dialog, &newGameDialogOpen);
   dialog->title = "Start New Game";
@@ -35,8 +35,8 @@ void OpenNewGameDialog() {
   AddRadioButton(items, kHard, "Hard", 10, 58, &difficulty);
   DrawGroupFrame(dialog, 5, 25, 100, 48);
 
-  AddRadioButton(items, kArcadeMode, "Arcade Mode", 120, 30, &gameMode);
-  AddRadioButton(items, kSpaceFlightMode, "Space Flight Mode", 120, 44, &gameMode);
+  AddRadioButton(items, kArcadeMode, "Arcade Mode", 120, 30, &screen.gameMode);
+  AddRadioButton(items, kSpaceFlightMode, "Space Flight Mode", 120, 44, &screen.gameMode);
   DrawGroupFrame(dialog, 115, 25, 150, 35);
 
   AddButton(items, "Ok!", 180, 160, 50, 20, StartNewGame);
@@ -45,18 +45,18 @@ void OpenNewGameDialog() {
 }
 
 void StartNewGame(Dialog* dialog) {
-  gameInProgress = 1;
+  screen.gameInProgress = 1;
   ResetCampaign();
   FindPlanets();
   // Space flight mode starts with the star map flight; in arcade mode the dispatcher turns
   // this into the planet screen.
-  screenState = kScreenStarFlight;
-  if (gameMode == kArcadeMode) currentPlanet = 0;
-  else flightHintShown = 0;
+  screen.screenState = kScreenStarFlight;
+  if (screen.gameMode == kArcadeMode) currentPlanet = 0;
+  else flight.flightHintShown = 0;
 
   levelMap.row = 255;
   levelMap.pixel = 0;
-  mapScrolling = 1;
+  flight.mapScrolling = 1;
   missionActive = 1;
   player.score = 0;
   if (playerShip != nullptr) playerShip->angle = 0;
@@ -70,12 +70,12 @@ void StartNewGame(Dialog* dialog) {
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
-  starSpeed = 0;
+  shipControl.starSpeed = 0;
   starMap.pixelX = 0;
   starMap.pixelY = 0;
   starMap.velocityX = 0;
   starMap.velocityY = 0;
-  flightStarted = 0;
+  flight.flightStarted = 0;
 
   const StartingValues& start = startingValues[difficulty <= kHard ? difficulty : uint16_t{kEasy}];
   player.money = start.money;

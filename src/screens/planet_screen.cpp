@@ -41,31 +41,31 @@ void LaunchRegion() {
         3);
   } else {
     CloseMissionDialog();
-    flightStarted = 0;  // the mission frame starts afresh
-    screenState = kScreenMission;
-    waveScriptDone = 0;
+    flight.flightStarted = 0;  // the mission frame starts afresh
+    screen.screenState = kScreenMission;
+    waves.waveScriptDone = 0;
     DrawImage(&sideBarImage, &screenTarget, 512, 0);
   }
 }
 
-void ShopRegion() { screenState = kScreenShop; }
+void ShopRegion() { screen.screenState = kScreenShop; }
 
 void TitleRegion() {
-  continueState = screenState;
-  screenState = kScreenTitle;
+  screen.continueState = screen.screenState;
+  screen.screenState = kScreenTitle;
 }
 
-void QuitRegion() { quitRequested = 1; }
+void QuitRegion() { screen.quitRequested = 1; }
 
 void SpaceRegion() {
-  if (gameMode == kArcadeMode) {
+  if (screen.gameMode == kArcadeMode) {
     ShowMessage("You can't go to space in <arcade-mode>", 14);
   } else if (missionActive == 0) {
     ShowMessage("You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
   } else {
-    screenState = kScreenStarFlight;
+    screen.screenState = kScreenStarFlight;
     DrawImage(&sideBar2Image, &screenTarget, 512, 0);
-    waveScriptDone = 0;
+    waves.waveScriptDone = 0;
   }
 }
 
@@ -118,12 +118,12 @@ void PlanetScreenFrame() {
     if (region >= 0) planetScreenActions[region]();
     // This press belongs to the screen: a window it has just opened under the pointer must
     // not take it as a press of its own.
-    if (openDialogs != nullptr) mouseHeld = 1;
+    if (openDialogs != nullptr) press.mouseHeld = 1;
   }
 
   PresentFrame();
 
-  if (screenState != kScreenPlanet) {
+  if (screen.screenState != kScreenPlanet) {
     planetPictureStale = 1;
     FreeImageAsset(planetScreenPicture);
   }

@@ -24,21 +24,21 @@ void OpenSettingsDialog() {
   dialog->title = "Ion Tempest Settings";
   DialogItems* items = dialog->items;
 
-  AddCheckBox(items, "Sound Effects", 40, 20, &soundEnabled);
-  AddCheckBox(items, "MIDI Music", 40, 36, &musicEnabled);
+  AddCheckBox(items, "Sound Effects", 40, 20, &audioFlags.soundEnabled);
+  AddCheckBox(items, "MIDI Music", 40, 36, &audioFlags.musicEnabled);
 
-  AddRadioButton(items, 0, "Rotating Mouse", 40, 72, AsRadioVariable(&pointerStyle));
-  AddRadioButton(items, 1, "Red Mouse", 40, 88, AsRadioVariable(&pointerStyle));
-  AddRadioButton(items, 2, "Black Mouse", 40, 104, AsRadioVariable(&pointerStyle));
+  AddRadioButton(items, 0, "Rotating Mouse", 40, 72, AsRadioVariable(&windowSettings.pointerStyle));
+  AddRadioButton(items, 1, "Red Mouse", 40, 88, AsRadioVariable(&windowSettings.pointerStyle));
+  AddRadioButton(items, 2, "Black Mouse", 40, 104, AsRadioVariable(&windowSettings.pointerStyle));
   DrawGroupFrame(dialog, 35, 66, 160, 55);
 
-  AddRadioButton(items, 1, "green", 115, 160, AsRadioVariable(&windowColour));
-  AddRadioButton(items, 0, "red", 175, 160, AsRadioVariable(&windowColour));
-  AddRadioButton(items, 2, "blue", 225, 160, AsRadioVariable(&windowColour));
+  AddRadioButton(items, 1, "green", 115, 160, AsRadioVariable(&windowSettings.windowColour));
+  AddRadioButton(items, 0, "red", 175, 160, AsRadioVariable(&windowSettings.windowColour));
+  AddRadioButton(items, 2, "blue", 225, 160, AsRadioVariable(&windowSettings.windowColour));
   static char windowColourLabel[] = "Window Color:";
   AddLabel(items, windowColourLabel, 10, 160);
 
-  AddCheckBox(items, "Transparent Windows", 10, 180, &transparentWindows);
+  AddCheckBox(items, "Transparent Windows", 10, 180, &windowSettings.transparentWindows);
   DrawGroupFrame(dialog, 5, 155, 285, 40);
 
   AddButton(items, "Ok", 160, 220, 50, 20, SettingsOk);
@@ -47,7 +47,7 @@ void OpenSettingsDialog() {
 
 void SettingsOk(Dialog* dialog) {
   // Turning music on starts nothing: the next piece the game plays starts it.
-  if (musicEnabled == 0) StopMusic();
+  if (audioFlags.musicEnabled == 0) StopMusic();
   CloseDialog(dialog);
   WriteConfig();
 }

@@ -16,15 +16,7 @@
 #include "ui/text.h"
 #include "ui/window_system.h"
 
-std::array<uint16_t, kShopSlots> shopOffer{};
-uint8_t shopPictureStale = 1;
-int16_t selectedItem = 0;
-uint16_t draggedItem = 0;
-uint8_t dragFromOffer = 0;
-int16_t dragSourceSlot = 0;
-int16_t dropTargetSlot = -1;
-uint8_t shopPressActive = 0;
-uint8_t shopExitRequested = 0;
+ShopState shop;
 
 namespace {
 
@@ -44,16 +36,16 @@ PlanetStock::value_type* StockHere() {
 }
 
 void Enter() {
-  shopPictureStale = 0;
+  shop.shopPictureStale = 0;
   LoadScreenBackground(shopPicture, kShopPictureFile);
   // The button that opened the shop may still be down: that press belongs to the planet
   // screen and must not press the exit or pick up an item lying under the pointer here.
   // It counts as handled, and the shop answers from the next press on.
-  shopPressActive = ScreenClicked() ? 1 : 0;
-  draggedItem = 0;
-  dropTargetSlot = -1;
-  if (const auto* row = StockHere()) shopOffer = *row;
-  else shopOffer.fill(kItemEmpty);
+  shop.shopPressActive = ScreenClicked() ? 1 : 0;
+  shop.draggedItem = 0;
+  shop.dropTargetSlot = -1;
+  if (const auto* row = StockHere()) shop.shopOffer = *row;
+  else shop.shopOffer.fill(kItemEmpty);
 }
 
 // Numbers beyond the catalogue (a damaged saved game) have no picture.
@@ -67,18 +59,18 @@ void DrawSmallItem(uint16_t item, int x, int y) {
 
 void DrawShop() {
   DrawImage(&shopPicture, &screenTarget, 0, 0);
-  if (selectedItem > 0) {
-    if (HasPicture(static_cast<uint16_t>(selectedItem))) {
-      equipPictures.frame = static_cast<uint16_t>(selectedItem);
+  if (shop.selectedItem > 0) {
+    if (HasPicture(static_cast<uint16_t>(shop.selectedItem))) {
+      equipPictures.frame = static_cast<uint16_t>(shop.selectedItem);
       DrawImage(&equipPictures, &screenTarget, kLargePictureX, kLargePictureY);
     }
     // Wrapping writes into the text, so the name is drawn from a copy.
     char name[40] = {};
-    std::strncpy(name, ShopItemFor(static_cast<uint16_t>(selectedItem)).name, sizeof name - 1);
+    std::strncpy(name, ShopItemFor(static_cast<uint16_t>(shop.selectedItem)).name, sizeof name - 1);
     DrawTextWrapped(name, kItemNameX, kItemNameY);
   }
   for (int i = 0; i < kShopSlots; ++i)
-    if (shopOffer[i] != kItemEmpty) DrawSmallItem(shopOffer[i], kOfferX + kShopSlotStep * i, kOfferY);
+    if (shop.shopOffer[i] != kItemEmpty) DrawSmallItem(shop.shopOffer[i], kOfferX + kShopSlotStep * i, kOfferY);
   for (int i = 0; i < kEquipmentSlots; ++i)
     if (player.equipment[i] != kItemEmpty)
       DrawSmallItem(player.equipment[i], kInstalledX + kShopSlotStep * i, kInstalledY);
@@ -89,22 +81,22 @@ void DrawShop() {
 }
 
 void PickUp(uint16_t item, int slot, uint8_t fromOffer) {
-  selectedItem = static_cast<int16_t>(item);
-  draggedItem = item;
-  dragSourceSlot = static_cast<int16_t>(slot);
-  dragFromOffer = fromOffer;
+  shop.selectedItem = static_cast<int16_t>(item);
+  shop.draggedItem = item;
+  shop.dragSourceSlot = static_cast<int16_t>(slot);
+  shop.dragFromOffer = fromOffer;
 }
 
 // The first frame of a press: the exit, the help, or picking an item up.
 void StartPress(int x, int y) {
-  shopPressActive = 1;
+  shop.shopPressActive = 1;
   // The target of an earlier drag must not complete a press released before it moved.
-  dropTargetSlot = -1;
+  shop.dropTargetSlot = -1;
   const ShopPressArea area = ShopPressAreaAt(x, y);
   switch (area.kind) {
-    case ShopPressArea::kExit: shopExitRequested = 1; break;
+    case ShopPressArea::kExit: shop.shopExitRequested = 1; break;
     case ShopPressArea::kHelp: ShowMessage("To buy or sell items, just drag and drop the item.", 43); break;
-    case ShopPressArea::kOfferSlot: PickUp(shopOffer[area.slot], area.slot, 1); break;
+    case ShopPressArea::kOfferSlot: PickUp(shop.shopOffer[area.slot], area.slot, 1); break;
     case ShopPressArea::kInstalledSlot: PickUp(player.equipment[area.slot], area.slot, 0); break;
     case ShopPressArea::kNothing: break;
   }
@@ -123,31 +115,31 @@ void MarkSlot(bool occupied, int left, int top) {
 // taken, green when free, and the free one is where the item would go) and draw the item
 // at the pointer with what it costs or brings.
 void ContinueDrag(int x, int y) {
-  dropTargetSlot = -1;
+  shop.dropTargetSlot = -1;
   for (int i = 0; i < kShopSlots; ++i) {
-    if (dragFromOffer) {
+    if (shop.dragFromOffer) {
       // The eighth installed slot is never filled here.
       if (i >= kActiveEquipmentSlots || !OnInstalledSlot(i, x, y)) continue;
       bool occupied = player.equipment[i] != kItemEmpty;
       MarkSlot(occupied, kInstalledX + kShopSlotStep * i, kInstalledY);
-      if (!occupied) dropTargetSlot = static_cast<int16_t>(i);
+      if (!occupied) shop.dropTargetSlot = static_cast<int16_t>(i);
     } else {
       if (!OverOfferPlace(i, x, y)) continue;
-      bool occupied = shopOffer[i] != kItemEmpty;
+      bool occupied = shop.shopOffer[i] != kItemEmpty;
       MarkSlot(occupied, kOfferX + kShopSlotStep * i, kOfferY);
-      if (!occupied) dropTargetSlot = static_cast<int16_t>(i);
+      if (!occupied) shop.dropTargetSlot = static_cast<int16_t>(i);
     }
   }
-  DrawSmallItem(draggedItem, x, y);
-  uint16_t item = static_cast<uint16_t>(selectedItem);
-  int16_t amount = dragFromOffer ? ShopItemFor(item).price : ShopRefund(item);
+  DrawSmallItem(shop.draggedItem, x, y);
+  uint16_t item = static_cast<uint16_t>(shop.selectedItem);
+  int16_t amount = shop.dragFromOffer ? ShopItemFor(item).price : ShopRefund(item);
   DrawNumber16(static_cast<uint16_t>(amount), static_cast<int16_t>(x), static_cast<int16_t>(y + 30));
 }
 
 void Sell(uint16_t item) {
   player.money += static_cast<uint32_t>(ShopRefund(item));
-  player.equipment[dragSourceSlot] = kItemEmpty;
-  shopOffer[dropTargetSlot] = item;
+  player.equipment[shop.dragSourceSlot] = kItemEmpty;
+  shop.shopOffer[shop.dropTargetSlot] = item;
   RemoveItemPower(item);
 }
 
@@ -162,31 +154,31 @@ void Buy(uint16_t item) {
     return;
   }
   player.money -= price;
-  shopOffer[dragSourceSlot] = kItemEmpty;
-  player.equipment[dropTargetSlot] = item;
+  shop.shopOffer[shop.dragSourceSlot] = kItemEmpty;
+  player.equipment[shop.dropTargetSlot] = item;
   InstallItemPower(item);
 }
 
 // The buttons are up: a drag let go over a free slot of the other row is completed.
 void Release() {
-  bool slotsValid = Within(dragSourceSlot, 0, kShopSlots - 1) && Within(dropTargetSlot, 0, kShopSlots - 1);
-  if (shopPressActive && draggedItem > 0 && slotsValid) {
-    if (dragFromOffer) Buy(draggedItem);
-    else Sell(draggedItem);
+  bool slotsValid = Within(shop.dragSourceSlot, 0, kShopSlots - 1) && Within(shop.dropTargetSlot, 0, kShopSlots - 1);
+  if (shop.shopPressActive && shop.draggedItem > 0 && slotsValid) {
+    if (shop.dragFromOffer) Buy(shop.draggedItem);
+    else Sell(shop.draggedItem);
   }
-  shopPressActive = 0;
-  draggedItem = 0;
+  shop.shopPressActive = 0;
+  shop.draggedItem = 0;
 }
 
 void Leave() {
-  shopExitRequested = 0;
-  shopPictureStale = 1;
+  shop.shopExitRequested = 0;
+  shop.shopPictureStale = 1;
   FreeImageAsset(shopPicture);
   // Back to the planet screen once the button is up, so this press does not act there.
-  resumeState = kScreenPlanet;
-  screenState = kScreenWaitRelease;
+  screen.resumeState = kScreenPlanet;
+  screen.screenState = kScreenWaitRelease;
   WaitForButtonRelease();
-  if (auto* row = StockHere()) *row = shopOffer;
+  if (auto* row = StockHere()) *row = shop.shopOffer;
 }
 
 }  // namespace
@@ -202,19 +194,19 @@ ShopPressArea ShopPressAreaAt(int x, int y) {
 }
 
 void ShopFrame() {
-  if (shopPictureStale) Enter();
+  if (shop.shopPictureStale) Enter();
   DrawShop();
 
   if (ScreenClicked()) {
     int16_t x = 0, y = 0;
     GetMousePosition(&x, &y);
-    if (!shopPressActive) StartPress(x, y);
-    else if (draggedItem > 0) ContinueDrag(x, y);
+    if (!shop.shopPressActive) StartPress(x, y);
+    else if (shop.draggedItem > 0) ContinueDrag(x, y);
   } else {
     Release();
   }
 
   PresentFrame();
 
-  if (shopExitRequested) Leave();
+  if (shop.shopExitRequested) Leave();
 }

@@ -7,17 +7,21 @@
 
 #include "formats/shop_screen_layout.h"
 
-// The current planet's row of the shop stock while the shop is open: taken on entering,
-// written back on leaving.
-extern std::array<uint16_t, kShopSlots> shopOffer;
-extern uint8_t shopPictureStale;   // 1: load the shop picture on the next shop frame
-extern int16_t selectedItem;       // item last pressed on, shown large while above 0; kept across visits
-extern uint16_t draggedItem;       // item being dragged, 0 for none
-extern uint8_t dragFromOffer;      // 1: the drag started in the offer row (buying), 0: installed row (selling)
-extern int16_t dragSourceSlot;     // slot the drag started from
-extern int16_t dropTargetSlot;     // free slot under the pointer in the drag's last frame, -1 for none
-extern uint8_t shopPressActive;    // a press is being handled
-extern uint8_t shopExitRequested;  // the exit was pressed: the shop ends at the end of this frame
+// What the shop keeps between frames; ShopState{} is the state at start-up.
+struct ShopState {
+  // The current planet's row of the shop stock while the shop is open: taken on entering,
+  // written back on leaving.
+  std::array<uint16_t, kShopSlots> shopOffer{};
+  uint8_t shopPictureStale = 1;   // 1: load the shop picture on the next shop frame
+  int16_t selectedItem = 0;       // item last pressed on, shown large while above 0; kept across visits
+  uint16_t draggedItem = 0;       // item being dragged, 0 for none
+  uint8_t dragFromOffer = 0;      // 1: the drag started in the offer row (buying), 0: installed row (selling)
+  int16_t dragSourceSlot = 0;     // slot the drag started from
+  int16_t dropTargetSlot = -1;    // free slot under the pointer in the drag's last frame, -1 for none
+  uint8_t shopPressActive = 0;    // a press is being handled
+  uint8_t shopExitRequested = 0;  // the exit was pressed: the shop ends at the end of this frame
+};
+extern ShopState shop;
 
 // What a press at (x, y) lands on: the exit, the help, or a slot of either row.
 struct ShopPressArea {

@@ -29,7 +29,7 @@ void StarFlightStep() {
   StarFlightEncounter();
   ClipToPlayField();
   DrawStarView();
-  if (mapScrolling) ScrollStarView();
+  if (flight.mapScrolling) ScrollStarView();
   // Position read-out: the score, and the star map cell under the ship.
   DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
   DrawNumber16(static_cast<uint16_t>(starMap.viewX + kShipCellOffset), 0, 408);
@@ -42,24 +42,24 @@ void StarFlightStep() {
 }  // namespace
 
 void StarFlightFrame() {
-  if (flightStarted == 0) {
-    flightStarted = 1;
+  if (flight.flightStarted == 0) {
+    flight.flightStarted = 1;
     const uint32_t now = platform::Milliseconds();
-    lastStepTime = now;
-    lastStarShotTime = now;
-    lastControlTime = now;
+    flight.lastStepTime = now;
+    shipControl.lastStarShotTime = now;
+    shipControl.lastControlTime = now;
     // No big enemy flies here; a mission left while one lived must not hold the ship still.
-    mapScrolling = 1;
+    flight.mapScrolling = 1;
   }
   PlayerControl();
   // Docked: the flight's objects go at once.
-  if (flightStarted == 0) ClearFlightObjects();
+  if (flight.flightStarted == 0) ClearFlightObjects();
   if (GameStepDue()) StarFlightStep();
   if (player.ships == 0) {
     // The star map flight ends at once, without a banner. Nothing of it is resumed.
-    screenState = kScreenTitle;
-    gameInProgress = 0;
-    flightStarted = 0;
+    screen.screenState = kScreenTitle;
+    screen.gameInProgress = 0;
+    flight.flightStarted = 0;
     ClearFlightObjects();
     ShowMessage(gameOverText, kGameOverMessage);
   }

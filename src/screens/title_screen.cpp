@@ -21,11 +21,11 @@ uint8_t titlePictureStale = 1;
 namespace {
 
 void ContinueArea() {
-  if (gameInProgress) screenState = continueState;
+  if (screen.gameInProgress) screen.screenState = screen.continueState;
   else ShowMessage("No game in progress.\nPlease start a new game...", 11);
 }
 
-void QuitArea() { screenState = kScreenQuit; }
+void QuitArea() { screen.screenState = kScreenQuit; }
 
 void ClearScreen() {
   if (!LockFrame()) return;
@@ -63,7 +63,7 @@ void TitleScreenFrame() {
     if (area >= 0) titleAreaActions[area]();
     // This press belongs to the title: a window it has just opened under the pointer
     // must not take it as a press of its own.
-    if (openDialogs != nullptr) mouseHeld = 1;
+    if (openDialogs != nullptr) press.mouseHeld = 1;
   }
 
   // E opens the level editor's dialog; no menu area leads there.
@@ -71,7 +71,7 @@ void TitleScreenFrame() {
 
   PresentFrame();
 
-  if (screenState != kScreenTitle) {
+  if (screen.screenState != kScreenTitle) {
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
   }

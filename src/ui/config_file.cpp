@@ -43,11 +43,11 @@ int16_t ClampToShort(int32_t value) {
 void ApplySetting(Bytes key, Bytes value) {
   int32_t number = ConfigNumber(value);
   uint8_t flag = number != 0 ? 1 : 0;
-  if (IsKey(key, "Sound")) soundEnabled = flag;
-  else if (IsKey(key, "Music")) musicEnabled = flag;
-  else if (IsKey(key, "RotateMouse")) pointerStyle = ClampToShort(number);
-  else if (IsKey(key, "WindowColor")) windowColour = ClampToShort(number);
-  else if (IsKey(key, "TranspWin")) transparentWindows = flag;
+  if (IsKey(key, "Sound")) audioFlags.soundEnabled = flag;
+  else if (IsKey(key, "Music")) audioFlags.musicEnabled = flag;
+  else if (IsKey(key, "RotateMouse")) windowSettings.pointerStyle = ClampToShort(number);
+  else if (IsKey(key, "WindowColor")) windowSettings.windowColour = ClampToShort(number);
+  else if (IsKey(key, "TranspWin")) windowSettings.transparentWindows = flag;
 }
 
 }  // namespace
@@ -106,14 +106,15 @@ void ReadConfig() {
   if (cutOff)
     while (length > 0 && !IsBlank(buffer[length - 1])) --length;
   ApplyConfigText(Bytes(buffer.data(), length));
-  if (windowColour < 0 || windowColour > 2) windowColour = 1;
+  if (windowSettings.windowColour < 0 || windowSettings.windowColour > 2) windowSettings.windowColour = 1;
 }
 
 void WriteConfig() {
   char text[128];
   int length = std::snprintf(text, sizeof text, "Sound %d\nMusic %d\nRotateMouse %d\nWindowColor %d\nTranspWin %d\n",
-                             soundEnabled != 0 ? 1 : 0, musicEnabled != 0 ? 1 : 0, pointerStyle, windowColour,
-                             transparentWindows != 0 ? 1 : 0);
+                             audioFlags.soundEnabled != 0 ? 1 : 0, audioFlags.musicEnabled != 0 ? 1 : 0,
+                             windowSettings.pointerStyle, windowSettings.windowColour,
+                             windowSettings.transparentWindows != 0 ? 1 : 0);
   if (length <= 0 || static_cast<size_t>(length) >= sizeof text) return;
   std::FILE* file = std::fopen(kConfigFileName, "wb");
   if (file == nullptr) return;

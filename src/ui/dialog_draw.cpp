@@ -19,7 +19,7 @@ void Fill(DrawTarget* target, int x1, int y1, int x2, int y2, uint8_t r, uint8_t
 
 void FillShade(int x1, int y1, int x2, int y2, Shade shade) {
   uint8_t v = kShadeValue[shade];
-  switch (windowColour) {
+  switch (windowSettings.windowColour) {
     case 0: Fill(&screenTarget, x1, y1, x2, y2, v, 0, 0); break;
     case 2: Fill(&screenTarget, x1, y1, x2, y2, 0, 0, v); break;
     default: Fill(&screenTarget, x1, y1, x2, y2, 0, v, 0); break;  // green, also for any stray value
@@ -122,7 +122,7 @@ void DrawDialog(Dialog* d) {
   picture.byteSize = c->byteSize;
   int16_t x = static_cast<int16_t>(d->x + 5);
   int16_t y = static_cast<int16_t>(d->y + 21);
-  if (transparentWindows) DrawImageWithGlass(&picture, &screenTarget, x, y);
+  if (windowSettings.transparentWindows) DrawImageWithGlass(&picture, &screenTarget, x, y);
   else DrawImage(&picture, &screenTarget, x, y);
 }
 

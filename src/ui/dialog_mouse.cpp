@@ -8,12 +8,7 @@
 #include "ui/window_font.h"
 #include "ui/window_system.h"
 
-int16_t pressState = kPressNone;
-Dialog* activeDialog = nullptr;
-ButtonItem* activeButton = nullptr;
-int16_t dragOffsetX = 0;
-int16_t dragOffsetY = 0;
-uint8_t mouseHeld = 0;
+PressState press;
 
 namespace {
 
@@ -36,17 +31,12 @@ bool OnToggle(int x, int y, const char* text, int cx, int cy) {
   return Within(cx, x, x + 17 + textWidth) && Within(cy, y, y + 12);
 }
 
-void EndPress() {
-  pressState = kPressNone;
-  activeDialog = nullptr;
-  activeButton = nullptr;
-  mouseHeld = 0;
-}
+void EndPress() { press = PressState{}; }
 
 void Release(int rx, int ry, int cx, int cy) {
-  Dialog* d = activeDialog;
-  ButtonItem* button = activeButton;
-  int16_t state = pressState;
+  Dialog* d = press.activeDialog;
+  ButtonItem* button = press.activeButton;
+  int16_t state = press.pressState;
   // The press is over before anything runs: an action may close this dialog, open others
   // or change the screen, and nothing of the old press is touched after it.
   EndPress();
@@ -60,9 +50,9 @@ void Release(int rx, int ry, int cx, int cy) {
 }
 
 void ContinuePress(int mx, int my, int rx, int ry, int cx, int cy) {
-  Dialog* d = activeDialog;
+  Dialog* d = press.activeDialog;
   if (d == nullptr) return;
-  switch (pressState) {
+  switch (press.pressState) {
     case kPressCloseBox:
       if (OnCloseBox(rx, ry)) {
         windowIcons.frame = kIconCloseBoxHeld;
@@ -70,18 +60,18 @@ void ContinuePress(int mx, int my, int rx, int ry, int cx, int cy) {
       }
       break;
     case kPressDrag:
-      d->x = static_cast<int16_t>(mx - dragOffsetX);
-      d->y = static_cast<int16_t>(my - dragOffsetY);
+      d->x = static_cast<int16_t>(mx - press.dragOffsetX);
+      d->y = static_cast<int16_t>(my - press.dragOffsetY);
       break;
     case kPressButton:
-      if (activeButton != nullptr) activeButton->pressed = OnButton(activeButton, cx, cy) ? 1 : 0;
+      if (press.activeButton != nullptr) press.activeButton->pressed = OnButton(press.activeButton, cx, cy) ? 1 : 0;
       break;
     default: break;
   }
 }
 
 void NewPress(int mx, int my) {
-  mouseHeld = 1;
+  press.mouseHeld = 1;
   Dialog* d = nullptr;
   for (Dialog* each = openDialogs; each != nullptr; each = each->next)
     if (OnDialog(each, mx, my)) d = each;  // the last one lies on top
@@ -89,19 +79,19 @@ void NewPress(int mx, int my) {
   int rx = mx - d->x, ry = my - d->y;
   int cx = rx - 5, cy = ry - 20;
   if (OnCloseBox(rx, ry)) {
-    pressState = kPressCloseBox;
-    activeDialog = d;
+    press.pressState = kPressCloseBox;
+    press.activeDialog = d;
   } else if (Within(rx, 0, d->width) && Within(ry, 0, 20)) {
-    pressState = kPressDrag;
-    activeDialog = d;
-    dragOffsetX = static_cast<int16_t>(rx);
-    dragOffsetY = static_cast<int16_t>(ry);
+    press.pressState = kPressDrag;
+    press.activeDialog = d;
+    press.dragOffsetX = static_cast<int16_t>(rx);
+    press.dragOffsetY = static_cast<int16_t>(ry);
   } else if (rx > 5 && ry > 20 && rx < d->width - 5 && ry <= d->height - 4) {
     for (ButtonItem* b = d->items->buttons; b != nullptr; b = b->next)
       if (OnButton(b, cx, cy)) {
-        pressState = kPressButton;
-        activeDialog = d;
-        activeButton = b;
+        press.pressState = kPressButton;
+        press.activeDialog = d;
+        press.activeButton = b;
       }
     for (CheckBoxItem* k = d->items->checkBoxes; k != nullptr; k = k->next)
       if (k->variable != nullptr && OnToggle(k->x, k->y, k->text, cx, cy)) *k->variable = *k->variable == 0 ? 1 : 0;
@@ -118,13 +108,13 @@ void HandleDialogMouse() {
   GetMousePosition(&mx, &my);
   bool down = AnyMouseButtonDown();
   int rx = 0, ry = 0;
-  if (activeDialog != nullptr) {
-    rx = mx - activeDialog->x;
-    ry = my - activeDialog->y;
+  if (press.activeDialog != nullptr) {
+    rx = mx - press.activeDialog->x;
+    ry = my - press.activeDialog->y;
   }
   int cx = rx - 5, cy = ry - 20;
   if (!down) Release(rx, ry, cx, cy);
-  else if (mouseHeld) ContinuePress(mx, my, rx, ry, cx, cy);
+  else if (press.mouseHeld) ContinuePress(mx, my, rx, ry, cx, cy);
   else NewPress(mx, my);
 }
 
@@ -135,9 +125,9 @@ bool IsPointOverDialog(int16_t x, int16_t y) {
 }
 
 void ForgetPressOn(Dialog* dialog) {
-  if (activeDialog != dialog) return;
+  if (press.activeDialog != dialog) return;
   // The mouse stays held: the rest of this press does nothing.
-  pressState = kPressNone;
-  activeDialog = nullptr;
-  activeButton = nullptr;
+  press.pressState = kPressNone;
+  press.activeDialog = nullptr;
+  press.activeButton = nullptr;
 }

@@ -9,11 +9,11 @@ uint16_t pointerFrame = 0;
 void DrawMousePointer() {
   // Frames 1 to 4 are the rotating pointer, 5 the red one, 6 the black one.
   uint16_t frame;
-  if (pointerStyle == 0) {
+  if (windowSettings.pointerStyle == 0) {
     pointerFrame = static_cast<uint16_t>(pointerFrame % 4 + 1);
     frame = pointerFrame;
   } else {
-    frame = pointerStyle == 1 ? 5 : 6;
+    frame = windowSettings.pointerStyle == 1 ? 5 : 6;
   }
   int16_t mx = 0, my = 0;
   GetMousePosition(&mx, &my);

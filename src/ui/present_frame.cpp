@@ -3,7 +3,7 @@
 #include "ui/window_system.h"
 
 void PresentFrame() {
-  if (windowSystemActive == 1) {
+  if (screen.windowSystemActive == 1) {
     DrawDialogs();
     HandleDialogMouse();
     DrawMousePointer();

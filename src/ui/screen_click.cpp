@@ -7,12 +7,12 @@ bool ScreenClicked() {
   GetMousePosition(&x, &y);
   // A click meant for a dialog never reaches the screen behind it: none while a dialog's
   // close box, button or title bar is held or dragged, none over a shown dialog.
-  if (pressState != kPressNone) return false;
+  if (press.pressState != kPressNone) return false;
   if (IsPointOverDialog(x, y)) return false;
   return AnyMouseButtonDown();
 }
 
 void WaitForButtonRelease() {
   // Keeps the click that closed one screen from acting on the next one.
-  if (!ScreenClicked()) screenState = resumeState;
+  if (!ScreenClicked()) screen.screenState = screen.resumeState;
 }

@@ -4,9 +4,12 @@
 #pragma once
 #include <cstdint>
 
-// 0 rotating pointer, 1 red pointer, any other value black pointer ("RotateMouse").
-extern int16_t pointerStyle;
-// 0 red, 1 green, 2 blue window frames ("WindowColor").
-extern int16_t windowColour;
-// 1: the window background shows a pale copy of what lies under the window ("TranspWin").
-extern uint8_t transparentWindows;
+struct WindowSettings {
+  // 0 rotating pointer, 1 red pointer, any other value black pointer ("RotateMouse").
+  int16_t pointerStyle = 0;
+  // 0 red, 1 green, 2 blue window frames ("WindowColor").
+  int16_t windowColour = 1;
+  // 1: the window background shows a pale copy of what lies under the window ("TranspWin").
+  uint8_t transparentWindows = 0;
+};
+extern WindowSettings windowSettings;

@@ -16,13 +16,17 @@ enum : int16_t {
   kPressDrag = 102,      // the title bar is dragged
 };
 
-extern int16_t pressState;
-extern Dialog* activeDialog;      // the dialog of the current press
-extern ButtonItem* activeButton;  // the push button held in kPressButton
-extern int16_t dragOffsetX;       // pointer position relative to the dialog's corner
-extern int16_t dragOffsetY;       //   when the drag began
-// 1 from the frame that saw a mouse button go down until the frame that sees all buttons up.
-extern uint8_t mouseHeld;
+// The press the window system is handling; PressState{} is no press and no button held.
+struct PressState {
+  int16_t pressState = kPressNone;
+  Dialog* activeDialog = nullptr;      // the dialog of the current press
+  ButtonItem* activeButton = nullptr;  // the push button held in kPressButton
+  int16_t dragOffsetX = 0;             // pointer position relative to the dialog's corner
+  int16_t dragOffsetY = 0;             //   when the drag began
+  // 1 from the frame that saw a mouse button go down until the frame that sees all buttons up.
+  uint8_t mouseHeld = 0;
+};
+extern PressState press;
 
 // The six 12 x 12 window icons: check box clear and ticked, radio button off and on, close
 // box and close box held down. Ready after SetUpWindowIcons.

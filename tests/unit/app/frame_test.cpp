@@ -17,7 +17,7 @@ class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartHeadlessForTest();
-    windowSystemActive = 0;
+    screen.windowSystemActive = 0;
   }
   void TearDown() override { StopHeadlessForTest(); }
 

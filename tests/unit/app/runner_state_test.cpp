@@ -41,8 +41,8 @@ TEST(RunnerState, SetKeepsToTheVariablesRange) {
     EXPECT_EQ(c.entry->set(c.text), c.accepted) << c.entry->name << " " << c.text;
     EXPECT_EQ(c.entry->value(), c.printed) << c.entry->name << " " << c.text;
   }
-  screenState = 0;
-  gameMode = 0;
+  screen.screenState = 0;
+  screen.gameMode = 0;
 }
 
 TEST(RunnerState, TheEndlessShieldShieldsTheShipAndTakesOnlyZeroOrOne) {

@@ -9,6 +9,7 @@
 #include "game/object_list.h"
 #include "game/player.h"
 #include "platform/headless_control.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/window_system.h"
 
@@ -18,16 +19,13 @@ class DispatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartHeadlessForTest();
-    screenState = kScreenTitle;
-    windowSystemActive = 0;
-    quitRequested = 0;
-    resumeState = 0;
-    gameMode = 1;
+    ResetStateRecords();
+    screen = ScreenFlags{.screenState = kScreenTitle, .gameMode = 1};
   }
   void TearDown() override {
     for (auto button : {platform::MouseButton::Left, platform::MouseButton::Right, platform::MouseButton::Middle})
       platform::headless::SetButton(button, false);
-    quitRequested = 0;
+    ResetStateRecords();
     StopHeadlessForTest();
   }
 };
@@ -41,63 +39,63 @@ TEST_F(DispatcherTest, EachScreenRunsItsFrameWithItsWindowSystemFlag) {
   // The flight screens draw a frame only when a game step is due (more than 40 ms after the
   // last one), and end a flight that has no ship left.
   SetUpObjectLists();
-  flightStarted = 1;
-  lastStepTime = platform::Milliseconds();
+  flight.flightStarted = 1;
+  flight.lastStepTime = platform::Milliseconds();
   player.ships = 3;
   for (const Case& c : cases) {
-    screenState = c.state;
-    windowSystemActive = c.windowSystem ? 0 : 1;
+    screen.screenState = c.state;
+    screen.windowSystemActive = c.windowSystem ? 0 : 1;
     uint32_t before = platform::headless::FramesShown();
     platform::headless::AdvanceClock(41);
     DispatchScreenFrame();
-    EXPECT_EQ(windowSystemActive, c.windowSystem) << "state " << c.state;
+    EXPECT_EQ(screen.windowSystemActive, c.windowSystem) << "state " << c.state;
     EXPECT_EQ(platform::headless::FramesShown(), before + 1) << "state " << c.state;
-    EXPECT_EQ(screenState, c.state);
+    EXPECT_EQ(screen.screenState, c.state);
   }
 }
 
 TEST_F(DispatcherTest, ArcadeModeTurnsStarFlightIntoThePlanetScreenWithoutAFrame) {
-  gameMode = 0;
-  screenState = kScreenStarFlight;
-  windowSystemActive = 1;
+  screen.gameMode = 0;
+  screen.screenState = kScreenStarFlight;
+  screen.windowSystemActive = 1;
   DispatchScreenFrame();
-  EXPECT_EQ(screenState, kScreenPlanet);
-  EXPECT_EQ(windowSystemActive, 1);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
+  EXPECT_EQ(screen.windowSystemActive, 1);
   EXPECT_EQ(platform::headless::FramesShown(), 0u);
 }
 
 TEST_F(DispatcherTest, QuitStateAndUnknownStatesDrawNothing) {
   for (ScreenState state : {ScreenState{1}, ScreenState{4}, ScreenState{8}, ScreenState{13}, ScreenState{-1}}) {
-    screenState = state;
-    windowSystemActive = 0;
+    screen.screenState = state;
+    screen.windowSystemActive = 0;
     DispatchScreenFrame();
-    EXPECT_EQ(windowSystemActive, 0) << state;
-    EXPECT_EQ(quitRequested, 0) << state;
+    EXPECT_EQ(screen.windowSystemActive, 0) << state;
+    EXPECT_EQ(screen.quitRequested, 0) << state;
   }
-  screenState = kScreenQuit;
-  windowSystemActive = 0;
+  screen.screenState = kScreenQuit;
+  screen.windowSystemActive = 0;
   DispatchScreenFrame();
-  EXPECT_EQ(quitRequested, 1);
-  EXPECT_EQ(windowSystemActive, 0);
-  EXPECT_EQ(screenState, kScreenQuit);
+  EXPECT_EQ(screen.quitRequested, 1);
+  EXPECT_EQ(screen.windowSystemActive, 0);
+  EXPECT_EQ(screen.screenState, kScreenQuit);
   EXPECT_EQ(platform::headless::FramesShown(), 0u);
 }
 
 TEST_F(DispatcherTest, WaitForReleaseHoldsWhileAnyButtonIsDown) {
-  resumeState = kScreenPlanet;
-  screenState = kScreenWaitRelease;
+  screen.resumeState = kScreenPlanet;
+  screen.screenState = kScreenWaitRelease;
   for (auto button : {platform::MouseButton::Left, platform::MouseButton::Right, platform::MouseButton::Middle}) {
     platform::headless::SetButton(button, true);
     EXPECT_TRUE(AnyMouseButtonDown());
     EXPECT_TRUE(ScreenClicked());
     DispatchScreenFrame();
-    EXPECT_EQ(screenState, kScreenWaitRelease);
-    EXPECT_EQ(windowSystemActive, 1);
+    EXPECT_EQ(screen.screenState, kScreenWaitRelease);
+    EXPECT_EQ(screen.windowSystemActive, 1);
     platform::headless::SetButton(button, false);
   }
   EXPECT_FALSE(AnyMouseButtonDown());
   DispatchScreenFrame();
-  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(platform::headless::FramesShown(), 0u);
 }
 

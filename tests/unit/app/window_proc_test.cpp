@@ -20,11 +20,10 @@ class WindowProcTest : public ::testing::Test {
   void SetUp() override {
     StartHeadlessForTest();
     KeyState.fill(0);
-    screenState = kScreenTitle;
-    quitRequested = 0;
+    screen = ScreenFlags{.screenState = kScreenTitle};
   }
   void TearDown() override {
-    quitRequested = 0;
+    screen = ScreenFlags{};
     StopHeadlessForTest();
   }
   // The messages the procedure posted, in order.
@@ -62,7 +61,7 @@ TEST_F(WindowProcTest, TimerRunsAFrameUntilQuitIsRequestedThenCloses) {
   WindowProc(Message{MessageType::Timer, 0});
   EXPECT_EQ(platform::headless::FramesShown(), 1u);
   EXPECT_TRUE(Posted().empty());
-  quitRequested = 1;
+  screen.quitRequested = 1;
   WindowProc(Message{MessageType::Timer, 0});
   WindowProc(Message{MessageType::Timer, 0});
   EXPECT_EQ(platform::headless::FramesShown(), 1u);

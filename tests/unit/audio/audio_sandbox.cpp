@@ -20,9 +20,7 @@ void AudioSandbox::SetUp() {
   previousFolder = fs::current_path();
   fs::current_path(folder);
   tracePath = folder / "trace.txt";
-  soundEnabled = 1;
-  musicEnabled = 1;
-  musicPlaying = 0;
+  audioFlags = AudioFlags{};
   StartBackend();
 }
 
@@ -30,9 +28,7 @@ void AudioSandbox::TearDown() {
   soundPlayer.reset();
   soundWaves.clear();
   platform::Shutdown();
-  soundEnabled = 1;
-  musicEnabled = 1;
-  musicPlaying = 0;
+  audioFlags = AudioFlags{};
   fs::current_path(previousFolder);
   std::error_code error;
   fs::remove_all(folder, error);

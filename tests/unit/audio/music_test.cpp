@@ -34,34 +34,34 @@ const std::vector<std::string> kStartTitle = {"close all", "open Data/Music/Ench
 TEST_F(MusicTest, PlayMusicStartsThePieceFromItsBeginning) {
   PlayMusic(kTitleMusic);
   EXPECT_EQ(MciEvents(Events()), kStartTitle);
-  EXPECT_EQ(musicPlaying, 1);
+  EXPECT_EQ(audioFlags.musicPlaying, 1);
   EXPECT_EQ(platform::OpenMusicFile("MUSIC"), kTitleMusic);
   EXPECT_TRUE(platform::MusicSounding());
 }
 
 TEST_F(MusicTest, WithMusicOffNothingStartsAtAll) {
-  musicEnabled = 0;
+  audioFlags.musicEnabled = 0;
   PlayMusic(kTitleMusic);
   StartLevelMusic(3);
   EndMissionMusic();
   EXPECT_TRUE(MciEvents(Events()).empty());
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_EQ(audioFlags.musicPlaying, 0);
   EXPECT_FALSE(platform::MusicSounding());
 }
 
 TEST_F(MusicTest, SwitchingOffStopsAtOnceAndSwitchingOnWaitsForTheNextPiece) {
   PlayMusic(kTitleMusic);
   const size_t mark = Events().size();
-  musicEnabled = 0;
+  audioFlags.musicEnabled = 0;
   StopMusic();
   EXPECT_EQ(MciEvents(EventsSince(mark)), std::vector<std::string>{"close all"});
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_EQ(audioFlags.musicPlaying, 0);
   EXPECT_FALSE(platform::MusicSounding());
   // The aborted piece's notice restarts nothing.
   DeliverMessages();
   EXPECT_FALSE(platform::MusicSounding());
 
-  musicEnabled = 1;
+  audioFlags.musicEnabled = 1;
   DeliverMessages();
   EXPECT_FALSE(platform::MusicSounding());
   EXPECT_EQ(MciEvents(EventsSince(mark)).size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(MusicTest, SwitchingOffStopsAtOnceAndSwitchingOnWaitsForTheNextPiece) {
   StartLevelMusic(0);
   EXPECT_EQ(platform::OpenMusicFile("MUSIC"), "Data/Music/ChaosWar.mid");
   EXPECT_TRUE(platform::MusicSounding());
-  EXPECT_EQ(musicPlaying, 1);
+  EXPECT_EQ(audioFlags.musicPlaying, 1);
 }
 
 TEST_F(MusicTest, EveryLevelHasItsPiece) {
@@ -131,11 +131,11 @@ TEST_F(MusicTest, AMissionsPieceReplacesTheTitleAndTheEndBringsItBack) {
   // The end of the mission frees its wave script and brings the title back.
   std::filesystem::copy(std::filesystem::path(KESTREL_DATA_DIR) / "ABD", "Data/ABD");
   LoadWaveScript(7);
-  ASSERT_NE(waveScript.script.data, nullptr);
+  ASSERT_NE(waves.waveScript.script.data, nullptr);
   mark = Events().size();
   EndMissionMusic();
-  EXPECT_EQ(waveScript.script.data, nullptr);
-  EXPECT_EQ(waveScript.script.size, 0u);
+  EXPECT_EQ(waves.waveScript.script.data, nullptr);
+  EXPECT_EQ(waves.waveScript.script.size, 0u);
   EXPECT_EQ(platform::OpenMusicFile("MUSIC"), kTitleMusic);
   EXPECT_EQ(MciEvents(EventsSince(mark)).back(), "play MUSIC from 0 notify");
 }
@@ -147,11 +147,11 @@ TEST_F(MusicTest, AFailedStartLeavesTheGameSilent) {
   // The old piece is closed, the new one cannot open; the flag keeps its value until a stop.
   EXPECT_FALSE(platform::MusicSounding());
   EXPECT_EQ(platform::OpenMusicFile("MUSIC"), "");
-  EXPECT_EQ(musicPlaying, 1);
+  EXPECT_EQ(audioFlags.musicPlaying, 1);
   const size_t mark = Events().size();
   StopMusic();
   EXPECT_EQ(MciEvents(EventsSince(mark)), std::vector<std::string>{"close all"});
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_EQ(audioFlags.musicPlaying, 0);
 }
 
 TEST_F(MusicTest, WithoutASequencerTheCommandsFailQuietly) {
@@ -159,7 +159,7 @@ TEST_F(MusicTest, WithoutASequencerTheCommandsFailQuietly) {
   PlayMusic(kTitleMusic);
   EXPECT_EQ(MciEvents(Events()),
             (std::vector<std::string>{"close all", "open Data/Music/EnchGard.mid type sequencer alias MUSIC"}));
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_EQ(audioFlags.musicPlaying, 0);
   RestartMusic();  // a stray notice: its play fails and nothing else happens
   EXPECT_FALSE(platform::MusicSounding());
 }
@@ -172,7 +172,7 @@ TEST_F(MusicTest, ANameTooLongForTheCommandOpensNothing) {
   ASSERT_EQ(("open " + fits + " type sequencer alias MUSIC").size(), 255u);
   PlayMusic(tooLong.c_str());
   EXPECT_TRUE(MciEvents(Events()).empty());
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_EQ(audioFlags.musicPlaying, 0);
   // One that just fits goes through (and fails only because there is no such file).
   PlayMusic(fits.c_str());
   EXPECT_EQ(MciEvents(Events()),

@@ -41,15 +41,13 @@ class SdlAudioTest : public ::testing::Test {
     platform::Options options;
     options.backend = platform::Backend::Sdl;
     platform::Start(options);
-    soundEnabled = 1;
-    musicEnabled = 1;
-    musicPlaying = 0;
+    audioFlags = AudioFlags{};
   }
   void TearDown() override {
     soundPlayer.reset();
     soundWaves.clear();
     platform::Shutdown();
-    musicPlaying = 0;
+    audioFlags = AudioFlags{};
     fs::current_path(previous);
     std::error_code error;
     fs::remove_all(folder, error);
@@ -136,7 +134,7 @@ TEST_F(SdlAudioTest, ARealEffectIsHeardAndReplayingItDoesNotStackIt) {
 }
 
 TEST_F(SdlAudioTest, WithSoundOffTheDeviceStaysSilent) {
-  soundEnabled = 0;
+  audioFlags.soundEnabled = 0;
   LoadSounds();
   if (!soundPlayer->HasDevice()) GTEST_SKIP() << "no disk audio driver";
   PlaySound(kSoundExplosion);
@@ -146,7 +144,7 @@ TEST_F(SdlAudioTest, WithSoundOffTheDeviceStaysSilent) {
 
 TEST_F(SdlAudioTest, ARealPieceIsHeard) {
   PlayMusic(kTitleMusic);
-  if (!musicPlaying) GTEST_SKIP() << "no audio device or no General MIDI soundfont";
+  if (!audioFlags.musicPlaying) GTEST_SKIP() << "no audio device or no General MIDI soundfont";
   EXPECT_TRUE(platform::MusicSounding());
   ASSERT_TRUE(AwaitPlayed(1.8));
   EXPECT_GT(PlayedLoudness(), 800.0);

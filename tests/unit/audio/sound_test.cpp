@@ -90,14 +90,14 @@ TEST_F(SoundTest, DifferentEffectsSoundTogether) {
 }
 
 TEST_F(SoundTest, WithSoundOffAllAreLoadedAndSwitchingOnWorksAtOnce) {
-  soundEnabled = 0;
+  audioFlags.soundEnabled = 0;
   LoadSounds();
   for (int i = 0; i < kSoundCount; ++i) EXPECT_NE(soundPlayer->Buffer(i + 1), nullptr) << i;
   for (int i = 0; i < kSoundCount; ++i) PlaySound(i);
   EXPECT_EQ(SoundingSlots(), 0);
   EXPECT_TRUE(SoundEvents(Events()).empty());
 
-  soundEnabled = 1;
+  audioFlags.soundEnabled = 1;
   PlaySound(kSoundExplosion);
   EXPECT_TRUE(platform::SoundBufferSounding(soundPlayer->Buffer(kSoundExplosion + 1)));
   EXPECT_EQ(SoundEvents(Events()), std::vector<std::string>{"sound 3"});

@@ -11,6 +11,7 @@
 #include "game/player.h"
 #include "screens/mission_dialog.h"
 #include "screens/save_dialogs.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
@@ -23,10 +24,6 @@ namespace {
 
 void CloseEveryDialog() {
   while (openDialogs != nullptr) CloseDialog(openDialogs);
-  pressState = kPressNone;
-  activeDialog = nullptr;
-  activeButton = nullptr;
-  mouseHeld = 0;
 }
 
 }  // namespace
@@ -36,22 +33,21 @@ void CampaignTest::SetUp() {
   SetUpWindowFont();
   SetUpWindowIcons();
   CloseEveryDialog();
+  ResetStateRecords();
   std::filesystem::create_directories("Data/SaveGame");
   ResetCampaign();
   currentPlanet = 0;
   missionActive = 1;
-  gameMode = 0;
-  gameInProgress = 1;
-  screenState = kScreenPlanet;
-  player = PlayerState{};
+  screen = ScreenFlags{.screenState = kScreenPlanet, .gameInProgress = 1};
   player.energy = kFullEnergy;
   player.ships = 3;
-  savedSpecials = {};
+  cockpit.savedSpecials = {};
 }
 
 void CampaignTest::TearDown() {
   CloseEveryDialog();
   ResetCampaign();
+  ResetStateRecords();
   StopHeadlessForTest();
 }
 

@@ -114,7 +114,7 @@ TEST_F(MissionDialog, AcceptingMovesTheShipToThePlanetOnlyInArcadeMode) {
     SCOPED_TRACE(c.mode);
     ResetCampaign();
     Rescue({3});
-    gameMode = c.mode;
+    screen.gameMode = c.mode;
     currentPlanet = 2;
     missionActive = 0;
     ShowMissionDialog();

@@ -114,7 +114,7 @@ TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   platform::headless::SetPointer((shop.left + shop.right) / 2, (shop.top + shop.bottom) / 2);
   platform::headless::SetButton(platform::MouseButton::Left, true);
   PlanetScreenFrame();
-  EXPECT_EQ(screenState, kScreenShop);
+  EXPECT_EQ(screen.screenState, kScreenShop);
   EXPECT_EQ(planetScreenPicture.data, nullptr);
   EXPECT_EQ(planetPictureStale, 1);
   platform::headless::SetButton(platform::MouseButton::Left, false);

@@ -139,7 +139,7 @@ TEST_F(SaveDialogs, AButtonClosesItsDialogThenSavesOrLoadsItsSlot) {
   for (int k : {1, 2, 3, 4, 6, 7}) EXPECT_FALSE(std::filesystem::exists(SlotFileName(k))) << k;
 
   player.score = 0;
-  screenState = kScreenTitle;
+  screen.screenState = kScreenTitle;
   ShowLoadDialog();
   Dialog* load = FindDialog("** LOAD Game **");
   ASSERT_NE(load, nullptr);
@@ -147,7 +147,7 @@ TEST_F(SaveDialogs, AButtonClosesItsDialogThenSavesOrLoadsItsSlot) {
   ButtonsByRow(load).at(2 + 24 * 4)->action(load);
   EXPECT_EQ(FindDialog("** LOAD Game **"), nullptr);
   EXPECT_EQ(player.score, 31337u);
-  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
 }
 
 }  // namespace

@@ -42,11 +42,11 @@ void SetDistinctGame() {
   player.laserPower = 0x0000D0E1;
   player.energy = -5;
   player.ships = 0x00010002;
-  savedSpecials = {0x101, 0x202, 0x303};
+  cockpit.savedSpecials = {0x101, 0x202, 0x303};
   player.specials = {0x1001, 0x2002, 0x3003, 0x4004, 0x5005, 0x6006};
   for (size_t i = 0; i < planetTable.size(); ++i) planetTable[i].done = i % 3 == 0 ? 1 : 0;
   missionActive = 1;
-  gameMode = 1;
+  screen.gameMode = 1;
   player.playerX = -300;
   player.playerY = 0x0123;
   starMap.viewX = 0x0155;
@@ -102,14 +102,14 @@ TEST_F(SavedGame, LoadingBringsBackEveryValueButTheEighthEquipmentPlace) {
   ResetCampaign();
   player = PlayerState{};
   player.equipment[7] = 77;
-  savedSpecials = {};
+  cockpit.savedSpecials = {};
   missionActive = 0;
-  gameMode = 0;
+  screen.gameMode = 0;
   currentPlanet = 0;
   starMap.viewX = 0;
   starMap.viewY = 0;
-  gameInProgress = 0;
-  screenState = kScreenTitle;
+  screen.gameInProgress = 0;
+  screen.screenState = kScreenTitle;
 
   LoadGame(1);
   EXPECT_EQ(player.score, 0x01020304u);
@@ -120,11 +120,11 @@ TEST_F(SavedGame, LoadingBringsBackEveryValueButTheEighthEquipmentPlace) {
   EXPECT_EQ(player.laserPower, 0x0000D0E1u);
   EXPECT_EQ(player.energy, -5);
   EXPECT_EQ(player.ships, 0x00010002u);
-  EXPECT_EQ(savedSpecials, (std::array<uint32_t, 3>{0x101, 0x202, 0x303}));
+  EXPECT_EQ(cockpit.savedSpecials, (std::array<uint32_t, 3>{0x101, 0x202, 0x303}));
   EXPECT_EQ(player.specials, (std::array<uint32_t, 6>{0x1001, 0x2002, 0x3003, 0x4004, 0x5005, 0x6006}));
   for (size_t i = 0; i < planetTable.size(); ++i) EXPECT_EQ(planetTable[i].done, i % 3 == 0 ? 1 : 0) << i;
   EXPECT_EQ(missionActive, 1);
-  EXPECT_EQ(gameMode, 1);
+  EXPECT_EQ(screen.gameMode, 1);
   EXPECT_EQ(player.playerX, -300);
   EXPECT_EQ(player.playerY, 0x0123);
   EXPECT_EQ(starMap.viewX, 0x0155);
@@ -135,8 +135,8 @@ TEST_F(SavedGame, LoadingBringsBackEveryValueButTheEighthEquipmentPlace) {
   EXPECT_EQ(missionIndex, 14);
   EXPECT_EQ(missionPlanet, &planetTable[14]);
   EXPECT_EQ(currentPlanet, 9);
-  EXPECT_EQ(screenState, kScreenPlanet);
-  EXPECT_EQ(gameInProgress, 1);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
+  EXPECT_EQ(screen.gameInProgress, 1);
   EXPECT_FALSE(messageOpen);
   // The planets' texts are the table's again: the reset came first.
   EXPECT_STREQ(planetTable[14].name, "Bad Lands");
@@ -154,19 +154,19 @@ TEST_F(SavedGame, AChangedShopStockSurvivesSaveAndLoadAndANewGameStartsFromTheTe
 }
 
 TEST_F(SavedGame, ASpaceFlightGameLoadedDuringAnArcadeGameSwitchesTheMode) {
-  gameMode = 1;
+  screen.gameMode = 1;
   SaveGame(4);
-  gameMode = 0;
+  screen.gameMode = 0;
   LoadGame(4);
-  EXPECT_EQ(gameMode, 1);
+  EXPECT_EQ(screen.gameMode, 1);
 }
 
 TEST_F(SavedGame, LoadingStartsTheNextFlightAfresh) {
   SaveGame(1);
-  flightStarted = 1;
+  flight.flightStarted = 1;
   starMap.velocityX = 6;
   LoadGame(1);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(starMap.velocityX, 0);
 }
 
@@ -211,7 +211,7 @@ TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing
     currentPlanet = 6;
     player.score = 1234;
     player.money = 555;
-    screenState = kScreenShop;
+    screen.screenState = kScreenShop;
 
     LoadGame(5);
     EXPECT_EQ(MessageText(), "Error Opening Saved Game!");
@@ -225,7 +225,7 @@ TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing
     EXPECT_EQ(player.money, 555u);
     EXPECT_EQ(missionActive, 1);
     EXPECT_EQ(currentPlanet, 6);
-    EXPECT_EQ(screenState, kScreenShop);
+    EXPECT_EQ(screen.screenState, kScreenShop);
   }
 }
 

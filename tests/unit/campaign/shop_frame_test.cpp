@@ -30,18 +30,18 @@ TEST_F(ShopTest, EnteringTakesTheOfferOfTheCurrentPlanetAndDrawsBothRows) {
   planetStock[4] = {5, 0, 11, 3, 6, 7, 0, 15};
   player.equipment = {9, 0, 0, 0, 0, 0, 1, 14};  // the eighth from a saved game
   Frame();
-  EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{5, 0, 11, 3, 6, 7, 0, 15}));
-  EXPECT_EQ(shopPictureStale, 0);
+  EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{5, 0, 11, 3, 6, 7, 0, 15}));
+  EXPECT_EQ(shop.shopPictureStale, 0);
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(ShownPixel(OfferMidX(i), kOfferMidY), shopOffer[i] ? SmallItemIndex(shopOffer[i]) : 0);
+    EXPECT_EQ(ShownPixel(OfferMidX(i), kOfferMidY), shop.shopOffer[i] ? SmallItemIndex(shop.shopOffer[i]) : 0);
     EXPECT_EQ(ShownPixel(InstalledMidX(i), kInstalledMidY),
               player.equipment[i] ? SmallItemIndex(player.equipment[i]) : 0);
   }
   // The offer is taken only on entering: a later change of the stock shows at the next visit.
   planetStock[4][1] = 12;
   Frame();
-  EXPECT_EQ(shopOffer[1], 0);
+  EXPECT_EQ(shop.shopOffer[1], 0);
 }
 
 TEST_F(ShopTest, ThePressedItemIsShownLargeUntilAPressOnAnEmptySlot) {
@@ -53,7 +53,7 @@ TEST_F(ShopTest, ThePressedItemIsShownLargeUntilAPressOnAnEmptySlot) {
   Frame();
   Button(false);
   Frame();
-  EXPECT_EQ(selectedItem, kItemLaser1);
+  EXPECT_EQ(shop.selectedItem, kItemLaser1);
   EXPECT_EQ(ShownPixel(kLargePictureX, kLargePictureY), LargeItemIndex(kItemLaser1));
   EXPECT_EQ(ShownPixel(kLargePictureX + kLargePictureSize - 1, kLargePictureY + kLargePictureSize - 1),
             LargeItemIndex(kItemLaser1));
@@ -62,8 +62,8 @@ TEST_F(ShopTest, ThePressedItemIsShownLargeUntilAPressOnAnEmptySlot) {
   Frame();
   Button(false);
   Frame();
-  EXPECT_EQ(selectedItem, 0);
-  EXPECT_EQ(draggedItem, 0);
+  EXPECT_EQ(shop.selectedItem, 0);
+  EXPECT_EQ(shop.draggedItem, 0);
   EXPECT_EQ(ShownPixel(kLargePictureX + 64, kLargePictureY + 64), 0);
 }
 
@@ -86,16 +86,16 @@ TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
   Pointer(kShopExitBox.left, kShopExitBox.bottom);
   Button(true);
   Frame();
-  EXPECT_EQ(screenState, kScreenWaitRelease);
-  EXPECT_EQ(resumeState, kScreenPlanet);
-  EXPECT_EQ(shopPictureStale, 1);
-  EXPECT_EQ(shopExitRequested, 0);
+  EXPECT_EQ(screen.screenState, kScreenWaitRelease);
+  EXPECT_EQ(screen.resumeState, kScreenPlanet);
+  EXPECT_EQ(shop.shopPictureStale, 1);
+  EXPECT_EQ(shop.shopExitRequested, 0);
   EXPECT_EQ(planetStock[0], (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
   DispatchScreenFrame();
-  EXPECT_EQ(screenState, kScreenWaitRelease);
+  EXPECT_EQ(screen.screenState, kScreenWaitRelease);
   Button(false);
   DispatchScreenFrame();
-  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
 }
 
 // The button that opened the shop is usually still down on its first frame, and the
@@ -105,8 +105,8 @@ TEST_F(ShopTest, APressCarriedInFromThePlanetScreenDoesNothingHere) {
   player.money = 5000;
   for (auto [x, y] : {std::pair{kExitMidX, kExitMidY}, std::pair{OfferMidX(0), kOfferMidY}}) {
     SCOPED_TRACE(x);
-    shopPictureStale = 1;
-    screenState = kScreenShop;
+    shop.shopPictureStale = 1;
+    screen.screenState = kScreenShop;
     Pointer(x, y);
     Button(true);
     Frame();
@@ -115,7 +115,7 @@ TEST_F(ShopTest, APressCarriedInFromThePlanetScreenDoesNothingHere) {
     Frame();
     Button(false);
     Frame();
-    EXPECT_EQ(screenState, kScreenShop);
+    EXPECT_EQ(screen.screenState, kScreenShop);
     EXPECT_EQ(player.equipment[0], 0);
     EXPECT_EQ(player.money, 5000u);
   }
@@ -123,7 +123,7 @@ TEST_F(ShopTest, APressCarriedInFromThePlanetScreenDoesNothingHere) {
   Pointer(kExitMidX, kExitMidY);
   Button(true);
   Frame();
-  EXPECT_EQ(screenState, kScreenWaitRelease);
+  EXPECT_EQ(screen.screenState, kScreenWaitRelease);
 }
 
 // A quick click on an item, to look at it, must not finish the drag before it.
@@ -142,8 +142,8 @@ TEST_F(ShopTest, AClickWithoutMovingNeverUsesAnEarlierDropTarget) {
   }
   EXPECT_EQ(player.money, 7500u);
   EXPECT_EQ(player.equipment, (std::array<uint16_t, 8>{4, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{0, 14, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(selectedItem, kItemLaser1);
+  EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{0, 14, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(shop.selectedItem, kItemLaser1);
 }
 
 struct MarkCase {
@@ -190,7 +190,7 @@ TEST_F(ShopTest, TheSlotUnderADraggedItemIsMarked) {
   for (const MarkCase& c : kMarkCases) {
     SCOPED_TRACE(c.what);
     CloseAllDialogs();  // the release of the case before may have shown a notice
-    shopPictureStale = 1;
+    shop.shopPictureStale = 1;
     planetStock[0] = {4, 5, 0, 0, 0, 0, 0, 0};
     player.equipment = {9, 0, 1, 0, 0, 0, 0, 0};
     if (std::string(c.what).ends_with("7 taken")) player.equipment[7] = kItemLaserBoost;
@@ -199,7 +199,7 @@ TEST_F(ShopTest, TheSlotUnderADraggedItemIsMarked) {
     int fromX = c.buying ? OfferMidX(0) : InstalledMidX(0);
     int fromY = c.buying ? kOfferMidY : kInstalledMidY;
     Drag(fromX, fromY, c.pointerX, c.pointerY, false);
-    EXPECT_EQ(dropTargetSlot, c.dropTarget);
+    EXPECT_EQ(shop.dropTargetSlot, c.dropTarget);
     uint8_t looked = c.mark == 'r' ? Red() : Green();
     for (int y = c.top - 1; y <= c.bottom + 1; ++y)
       for (int x = c.left - 1; x <= c.right + 1; ++x) {
@@ -229,7 +229,7 @@ TEST_F(ShopTest, UnderTheDraggedItemItsPriceWhenBuyingAndItsRefundWhenSelling) {
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(c.digits);
     CloseAllDialogs();
-    shopPictureStale = 1;
+    shop.shopPictureStale = 1;
     planetStock[0] = {c.item, 0, 0, 0, 0, 0, 0, 0};
     player.equipment = {c.item, 0, 0, 0, 0, 0, 0, 0};
     Button(false);
@@ -268,7 +268,7 @@ TEST_F(ShopTest, APurchaseNeedsTheMoneyFirstAndThenNoItemOfTheSameKind) {
     SCOPED_TRACE(c.what);
     CloseAllDialogs();
     messageId = 0;
-    shopPictureStale = 1;
+    shop.shopPictureStale = 1;
     planetStock[0] = {c.item, 0, 0, 0, 0, 0, 0, 0};
     player = PlayerState{};
     player.money = c.money;
@@ -282,17 +282,17 @@ TEST_F(ShopTest, APurchaseNeedsTheMoneyFirstAndThenNoItemOfTheSameKind) {
       EXPECT_EQ(player.money, c.money - 3000);
       EXPECT_EQ(player.laserPower, 25u);
       EXPECT_EQ(player.equipment[4], c.item);
-      EXPECT_EQ(shopOffer[0], 0);
+      EXPECT_EQ(shop.shopOffer[0], 0);
     } else {
       EXPECT_EQ(messageOpen, 1);
       EXPECT_EQ(messageId, c.message);
       EXPECT_EQ(player.money, c.money);
       EXPECT_EQ(player.laserPower, 10u);
       EXPECT_EQ(player.equipment, c.installed);
-      EXPECT_EQ(shopOffer[0], c.item);
+      EXPECT_EQ(shop.shopOffer[0], c.item);
     }
-    EXPECT_EQ(draggedItem, 0);
-    EXPECT_EQ(shopPressActive, 0);
+    EXPECT_EQ(shop.draggedItem, 0);
+    EXPECT_EQ(shop.shopPressActive, 0);
   }
 }
 
@@ -311,7 +311,7 @@ TEST_F(ShopTest, ASaleRefundsAndPutsTheItemIntoTheFreePlace) {
   EXPECT_EQ(player.money, 100u + 2266u);
   EXPECT_EQ(player.speedPower, 10u);
   EXPECT_EQ(player.equipment[3], 0);
-  EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{4, 0, 0, 0, 0, 0, 13, 0}));
+  EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{4, 0, 0, 0, 0, 0, 13, 0}));
 }
 
 // While a dialog lies under the pointer the screen sees no button: the drag ends there as
@@ -323,12 +323,12 @@ TEST_F(ShopTest, ADragOntoTheMessageBoxEndsWithoutAPurchase) {
   ShowMessage("A notice.", 7);
   ASSERT_TRUE(IsPointOverDialog(static_cast<int16_t>(InstalledMidX(3)), kInstalledMidY));
   Drag(OfferMidX(0), kOfferMidY, InstalledMidX(3), kInstalledMidY, false);
-  EXPECT_EQ(draggedItem, 0);
+  EXPECT_EQ(shop.draggedItem, 0);
   Button(false);
   Frame();
   EXPECT_EQ(player.money, 9000u);
   EXPECT_EQ(player.equipment[3], 0);
-  EXPECT_EQ(shopOffer[0], kItemLaser1);
+  EXPECT_EQ(shop.shopOffer[0], kItemLaser1);
 }
 
 // A damaged saved game can hold any number in the stock and the slots.
@@ -342,11 +342,11 @@ TEST_F(ShopTest, CodesBeyondTheCatalogueShowNothingAndTradeForNothing) {
   EXPECT_EQ(ShownPixel(InstalledMidX(0), kInstalledMidY), 0);
   Drag(InstalledMidX(0), kInstalledMidY, OfferMidX(3), kOfferDropY);
   Drag(OfferMidX(0), kOfferMidY, InstalledMidX(5), kInstalledMidY);
-  EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{0, 0, 0, 65535, 0, 0, 0, 0}));
+  EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{0, 0, 0, 65535, 0, 0, 0, 0}));
   EXPECT_EQ(player.equipment, (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 300, 0, 0}));
   EXPECT_EQ(player.money, 50u);
   EXPECT_EQ(player.speedPower + player.shieldPower + player.rocketPower + player.laserPower, 40u);
-  EXPECT_EQ(selectedItem, 300);
+  EXPECT_EQ(shop.selectedItem, 300);
   EXPECT_EQ(ShownPixel(kLargePictureX + 64, kLargePictureY + 64), 0);
 }
 
@@ -355,13 +355,13 @@ TEST_F(ShopTest, APlanetOutsideTheTableOffersNothingAndKeepsNothing) {
   currentPlanet = 40;
   player.equipment = {9, 0, 0, 0, 0, 0, 0, 0};
   Frame();
-  EXPECT_EQ(shopOffer, (std::array<uint16_t, 8>{}));
+  EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{}));
   Drag(InstalledMidX(0), kInstalledMidY, OfferMidX(0), kOfferDropY);  // sold into the offer
-  EXPECT_EQ(shopOffer[0], kItemNuclear);
+  EXPECT_EQ(shop.shopOffer[0], kItemNuclear);
   Pointer(kExitMidX, kExitMidY);
   Button(true);
   Frame();
-  EXPECT_EQ(screenState, kScreenWaitRelease);
+  EXPECT_EQ(screen.screenState, kScreenWaitRelease);
   EXPECT_EQ(planetStock, before);
 }
 

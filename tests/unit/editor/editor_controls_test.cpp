@@ -35,14 +35,14 @@ TEST_F(EditorControlsTest, EachButtonAndItsEdges) {
   const auto expect = [this](int x, int y, Effect e) {
     SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
     ASSERT_TRUE(LoadEditorLevel(0));
-    paletteTop = 30;
-    scrollRow = 200;
-    scrollColumn = 200;
+    editor.paletteTop = 30;
+    editor.scrollRow = 200;
+    editor.scrollColumn = 200;
     Controls(x, y, false);
     Controls(x, y, true);
-    EXPECT_EQ(paletteTop, 30 + e.palette);
-    EXPECT_EQ(scrollRow, 200 + e.row);
-    EXPECT_EQ(scrollColumn, 200 + e.column);
+    EXPECT_EQ(editor.paletteTop, 30 + e.palette);
+    EXPECT_EQ(editor.scrollRow, 200 + e.row);
+    EXPECT_EQ(editor.scrollColumn, 200 + e.column);
   };
   const Effect none{0, 0, 0};
   for (int button = 0; button < kEditorButtonCount; ++button) {
@@ -65,24 +65,24 @@ TEST_F(EditorControlsTest, EachButtonAndItsEdges) {
 TEST_F(EditorControlsTest, PaletteButtonsActOncePerPressAndStopAtTheEnds) {
   ASSERT_TRUE(LoadEditorLevel(1));
   for (int frame = 0; frame < 50; ++frame) Controls(630, 460, true);
-  EXPECT_EQ(paletteTop, 2);
+  EXPECT_EQ(editor.paletteTop, 2);
   Controls(630, 460, false);
   Controls(630, 460, true);
-  EXPECT_EQ(paletteTop, 3);
+  EXPECT_EQ(editor.paletteTop, 3);
   // the held press slides onto the row buttons: still nothing until all buttons are up
   Controls(520, 430, true);
-  EXPECT_EQ(scrollRow, 0);
+  EXPECT_EQ(editor.scrollRow, 0);
   Controls(520, 430, false);
   Controls(520, 430, true);
-  EXPECT_EQ(scrollRow, 1);
+  EXPECT_EQ(editor.scrollRow, 1);
 
   for (uint16_t top : {uint16_t{1}, uint16_t{145}}) {
     SCOPED_TRACE(top);
-    paletteTop = top;
+    editor.paletteTop = top;
     int y = top == 1 ? 100 : 460;  // up at the top, down at the bottom
     Controls(630, y, false);
     Controls(630, y, true);
-    EXPECT_EQ(paletteTop, top);
+    EXPECT_EQ(editor.paletteTop, top);
   }
 }
 
@@ -103,11 +103,11 @@ TEST_F(EditorControlsTest, RowAndColumnButtonsRunToTheMapEdges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " (" << c.x << ", " << c.y << ") x " << c.frames);
     ASSERT_TRUE(LoadEditorLevel(c.level));
-    scrollRow = c.startRow;
-    scrollColumn = c.startColumn;
+    editor.scrollRow = c.startRow;
+    editor.scrollColumn = c.startColumn;
     for (int i = 0; i < c.frames; ++i) Controls(c.x, c.y, true);
-    EXPECT_EQ(scrollRow, c.wantRow);
-    EXPECT_EQ(scrollColumn, c.wantColumn);
+    EXPECT_EQ(editor.scrollRow, c.wantRow);
+    EXPECT_EQ(editor.scrollColumn, c.wantColumn);
     Controls(c.x, c.y, false);
   }
 }
@@ -119,11 +119,11 @@ TEST_F(EditorControlsTest, APressOnADialogIsNoPressOfTheButtonsBelow) {
   ShowDialog(dialog, 500, 400);  // 500 to 649 by 400 to 483: over the palette-down and row-down buttons
   Controls(630, 460, true);
   Controls(520, 430, true);
-  EXPECT_EQ(paletteTop, 1);
-  EXPECT_EQ(scrollRow, 0);
+  EXPECT_EQ(editor.paletteTop, 1);
+  EXPECT_EQ(editor.scrollRow, 0);
   CloseDialog(dialog);
   Controls(630, 460, true);
-  EXPECT_EQ(paletteTop, 2);
+  EXPECT_EQ(editor.paletteTop, 2);
 }
 
 }  // namespace

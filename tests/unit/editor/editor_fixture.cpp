@@ -10,6 +10,7 @@
 #include "gfx/frame.h"
 #include "gfx/whole_file.h"
 #include "platform/headless_control.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/window_font.h"
@@ -48,10 +49,8 @@ void EditorTest::SetUp() {
   SetUpWindowFont();
   SetUpWindowIcons();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
-  pressState = kPressNone;
-  mouseHeld = 0;
+  ResetStateRecords();
   KeyState.fill(0);
-  HandleTitleEditorKey();  // forget an E held at the end of an earlier test
   platform::headless::SetButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
@@ -69,40 +68,27 @@ void EditorTest::SetUp() {
   tileImages = levelTiles.asset;
   starTiles = starTileStrip.asset;
 
-  CloseEditorLevel();
-  editedLevel = 1;
-  editorActive = 0;
-  scrollRow = scrollColumn = 0;
-  paletteTop = 1;
-  currentTile = 0;
-  carryingTile = 0;
-  controlLatched = 0;
-  screenState = kScreenTitle;
-  windowSystemActive = 1;
+  screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
   FillBackBuffer(kScreenFill);
 }
 
 void EditorTest::TearDown() {
-  CloseEditorLevel();
   while (openDialogs != nullptr) CloseDialog(openDialogs);
+  ResetStateRecords();
   tileImages = savedTiles_;
   starTiles = savedStarTiles_;
   KeyState.fill(0);
   platform::headless::SetButton(platform::MouseButton::Left, false);
-  pressState = kPressNone;
-  mouseHeld = 0;
-  screenState = 0;
-  windowSystemActive = 0;
   StopHeadlessForTest();
 }
 
 void EditorTest::EnterEditor(uint16_t level) {
   OpenLevelSelectDialog();
   ASSERT_NE(TopDialog(), nullptr);
-  editedLevel = level;
+  editor.editedLevel = level;
   StartLevelEditor(TopDialog());
-  ASSERT_EQ(screenState, kScreenEditor);
-  ASSERT_EQ(editorActive, 1);
+  ASSERT_EQ(screen.screenState, kScreenEditor);
+  ASSERT_EQ(editor.editorActive, 1);
 }
 
 void EditorTest::Frame(int x, int y, bool down) {

@@ -19,12 +19,12 @@ uint8_t LevelFrameColour(int frame) { return static_cast<uint8_t>(kLevelColour +
 
 TEST_F(EditorFrameTest, TheViewShowsEachCellsTileAndThePalette) {
   EnterEditor(3);
-  scrollRow = 5;
-  editorMap[LevelByteIndex(6, 2)] = TileByteOfFrame(150);  // the last level tile
-  editorMap[LevelByteIndex(6, 3)] = 0;  // bytes below the first tile's and beyond the strip show no tile
-  editorMap[LevelByteIndex(6, 4)] = TileByteOfFrame(0);
-  editorMap[LevelByteIndex(6, 5)] = TileByteOfFrame(151);
-  paletteTop = 140;
+  editor.scrollRow = 5;
+  editor.editorMap[LevelByteIndex(6, 2)] = TileByteOfFrame(150);  // the last level tile
+  editor.editorMap[LevelByteIndex(6, 3)] = 0;  // bytes below the first tile's and beyond the strip show no tile
+  editor.editorMap[LevelByteIndex(6, 4)] = TileByteOfFrame(0);
+  editor.editorMap[LevelByteIndex(6, 5)] = TileByteOfFrame(151);
+  editor.paletteTop = 140;
   FillBackBuffer(kScreenFill);
   Frame(600, 10, false);
   // every cell's frame at its place: view cell (k, j) is map row 6 + j, column k
@@ -46,8 +46,8 @@ TEST_F(EditorFrameTest, TheViewShowsEachCellsTileAndThePalette) {
 
 TEST_F(EditorFrameTest, TheStarMapViewStartsOnePastBothScrollValues) {
   EnterEditor(0);
-  scrollRow = 10;
-  scrollColumn = 20;
+  editor.scrollRow = 10;
+  editor.scrollColumn = 20;
   FillBackBuffer(kScreenFill);
   Frame(600, 10, false);
   const uint32_t index = StarMapIndex(21, 11);  // view cell (0, 0)
@@ -60,15 +60,15 @@ TEST_F(EditorFrameTest, BeforeTheFirstPickThereIsNoCurrentTileAndNothingIsPainte
   FillBackBuffer(kScreenFill);
   for (int x = 10; x < 500; x += 30) Frame(x, 100, true);
   Frame(10, 100, false);
-  EXPECT_EQ(editorCellsWritten, 0u);
-  for (size_t i = 0; i < editorMapSize; ++i) ASSERT_EQ(editorMap[i], LevelByte(i)) << i;
+  EXPECT_EQ(editor.editorCellsWritten, 0u);
+  for (size_t i = 0; i < editor.editorMapSize; ++i) ASSERT_EQ(editor.editorMap[i], LevelByte(i)) << i;
   FillBackBuffer(kScreenFill);
   Frame(300, 460, false);
   EXPECT_EQ(ShownPixel(543 + 30, 3 + 30), kScreenFill);
 
   Pick(3);
   Frame(580, 300, false);
-  EXPECT_EQ(currentTile, 4);
+  EXPECT_EQ(editor.currentTile, 4);
   EXPECT_EQ(ShownPixel(543 + 30, 3 + 30), LevelFrameColour(4));
 }
 
@@ -85,13 +85,13 @@ TEST_F(EditorFrameTest, APressInThePaletteColumnPicksTheSlotOfItsHeight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
     EnterEditor(1);
-    paletteTop = 10;
-    currentTile = 0;
+    editor.paletteTop = 10;
+    editor.currentTile = 0;
     Frame(c.x, c.y, true);
-    EXPECT_EQ(currentTile, c.slot < 0 ? 0 : 10 + c.slot);
-    EXPECT_EQ(carryingTile, c.slot < 0 ? 0 : 1);
+    EXPECT_EQ(editor.currentTile, c.slot < 0 ? 0 : 10 + c.slot);
+    EXPECT_EQ(editor.carryingTile, c.slot < 0 ? 0 : 1);
     Frame(c.x, c.y, false);
-    EXPECT_EQ(carryingTile, 0);
+    EXPECT_EQ(editor.carryingTile, 0);
     PressEscape();
   }
 }
@@ -109,7 +109,7 @@ TEST_F(EditorFrameTest, ACarriedTileSnapsToItsCellOverTheMapAndFollowsThePointer
   EXPECT_EQ(ShownPixel(530, 300), LevelFrameColour(3));
   EXPECT_EQ(ShownPixel(593, 363), LevelFrameColour(3));
   EXPECT_EQ(ShownPixel(529, 299), kScreenFill);
-  EXPECT_EQ(editorCellsWritten, 0u);
+  EXPECT_EQ(editor.editorCellsWritten, 0u);
 }
 
 TEST_F(EditorFrameTest, ADropPlacesTheTileOnlyInsideTheMapArea) {
@@ -128,10 +128,11 @@ TEST_F(EditorFrameTest, ADropPlacesTheTileOnlyInsideTheMapArea) {
     Pick(4);  // frame 5
     Frame(c.x, c.y, true);
     Frame(c.x, c.y, false);
-    EXPECT_EQ(carryingTile, 0);
-    EXPECT_EQ(currentTile, 5);
-    EXPECT_EQ(editorCellsWritten, c.index < 0 ? 0u : 1u);
-    for (size_t i = 0; i < editorMapSize; ++i) ASSERT_EQ(editorMap[i], int32_t(i) == c.index ? 24 : LevelByte(i)) << i;
+    EXPECT_EQ(editor.carryingTile, 0);
+    EXPECT_EQ(editor.currentTile, 5);
+    EXPECT_EQ(editor.editorCellsWritten, c.index < 0 ? 0u : 1u);
+    for (size_t i = 0; i < editor.editorMapSize; ++i)
+      ASSERT_EQ(editor.editorMap[i], int32_t(i) == c.index ? 24 : LevelByte(i)) << i;
     PressEscape();
   }
 }
@@ -143,28 +144,28 @@ TEST_F(EditorFrameTest, ATileLetGoOverADialogFallsNowhere) {
   ShowDialog(dialog, 100, 100);
   Pick(4);
   Frame(150, 150, true);
-  EXPECT_EQ(carryingTile, 1);
+  EXPECT_EQ(editor.carryingTile, 1);
   Frame(150, 150, false);
-  EXPECT_EQ(carryingTile, 0);
+  EXPECT_EQ(editor.carryingTile, 0);
   // nor does painting reach the map under the dialog
   Frame(150, 150, true);
   Frame(150, 150, false);
-  EXPECT_EQ(editorCellsWritten, 0u);
+  EXPECT_EQ(editor.editorCellsWritten, 0u);
   CloseDialog(dialog);
   Frame(150, 150, true);
-  EXPECT_EQ(editorCellsWritten, 1u);
-  EXPECT_EQ(editorMap[(2 + 1) * 8 + 2], 24);
+  EXPECT_EQ(editor.editorCellsWritten, 1u);
+  EXPECT_EQ(editor.editorMap[(2 + 1) * 8 + 2], 24);
 }
 
 TEST_F(EditorFrameTest, PaintingWritesEachCellPassedOverThatDoesNotShowTheTileYet) {
   EnterEditor(1);
-  scrollRow = 3;
-  editorMap[4 * 8 + 2] = 20 + 6;  // view cell (2, 0) shows frame 7 already
-  paletteTop = 7;
+  editor.scrollRow = 3;
+  editor.editorMap[4 * 8 + 2] = 20 + 6;  // view cell (2, 0) shows frame 7 already
+  editor.paletteTop = 7;
   Pick(0);  // frame 7, let go over the palette
   Frame(580, 100, false);
-  ASSERT_EQ(currentTile, 7);
-  ASSERT_EQ(editorCellsWritten, 0u);
+  ASSERT_EQ(editor.currentTile, 7);
+  ASSERT_EQ(editor.editorCellsWritten, 0u);
   // a stroke along view row 0, then down column 4, then back over the painted cells
   std::vector<std::pair<int, int>> stroke;
   for (int x = 5; x < 512; x += 20) stroke.emplace_back(x, 30);
@@ -173,21 +174,21 @@ TEST_F(EditorFrameTest, PaintingWritesEachCellPassedOverThatDoesNotShowTheTileYe
   for (auto [x, y] : stroke) Frame(x, y, true);
   Frame(5, 40, false);
   // 8 cells of row 0 but one showed the tile already, and 6 more of column 4
-  EXPECT_EQ(editorCellsWritten, 7u + 6u);
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(editorMap[4 * 8 + k], 26) << k;
-  for (int j = 1; j < 7; ++j) EXPECT_EQ(editorMap[(4 + j) * 8 + 4], 26) << j;
-  EXPECT_EQ(editorMap[5 * 8 + 3], LevelByte(5 * 8 + 3));
+  EXPECT_EQ(editor.editorCellsWritten, 7u + 6u);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(editor.editorMap[4 * 8 + k], 26) << k;
+  for (int j = 1; j < 7; ++j) EXPECT_EQ(editor.editorMap[(4 + j) * 8 + 4], 26) << j;
+  EXPECT_EQ(editor.editorMap[5 * 8 + 3], LevelByte(5 * 8 + 3));
   // painting never stores a byte below 20
-  for (size_t i = 0; i < editorMapSize; ++i) ASSERT_GE(editorMap[i], 20) << i;
+  for (size_t i = 0; i < editor.editorMapSize; ++i) ASSERT_GE(editor.editorMap[i], 20) << i;
 }
 
 TEST_F(EditorFrameTest, EscapeSavesReleasesTheMapAndReturnsToTheTitleMenu) {
   EnterEditor(5);
   PressEscape();
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(editorActive, 0);
-  EXPECT_EQ(editorMap, nullptr);
-  EXPECT_EQ(editorMapSize, 0u);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(editor.editorActive, 0);
+  EXPECT_EQ(editor.editorMap, nullptr);
+  EXPECT_EQ(editor.editorMapSize, 0u);
   EXPECT_EQ(editorPicture.data, nullptr);
   EXPECT_EQ(FileBytes("Data/Levels/Level05.dat"), LevelBytes());
   EXPECT_EQ(DialogTitles(), "");

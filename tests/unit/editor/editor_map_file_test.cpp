@@ -32,13 +32,13 @@ TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
     SCOPED_TRACE(c.level);
     EXPECT_STREQ(EditorMapFile(c.level), c.file);
     ASSERT_TRUE(LoadEditorLevel(c.level));
-    EXPECT_EQ(mapWidth, c.width);
-    EXPECT_EQ(mapHeight, c.height);
-    EXPECT_EQ(columnBase, c.base);
-    EXPECT_EQ(editorTiles.frameCount, c.frames);
-    EXPECT_EQ(editorTiles.data, c.level == 0 ? starTiles.data : tileImages.data);
-    EXPECT_EQ(paletteMax, c.paletteMax);
-    EXPECT_EQ(editorMapSize, c.level == 0 ? kStarMapBytes : uint32_t{kLevelGridBytes});
+    EXPECT_EQ(editor.mapWidth, c.width);
+    EXPECT_EQ(editor.mapHeight, c.height);
+    EXPECT_EQ(editor.columnBase, c.base);
+    EXPECT_EQ(editor.editorTiles.frameCount, c.frames);
+    EXPECT_EQ(editor.editorTiles.data, c.level == 0 ? starTiles.data : tileImages.data);
+    EXPECT_EQ(editor.paletteMax, c.paletteMax);
+    EXPECT_EQ(editor.editorMapSize, c.level == 0 ? kStarMapBytes : uint32_t{kLevelGridBytes});
   }
   EXPECT_EQ(EditorMapFile(17), nullptr);
   EXPECT_FALSE(LoadEditorLevel(17));
@@ -68,8 +68,8 @@ TEST_F(EditorMapFileTest, ViewCellsAddressTheMapBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " " << c.row << " " << c.column << " " << c.k << " " << c.j);
     ASSERT_TRUE(LoadEditorLevel(c.level));
-    scrollRow = c.row;
-    scrollColumn = c.column;
+    editor.scrollRow = c.row;
+    editor.scrollColumn = c.column;
     EXPECT_EQ(EditorCellIndex(c.k, c.j), c.index);
   }
 }
@@ -77,9 +77,9 @@ TEST_F(EditorMapFileTest, ViewCellsAddressTheMapBytes) {
 TEST_F(EditorMapFileTest, CellsBeyondAShortFileAreNoCells) {
   folder.Write("Data/Levels/Level02.dat", LevelBytes(100));
   ASSERT_TRUE(LoadEditorLevel(2));
-  EXPECT_EQ(editorMapSize, 100u);
+  EXPECT_EQ(editor.editorMapSize, 100u);
   EXPECT_EQ(EditorCellIndex(3, 0), 11);
-  scrollRow = 11;  // view row 0 is map row 12: bytes 96 to 103
+  editor.scrollRow = 11;  // view row 0 is map row 12: bytes 96 to 103
   EXPECT_EQ(EditorCellIndex(3, 0), 99);
   EXPECT_EQ(EditorCellIndex(4, 0), -1);
   EXPECT_EQ(EditorCellIndex(0, 1), -1);
@@ -103,17 +103,17 @@ TEST_F(EditorMapFileTest, SwitchingMapsKeepsWhatTheNewMapAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << ", paletteTop " << c.paletteTop);
     ASSERT_TRUE(LoadEditorLevel(c.from));
-    paletteTop = c.paletteTop;
-    scrollRow = c.scrollRow;
-    scrollColumn = c.scrollColumn;
-    currentTile = c.currentTile;
-    carryingTile = 1;
+    editor.paletteTop = c.paletteTop;
+    editor.scrollRow = c.scrollRow;
+    editor.scrollColumn = c.scrollColumn;
+    editor.currentTile = c.currentTile;
+    editor.carryingTile = 1;
     ASSERT_TRUE(LoadEditorLevel(c.to));
-    EXPECT_EQ(paletteTop, c.wantPaletteTop);
-    EXPECT_EQ(scrollRow, c.wantRow);
-    EXPECT_EQ(scrollColumn, c.wantColumn);
-    EXPECT_EQ(currentTile, c.wantTile);
-    EXPECT_EQ(carryingTile, 0);
+    EXPECT_EQ(editor.paletteTop, c.wantPaletteTop);
+    EXPECT_EQ(editor.scrollRow, c.wantRow);
+    EXPECT_EQ(editor.scrollColumn, c.wantColumn);
+    EXPECT_EQ(editor.currentTile, c.wantTile);
+    EXPECT_EQ(editor.carryingTile, 0);
     // every cell of the view is a cell of the new map
     for (int j = 0; j < 7; ++j)
       for (int k = 0; k < 8; ++k) EXPECT_GE(EditorCellIndex(k, j), 0);
@@ -122,14 +122,14 @@ TEST_F(EditorMapFileTest, SwitchingMapsKeepsWhatTheNewMapAllows) {
 
 TEST_F(EditorMapFileTest, AMissingFileLeavesTheLoadedMapAlone) {
   ASSERT_TRUE(LoadEditorLevel(4));
-  const uint8_t* map = editorMap;
-  paletteTop = 100;
+  const uint8_t* map = editor.editorMap;
+  editor.paletteTop = 100;
   folder.Remove("Data/Other/StarMap.dat");
   EXPECT_FALSE(LoadEditorLevel(0));
-  EXPECT_EQ(editorMap, map);
-  EXPECT_EQ(mapWidth, 8);
-  EXPECT_EQ(paletteMax, 145);
-  EXPECT_EQ(paletteTop, 100);
+  EXPECT_EQ(editor.editorMap, map);
+  EXPECT_EQ(editor.mapWidth, 8);
+  EXPECT_EQ(editor.paletteMax, 145);
+  EXPECT_EQ(editor.paletteTop, 100);
 }
 
 TEST_F(EditorMapFileTest, SavingKeepsTheFileLengthAndTouchesNothingBeside) {
@@ -137,9 +137,9 @@ TEST_F(EditorMapFileTest, SavingKeepsTheFileLengthAndTouchesNothingBeside) {
   for (size_t length : {size_t{2104}, size_t{100}, size_t{2200}}) {
     SCOPED_TRACE(length);
     folder.Write("Data/Levels/Level07.dat", LevelBytes(length));
-    editedLevel = 7;
+    editor.editedLevel = 7;
     ASSERT_TRUE(LoadEditorLevel(7));
-    editorMap[9] = 24;
+    editor.editorMap[9] = 24;
     ASSERT_TRUE(SaveEditorLevel());
     std::vector<uint8_t> expected = LevelBytes(length);
     expected[9] = 24;
@@ -151,9 +151,9 @@ TEST_F(EditorMapFileTest, SavingKeepsTheFileLengthAndTouchesNothingBeside) {
 }
 
 TEST_F(EditorMapFileTest, ASaveThatCannotBeMadeLeavesTheFileAsItWas) {
-  editedLevel = 8;
+  editor.editedLevel = 8;
   ASSERT_TRUE(LoadEditorLevel(8));
-  editorMap[9] = 24;
+  editor.editorMap[9] = 24;
 
   // the new file cannot be made: a folder stands in its place
   std::filesystem::create_directory("Data/Levels/Level08.dat.tmp");
@@ -186,9 +186,9 @@ TEST_F(EditorMapFileTest, AFailedSaveOnEscapeShowsAMessageAndStillLeaves) {
   Frame(70, 10, false);
   std::filesystem::create_directory("Data/Levels/Level03.dat.tmp");
   PressEscape();
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(editorActive, 0);
-  EXPECT_EQ(editorMap, nullptr);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(editor.editorActive, 0);
+  EXPECT_EQ(editor.editorMap, nullptr);
   EXPECT_EQ(DialogTitles(), "Message");
   EXPECT_EQ(FileBytes("Data/Levels/Level03.dat"), LevelBytes());
 }
@@ -199,7 +199,7 @@ TEST_F(EditorMapFileTest, ALevelSavedByTheEditorIsFlownWithItsChange) {
   Frame(70, 10, true);
   Frame(70, 10, false);
   PressEscape();
-  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
   EXPECT_EQ(DialogTitles(), "");
 
   std::vector<uint8_t> expected = LevelBytes();

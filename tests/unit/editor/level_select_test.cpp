@@ -24,12 +24,12 @@ TEST_F(LevelSelectTest, DialogOffersTheStarMapAndSixteenLevelsOnEditedLevel) {
   EXPECT_EQ(dialog->y, 120);
   EXPECT_EQ(dialog->width, 309);
   EXPECT_EQ(dialog->height, 223);
-  EXPECT_EQ(levelSelectOpen, 1);
+  EXPECT_EQ(editor.levelSelectOpen, 1);
 
   // The lists hold their items newest first; gather them in the order they were added.
   std::vector<std::tuple<uint16_t, std::string, int, int>> radios;
   for (const RadioButtonItem* r = dialog->items->radioButtons; r != nullptr; r = r->next) {
-    EXPECT_EQ(r->variable, &editedLevel);
+    EXPECT_EQ(r->variable, &editor.editedLevel);
     radios.insert(radios.begin(), {r->value, r->text, r->x, r->y});
   }
   std::vector<std::tuple<uint16_t, std::string, int, int>> expected{{0, "StarMap", 10, 30}};
@@ -50,7 +50,7 @@ TEST_F(LevelSelectTest, DialogOffersTheStarMapAndSixteenLevelsOnEditedLevel) {
   OpenLevelSelectDialog();
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor");
   CloseDialog(dialog);
-  EXPECT_EQ(levelSelectOpen, 0);
+  EXPECT_EQ(editor.levelSelectOpen, 0);
 }
 
 TEST_F(LevelSelectTest, OnePressOfEOpensTheDialogOnce) {
@@ -71,25 +71,25 @@ TEST_F(LevelSelectTest, OnePressOfEOpensTheDialogOnce) {
 
 TEST_F(LevelSelectTest, OkEntersTheEditorWithTheChosenMapAndClosesTheDialog) {
   OpenLevelSelectDialog();
-  editedLevel = 0;
+  editor.editedLevel = 0;
   StartLevelEditor(TopDialog());
-  EXPECT_EQ(screenState, kScreenEditor);
-  EXPECT_EQ(editorActive, 1);
-  EXPECT_EQ(levelSelectOpen, 0);
+  EXPECT_EQ(screen.screenState, kScreenEditor);
+  EXPECT_EQ(editor.editorActive, 1);
+  EXPECT_EQ(editor.levelSelectOpen, 0);
   EXPECT_EQ(DialogTitles(), "");
-  EXPECT_EQ(mapWidth, 400);
-  ASSERT_NE(editorMap, nullptr);
-  EXPECT_EQ(editorMapSize, 160000u);
+  EXPECT_EQ(editor.mapWidth, 400);
+  ASSERT_NE(editor.editorMap, nullptr);
+  EXPECT_EQ(editor.editorMapSize, 160000u);
 }
 
 TEST_F(LevelSelectTest, AMissingMapFileIsNotEditedAndTheTitleMenuStays) {
   folder.Remove("Data/Levels/Level05.dat");
   OpenLevelSelectDialog();
-  editedLevel = 5;
+  editor.editedLevel = 5;
   StartLevelEditor(TopDialog());
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(editorActive, 0);
-  EXPECT_EQ(editorMap, nullptr);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(editor.editorActive, 0);
+  EXPECT_EQ(editor.editorMap, nullptr);
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor|Message");
   const LabelItem* label = TopDialog()->items->labels;
   ASSERT_NE(label, nullptr);
@@ -99,9 +99,9 @@ TEST_F(LevelSelectTest, AMissingMapFileIsNotEditedAndTheTitleMenuStays) {
   StartLevelEditor(openDialogs);
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor|Message");
 
-  editedLevel = 6;
+  editor.editedLevel = 6;
   StartLevelEditor(openDialogs);
-  EXPECT_EQ(screenState, kScreenEditor);
+  EXPECT_EQ(screen.screenState, kScreenEditor);
   EXPECT_EQ(DialogTitles(), "Message");
 }
 

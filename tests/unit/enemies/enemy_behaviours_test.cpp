@@ -101,7 +101,7 @@ TEST_F(EnemyBehavioursTest, FiresFromTheBottomMiddleWithItsOwnPatternInAMission)
 }
 
 TEST_F(EnemyBehavioursTest, StarFlightEnemiesTurnToTheShipAndFireAimedShots) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   player.playerX = 224;
   player.playerY = 192;
   struct Case {

@@ -9,6 +9,7 @@
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
+#include "state_records.h"
 
 namespace enemy_test {
 
@@ -80,11 +81,11 @@ void EnemyTest::SetUp() {
   enemyList = TestEnemyList();
   TestGroup();
 
-  oldPlayer_ = player;
+  ResetStateRecords();
   player.playerX = 224;
   player.playerY = 384;
-  oldScreen_ = screenState;
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
+  flight.mapScrolling = 1;
   oldRandom_ = gameRandomState;
   SeedGameRandom(1);
 
@@ -92,11 +93,6 @@ void EnemyTest::SetUp() {
   pathTable = {};
   oldPathCount_ = pathCount;
   pathCount = 0;
-  oldScript_ = waveScript;
-  waveScript = WaveScript{};
-  oldScriptDone_ = waveScriptDone;
-  waveScriptDone = 0;
-  mapScrolling = 1;
 }
 
 void EnemyTest::TearDown() {
@@ -105,16 +101,12 @@ void EnemyTest::TearDown() {
   enemyImages = oldEnemyImages_;
   enemyShotImage = oldShot_;
   enemyRocketImage = oldRocket_;
-  player = oldPlayer_;
-  screenState = oldScreen_;
   gameRandomState = oldRandom_;
 
   for (DataBlob& blob : pathTable) FreeDataBlob(blob);
   pathTable = oldPaths_;
   pathCount = oldPathCount_;
-  FreeWaveScript();
-  waveScript = oldScript_;
-  waveScriptDone = oldScriptDone_;
+  ResetStateRecords();
 
   std::filesystem::current_path(oldDirectory_);
   std::error_code ignored;

@@ -59,13 +59,9 @@ class EnemyTest : public ::testing::Test {
   std::array<ImageAsset, kEnemyImageCount> oldEnemyImages_{};
   ImageAsset oldShot_{}, oldRocket_{};
   ObjectList* oldEnemyList_ = nullptr;
-  PlayerState oldPlayer_{};
-  ScreenState oldScreen_ = 0;
   uint32_t oldRandom_ = 1;
   std::array<DataBlob, kPathFileCount> oldPaths_{};
   uint16_t oldPathCount_ = 0;
-  WaveScript oldScript_{};
-  uint8_t oldScriptDone_ = 0;
 };
 
 }  // namespace enemy_test

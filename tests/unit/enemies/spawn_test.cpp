@@ -83,11 +83,11 @@ TEST_F(SpawnTest, FireCounterStartsAnywhereBelowTheInterval) {
 
 TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
   for (int16_t n = 0; n < 4; ++n) {
-    mapScrolling = 1;
+    flight.mapScrolling = 1;
     SpawnBigEnemy(n);
     ASSERT_EQ(EnemyCount(), 1u) << "big " << n;
     const GameObject* big = LastEnemy();
-    EXPECT_EQ(mapScrolling, 0) << "big " << n;
+    EXPECT_EQ(flight.mapScrolling, 0) << "big " << n;
     EXPECT_EQ(big->type, kObjectBigEnemy) << "big " << n;
     EXPECT_EQ(big->sprite, &enemyImages[21 + n]) << "big " << n;
     EXPECT_EQ(big->x, -300) << "big " << n;
@@ -108,11 +108,11 @@ TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
   }
   EXPECT_EQ(LastEnemy(), nullptr);
   EXPECT_EQ(enemyImages[22].width, 176);  // BIG2 is the odd one out
-  mapScrolling = 1;
+  flight.mapScrolling = 1;
   SpawnBigEnemy(4);
   SpawnBigEnemy(-1);
   EXPECT_EQ(EnemyCount(), 0u);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
 }
 
 TEST_F(SpawnTest, CrystalShowsItsKindsFrameForGood) {

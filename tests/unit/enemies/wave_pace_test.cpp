@@ -24,7 +24,7 @@ TEST_F(WavePaceTest, LevelScrollingRunsOneScriptStepEverySecondRow) {
     if (EnemyCount() != before) spawnedAt.push_back(step);
   }
   EXPECT_EQ(spawnedAt, (std::vector<int>{32, 64, 96}));
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   levelMap = saved;
 }
 

@@ -37,23 +37,23 @@ constexpr int kScriptEnd = Op(kOpControl, kEndScript);
 
 TEST_F(WaveScriptTest, TwoSpawnsAndAnEndOfStepMakeOneStep) {
   LoadScript(ScriptOf({kSpawn, 1, 5, kSpawn, 3, 6, kStepEnd, kSpawn, 7, 8, kStepEnd253, kSpawn, 9, 1}));
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3}));
   EXPECT_EQ(Enemies()[0]->pathNumber, 5);
   EXPECT_EQ(Enemies()[1]->pathNumber, 6);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   RunWaveScript();  // continues after the end of step
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3, 7}));
   EXPECT_EQ(LastEnemy()->pathNumber, 8);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   RunWaveScript();  // the last instruction's words end exactly at the end of the data
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3, 7, 9}));
   EXPECT_EQ(LastEnemy()->pathNumber, 1);
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
 
   RunWaveScript();
   EXPECT_EQ(EnemyCount(), 4u);
@@ -65,9 +65,9 @@ TEST_F(WaveScriptTest, SevenSkippedWordsAreOneInstruction) {
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{4}));
   EXPECT_EQ(LastEnemy()->pathNumber, 4);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
   RunWaveScript();
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   EXPECT_EQ(EnemyCount(), 1u);
 }
 
@@ -75,13 +75,13 @@ TEST_F(WaveScriptTest, RunningOutOfDataEndsTheStepAndTheScript) {
   LoadScript(ScriptOf({kSpawn, 2, 1, Op(kOpSetA, 3), kSpawn, 5, 2}));
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{2, 5}));
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
 }
 
 TEST_F(WaveScriptTest, EndOfScriptStopsEverythingAfterIt) {
   LoadScript(ScriptOf({kSpawn, 1, 1, kScriptEnd, kSpawn, 2, 2, kStepEnd}));
   RunWaveScript();
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{1}));
 }
@@ -110,12 +110,12 @@ TEST_F(WaveScriptTest, PlaceObject) {
   };
   for (const Case& c : cases) {
     ClearObjectList(enemyList);
-    mapScrolling = 1;
+    flight.mapScrolling = 1;
     LoadScript(ScriptOf({kPlace, c.what, 120, 77, kStepEnd}));
     RunWaveScript();
     if (c.type == 0) {
       EXPECT_EQ(EnemyCount(), 0u) << "what " << c.what;
-      EXPECT_TRUE(mapScrolling) << "what " << c.what;
+      EXPECT_TRUE(flight.mapScrolling) << "what " << c.what;
       continue;
     }
     ASSERT_EQ(EnemyCount(), 1u) << "what " << c.what;
@@ -125,7 +125,7 @@ TEST_F(WaveScriptTest, PlaceObject) {
     EXPECT_EQ(obj->y, c.y) << "what " << c.what;
     EXPECT_EQ(obj->sprite, c.sprite) << "what " << c.what;
     EXPECT_EQ(obj->frame, c.frame) << "what " << c.what;
-    EXPECT_EQ(mapScrolling, c.type == kObjectBigEnemy ? 0 : 1) << "what " << c.what;
+    EXPECT_EQ(flight.mapScrolling, c.type == kObjectBigEnemy ? 0 : 1) << "what " << c.what;
   }
 }
 
@@ -133,7 +133,7 @@ TEST_F(WaveScriptTest, ScriptsWithNoInstructionsAreDoneAtOnce) {
   const Bytes shortScripts[] = {Bytes{}, Bytes{0}, Bytes{0, 2, 0}, Bytes{0, 2, 0, 1}};
   for (const Bytes& script : shortScripts) {
     LoadScript(script);
-    EXPECT_TRUE(waveScriptDone) << script.size() << " bytes";
+    EXPECT_TRUE(waves.waveScriptDone) << script.size() << " bytes";
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 0u) << script.size() << " bytes";
   }
@@ -146,9 +146,9 @@ TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
   WriteDataFile("Data/ABD/17.abd", spawner);
   WriteDataFile("Data/ABD/-1.abd", spawner);
   for (const int16_t level : {int16_t{0}, int16_t{17}, int16_t{-1}, int16_t{2}}) {  // 02.abd is missing
-    waveScriptDone = 0;
+    waves.waveScriptDone = 0;
     LoadWaveScript(level);
-    EXPECT_TRUE(waveScriptDone) << "level " << level;
+    EXPECT_TRUE(waves.waveScriptDone) << "level " << level;
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 0u) << "level " << level;
   }
@@ -178,11 +178,11 @@ TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
     LoadScript(script);
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 1u) << c.what;
-    EXPECT_FALSE(waveScriptDone) << c.what;
+    EXPECT_FALSE(waves.waveScriptDone) << c.what;
     RunWaveScript();
-    EXPECT_TRUE(waveScriptDone) << c.what;
+    EXPECT_TRUE(waves.waveScriptDone) << c.what;
     EXPECT_EQ(EnemyCount(), 1u) << c.what;
-    EXPECT_TRUE(mapScrolling) << c.what;
+    EXPECT_TRUE(flight.mapScrolling) << c.what;
   }
 }
 
@@ -192,7 +192,7 @@ TEST_F(WaveScriptTest, OddSizedScriptStillRunsItsWholeInstructions) {
   LoadScript(script);
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{6}));
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
 }
 
 TEST_F(WaveScriptTest, SpawnWithAKindOutsideTheCatalogueMakesNothing) {
@@ -220,19 +220,19 @@ TEST_F(WaveScriptTest, VariablesFlagAndInertInstructions) {
       kStepEnd,
   }));
   RunWaveScript();
-  EXPECT_EQ(waveScript.a, 455);
-  EXPECT_EQ(waveScript.b, 556);
-  EXPECT_EQ(waveScript.c, 455);
-  EXPECT_EQ(waveScript.f, 1);
+  EXPECT_EQ(waves.waveScript.a, 455);
+  EXPECT_EQ(waves.waveScript.b, 556);
+  EXPECT_EQ(waves.waveScript.c, 455);
+  EXPECT_EQ(waves.waveScript.f, 1);
   EXPECT_EQ(EnemyCount(), 0u);
-  EXPECT_FALSE(waveScriptDone);
+  EXPECT_FALSE(waves.waveScriptDone);
 
   LoadScript(ScriptOf({Op(kOpSetA, 255), Op(kOpSetB, 255), Op(kOpCFromB, 0), Op(kOpAddBToA, 0),
                        Op(kOpCompare, kCompareEqual), Op(kOpSetC, 9), kStepEnd}));
   RunWaveScript();
-  EXPECT_EQ(waveScript.a, 510);
-  EXPECT_EQ(waveScript.c, 9);
-  EXPECT_EQ(waveScript.f, 0);  // 510 = 255 is false
+  EXPECT_EQ(waves.waveScript.a, 510);
+  EXPECT_EQ(waves.waveScript.c, 9);
+  EXPECT_EQ(waves.waveScript.f, 0);  // 510 = 255 is false
 }
 
 TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
@@ -257,18 +257,18 @@ TEST_F(WaveScriptTest, AdditionsWrapAndComparisonsAreSigned) {
   };
   LoadScript(ScriptOf(doubling));
   RunWaveScript();
-  EXPECT_EQ(waveScript.a, -32768);
-  EXPECT_EQ(waveScript.f, 1);
+  EXPECT_EQ(waves.waveScript.a, -32768);
+  EXPECT_EQ(waves.waveScript.f, 1);
 }
 
 TEST_F(WaveScriptTest, ReloadingResetsTheInterpreter) {
   LoadScript(ScriptOf({Op(kOpSetA, 9), kSpawn, 1, 1, kScriptEnd}));
   RunWaveScript();
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   LoadScript(ScriptOf({kSpawn, 2, 2, kStepEnd, kSpawn, 3, 3}));
-  EXPECT_FALSE(waveScriptDone);
-  EXPECT_EQ(waveScript.a, 0);
-  EXPECT_EQ(waveScript.cursor, uint32_t{kWaveScriptHeaderBytes});
+  EXPECT_FALSE(waves.waveScriptDone);
+  EXPECT_EQ(waves.waveScript.a, 0);
+  EXPECT_EQ(waves.waveScript.cursor, uint32_t{kWaveScriptHeaderBytes});
   RunWaveScript();
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 2}));
 }
@@ -323,10 +323,10 @@ TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
   LoadScript(ScriptOf({kStepEnd, kSpawn, 1, 1, kStepEnd}));
   RunWaveScript();
   FreeWaveScript();
-  EXPECT_EQ(waveScript.script.data, nullptr);
+  EXPECT_EQ(waves.waveScript.script.data, nullptr);
   RunWaveScript();
   EXPECT_EQ(EnemyCount(), 0u);
-  EXPECT_TRUE(waveScriptDone);
+  EXPECT_TRUE(waves.waveScriptDone);
   FreeWaveScript();  // twice is harmless
 }
 

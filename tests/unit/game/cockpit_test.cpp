@@ -47,8 +47,8 @@ class CockpitTest : public FightTest {
     statusIcons = status_.asset;
     equipIcons = equip_.asset;
     starTiles = tiles_.asset;
-    windowSystemActive = 0;
-    radarColour = 52;
+    screen.windowSystemActive = 0;
+    cockpit.radarColour = 52;
     player.score = 0;
     player.money = 0;
   }
@@ -89,7 +89,7 @@ class CockpitTest : public FightTest {
 };
 
 TEST_F(CockpitTest, MissionNumbersStandAtTheirColumnsAndRows) {
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
   player.score = 1234567;  // beyond the field: shows its limit
   player.money = 0;
   player.specials = {5, 0, 12, 0, 0, 0};
@@ -116,11 +116,11 @@ TEST_F(CockpitTest, MissionNumbersStandAtTheirColumnsAndRows) {
   // The bars under the numbers.
   EXPECT_EQ(ShownPixel(520, 5), kSideBar);
   EXPECT_EQ(ShownPixel(5, 470), kBottomBar);
-  EXPECT_EQ(savedSpecials, (std::array<uint32_t, 3>{5, 0, 12}));
+  EXPECT_EQ(cockpit.savedSpecials, (std::array<uint32_t, 3>{5, 0, 12}));
 }
 
 TEST_F(CockpitTest, EnergyAboveFullShowsAllThreeDigits) {
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
   player.energy = 120;
   DrawCockpit();
   EXPECT_EQ(Field(kEnergyField, 3), "120");
@@ -128,14 +128,14 @@ TEST_F(CockpitTest, EnergyAboveFullShowsAllThreeDigits) {
 
 TEST_F(CockpitTest, AScoreBeyondWhatAFieldHoldsShowsTheLimitNotGarbage) {
   // A score past the top of a signed number must not read as a negative one.
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
   player.score = 4000000000u;
   DrawCockpit();
   EXPECT_EQ(Field(kScoreField, 6), "999999");
 }
 
 TEST_F(CockpitTest, StarFlightShowsScoreEnergyAndShipsOnItsOwnSideBar) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   player.score = 4250;
   player.energy = 100;
   player.ships = 12;
@@ -147,12 +147,12 @@ TEST_F(CockpitTest, StarFlightShowsScoreEnergyAndShipsOnItsOwnSideBar) {
   EXPECT_EQ(ShownPixel(520, 5), kSideBar2);
   EXPECT_EQ(ShownPixel(5, 470), kBottomBar);
   // Only a mission refreshes the saved specials.
-  EXPECT_EQ(savedSpecials, (std::array<uint32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(cockpit.savedSpecials, (std::array<uint32_t, 3>{0, 0, 0}));
 }
 
 TEST_F(CockpitTest, StatusIconsStandBySlotAndEquipmentPacksFromTheRight) {
-  screenState = kScreenMission;
-  statusIconCodes = {0, 0, 0, 0, 0, 0, 2, 1};  // slots 6 and 7
+  screen.screenState = kScreenMission;
+  activeSpecials.statusIconCodes = {0, 0, 0, 0, 0, 0, 2, 1};  // slots 6 and 7
   player.equipment = {4, 0, 10, 0, 0, 13, 0, 0};
   DrawCockpit();
   // The middle of each 32 x 32 icon tells its frame.
@@ -176,7 +176,7 @@ TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
   map[StarMapIndex(mx + 1, my)] = TileByteOfNumber(35);
   WriteDataFile("Data/Other/StarMap.dat", map);
   LoadStarMap();
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   DrawCockpit();
   EXPECT_EQ(ShownPixel(kNearPlanetX + 32, kNearPlanetY + 32), kStarTileBase + 32) << "tile 32 is frame 33";
   EXPECT_EQ(ShownPixel(kNearPlanetX - 1, kNearPlanetY + 32), kSideBar2);
@@ -189,7 +189,7 @@ TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
 }
 
 TEST_F(CockpitTest, RadarShowsPlanetsTheMissionPlanetAndAFlickeringShipMark) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   missionPlanet = &planetTable[3];
   planetTable[3].number = 4;
   starMap.planets[0] = {1, 399, 399};
@@ -221,17 +221,17 @@ TEST_F(CockpitTest, RadarShowsPlanetsTheMissionPlanetAndAFlickeringShipMark) {
 }
 
 TEST_F(CockpitTest, TheFlightHintRunsOnceAndNeverInArcadeMode) {
-  screenState = kScreenStarFlight;
-  gameMode = 0;
-  flightHintShown = 0;
+  screen.screenState = kScreenStarFlight;
+  screen.gameMode = 0;
+  flight.flightHintShown = 0;
   DrawCockpit();
-  EXPECT_EQ(flightHintShown, 1);
+  EXPECT_EQ(flight.flightHintShown, 1);
   EXPECT_EQ(CountObjects(effectList), 0u);
 
-  gameMode = 1;
-  flightHintShown = 0;
+  screen.gameMode = 1;
+  flight.flightHintShown = 0;
   DrawCockpit();
-  EXPECT_EQ(flightHintShown, 1);
+  EXPECT_EQ(flight.flightHintShown, 1);
   // One glyph per character that is not a blank, entering at the top right.
   size_t glyphs = 0;
   for (const char* p = kFlightHint; *p; ++p) glyphs += *p != ' ';
@@ -245,7 +245,7 @@ TEST_F(CockpitTest, TheFlightHintRunsOnceAndNeverInArcadeMode) {
 }
 
 TEST_F(CockpitTest, TheShieldOfALostShipEndsAtTheFirstDrawnStepAfter3000Ms) {
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
   player.invulnerable = 1;
   player.invulnerableSince = Now();
   SetPlayerFrames(1);
@@ -260,9 +260,9 @@ TEST_F(CockpitTest, TheShieldOfALostShipEndsAtTheFirstDrawnStepAfter3000Ms) {
 
 TEST_F(CockpitTest, EveryDrawnStepPresentsOneFrame) {
   const uint32_t before = platform::headless::FramesShown();
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
   DrawCockpit();
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   DrawCockpit();
   EXPECT_EQ(platform::headless::FramesShown(), before + 2);
 }

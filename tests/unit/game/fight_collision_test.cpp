@@ -54,9 +54,9 @@ TEST_F(FightCollisionTest, CrystalsGiveTheirSpecialAndVanish) {
     EXPECT_EQ(player.specials[0], c.specials[0]);
     EXPECT_EQ(player.specials[1], c.specials[1]);
     EXPECT_EQ(player.specials[2], c.specials[2]);
-    EXPECT_EQ(doubleLaserOn, c.doubleLaser ? 1 : 0);
-    EXPECT_EQ(special4On, c.special4 ? 1 : 0);
-    EXPECT_EQ(special5On, c.shield ? 1 : 0);
+    EXPECT_EQ(activeSpecials.doubleLaserOn, c.doubleLaser ? 1 : 0);
+    EXPECT_EQ(activeSpecials.special4On, c.special4 ? 1 : 0);
+    EXPECT_EQ(activeSpecials.special5On, c.shield ? 1 : 0);
     EXPECT_EQ(player.energy, c.energy);
     ClearObjectList(enemyList);
   }
@@ -199,7 +199,7 @@ TEST_F(FightCollisionTest, AnEnemyWithThreeEnergyDiesAtTheThirdWeakHitWithSparks
 }
 
 TEST_F(FightCollisionTest, InTheStarMapFlightShotsHitOrdinaryEnemiesTwelveTimesHarder) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   player.rocketPower = 5;
   player.laserPower = 10;
   GameObject* enemy = Enemy(kObjectEnemy, 100, 100, 64, 64, 12, 10);
@@ -215,7 +215,7 @@ TEST_F(FightCollisionTest, InTheStarMapFlightShotsHitOrdinaryEnemiesTwelveTimesH
 
 TEST_F(FightCollisionTest, AVeryStrongShotNeverHealsAnEnemy) {
   // 6000 x 12 and 6000 x 6 do not fit 16 bits; the hit stays as hard as 16 bits allow.
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   player.rocketPower = 90000;
   GameObject* enemy = Enemy(kObjectEnemy, 100, 100, 64, 64, 40000);
   Shot(120, 120);
@@ -239,7 +239,7 @@ TEST_F(FightCollisionTest, PiercingObjectsHitOnEveryStepOfContactAndStay) {
 TEST_F(FightCollisionTest, ABigEnemyTakesSixfoldHitsAndItsDeathStartsFiveExplosionsAndTheMap) {
   player.rocketPower = 20;
   player.laserPower = 10;  // d = 2, 12 per hit
-  mapScrolling = 0;
+  flight.mapScrolling = 0;
   GameObject* big = Enemy(kObjectBigEnemy, 40, 30, 180, 128, 1000, 5000);
   int hits = 0;
   while (!big->dead && hits < 1000) {
@@ -247,11 +247,11 @@ TEST_F(FightCollisionTest, ABigEnemyTakesSixfoldHitsAndItsDeathStartsFiveExplosi
     Collide();
     ++hits;
     if (!big->dead) {
-      EXPECT_EQ(mapScrolling, 0);
+      EXPECT_EQ(flight.mapScrolling, 0);
     }
   }
   EXPECT_EQ(hits, 84);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(player.score, 5000u);
   const auto blasts = OfType(enemyList, kObjectExplosion);
   ASSERT_EQ(blasts.size(), 5u);  // no sparks on a big enemy

@@ -53,25 +53,16 @@ void FightTest::SetUp() {
   SetObjectPosition(playerShip, player.playerX, player.playerY);
   SeedGameRandom(1);
   difficulty = kMedium;
-  gameMode = 0;
-  gameInProgress = 1;
-  mapScrolling = 1;
-  waveScriptDone = 0;
-  flightHintShown = 1;
-  endCountdown = kEndCountdownSteps;
-  lastStepTime = Now();
-  for (Planet& planet : planetTable) planet.done = 0;
-  missionPlanet = &planetTable[0];
-  missionIndex = 0;
+  screen.gameInProgress = 1;
+  flight.mapScrolling = 1;
+  flight.lastStepTime = Now();
+  ResetCampaign();
   missionActive = 1;
 }
 
 void FightTest::TearDown() {
   platform::CloseTraceFile();
   endlessShield = 0;
-  FreeWaveScript();
-  waveScriptDone = 0;
-  mapScrolling = 1;
   enemyImages = oldEnemyImages_;
   std::filesystem::current_path(previous_);
   std::error_code ignored;

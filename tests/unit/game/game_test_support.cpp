@@ -8,19 +8,16 @@
 #include "campaign/current_planet.h"
 #include "core/input.h"
 #include "core/screen_state.h"
-#include "game/level_map.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_ship.h"
-#include "game/player_specials.h"
 #include "game/star_map.h"
-#include "game/weapons.h"
 #include "gfx/asset_table.h"
-#include "gfx/whole_file.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
+#include "state_records.h"
 #include "test_support.h"
 
 TestSurface::TestSurface(int16_t width, int16_t height, uint8_t fill)
@@ -105,42 +102,26 @@ void GameCoreTest::SetUp() {
   playerShip->hitFlash = 0;
   objectsOutOfMemory = 0;
 
-  player = PlayerState{};
+  ResetStateRecords();
   player.playerX = kMissionStartX;
   player.playerY = kMissionStartY;
   player.energy = kFullEnergy;
   player.ships = 3;
   // Far enough on that every interval of the game has passed since the zero clock values.
   Advance(100000);
-  volleyInterval = kVolleyInterval;
-  lastVolleyTime = 0;
-  doubleLaser = 0;
-  weaponLevel = 1;
-  ResetSpecials();
-  starSpeed = 0;
-  lastStarShotTime = 0;
-  lastControlTime = 0;
-
-  KeyState.fill(0);
-  screenState = kScreenMission;
-  continueState = 0;
-  flightStarted = 1;
+  screen.screenState = kScreenMission;
+  flight.flightStarted = 1;
   currentPlanet = 0;
-
-  FreeWholeFile(starMap.cells);
-  starMap = StarMap{};
   starMap.viewX = kNewGameViewX;
   starMap.viewY = kNewGameViewY;
-  levelMap = LevelMap{};
+  KeyState.fill(0);
 }
 
 void GameCoreTest::TearDown() {
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
-  FreeWholeFile(starMap.cells);
-  starMap.cells = nullptr;
-  starMap.size = 0;
+  ResetStateRecords();
   KeyState.fill(0);
   StopHeadlessForTest();
 }

@@ -36,8 +36,8 @@ class MissionFrameTest : public FightTest {
   void SetUp() override {
     FightTest::SetUp();
     ResetCampaign();
-    screenState = kScreenMission;
-    flightStarted = 0;
+    screen.screenState = kScreenMission;
+    flight.flightStarted = 0;
     currentPlanet = 0;
     missionActive = 1;
   }
@@ -99,15 +99,15 @@ class MissionFrameTest : public FightTest {
 TEST_F(MissionFrameTest, TicksThirtyMsApartGiveAGameStepOnEverySecondTick) {
   WriteQuietScript();
   Tick(30);  // start-up: no step yet
-  EXPECT_EQ(flightStarted, 1);
+  EXPECT_EQ(flight.flightStarted, 1);
   std::vector<int> drawn, controlled;
   for (int tick = 0; tick < 8; ++tick) {
     const uint32_t frames = platform::headless::FramesShown();
-    const uint32_t control = lastControlTime;
+    const uint32_t control = shipControl.lastControlTime;
     const int16_t pixel = levelMap.pixel;
     Tick(30);
     drawn.push_back(static_cast<int>(platform::headless::FramesShown() - frames));
-    controlled.push_back(lastControlTime != control);
+    controlled.push_back(shipControl.lastControlTime != control);
     // The map moves only in a game step.
     EXPECT_EQ(levelMap.pixel != pixel, drawn.back() == 1) << "tick " << tick;
   }
@@ -123,24 +123,24 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   player.ships = 0;
   player.playerX = 7;
   playerShip->angle = 1.5f;
-  mapScrolling = 0;
+  flight.mapScrolling = 0;
   levelMap.row = 3;
   levelMap.pixel = 40;
   Enemy(kObjectEnemy, 0, 0, 64, 64);
   Shot(10, 10);
-  endCountdown = 12;
+  flight.endCountdown = 12;
   Tick(1);
   EXPECT_EQ(player.energy, 100);
   EXPECT_EQ(player.ships, 3u);
   EXPECT_EQ(player.playerX, 224);
   EXPECT_EQ(player.playerY, 384);
   EXPECT_EQ(playerShip->angle, 0.0f);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
-  EXPECT_EQ(endCountdown, 100);
-  EXPECT_EQ(missionLevel, 0);
-  EXPECT_EQ(lastStepTime, Now());
+  EXPECT_EQ(flight.endCountdown, 100);
+  EXPECT_EQ(flight.missionLevel, 0);
+  EXPECT_EQ(flight.lastStepTime, Now());
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
   // The planet's start line scrolls in from the top right.
@@ -166,7 +166,7 @@ TEST_F(MissionFrameTest, AMissionFlownWithEnergyLeftKeepsTheShipsItHas) {
 TEST_F(MissionFrameTest, TheLevelAndStartLineFollowTheCurrentPlanet) {
   currentPlanet = 15;
   Tick(1);
-  EXPECT_EQ(missionLevel, 15);
+  EXPECT_EQ(flight.missionLevel, 15);
   EXPECT_EQ(CountObjects(effectList), Glyphs("Destroy Keldors Home World"));
 }
 
@@ -176,10 +176,10 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   player.energy = 1000000;  // the big enemy's guns must not end the mission here
   ASSERT_EQ(OfType(enemyList, kObjectCrystalFirst).size(), 1u);
   SpawnBigEnemy(0);
-  ASSERT_EQ(mapScrolling, 0);
+  ASSERT_EQ(flight.mapScrolling, 0);
   GameObject* big = OfType(enemyList, kObjectBigEnemy).at(0);
   const int16_t row = levelMap.row, pixel = levelMap.pixel;
-  const uint32_t cursor = waveScript.cursor;
+  const uint32_t cursor = waves.waveScript.cursor;
   const int16_t bigX = big->x;
   const int16_t shipX = player.playerX;
   KeyState[kKeyLeft] = 1;
@@ -188,7 +188,7 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   KeyState[kKeyLeft] = 0;
   EXPECT_EQ(levelMap.row, row);
   EXPECT_EQ(levelMap.pixel, pixel);
-  EXPECT_EQ(waveScript.cursor, cursor);
+  EXPECT_EQ(waves.waveScript.cursor, cursor);
   EXPECT_NE(big->x, bigX) << "the big enemy moves";
   EXPECT_LT(player.playerX, shipX) << "the ship steers";
   EXPECT_EQ(platform::headless::FramesShown(), frames + 70) << "the cockpit is drawn every step";
@@ -198,12 +198,12 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   Shot(big->x + 50, big->y + 50);
   Steps(1);
   EXPECT_EQ(big->dead, 1);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(OfType(enemyList, kObjectExplosion).size(), 5u);
   Steps(1);
   EXPECT_TRUE(levelMap.pixel != pixel || levelMap.row != row);
   Steps(64);
-  EXPECT_GT(waveScript.cursor, cursor);
+  EXPECT_GT(waves.waveScript.cursor, cursor);
 }
 
 TEST_F(MissionFrameTest, AShotKillsAnEnemyPaysItsScoreWithFloatingDigitsAndTheExplosionSound) {
@@ -250,7 +250,7 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   KeyState[kKeyRight] = 1;
   Steps(1);
   EXPECT_EQ(player.ships, 0u);
-  EXPECT_EQ(waveScriptDone, 1);
+  EXPECT_EQ(waves.waveScriptDone, 1);
   EXPECT_EQ(player.playerX, -1000);
   EXPECT_EQ(player.playerY, -1000);
   // GAME OVER rises.
@@ -262,18 +262,18 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
     EXPECT_EQ(letters[i]->x, expected[i][0]) << "letter " << i;
     EXPECT_EQ(letters[i]->y, expected[i][1]) << "letter " << i;
   }
-  EXPECT_EQ(endCountdown, 99);
+  EXPECT_EQ(flight.endCountdown, 99);
   Steps(98);
-  EXPECT_EQ(screenState, kScreenMission);
+  EXPECT_EQ(screen.screenState, kScreenMission);
   EXPECT_EQ(player.playerX, -1000) << "no ship, no controls";
   Steps(1);
   KeyState[kKeyRight] = 0;
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(gameInProgress, 0);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(screen.gameInProgress, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
-  EXPECT_EQ(endCountdown, 100);
+  EXPECT_EQ(flight.endCountdown, 100);
 }
 
 TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100StepsPaysAndMarksThePlanet) {
@@ -283,7 +283,7 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   missionIndex = 4;
   WriteDataFile("Data/ABD/05.abd", {'W', 'A', 'V', 'E'});  // nothing to run: done at once
   Tick(1);
-  ASSERT_EQ(waveScriptDone, 1);
+  ASSERT_EQ(waves.waveScriptDone, 1);
   ClearObjectList(effectList);
   Steps(1);
   const auto letters = WithSprite(effectList, &bigLetters);
@@ -300,18 +300,18 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   KeyState[kKeyLeft] = 0;
   EXPECT_LT(player.playerX, x);
   EXPECT_NE(levelMap.pixel, pixel);
-  EXPECT_EQ(screenState, kScreenMission);
+  EXPECT_EQ(screen.screenState, kScreenMission);
   EXPECT_EQ(player.money, 1000u);
   Events();
   Steps(1);
-  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(player.money, 3500u);
   EXPECT_EQ(planetTable[4].done, 1);
   EXPECT_EQ(planetTable[0].done, 0);
   EXPECT_EQ(missionActive, 0);
-  EXPECT_EQ(flightStarted, 0);
-  EXPECT_EQ(gameInProgress, 1);
-  EXPECT_EQ(endCountdown, 100);
+  EXPECT_EQ(flight.flightStarted, 0);
+  EXPECT_EQ(screen.gameInProgress, 1);
+  EXPECT_EQ(flight.endCountdown, 100);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
   const auto events = Events();
@@ -333,8 +333,8 @@ TEST_F(MissionFrameTest, LosingTheLastShipWhileTheCompletionBannerRisesAddsNoGam
   EXPECT_EQ(player.ships, 0u);
   EXPECT_EQ(WithSprite(effectList, &bigLetters).size(), 15u);
   Steps(89);
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(gameInProgress, 0);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(screen.gameInProgress, 0);
 }
 
 TEST_F(MissionFrameTest, TheRegenerationItemNeverLiftsEnergyAboveFull) {
@@ -372,18 +372,18 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   KeyState[kKeyEscape] = 1;
   Steps(1);
   KeyState[kKeyEscape] = 0;
-  EXPECT_EQ(screenState, kScreenPlanet);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
+  EXPECT_EQ(flight.flightStarted, 0);
   // Back to the title piece, the mission's wave script freed.
   const auto events = Events();
   EXPECT_NE(
       std::find(events.begin(), events.end(), std::string("mci open ") + kTitleMusic + " type sequencer alias MUSIC"),
       events.end());
-  EXPECT_EQ(waveScript.script.data, nullptr);
+  EXPECT_EQ(waves.waveScript.script.data, nullptr);
   EXPECT_EQ(player.money, 100u);
   EXPECT_EQ(planetTable[0].done, 0);
   EXPECT_EQ(missionActive, 1);
-  screenState = kScreenMission;
+  screen.screenState = kScreenMission;
   Tick(1);
   EXPECT_TRUE(OfType(enemyList, kObjectEnemy).empty());
 }

@@ -31,9 +31,9 @@ class StarFlightTest : public FightTest {
  protected:
   void SetUp() override {
     FightTest::SetUp();
-    screenState = kScreenStarFlight;
-    gameMode = 1;
-    flightStarted = 0;
+    screen.screenState = kScreenStarFlight;
+    screen.gameMode = 1;
+    flight.flightStarted = 0;
     player.playerX = kStarShipX;
     player.playerY = kStarShipY;
     SetObjectPosition(playerShip, kStarShipX, kStarShipY);
@@ -57,19 +57,19 @@ class StarFlightTest : public FightTest {
 
 TEST_F(StarFlightTest, ControlsRunOnEveryTickAndAGameStepOnEverySecondTick) {
   Tick(30);  // start-up
-  EXPECT_EQ(flightStarted, 1);
-  EXPECT_EQ(lastControlTime, Now());
-  starSpeed = 0;
+  EXPECT_EQ(flight.flightStarted, 1);
+  EXPECT_EQ(shipControl.lastControlTime, Now());
+  shipControl.starSpeed = 0;
   KeyState[kKeyUp] = 1;
   std::vector<int> drawn;
   for (int tick = 0; tick < 8; ++tick) {
     const uint32_t frames = platform::headless::FramesShown();
     Tick(30);
     drawn.push_back(static_cast<int>(platform::headless::FramesShown() - frames));
-    EXPECT_EQ(lastControlTime, Now()) << "tick " << tick;
+    EXPECT_EQ(shipControl.lastControlTime, Now()) << "tick " << tick;
   }
   KeyState[kKeyUp] = 0;
-  EXPECT_EQ(starSpeed, 8) << "one acceleration per tick, up to the top speed";
+  EXPECT_EQ(shipControl.starSpeed, 8) << "one acceleration per tick, up to the top speed";
   EXPECT_EQ(drawn, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1}));
 }
 
@@ -84,9 +84,9 @@ TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
   KeyState[kKeyL] = 1;
   Tick(30);
   KeyState[kKeyL] = 0;
-  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(currentPlanet, 6);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
   EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
@@ -98,9 +98,9 @@ TEST_F(StarFlightTest, EscapeKeepsTheFlightsObjectsForTheTitleMenusContinue) {
   KeyState[kKeyEscape] = 1;
   Tick(30);
   KeyState[kKeyEscape] = 0;
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(continueState, kScreenStarFlight);
-  EXPECT_EQ(flightStarted, 1);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(screen.continueState, kScreenStarFlight);
+  EXPECT_EQ(flight.flightStarted, 1);
   EXPECT_EQ(OfType(enemyList, kObjectEnemy), std::vector<GameObject*>{enemy});
 }
 
@@ -146,25 +146,25 @@ TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {
   Events();
   Tick(41);
   EXPECT_EQ(player.ships, 0u);
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(gameInProgress, 0);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(screen.gameInProgress, 0);
   ASSERT_NE(openDialogs, nullptr);
   EXPECT_STREQ(openDialogs->title, "Message");
   const auto events = Events();
   EXPECT_NE(std::find(events.begin(), events.end(), "message 4124 Game Over! Your last ship just exploded!"),
             events.end());
   // Nothing of the lost flight is kept: a new game's flight starts afresh.
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
 }
 
 TEST_F(StarFlightTest, AFlightStartedAfterAMissionLeftDuringABigEnemyCanMove) {
   // Escape from a mission while a big enemy lived leaves the map flag down.
-  mapScrolling = 0;
+  flight.mapScrolling = 0;
   Tick(1);
-  EXPECT_EQ(mapScrolling, 1);
-  starSpeed = 8;
+  EXPECT_EQ(flight.mapScrolling, 1);
+  shipControl.starSpeed = 8;
   playerShip->angle = 0;
   const int16_t y = starMap.viewY;
   for (int i = 0; i < 20; ++i) Tick(41);

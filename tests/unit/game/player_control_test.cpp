@@ -42,14 +42,14 @@ class PlayerControlTest : public GameCoreTest {
 
 TEST_F(PlayerControlTest, ActsOnlyMoreThan25msAfterTheLastStep) {
   KeyState[kKeyRight] = 1;
-  lastControlTime = Now();
+  shipControl.lastControlTime = Now();
   Advance(25);
   PlayerControl();
   EXPECT_EQ(player.playerX, kMissionStartX);
   Advance(1);
   PlayerControl();
   EXPECT_EQ(player.playerX, kMissionStartX + 4);
-  EXPECT_EQ(lastControlTime, Now());
+  EXPECT_EQ(shipControl.lastControlTime, Now());
   PlayerControl();
   EXPECT_EQ(player.playerX, kMissionStartX + 4);
 }
@@ -88,7 +88,7 @@ TEST_F(PlayerControlTest, MissionMovesByTheEngineAndStaysOnTheField) {
 }
 
 TEST_F(PlayerControlTest, StarFlightVelocityIsTruncatedAndMadeEven) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   struct Case {
     double heading;
     int16_t speed;
@@ -107,7 +107,7 @@ TEST_F(PlayerControlTest, StarFlightVelocityIsTruncatedAndMadeEven) {
   };
   for (const Case& c : cases) {
     playerShip->angle = static_cast<float>(c.heading);
-    starSpeed = c.speed;
+    shipControl.starSpeed = c.speed;
     Step({});
     EXPECT_EQ(starMap.velocityX, c.vx) << c.heading << " at " << c.speed;
     EXPECT_EQ(starMap.velocityY, c.vy) << c.heading << " at " << c.speed;
@@ -115,10 +115,10 @@ TEST_F(PlayerControlTest, StarFlightVelocityIsTruncatedAndMadeEven) {
 }
 
 TEST_F(PlayerControlTest, StarFlightSteersAcceleratesAndHoldsTheShipInTheMiddle) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   player.playerX = 10;
   Step({kKeyUp});
-  EXPECT_EQ(starSpeed, 1);
+  EXPECT_EQ(shipControl.starSpeed, 1);
   EXPECT_EQ(player.playerX, kStarShipX);
   EXPECT_EQ(player.playerY, kStarShipY);
   const float turn = static_cast<float>(std::numbers::pi / 32);
@@ -130,18 +130,18 @@ TEST_F(PlayerControlTest, StarFlightSteersAcceleratesAndHoldsTheShipInTheMiddle)
   Step({kKeyLeft, kKeyRight});
   EXPECT_FLOAT_EQ(playerShip->angle, -turn);
   Step({kKeyUp, kKeyDown});
-  EXPECT_EQ(starSpeed, 1);
+  EXPECT_EQ(shipControl.starSpeed, 1);
 
-  starSpeed = 8;
+  shipControl.starSpeed = 8;
   Step({kKeyUp});
-  EXPECT_EQ(starSpeed, 8);
-  starSpeed = -8;
+  EXPECT_EQ(shipControl.starSpeed, 8);
+  shipControl.starSpeed = -8;
   Step({kKeyDown});
-  EXPECT_EQ(starSpeed, -8);
+  EXPECT_EQ(shipControl.starSpeed, -8);
 }
 
 TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   Step({kKeyD});
   auto shots = Shots();
   ASSERT_EQ(shots.size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
   EXPECT_EQ(shots[0]->sprite, &playerShotImage);
   UpdateObjects(objectGroup);
   EXPECT_EQ(shots[0]->y, 192 - 16);
-  EXPECT_EQ(lastStarShotTime, Now());
+  EXPECT_EQ(shipControl.lastStarShotTime, Now());
 
   // Control steps 26 ms apart: the next shot comes in the step more than 125 ms later.
   for (int i = 0; i < 4; ++i) Step({kKeyShift});
@@ -173,19 +173,19 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
 }
 
 TEST_F(PlayerControlTest, EscapeLeavesEitherFlight) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   EXPECT_FALSE(Step({kKeyEscape}));  // only a mission is abandoned
-  EXPECT_EQ(screenState, kScreenTitle);
-  EXPECT_EQ(continueState, kScreenStarFlight);
-  EXPECT_EQ(flightStarted, 1);  // the title menu can resume the same flight
+  EXPECT_EQ(screen.screenState, kScreenTitle);
+  EXPECT_EQ(screen.continueState, kScreenStarFlight);
+  EXPECT_EQ(flight.flightStarted, 1);  // the title menu can resume the same flight
 
-  screenState = kScreenMission;
-  continueState = 0;
+  screen.screenState = kScreenMission;
+  screen.continueState = 0;
   EXPECT_FALSE(Step({}));
   EXPECT_TRUE(Step({kKeyEscape}));  // the mission screen ends its music and wave script
-  EXPECT_EQ(screenState, kScreenPlanet);
-  EXPECT_EQ(flightStarted, 0);
-  EXPECT_EQ(continueState, 0);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
+  EXPECT_EQ(flight.flightStarted, 0);
+  EXPECT_EQ(screen.continueState, 0);
 }
 
 TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
@@ -196,19 +196,19 @@ TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   map[StarMapIndex(shipX + 1, shipY + 1)] = TileByteOfNumber(kFirstPlanetTile + 5);
   folder.Write("Data/Other/StarMap.dat", map);
   LoadStarMap();
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
 
   starMap.viewX = 200;
   Step({kKeyL});
-  EXPECT_EQ(screenState, kScreenStarFlight);
-  EXPECT_EQ(flightStarted, 1);
+  EXPECT_EQ(screen.screenState, kScreenStarFlight);
+  EXPECT_EQ(flight.flightStarted, 1);
 
   starMap.viewX = kNewGameViewX;
   starMap.viewY = kNewGameViewY;
   Step({kKeyL});
-  EXPECT_EQ(screenState, kScreenPlanet);
+  EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(currentPlanet, 5);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
 }
 
 }  // namespace

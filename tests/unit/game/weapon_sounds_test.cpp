@@ -51,14 +51,14 @@ TEST_F(WeaponSoundsTest, TheGunOrTheDoubleLaserSoundsOncePerVolley) {
   player.equipment = {kItemLaser1, kItemNuclear};
   FirePlayerWeapons();
   Advance(200);
-  doubleLaser = 1;
+  weapons.doubleLaser = 1;
   FirePlayerWeapons();
   FirePlayerWeapons();  // too soon: no volley, no sound
   EXPECT_EQ(Events(), "sound " + std::to_string(kSoundShot) + "\nsound " + std::to_string(kSoundLaser) + "\n");
 }
 
 TEST_F(WeaponSoundsTest, StarFlightShotsSoundTheGun) {
-  screenState = kScreenStarFlight;
+  screen.screenState = kScreenStarFlight;
   KeyState[kKeyD] = 1;
   Advance(26);
   PlayerControl();

@@ -84,11 +84,11 @@ TEST_F(WeaponsTest, VolleyOfTheMainGunAndTheInstalledGuns) {
     player.playerX = 100;
     player.playerY = 200;
     player.equipment = c.equipment;
-    doubleLaser = c.doubleLaserRuns;
-    lastVolleyTime = Now() - 1000;
+    weapons.doubleLaser = c.doubleLaserRuns;
+    weapons.lastVolleyTime = Now() - 1000;
     FirePlayerWeapons();
     EXPECT_EQ(Shots(), c.volley) << c.name;
-    EXPECT_EQ(lastVolleyTime, Now());
+    EXPECT_EQ(weapons.lastVolleyTime, Now());
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(WeaponsTest, VolleysWaitForTheInterval) {
   Advance(1);
   FirePlayerWeapons();
   EXPECT_EQ(Shots().size(), 2u);
-  volleyInterval = kRapidVolleyInterval;
+  weapons.volleyInterval = kRapidVolleyInterval;
   Advance(124);
   FirePlayerWeapons();
   EXPECT_EQ(Shots().size(), 2u);
@@ -161,21 +161,23 @@ TEST_F(WeaponsTest, SatelliteCircleHasRadiusEightyInTenDegreeSteps) {
 }
 
 TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
-  volleyInterval = kRapidVolleyInterval;
-  weaponLevel = 5;
-  doubleLaser = 1;
-  doubleLaserOn = 1;
-  rapidFireOn = special4On = special5On = 1;
-  statusIconCodes = {1, 2, 3, 4, 5, 6, 7, 8};
+  weapons.volleyInterval = kRapidVolleyInterval;
+  weapons.weaponLevel = 5;
+  weapons.doubleLaser = 1;
+  activeSpecials.doubleLaserOn = 1;
+  activeSpecials.rapidFireOn = activeSpecials.special4On = activeSpecials.special5On = 1;
+  activeSpecials.statusIconCodes = {1, 2, 3, 4, 5, 6, 7, 8};
   player.playerX = 200;
   player.playerY = 300;
   player.equipment = {kItemLaser1, kItemSatellites, kItemSideCannons};
   CreateMissionWeapons();
-  EXPECT_EQ(volleyInterval, kVolleyInterval);
-  EXPECT_EQ(weaponLevel, 1);
-  EXPECT_EQ(doubleLaser, 0);
-  EXPECT_EQ(rapidFireOn + doubleLaserOn + special4On + special5On, 0);
-  EXPECT_EQ(statusIconCodes, (std::array<uint16_t, 8>{}));
+  EXPECT_EQ(weapons.volleyInterval, kVolleyInterval);
+  EXPECT_EQ(weapons.weaponLevel, 1);
+  EXPECT_EQ(weapons.doubleLaser, 0);
+  EXPECT_EQ(
+      activeSpecials.rapidFireOn + activeSpecials.doubleLaserOn + activeSpecials.special4On + activeSpecials.special5On,
+      0);
+  EXPECT_EQ(activeSpecials.statusIconCodes, (std::array<uint16_t, 8>{}));
 
   auto objects = ListObjects(playerList);
   ASSERT_EQ(objects.size(), 6u);

@@ -29,14 +29,17 @@ std::ostream& operator<<(std::ostream& out, const Settings& s) {
 
 constexpr Settings kDefaults{1, 1, 0, 1, 0};
 
-Settings Current() { return {soundEnabled, musicEnabled, pointerStyle, windowColour, transparentWindows}; }
+Settings Current() {
+  return {audioFlags.soundEnabled, audioFlags.musicEnabled, windowSettings.pointerStyle, windowSettings.windowColour,
+          windowSettings.transparentWindows};
+}
 
 void Set(const Settings& s) {
-  soundEnabled = static_cast<uint8_t>(s.sound);
-  musicEnabled = static_cast<uint8_t>(s.music);
-  pointerStyle = static_cast<int16_t>(s.pointer);
-  windowColour = static_cast<int16_t>(s.colour);
-  transparentWindows = static_cast<uint8_t>(s.transparent);
+  audioFlags.soundEnabled = static_cast<uint8_t>(s.sound);
+  audioFlags.musicEnabled = static_cast<uint8_t>(s.music);
+  windowSettings.pointerStyle = static_cast<int16_t>(s.pointer);
+  windowSettings.windowColour = static_cast<int16_t>(s.colour);
+  windowSettings.transparentWindows = static_cast<uint8_t>(s.transparent);
 }
 
 std::span<const uint8_t> Bytes(const std::string& text) {
@@ -152,10 +155,10 @@ TEST_F(ConfigTest, AWindowColourOutsideZeroToTwoBecomesGreen) {
                {"WindowColor 0", 0}, {"WindowColor 2", 2},  {"Sound 1", 1}};
   for (const Case& c : cases) {
     Set(kDefaults);
-    windowColour = 3;  // a stray value before the file is read is corrected too
+    windowSettings.windowColour = 3;  // a stray value before the file is read is corrected too
     WriteFile(kConfigFileName, std::string(c.line) + "\n");
     ReadConfig();
-    EXPECT_EQ(windowColour, c.colour) << c.line;
+    EXPECT_EQ(windowSettings.windowColour, c.colour) << c.line;
   }
 }
 

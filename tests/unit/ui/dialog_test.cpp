@@ -159,7 +159,7 @@ TEST_F(DialogTest, TheRunnerListsTheOpenDialogsAndTheWindowSettings) {
   ASSERT_NE(colour, nullptr);
   EXPECT_EQ(colour->value(), "1");
   ASSERT_TRUE(colour->set("2"));
-  EXPECT_EQ(windowColour, 2);
+  EXPECT_EQ(windowSettings.windowColour, 2);
   for (const char* name : {"pointerStyle", "transparentWindows"}) EXPECT_NE(FindRunnerStateName(name), nullptr) << name;
 }
 

@@ -33,18 +33,6 @@ std::string ConfigText() {
 
 class SettingsDialogTest : public titletest::TitleTest {
  protected:
-  void SetUp() override {
-    TitleTest::SetUp();
-    soundEnabled = 1;
-    musicEnabled = 1;
-    musicPlaying = 0;
-  }
-  void TearDown() override {
-    soundEnabled = 1;
-    musicEnabled = 1;
-    musicPlaying = 0;
-    TitleTest::TearDown();
-  }
   static Dialog* Open() {
     OpenSettingsDialog();
     return titletest::FindDialog("Ion Tempest Settings");
@@ -86,11 +74,11 @@ TEST_F(SettingsDialogTest, EveryItemWritesItsSettingAtOnce) {
   };
   for (const Case& c : cases) {
     ClickItem(dialog, c.x, c.y);
-    EXPECT_EQ(soundEnabled, c.sound) << c.what;
-    EXPECT_EQ(musicEnabled, c.music) << c.what;
-    EXPECT_EQ(pointerStyle, c.pointer) << c.what;
-    EXPECT_EQ(windowColour, c.colour) << c.what;
-    EXPECT_EQ(transparentWindows, c.transparent) << c.what;
+    EXPECT_EQ(audioFlags.soundEnabled, c.sound) << c.what;
+    EXPECT_EQ(audioFlags.musicEnabled, c.music) << c.what;
+    EXPECT_EQ(windowSettings.pointerStyle, c.pointer) << c.what;
+    EXPECT_EQ(windowSettings.windowColour, c.colour) << c.what;
+    EXPECT_EQ(windowSettings.transparentWindows, c.transparent) << c.what;
   }
   // Nothing reached the file: only "Ok" writes it.
   EXPECT_FALSE(std::filesystem::exists(kConfigFileName));
@@ -98,12 +86,12 @@ TEST_F(SettingsDialogTest, EveryItemWritesItsSettingAtOnce) {
 
 TEST_F(SettingsDialogTest, OkWithMusicOffStopsTheMusicClosesAndWritesTheFile) {
   Dialog* dialog = Open();
-  musicPlaying = 1;
-  ClickItem(dialog, 40, 36);    // "MIDI Music" off
-  ClickItem(dialog, 40, 104);   // "Black Mouse"
-  EXPECT_EQ(musicPlaying, 1);   // a change alone stops nothing
-  ClickItem(dialog, 160, 220);  // "Ok"
-  EXPECT_EQ(musicPlaying, 0);
+  audioFlags.musicPlaying = 1;
+  ClickItem(dialog, 40, 36);              // "MIDI Music" off
+  ClickItem(dialog, 40, 104);             // "Black Mouse"
+  EXPECT_EQ(audioFlags.musicPlaying, 1);  // a change alone stops nothing
+  ClickItem(dialog, 160, 220);            // "Ok"
+  EXPECT_EQ(audioFlags.musicPlaying, 0);
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(settingsDialogOpen, 0);
   EXPECT_EQ(ConfigText(), "Sound 1\nMusic 0\nRotateMouse 2\nWindowColor 1\nTranspWin 0\n");
@@ -111,23 +99,23 @@ TEST_F(SettingsDialogTest, OkWithMusicOffStopsTheMusicClosesAndWritesTheFile) {
 
 TEST_F(SettingsDialogTest, OkWithMusicOnLeavesTheMusicAsItIs) {
   for (uint8_t playing : {0, 1}) {
-    musicPlaying = playing;
+    audioFlags.musicPlaying = playing;
     ClickItem(Open(), 160, 220);
-    EXPECT_EQ(musicPlaying, playing);
+    EXPECT_EQ(audioFlags.musicPlaying, playing);
     EXPECT_EQ(ConfigText(), "Sound 1\nMusic 1\nRotateMouse 0\nWindowColor 1\nTranspWin 0\n");
   }
 }
 
 TEST_F(SettingsDialogTest, TheCloseBoxKeepsTheChangesWithoutWritingOrStopping) {
   Dialog* dialog = Open();
-  musicPlaying = 1;
+  audioFlags.musicPlaying = 1;
   ClickItem(dialog, 40, 36);    // music off
   ClickItem(dialog, 175, 160);  // red
   uitest::ClickAt(dialog->x + 10, dialog->y + 8);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(musicEnabled, 0);
-  EXPECT_EQ(windowColour, 0);
-  EXPECT_EQ(musicPlaying, 1);
+  EXPECT_EQ(audioFlags.musicEnabled, 0);
+  EXPECT_EQ(windowSettings.windowColour, 0);
+  EXPECT_EQ(audioFlags.musicPlaying, 1);
   EXPECT_FALSE(std::filesystem::exists(kConfigFileName));
 }
 
@@ -140,7 +128,7 @@ TEST_F(SettingsDialogTest, SeeThroughWindowsShowOnTheNextFrameBeforeOk) {
   EXPECT_EQ(uitest::ScreenPixel(x, y), kWindowBackground);
 
   ClickItem(dialog, 10, 180);
-  ASSERT_EQ(transparentWindows, 1);
+  ASSERT_EQ(windowSettings.transparentWindows, 1);
   uitest::FillScreen(7);
   DrawDialogs();
   EXPECT_NE(uitest::ScreenPixel(x, y), kWindowBackground);

@@ -90,14 +90,14 @@ TEST_F(ShowcaseTest, EveryColourOpaqueAndSeeThrough) {
     int x, y;
   } windows[] = {{1, 0, 8, 4}, {1, 1, 322, 4}, {0, 0, 8, 162}, {0, 1, 322, 162}, {2, 0, 8, 320}, {2, 1, 322, 320}};
   for (const Window& w : windows) {
-    windowColour = w.colour;
-    transparentWindows = w.glass;
+    windowSettings.windowColour = w.colour;
+    windowSettings.transparentWindows = w.glass;
     showcase.Open(w.x, w.y);
     // Each window is drawn in its own colour: the first five alone, the last one by the end
     // of a frame of a screen with the window system.
     bool last = &w == &windows[5];
     if (last) {
-      windowSystemActive = 1;
+      screen.windowSystemActive = 1;
       PresentFrame();
     } else {
       DrawDialogs();

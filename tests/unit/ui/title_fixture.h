@@ -49,10 +49,7 @@ class TitleTest : public uitest::WindowSystemTest {
       CreatePlayerShip();
       listsMade = true;
     }
-    screenState = kScreenTitle;
-    windowSystemActive = 1;
-    gameInProgress = 0;
-    continueState = 0;
+    screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
   }

@@ -60,15 +60,15 @@ class NewGameTest : public titletest::TitleTest {
     playerShip->angle = 1.5f;
     levelMap.row = 12;
     levelMap.pixel = 36;
-    mapScrolling = 0;
+    flight.mapScrolling = 0;
     missionActive = 0;
     starMap.viewX = 5;
     starMap.viewY = 6;
     starMap.pixelX = 40;
     starMap.velocityY = -6;
-    starSpeed = 8;
-    flightStarted = 1;
-    flightHintShown = 1;
+    shipControl.starSpeed = 8;
+    flight.flightStarted = 1;
+    flight.flightHintShown = 1;
     currentPlanet = 9;
     for (Planet& planet : planetTable) planet.done = 1;
     planetStock[3][2] = 0;
@@ -88,11 +88,11 @@ class NewGameTest : public titletest::TitleTest {
 
 TEST_F(NewGameTest, TheDialogOpensOnceWithEasyAndArcadeChosen) {
   difficulty = kHard;
-  gameMode = kSpaceFlightMode;
+  screen.gameMode = kSpaceFlightMode;
   Dialog* dialog = OpenDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(difficulty, kEasy);
-  EXPECT_EQ(gameMode, kArcadeMode);
+  EXPECT_EQ(screen.gameMode, kArcadeMode);
   EXPECT_EQ(newGameDialogOpen, 1);
   EXPECT_EQ(dialog->x, 160);
   EXPECT_EQ(dialog->y, 120);
@@ -115,8 +115,11 @@ TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
     uint16_t* variable;
     uint16_t value;
   } cases[] = {
-      {10, 58, &difficulty, kHard},           {10, 44, &difficulty, kMedium},    {10, 30, &difficulty, kEasy},
-      {120, 44, &gameMode, kSpaceFlightMode}, {120, 30, &gameMode, kArcadeMode},
+      {10, 58, &difficulty, kHard},
+      {10, 44, &difficulty, kMedium},
+      {10, 30, &difficulty, kEasy},
+      {120, 44, &screen.gameMode, kSpaceFlightMode},
+      {120, 30, &screen.gameMode, kArcadeMode},
   };
   for (const Case& c : cases) {
     ClickItem(dialog, c.x, c.y);
@@ -130,8 +133,8 @@ TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
   // "Cancel" closes the dialog and starts nothing.
   ClickItem(dialog, 30, 160);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(gameInProgress, 0);
-  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(screen.gameInProgress, 0);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
 }
 
 TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
@@ -148,15 +151,15 @@ TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
   };
   for (const Case& c : cases) {
     LeaveAnOldGameBehind();
-    gameInProgress = 0;
+    screen.gameInProgress = 0;
     Dialog* dialog = OpenDialog();
     difficulty = c.difficulty;
     ClickItem(dialog, 180, 160);  // "Ok!"
     SCOPED_TRACE(c.difficulty);
     EXPECT_EQ(openDialogs, nullptr);
     EXPECT_EQ(newGameDialogOpen, 0);
-    EXPECT_EQ(gameInProgress, 1);
-    EXPECT_EQ(screenState, kScreenStarFlight);
+    EXPECT_EQ(screen.gameInProgress, 1);
+    EXPECT_EQ(screen.screenState, kScreenStarFlight);
     EXPECT_EQ(player.money, c.money);
     EXPECT_EQ(player.energy, 100);
     EXPECT_EQ(player.ships, c.ships);
@@ -179,7 +182,7 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(playerShip->angle, 0.0f);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
-  EXPECT_EQ(mapScrolling, 1);
+  EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(missionActive, 1);
   EXPECT_EQ(starMap.viewX, kNewGameViewX);
   EXPECT_EQ(starMap.viewY, kNewGameViewY);
@@ -203,28 +206,28 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   // starts afresh.
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);
-  EXPECT_EQ(starSpeed, 0);
+  EXPECT_EQ(shipControl.starSpeed, 0);
   EXPECT_EQ(starMap.pixelX, 0);
   EXPECT_EQ(starMap.velocityY, 0);
-  EXPECT_EQ(flightStarted, 0);
+  EXPECT_EQ(flight.flightStarted, 0);
 }
 
 TEST_F(NewGameTest, TheModeDecidesBetweenTheFirstPlanetAndTheFlightHint) {
   LeaveAnOldGameBehind();
   Dialog* dialog = OpenDialog();
-  gameMode = kArcadeMode;
+  screen.gameMode = kArcadeMode;
   StartNewGame(dialog);
   EXPECT_EQ(currentPlanet, 0);
-  EXPECT_EQ(flightHintShown, 1);
-  EXPECT_EQ(gameMode, kArcadeMode);
+  EXPECT_EQ(flight.flightHintShown, 1);
+  EXPECT_EQ(screen.gameMode, kArcadeMode);
 
   LeaveAnOldGameBehind();
   dialog = OpenDialog();
-  gameMode = kSpaceFlightMode;
+  screen.gameMode = kSpaceFlightMode;
   StartNewGame(dialog);
   EXPECT_EQ(currentPlanet, 9);  // the ship is wherever docking puts it
-  EXPECT_EQ(flightHintShown, 0);
-  EXPECT_EQ(gameMode, kSpaceFlightMode);
+  EXPECT_EQ(flight.flightHintShown, 0);
+  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
 }
 
 }  // namespace

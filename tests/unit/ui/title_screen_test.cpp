@@ -50,9 +50,9 @@ TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
   FillBackBuffer(9);
   TitleScreenFrame();
   EXPECT_EQ(ShownPixel(300, 200), 0);
-  screenState = kScreenWaitRelease;  // leaving and coming back reads the file again
+  screen.screenState = kScreenWaitRelease;  // leaving and coming back reads the file again
   TitleScreenFrame();
-  screenState = kScreenTitle;
+  screen.screenState = kScreenTitle;
 
   std::vector<uint8_t> picture(640 * 480);
   for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i % 640 / 3);
@@ -66,12 +66,12 @@ TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
 
   // The quit area leaves the menu: the picture goes with it.
   ClickTitle(500, 430);
-  EXPECT_EQ(screenState, kScreenQuit);
+  EXPECT_EQ(screen.screenState, kScreenQuit);
   EXPECT_EQ(titlePicture.data, nullptr);
   EXPECT_EQ(titlePictureStale, 1);
 
   // Back on the menu, it is read again.
-  screenState = kScreenTitle;
+  screen.screenState = kScreenTitle;
   TitleScreenFrame();
   EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
   EXPECT_EQ(titlePictureStale, 0);
@@ -85,7 +85,7 @@ TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheBut
   TitleScreenFrame();
   EXPECT_EQ(OpenTitles(), Titles{"Message"});
   EXPECT_EQ(messageId, 11);
-  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
   Dialog* box = FindDialog("Message");
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->items->labels, nullptr);
@@ -102,10 +102,10 @@ TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheBut
 }
 
 TEST_F(TitleScreenTest, ContinueWithAGameGoesBackToWhereItWasLeft) {
-  gameInProgress = 1;
-  continueState = kScreenStarFlight;
+  screen.gameInProgress = 1;
+  screen.continueState = kScreenStarFlight;
   ClickTitle(kTitleAreaBoxes[kAreaContinue].left, kTitleAreaBoxes[kAreaContinue].bottom);
-  EXPECT_EQ(screenState, kScreenStarFlight);
+  EXPECT_EQ(screen.screenState, kScreenStarFlight);
   EXPECT_EQ(openDialogs, nullptr);
 }
 
@@ -132,11 +132,11 @@ TEST_F(TitleScreenTest, ANewGameClickWhileItsDialogIsOpenKeepsTheChoice) {
   titletest::ClickItem(dialog, 10, 58);   // "Hard"
   titletest::ClickItem(dialog, 120, 44);  // "Space Flight Mode"
   ASSERT_EQ(difficulty, kHard);
-  ASSERT_EQ(gameMode, kSpaceFlightMode);
+  ASSERT_EQ(screen.gameMode, kSpaceFlightMode);
 
   ClickTitle(20, 340);  // the new-game area, beside the dialog
   EXPECT_EQ(difficulty, kHard);
-  EXPECT_EQ(gameMode, kSpaceFlightMode);
+  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
   EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
 }
 
@@ -152,9 +152,9 @@ TEST_F(TitleScreenTest, AClickOnADialogOverAnAreaIsNotTheAreas) {
   while (openDialogs != nullptr) CloseDialog(openDialogs);
   OpenCredits();
   ClickTitle(500, 430);
-  EXPECT_EQ(screenState, kScreenTitle);
+  EXPECT_EQ(screen.screenState, kScreenTitle);
   ClickTitle(520, 430);
-  EXPECT_EQ(screenState, kScreenQuit);
+  EXPECT_EQ(screen.screenState, kScreenQuit);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Shared pieces of the text and window-system tests: reading and clearing the back buffer,
 // moving the mouse, pictures made in memory, and a fixture that starts every test with no
-// dialog open, no press under way and the settings at their start values.
+// dialog open and the state records (no press under way, the settings) at their start values.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "gfx/frame.h"
 #include "gfx/image_asset.h"
 #include "platform/headless_control.h"
+#include "state_records.h"
 #include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/settings_state.h"
@@ -103,13 +104,7 @@ class WindowSystemTest : public HeadlessTest {
     SetUpWindowFont();
     SetUpWindowIcons();
     while (openDialogs != nullptr) CloseDialog(openDialogs);
-    pressState = kPressNone;
-    activeDialog = nullptr;
-    activeButton = nullptr;
-    mouseHeld = 0;
-    windowColour = 1;
-    transparentWindows = 0;
-    pointerStyle = 0;
+    ResetStateRecords();
     MouseButton(false);
     MouseAt(0, 0);
     screenTarget.width = 640;
@@ -119,8 +114,7 @@ class WindowSystemTest : public HeadlessTest {
   void TearDown() override {
     while (openDialogs != nullptr) CloseDialog(openDialogs);
     MouseButton(false);
-    pressState = kPressNone;
-    mouseHeld = 0;
+    ResetStateRecords();
     HeadlessTest::TearDown();
   }
 };

@@ -56,13 +56,13 @@ TEST_F(DialogMouseTest, TheCloseBoxClosesOnlyWhenReleasedOverIt) {
   MouseAt(110, 58);
   MouseButton(true);
   DialogFrame();
-  EXPECT_EQ(pressState, kPressCloseBox);
-  EXPECT_EQ(activeDialog, d);
+  EXPECT_EQ(press.pressState, kPressCloseBox);
+  EXPECT_EQ(press.activeDialog, d);
   MouseAt(150, 58);
   DialogFrame();
   MouseButton(false);
   DialogFrame();
-  EXPECT_EQ(pressState, kPressNone);
+  EXPECT_EQ(press.pressState, kPressNone);
   EXPECT_EQ(openDialogs, d);
   EXPECT_EQ(closedFlag, 1);
 
@@ -71,7 +71,7 @@ TEST_F(DialogMouseTest, TheCloseBoxClosesOnlyWhenReleasedOverIt) {
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(closedFlag, 0);
   EXPECT_EQ(actionRuns, 0);
-  EXPECT_EQ(activeDialog, nullptr);
+  EXPECT_EQ(press.activeDialog, nullptr);
 }
 
 TEST_F(DialogMouseTest, TheHeldCloseBoxIsDrawnOnlyWhileThePointerIsOverIt) {
@@ -98,9 +98,9 @@ TEST_F(DialogMouseTest, TheTitleBarDragsTheDialogEvenOffTheScreen) {
   MouseAt(150, 60);
   MouseButton(true);
   DialogFrame();
-  EXPECT_EQ(pressState, kPressDrag);
-  EXPECT_EQ(dragOffsetX, 50);
-  EXPECT_EQ(dragOffsetY, 10);
+  EXPECT_EQ(press.pressState, kPressDrag);
+  EXPECT_EQ(press.dragOffsetX, 50);
+  EXPECT_EQ(press.dragOffsetY, 10);
   MouseAt(300, 200);
   DialogFrame();
   EXPECT_EQ(d->x, 250);
@@ -112,7 +112,7 @@ TEST_F(DialogMouseTest, TheTitleBarDragsTheDialogEvenOffTheScreen) {
   DrawDialogs();  // clipped, not a crash
   MouseButton(false);
   DialogFrame();
-  EXPECT_EQ(pressState, kPressNone);
+  EXPECT_EQ(press.pressState, kPressNone);
   EXPECT_EQ(d->x, -40);
 }
 
@@ -125,8 +125,8 @@ TEST_F(DialogMouseTest, AButtonActsOnReleaseOverItAndAPressThatSlidesOffDoesNoth
   MouseAt(bx, by);
   MouseButton(true);
   DialogFrame();
-  EXPECT_EQ(pressState, kPressButton);
-  EXPECT_EQ(activeButton, button);
+  EXPECT_EQ(press.pressState, kPressButton);
+  EXPECT_EQ(press.activeButton, button);
   DialogFrame();
   EXPECT_EQ(button->pressed, 1);
   MouseAt(ScreenX(d, 71), by);  // one pixel right of the button
@@ -141,7 +141,7 @@ TEST_F(DialogMouseTest, AButtonActsOnReleaseOverItAndAPressThatSlidesOffDoesNoth
   DialogFrame();  // released elsewhere
   EXPECT_EQ(actionRuns, 0);
   EXPECT_EQ(button->pressed, 0);
-  EXPECT_EQ(pressState, kPressNone);
+  EXPECT_EQ(press.pressState, kPressNone);
 
   // Released on the button's far edge: the action runs once, with its dialog.
   MouseAt(bx, by);
@@ -164,8 +164,8 @@ TEST_F(DialogMouseTest, AButtonThatClosesItsOwnDialogLeavesNothingBehind) {
   ClickAt(ScreenX(d, 30), ScreenY(d, 40));
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(closedFlag, 0);
-  EXPECT_EQ(pressState, kPressNone);
-  EXPECT_EQ(activeButton, nullptr);
+  EXPECT_EQ(press.pressState, kPressNone);
+  EXPECT_EQ(press.activeButton, nullptr);
   DialogFrame();
 }
 
@@ -211,7 +211,7 @@ TEST_F(DialogMouseTest, CheckBoxesAndRadioButtonsAnswerOnTheirTextAndOncePerPres
   DialogFrame();
   ClickAt(ScreenX(d, 45), ScreenY(d, 25));
   EXPECT_EQ(sound, 1);
-  EXPECT_EQ(pressState, kPressNone);
+  EXPECT_EQ(press.pressState, kPressNone);
 }
 
 TEST_F(DialogMouseTest, ThePressGoesToTheDialogOnTop) {
@@ -231,7 +231,7 @@ TEST_F(DialogMouseTest, ThePressGoesToTheDialogOnTop) {
   MouseAt(200, 105);
   MouseButton(true);
   DialogFrame();
-  EXPECT_EQ(activeDialog, a);
+  EXPECT_EQ(press.activeDialog, a);
   MouseButton(false);
   DialogFrame();
   // Clicking does not change the order.
@@ -251,15 +251,15 @@ TEST_F(DialogMouseTest, APressBesideEveryDialogBelongsToTheScreen) {
   MouseAt(400, 300);
   MouseButton(true);
   DialogFrame();
-  EXPECT_EQ(pressState, kPressNone);
-  EXPECT_EQ(mouseHeld, 1);
+  EXPECT_EQ(press.pressState, kPressNone);
+  EXPECT_EQ(press.mouseHeld, 1);
   // Sliding onto the dialog with the button held does not start a press there.
   MouseAt(ScreenX(d, 3), ScreenY(d, 3));
   DialogFrame();
   EXPECT_EQ(flag, 0);
   MouseButton(false);
   DialogFrame();
-  EXPECT_EQ(mouseHeld, 0);
+  EXPECT_EQ(press.mouseHeld, 0);
   // A dialog not shown yet takes no press.
   Dialog* hidden = CreateDialog(CreateCanvas(50, 50));
   EXPECT_FALSE(IsPointOverDialog(5, 5));
@@ -271,17 +271,17 @@ TEST_F(DialogMouseTest, ADialogClosedByTheProgramDuringAPressIsForgotten) {
   MouseAt(150, 60);
   MouseButton(true);
   DialogFrame();
-  ASSERT_EQ(activeDialog, d);
+  ASSERT_EQ(press.activeDialog, d);
   CloseDialog(d);  // say, the screen closes its dialog
-  EXPECT_EQ(pressState, kPressNone);
-  EXPECT_EQ(activeDialog, nullptr);
+  EXPECT_EQ(press.pressState, kPressNone);
+  EXPECT_EQ(press.activeDialog, nullptr);
   Dialog* other = Open("Other", 100, 50);
   MouseAt(200, 100);
   DialogFrame();  // the old press goes on, touching nothing
   EXPECT_EQ(other->x, 100);
   MouseButton(false);
   DialogFrame();
-  EXPECT_EQ(mouseHeld, 0);
+  EXPECT_EQ(press.mouseHeld, 0);
 }
 
 class MousePointerTest : public uitest::WindowSystemTest {
@@ -316,7 +316,7 @@ TEST_F(MousePointerTest, TheRotatingPointerTurnsOneFrameEachCallAndTheOthersStan
     int frame;
   } cases[] = {{1, 5}, {2, 6}, {-1, 6}, {99, 6}};
   for (const Case& c : cases) {
-    pointerStyle = c.style;
+    windowSettings.pointerStyle = c.style;
     DrawMousePointer();
     DrawMousePointer();
     EXPECT_EQ(FrameAt(300, 200), c.frame) << c.style;
@@ -324,7 +324,7 @@ TEST_F(MousePointerTest, TheRotatingPointerTurnsOneFrameEachCallAndTheOthersStan
 }
 
 TEST_F(MousePointerTest, TheHotSpotIsPixelFifteenFifteen) {
-  pointerStyle = 1;
+  windowSettings.pointerStyle = 1;
   MouseAt(300, 200);
   DrawMousePointer();
   EXPECT_EQ(ScreenPixel(285, 185), 7);  // the key corner leaves the screen as it was
@@ -376,7 +376,7 @@ TEST_F(ScreenClickTest, NoClickReachesTheScreenWhileADialogIsDragged) {
   MouseAt(150, 60);
   MouseButton(true);
   DialogFrame();
-  ASSERT_EQ(pressState, kPressDrag);
+  ASSERT_EQ(press.pressState, kPressDrag);
   // The pointer leaves the dialog faster than the dialog follows it.
   MouseAt(600, 400);
   EXPECT_FALSE(ScreenClicked());
@@ -398,17 +398,17 @@ TEST_F(ScreenClickTest, PresentFrameRunsTheWindowSystemOnlyOnScreensThatUseIt) {
   const int boxX = 100 + 5 + 12, boxY = 50 + 20 + 12;
 
   // A game screen: no window system; the dialog is neither drawn nor touched.
-  windowSystemActive = 0;
+  screen.windowSystemActive = 0;
   MouseAt(boxX, boxY);
   MouseButton(true);
   PresentFrame();
   EXPECT_EQ(ticked, 0);
-  EXPECT_EQ(mouseHeld, 0);
+  EXPECT_EQ(press.mouseHeld, 0);
   const uint8_t border = NearestColour(0, 153, 0);
   EXPECT_NE(ShownPixel(101, 110), border);
 
   // A screen with the window system: drawn, and the press ticks the box once.
-  windowSystemActive = 1;
+  screen.windowSystemActive = 1;
   PresentFrame();
   EXPECT_EQ(ticked, 1);
   EXPECT_EQ(ShownPixel(101, 110), border) << "the side border of the frame";
@@ -416,7 +416,7 @@ TEST_F(ScreenClickTest, PresentFrameRunsTheWindowSystemOnlyOnScreensThatUseIt) {
   EXPECT_EQ(ticked, 1);
   MouseButton(false);
   PresentFrame();
-  EXPECT_EQ(mouseHeld, 0);
+  EXPECT_EQ(press.mouseHeld, 0);
 }
 
 }  // namespace

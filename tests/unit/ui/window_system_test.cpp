@@ -70,7 +70,7 @@ TEST_F(DialogDrawingTest, TheFrameTakesTheShadesOfTheWindowColour) {
       {x + 50, bottom, 128},
   };
   for (int colour : {0, 1, 2, 7}) {
-    windowColour = static_cast<int16_t>(colour);
+    windowSettings.windowColour = static_cast<int16_t>(colour);
     FillScreen(kScreen);
     DrawDialogs();
     for (const Point& p : points) {
@@ -264,7 +264,7 @@ TEST_F(DialogDrawingTest, SeeThroughWindowsLightenOnlyTheBackgroundPixelsOfTheCa
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) before[y * 640 + x] = ScreenPixel(x, y);
 
-  transparentWindows = 0;
+  windowSettings.transparentWindows = 0;
   DrawDialogs();
   std::vector<uint8_t> opaque(640 * 480);
   for (int y = 0; y < 480; ++y)
@@ -272,7 +272,7 @@ TEST_F(DialogDrawingTest, SeeThroughWindowsLightenOnlyTheBackgroundPixelsOfTheCa
 
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) SetScreenPixel(x, y, before[y * 640 + x]);
-  transparentWindows = 1;
+  windowSettings.transparentWindows = 1;
   DrawDialogs();
   int glass = 0;
   for (int y = 0; y < 480; ++y)

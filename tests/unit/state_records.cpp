@@ -1,0 +1,41 @@
+#include "state_records.h"
+
+#include "audio/audio_flags.h"
+#include "core/screen_state.h"
+#include "editor/level_editor.h"
+#include "enemies/spawn.h"
+#include "enemies/wave_script.h"
+#include "game/cockpit.h"
+#include "game/level_map.h"
+#include "game/mission_frame.h"
+#include "game/player.h"
+#include "game/player_specials.h"
+#include "game/star_map.h"
+#include "game/weapons.h"
+#include "gfx/whole_file.h"
+#include "screens/shop.h"
+#include "ui/settings_state.h"
+#include "ui/window_system.h"
+
+void ResetStateRecords() {
+  CloseEditorLevel();
+  FreeWaveScript();
+  FreeWholeFile(starMap.cells);
+
+  screen = ScreenFlags{};
+  press = PressState{};
+  windowSettings = WindowSettings{};
+  audioFlags = AudioFlags{};
+  player = PlayerState{};
+  shipControl = ShipControl{};
+  weapons = WeaponState{};
+  activeSpecials = ActiveSpecials{};
+  flight = FlightState{};
+  waves = WaveState{};
+  spawnTally = SpawnTally{};
+  levelMap = LevelMap{};
+  starMap = StarMap{};
+  shop = ShopState{};
+  cockpit = CockpitState{};
+  editor = EditorState{};
+}
