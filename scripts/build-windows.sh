@@ -37,10 +37,17 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 if [ "${KESTREL_WINDOWS_TESTS:-1}" != 0 ]; then
-  # wine makes its prefix on the first start (a few seconds); the tests share it.
-  WINEPREFIX="$PWD/$BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY='' \
-    wine "$BUILD_DIR/kestrel.exe" --version
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+  # wine makes its prefix on the first start (a few seconds); the tests share it, and its
+  # server stays up for the whole run instead of starting again for each batch of tests.
+  export WINEPREFIX="$PWD/$BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineserver -w  # one left from an earlier run ends first
+  wineserver -p
+  DISPLAY='' wine "$BUILD_DIR/kestrel.exe" --version
+  status=0
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" || status=$?
+  wineserver -k || true
+  unset WINEPREFIX
+  [ "$status" -eq 0 ] || exit "$status"
 fi
 
 version=$(sed -n 's/^project(Kestrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
