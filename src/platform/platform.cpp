@@ -21,6 +21,7 @@ const BackendFunctions* backend = &headlessBackend;
 Backend activeBackend = Backend::Headless;
 bool started = false;
 bool quitTaken = false;
+uint32_t buttonPresses[3] = {};
 
 }  // namespace
 
@@ -30,6 +31,7 @@ void Start(const Options& options) {
   backend = options.backend == Backend::Headless ? &headlessBackend : &windowBackend;
   messageQueue.Clear();
   quitTaken = false;
+  for (uint32_t& presses : buttonPresses) presses = 0;
   displayPages = DisplayPages{};
   backend->start(options);
   StartAudio(options);
@@ -144,6 +146,9 @@ void GetPointer(int* x, int* y) {
 bool ButtonDown(MouseButton button) {
   return script::Driving() ? script::ScriptButtonDown(button) : backend->buttonDown(button);
 }
+
+uint32_t ButtonPresses(MouseButton button) { return buttonPresses[static_cast<int>(button)]; }
+void NoteButtonPress(MouseButton button) { ++buttonPresses[static_cast<int>(button)]; }
 uint32_t Milliseconds() { return backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------

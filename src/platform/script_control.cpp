@@ -1,5 +1,7 @@
 #include "platform/script_control.h"
 
+#include "platform/backend.h"
+
 namespace platform::script {
 namespace {
 
@@ -28,7 +30,11 @@ void SetPointer(int x, int y) {
   driver.pointerY = y < 0 ? 0 : (y > 479 ? 479 : y);
 }
 
-void SetButton(MouseButton button, bool down) { driver.buttons[static_cast<int>(button)] = down; }
+void SetButton(MouseButton button, bool down) {
+  // A press is counted as a backend counts the player's, so that a quick one is not lost.
+  if (down && !driver.buttons[static_cast<int>(button)]) NoteButtonPress(button);
+  driver.buttons[static_cast<int>(button)] = down;
+}
 
 void BeforeTakingMessage() {
   if (driver.beforeTake) driver.beforeTake();

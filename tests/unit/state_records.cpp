@@ -1,6 +1,7 @@
 #include "state_records.h"
 
 #include "audio/audio_flags.h"
+#include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
@@ -12,16 +13,14 @@
 #include "game/player_specials.h"
 #include "game/star_map.h"
 #include "game/weapons.h"
-#include "gfx/whole_file.h"
 #include "screens/shop.h"
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
 
 void ResetStateRecords() {
-  CloseEditorLevel();
-  FreeWaveScript();
-  FreeWholeFile(starMap.cells);
+  CloseEditorLevel();  // the editor's background picture too
 
+  ResetInput();
   screen = ScreenFlags{};
   press = PressState{};
   windowSettings = WindowSettings{};

@@ -12,7 +12,6 @@ namespace {
 bool OpenDevice() { return !AudioOptions().faultNoSound; }
 void CloseDevice() {}
 bool CreateBuffer(SoundBuffer&) { return true; }
-void ReleaseBuffer(SoundBuffer&) {}
 void UploadBuffer(SoundBuffer&) {}
 void StartBuffer(SoundBuffer& buffer) { Trace("sound " + std::to_string(buffer.number)); }
 
@@ -20,14 +19,13 @@ bool SequencerAvailable() { return !AudioOptions().faultNoMusic; }
 bool LoadPiece(MusicPiece&) { return true; }
 bool PlayPiece(MusicPiece&, uint32_t) { return true; }
 void StopPiece(MusicPiece&) {}
-void FreePiece(MusicPiece&) {}
 void ShutdownAudioOutput() {}
 
 }  // namespace
 
 const AudioBackendOps headlessAudioOps = {
-    OpenDevice,         CloseDevice, CreateBuffer, ReleaseBuffer, UploadBuffer, StartBuffer,
-    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,     FreePiece,    ShutdownAudioOutput,
+    OpenDevice,         CloseDevice, CreateBuffer, UploadBuffer, StartBuffer,
+    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,    ShutdownAudioOutput,
 };
 
 }  // namespace platform

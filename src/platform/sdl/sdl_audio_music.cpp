@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "platform/sdl/sdl_audio.h"
 
@@ -21,10 +22,28 @@ constexpr const char* kSoundFonts[] = {
 // restart as fast as the message queue turns.
 constexpr uint32_t kShortestPieceMs = 100;
 
-struct SdlPiece {
-  Mix_Music* music = nullptr;
-  SDL_TimerID timer = 0;
+// Music of a closed mixer is not freed: the mixer that could free it is gone.
+struct FreeMusic {
+  void operator()(Mix_Music* music) const {
+    if (MixerIsOpen()) Mix_FreeMusic(music);
+  }
 };
+
+}  // namespace
+
+// The piece as the mixer knows it.
+struct SdlPiece {
+  std::unique_ptr<Mix_Music, FreeMusic> music;
+  SDL_TimerID timer = 0;
+  // The timer goes before the music it times.
+  ~SdlPiece() {
+    if (timer) SDL_RemoveTimer(timer);
+  }
+};
+
+void FreeSdlPiece::operator()(SdlPiece* sdl) const { delete sdl; }
+
+namespace {
 
 enum class SequencerState { Untried, Ready, Missing };
 SequencerState sequencerState = SequencerState::Untried;
@@ -33,8 +52,6 @@ Uint32 PieceTimerFired(Uint32, void* param) {
   MusicPieceEnded(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(param)));
   return 0;  // once
 }
-
-SdlPiece& Of(MusicPiece& piece) { return *static_cast<SdlPiece*>(piece.backendData); }
 
 void CancelTimer(SdlPiece& sdl) {
   if (sdl.timer) SDL_RemoveTimer(sdl.timer);
@@ -73,36 +90,24 @@ bool SequencerAvailable() {
 bool LoadPiece(MusicPiece& piece) {
   SDL_RWops* source = SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size()));
   if (!source) return false;
-  Mix_Music* music = Mix_LoadMUS_RW(source, 1);  // the piece's bytes outlive it
+  std::unique_ptr<Mix_Music, FreeMusic> music(Mix_LoadMUS_RW(source, 1));  // the piece's bytes outlive it
   if (!music) return false;
-  auto* sdl = new SdlPiece;
-  sdl->music = music;
-  piece.backendData = sdl;
+  piece.sdl.reset(new SdlPiece{std::move(music)});
   return true;
 }
 
 bool PlayPiece(MusicPiece& piece, uint32_t generation) {
-  SdlPiece& sdl = Of(piece);
+  SdlPiece& sdl = *piece.sdl;
   CancelTimer(sdl);
-  if (Mix_PlayMusic(sdl.music, 0) != 0) return false;
+  if (Mix_PlayMusic(sdl.music.get(), 0) != 0) return false;
   sdl.timer = SDL_AddTimer(std::max(piece.lengthMs, kShortestPieceMs), PieceTimerFired,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
   return true;
 }
 
 void StopPiece(MusicPiece& piece) {
-  SdlPiece& sdl = Of(piece);
-  CancelTimer(sdl);
+  CancelTimer(*piece.sdl);
   if (MixerIsOpen()) Mix_HaltMusic();
-}
-
-void FreePiece(MusicPiece& piece) {
-  auto* sdl = static_cast<SdlPiece*>(piece.backendData);
-  if (!sdl) return;
-  CancelTimer(*sdl);
-  if (MixerIsOpen()) Mix_FreeMusic(sdl->music);
-  delete sdl;
-  piece.backendData = nullptr;
 }
 
 }  // namespace platform::sdl_audio

@@ -320,7 +320,10 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int index = ButtonIndex(event.button.button);
-      if (index >= 0) state.buttons[index] = event.type == SDL_MOUSEBUTTONDOWN;
+      if (index < 0) break;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (down && !state.buttons[index]) NoteButtonPress(static_cast<MouseButton>(index));
+      state.buttons[index] = down;
       break;
     }
     case SDL_RENDER_DEVICE_RESET:

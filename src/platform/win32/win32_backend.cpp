@@ -155,6 +155,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+      if (!state.buttons[ButtonIndex(message)]) NoteButtonPress(static_cast<MouseButton>(ButtonIndex(message)));
       state.buttons[ButtonIndex(message)] = true;
       SetCapture(window);
       return 0;

@@ -81,11 +81,11 @@ TEST_P(SdlBackendTest, WelcomeLineIsShownBeforeAnyFlip) {
 }
 
 void DrawColumns(uint8_t first) {
-  ASSERT_TRUE(LockFrame());
+  FrameLock lock;
+  ASSERT_TRUE(lock.locked);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
       screenTarget.pixels[static_cast<size_t>(y) * screenTarget.pitch + x] = static_cast<uint8_t>(first + x / 64);
-  UnlockFrame();
 }
 
 TEST_P(SdlBackendTest, FrameEqualToTheShownOneStaysShown) {
@@ -105,13 +105,16 @@ TEST_P(SdlBackendTest, FrameEqualToTheShownOneStaysShown) {
 }
 
 TEST_P(SdlBackendTest, FlipShowsTheBackBufferThroughThePaletteScaledAndSharp) {
-  ASSERT_TRUE(LockFrame());
-  for (int y = 0; y < 480; ++y) std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, 640);
-  screenTarget.pixels[0] = 32;                                // blue
-  screenTarget.pixels[479 * screenTarget.pitch + 639] = 42;   // red
-  screenTarget.pixels[240 * screenTarget.pitch + 320] = 152;  // E6 86 00
-  screenTarget.pixels[1 * screenTarget.pitch + 1] = 255;      // white
-  UnlockFrame();
+  {
+    FrameLock lock;
+    ASSERT_TRUE(lock.locked);
+    for (int y = 0; y < 480; ++y)
+      std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, 640);
+    screenTarget.pixels[0] = 32;                                // blue
+    screenTarget.pixels[479 * screenTarget.pitch + 639] = 42;   // red
+    screenTarget.pixels[240 * screenTarget.pitch + 320] = 152;  // E6 86 00
+    screenTarget.pixels[1 * screenTarget.pitch + 1] = 255;      // white
+  }
   PresentFrame();
   Capture();
   struct Case {
