@@ -21,6 +21,11 @@
 #include "platform/win32/win32_mix.h"
 
 namespace platform {
+namespace win32 {
+// The sequencer holds one piece at a time, under one alias: nothing more to keep for it.
+struct MciPiece {};
+}  // namespace win32
+
 namespace {
 
 using win32::kMixRate;
@@ -105,27 +110,16 @@ bool OpenDevice() {
 
 void CloseDevice() {}
 
-Voice& Of(SoundBuffer& buffer) { return *static_cast<Voice*>(buffer.backendData); }
+Voice& Of(SoundBuffer& buffer) { return *buffer.win32; }
 
 bool CreateBuffer(SoundBuffer& buffer) {
   if (!output) return false;
-  auto* voice = new Voice;
-  buffer.backendData = voice;
+  buffer.win32.reset(new Voice);
+  Voice* voice = buffer.win32.get();
   std::lock_guard<std::mutex> lock(output->mutex);
   output->voices.push_back(voice);
   voice->samples = win32::ConvertToMix(buffer.format, buffer.samples);
   return true;
-}
-
-void ReleaseBuffer(SoundBuffer& buffer) {
-  auto* voice = static_cast<Voice*>(buffer.backendData);
-  if (!voice) return;
-  if (output) {
-    std::lock_guard<std::mutex> lock(output->mutex);
-    std::erase(output->voices, voice);
-  }
-  delete voice;
-  buffer.backendData = nullptr;
 }
 
 void UploadBuffer(SoundBuffer& buffer) {
@@ -151,17 +145,19 @@ void StartBuffer(SoundBuffer& buffer) {
 // MCI knows the open piece under this alias; the game's own alias stays the common part's.
 constexpr const char* kAlias = "kestrel_piece";
 std::atomic<uint32_t> playingGeneration{0};
-bool pieceOpen = false;
 
 bool SequencerAvailable() { return midiOutGetNumDevs() > 0; }
 
-void ClosePiece();
+void ClosePiece() {
+  playingGeneration = 0;
+  mciSendStringA((std::string("close ") + kAlias).c_str(), nullptr, 0, nullptr);
+}
 
 bool LoadPiece(MusicPiece& piece) {
-  ClosePiece();
   const std::string command = "open \"" + piece.file + "\" type sequencer alias " + kAlias;
-  pieceOpen = mciSendStringA(command.c_str(), nullptr, 0, nullptr) == 0;
-  return pieceOpen;
+  if (mciSendStringA(command.c_str(), nullptr, 0, nullptr) != 0) return false;
+  piece.win32.reset(new win32::MciPiece);  // closes the sequencer's file when the piece goes
+  return true;
 }
 
 bool PlayPiece(MusicPiece&, uint32_t generation) {
@@ -175,22 +171,24 @@ void StopPiece(MusicPiece&) {
   mciSendStringA((std::string("stop ") + kAlias).c_str(), nullptr, 0, nullptr);
 }
 
-void ClosePiece() {
-  playingGeneration = 0;
-  if (pieceOpen) mciSendStringA((std::string("close ") + kAlias).c_str(), nullptr, 0, nullptr);
-  pieceOpen = false;
-}
-
-void FreePiece(MusicPiece&) { ClosePiece(); }
-
-void ShutdownAudioOutput() {
-  ClosePiece();
-  CloseOutput();
-}
+void ShutdownAudioOutput() { CloseOutput(); }
 
 }  // namespace
 
 namespace win32 {
+
+void FreeMciPiece::operator()(MciPiece* piece) const {
+  ClosePiece();
+  delete piece;
+}
+
+void FreeVoice::operator()(Voice* voice) const {
+  if (output) {
+    std::lock_guard<std::mutex> lock(output->mutex);
+    std::erase(output->voices, voice);
+  }
+  delete voice;
+}
 
 namespace {
 std::atomic<uint32_t> endedGeneration{0};
@@ -210,8 +208,8 @@ void DeliverMusicEnd() {
 }  // namespace win32
 
 const AudioBackendOps win32AudioOps = {
-    OpenDevice,         CloseDevice, CreateBuffer, ReleaseBuffer, UploadBuffer, StartBuffer,
-    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,     FreePiece,    ShutdownAudioOutput,
+    OpenDevice,         CloseDevice, CreateBuffer, UploadBuffer, StartBuffer,
+    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,    ShutdownAudioOutput,
 };
 
 }  // namespace platform
