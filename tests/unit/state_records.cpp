@@ -1,6 +1,7 @@
 #include "state_records.h"
 
 #include "audio/audio_flags.h"
+#include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
@@ -13,6 +14,7 @@
 #include "game/player_specials.h"
 #include "game/star_map.h"
 #include "game/weapons.h"
+#include "screens/new_game.h"
 #include "screens/shop.h"
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
@@ -34,7 +36,9 @@ void ResetStateRecords() {
   spawnTally = SpawnTally{};
   levelMap = LevelMap{};
   starMap = StarMap{};
+  campaign = CampaignState{};
   shop = ShopState{};
+  newGameChoice = NewGameChoice{};
   cockpit = CockpitState{};
   editor = EditorState{};
 }
