@@ -9,7 +9,11 @@
 #include "platform/display_pages.h"
 #include "platform/input_watch.h"
 #include "platform/message_queue.h"
+#include "platform/script_control.h"
 #include "platform/system_font.h"
+#ifdef _WIN32
+#include "platform/win32/win32_debug.h"
+#endif
 
 namespace platform {
 namespace {
@@ -33,12 +37,22 @@ struct HeldInput {
 };
 HeldInput held;
 
+// The pointer and buttons as the system, or a script driving the window, has them now.
+void LivePointer(int* x, int* y) {
+  if (script::Driving()) script::ScriptPointer(x, y);
+  else backend->getPointer(x, y);
+}
+
+bool LiveButtonDown(MouseButton button) {
+  return script::Driving() ? script::ScriptButtonDown(button) : backend->buttonDown(button);
+}
+
 void HoldInput(const Message& message) {
   if (!held.holding) return;
   if (message.type == MessageType::Timer) held.clock = backend->milliseconds() - held.clockStart;
-  backend->getPointer(&held.pointerX, &held.pointerY);
+  LivePointer(&held.pointerX, &held.pointerY);
   for (int i = 0; i < 3; ++i) {
-    held.buttons[i] = backend->buttonDown(static_cast<MouseButton>(i));
+    held.buttons[i] = LiveButtonDown(static_cast<MouseButton>(i));
     held.presses[i] = buttonPresses[i];
   }
 }
@@ -55,7 +69,7 @@ void WatchInput(const InputWatcher& watcher) {
 void Start(const Options& options) {
   if (started) Shutdown();
   activeBackend = options.backend;
-  backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
+  backend = options.backend == Backend::Headless ? &headlessBackend : &windowBackend;
   messageQueue.Clear();
   quitTaken = false;
   for (uint32_t& presses : buttonPresses) presses = 0;
@@ -85,6 +99,7 @@ void DestroyGameWindow() { backend->destroyGameWindow(); }
 
 bool GetMessage(Message& message) {
   if (quitTaken) return false;
+  script::BeforeTakingMessage();
   while (!messageQueue.Take(message)) {
     if (!backend->waitForMessages()) {
       // Nothing will ever come again: end the loop as if the quit had been posted.
@@ -96,6 +111,7 @@ bool GetMessage(Message& message) {
     quitTaken = true;
     return false;
   }
+  script::MessageTaken(message);
   HoldInput(message);
   if (held.watcher.messageTaken) held.watcher.messageTaken(message);
   return true;
@@ -171,13 +187,15 @@ bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foregrou
 // ---- input and clock --------------------------------------------------------------------
 
 void GetPointer(int* x, int* y) {
-  if (!held.holding) return backend->getPointer(x, y);
+  if (!held.holding) return LivePointer(x, y);
   *x = held.pointerX;
   *y = held.pointerY;
 }
+
 bool ButtonDown(MouseButton button) {
-  return held.holding ? held.buttons[static_cast<int>(button)] : backend->buttonDown(button);
+  return held.holding ? held.buttons[static_cast<int>(button)] : LiveButtonDown(button);
 }
+
 uint32_t ButtonPresses(MouseButton button) {
   return held.holding ? held.presses[static_cast<int>(button)] : buttonPresses[static_cast<int>(button)];
 }
@@ -188,6 +206,11 @@ uint32_t Milliseconds() { return held.holding ? held.clock : backend->millisecon
 
 void ShowMessageBox(const char* caption, const char* text) { backend->showMessageBox(caption, text); }
 
-void DebugOutput(const char* text) { std::fputs(text, stderr); }
+void DebugOutput(const char* text) {
+#ifdef _WIN32
+  win32::WriteDebugText(text);  // for a debugger, as the program always did on Windows
+#endif
+  std::fputs(text, stderr);
+}
 
 }  // namespace platform
