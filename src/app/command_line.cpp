@@ -28,6 +28,7 @@ const char* UsageText() {
          "  --tick-ms N               virtual milliseconds per timer tick (default 1)\n"
          "  --fault NAME              display-mode, no-sound or no-music\n"
          "  --record FILE             write the game as a script that --headless --script replays exactly\n"
+         "  --replay-speed 1          with --script in the window: play a recording at real speed, to watch\n"
          "\n"
          "E on the title menu opens the level editor; in it, Escape saves the map and returns\n"
          "\n"
@@ -72,6 +73,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (!value(line.scriptPath)) break;
     } else if (arg == "--record") {
       if (!value(line.recordPath)) break;
+    } else if (arg == "--replay-speed") {
+      // The headless runner is the fast replay; the window has only the real clock.
+      if (!value(text)) break;
+      if (text != "1") line.error = "--replay-speed takes 1 (the headless runner replays as fast as it can)";
+      line.replaySpeed = 1;
     } else if (arg == "--trace") {
       if (!value(line.options.tracePath)) break;
       headlessOnly = true;
@@ -98,6 +104,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (headlessOnly && !headless) line.error = "--trace, --tick-ms and --fault need --headless";
     else if (windowChoice && headless)
       line.error = "--windowed, --fullscreen and --scale have no window to act on with --headless";
+    else if (line.replaySpeed != 0 && (headless || line.scriptPath.empty()))
+      line.error = "--replay-speed plays a --script in the window, without --headless";
   }
   return line;
 }

@@ -9,6 +9,7 @@ struct CommandLine {
   std::string root;        // change into it before anything else
   std::string scriptPath;  // headless: the script to run
   std::string recordPath;  // --record: where the recording goes
+  int replaySpeed = 0;     // --replay-speed: 1 plays a recording in the window at real speed
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is not understood

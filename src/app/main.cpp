@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     return kExitScriptError;
   }
   if (scripted) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());
+  if (line.replaySpeed == 1) WatchReplay();
   int result = WinMain();
   FinishRecording();
   if (scripted && result != 0) FinishRunnerAfterEnd();

@@ -30,6 +30,9 @@ struct Runner {
   bool realBackend = false;  // the script drives a real window on the real clock
   bool waitingForClock = false;
   uint32_t waitUntil = 0;
+  uint32_t clockStart = 0;  // the real clock at a recording's clock 0
+  bool clockStarted = false;
+  bool watching = false;  // a replay to watch: expect lines that differ are said, and it goes on
 };
 
 Runner runner;
@@ -45,11 +48,12 @@ Runner runner;
   EndRun(kExitScriptError);
 }
 
-[[noreturn]] void ExpectFailed(const ScriptCommand& command, const std::string& what, const std::string& actual,
-                               const std::string& expected) {
-  std::fprintf(stderr, "kestrel: %s: line %d: expect %s: the value is \"%s\", expected \"%s\"\n",
-               runner.scriptName.c_str(), command.line, what.c_str(), actual.c_str(), expected.c_str());
-  EndRun(kExitExpectFailed);
+void ExpectFailed(const ScriptCommand& command, const std::string& what, const std::string& actual,
+                  const std::string& expected) {
+  std::fprintf(stderr, "kestrel: %s: line %d: expect %s: the value is \"%s\", expected \"%s\"%s\n",
+               runner.scriptName.c_str(), command.line, what.c_str(), actual.c_str(), expected.c_str(),
+               runner.watching ? " (watching: the replay goes on)" : "");
+  if (!runner.watching) EndRun(kExitExpectFailed);
 }
 
 platform::MouseButton Button(int64_t index) {
@@ -121,6 +125,18 @@ void DriveRealBackend() {
         runner.waitUntil = platform::Milliseconds() + static_cast<uint32_t>(command.a);
         runner.waitingForClock = command.a > 0;
         break;
+      case ScriptOp::TickAt: {
+        // The game runs on the real clock here: the recorded clock values say when the input comes.
+        // The first tick-at comes now: start-up in the window takes real time the recording does not count.
+        if (!runner.clockStarted) runner.clockStart = platform::Milliseconds() - static_cast<uint32_t>(command.a);
+        runner.clockStarted = true;
+        const auto last = static_cast<uint32_t>(command.a + (command.b - 1) * command.c);
+        runner.waitUntil = runner.clockStart + last;
+        runner.waitingForClock = static_cast<int32_t>(platform::Milliseconds() - runner.waitUntil) < 0;
+        // At least one frame, so that a key or button held between two of them is seen.
+        runner.pendingTicks = 1;
+        break;
+      }
       case ScriptOp::KeyDown:
       case ScriptOp::KeyUp:
         platform::PostMessage(platform::Message{
@@ -243,6 +259,8 @@ void StartRunner(std::vector<ScriptCommand> commands, uint32_t tickMs, const cha
   if (runner.realBackend) platform::script::SetDriver(DriveRealBackend, SeeMessage);
   else platform::headless::SetMessageSource(FeedGame);
 }
+
+void WatchReplay() { runner.watching = true; }
 
 void FinishRunnerAfterEnd() {
   if (runner.realBackend) platform::script::SetDriver(nullptr, nullptr);

@@ -18,6 +18,9 @@ enum : int {
 // real backend (started before) it drives the game between the messages the system sends,
 // and its tick waits for the real timer's tick.
 void StartRunner(std::vector<ScriptCommand> commands, uint32_t tickMs, const char* scriptName);
+// A replay in the window for watching (--replay-speed 1): its expect lines, which the real
+// clock makes differ, are said on stderr and the replay goes on.
+void WatchReplay();
 // After the game has ended: the script's remaining lines that only look (expect, state,
 // screenshot) still run; the ones that would drive the game are skipped and traced.
 void FinishRunnerAfterEnd();

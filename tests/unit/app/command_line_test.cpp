@@ -35,6 +35,15 @@ TEST(CommandLine, RecordGoesWithEitherBackend) {
   EXPECT_FALSE(Parse({"--record"}).error.empty());
 }
 
+TEST(CommandLine, ReplaySpeedIsForAScriptInTheWindow) {
+  CommandLine line = Parse({"--windowed", "--script", "demo.kst", "--replay-speed", "1"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.replaySpeed, 1);
+  EXPECT_FALSE(Parse({"--windowed", "--script", "demo.kst", "--replay-speed", "2"}).error.empty());
+  EXPECT_FALSE(Parse({"--headless", "--script", "demo.kst", "--replay-speed", "1"}).error.empty());
+  EXPECT_FALSE(Parse({"--windowed", "--replay-speed", "1"}).error.empty());
+}
+
 TEST(CommandLine, HeadlessOptions) {
   CommandLine line = Parse({"--headless", "--script", "a.kst", "--trace", "t.txt", "--tick-ms", "40", "--fault",
                             "display-mode", "--fault", "no-sound", "--fault", "no-music"});
