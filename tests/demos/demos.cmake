@@ -18,3 +18,8 @@ set_tests_properties(demos/record_replay PROPERTIES TIMEOUT 600)
 add_test(NAME demos/window_recording_replays
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_window_record.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data)
 set_tests_properties(demos/window_recording_replays PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+# A demo watched in the window at real speed runs to its end and takes the time it recorded.
+add_test(NAME demos/watch_in_window
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_watch_window.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data
+                 ${CMAKE_CURRENT_LIST_DIR}/star_flight.kst)
+set_tests_properties(demos/watch_in_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
