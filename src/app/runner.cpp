@@ -140,6 +140,9 @@ bool FeedGame() {
       case ScriptOp::MusicEnd:
         if (platform::headless::EndMusicPiece()) return true;
         break;
+      case ScriptOp::FocusLost:
+        platform::PostMessage(platform::Message{platform::MessageType::FocusLost, 0});
+        return true;
       case ScriptOp::Quit:
         runner.next = runner.commands.size();
         Close();

@@ -8,6 +8,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/game_clock.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
@@ -21,7 +22,9 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
+#include "game/weapons.h"
 #include "gfx/frame.h"
+#include "platform/audio.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
 #include "screens/mission_dialog.h"
@@ -52,6 +55,8 @@ bool SetNumber(const std::string& text) {
 }
 
 std::string Clock() { return std::to_string(platform::Milliseconds()); }
+
+std::string MusicPaused() { return platform::MusicPaused() ? "1" : "0"; }
 
 // The codes of the keys that are down, in increasing order.
 std::string KeysDown() {
@@ -334,6 +339,9 @@ const RunnerStateName runnerStateNames[] = {
      SetFieldNumber<&audioFlags, &AudioFlags::musicEnabled>},
     {"musicPlaying", FieldNumber<&audioFlags, &AudioFlags::musicPlaying>,
      SetFieldNumber<&audioFlags, &AudioFlags::musicPlaying>},
+    {"paused", FieldNumber<&gameClock, &GameClock::paused>, nullptr},
+    {"musicPaused", MusicPaused, nullptr},
+    {"volleyInterval", FieldNumber<&weapons, &WeaponState::volleyInterval>, nullptr},
     {"shopOffer", ShopOffer, SetShopOffer},
     {"stockHere", StockHere, SetStockHere},
     {"selectedItem", FieldNumber<&shop, &ShopState::selectedItem>, SetFieldNumber<&shop, &ShopState::selectedItem>},

@@ -19,6 +19,7 @@ enum class ScriptOp {
   Set,          // name, text = value
   LoseSurface,
   MusicEnd,
+  FocusLost,  // the window loses the keyboard
   Quit,
 };
 

@@ -38,6 +38,14 @@ void StopMusic() {
 
 void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }
 
+void PauseMusic() {
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("pause MUSIC");
+}
+
+void ResumeMusic() {
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("resume MUSIC");
+}
+
 const char* LevelMusicFile(int levelIndex) {
   if (levelIndex < 0 || levelIndex >= static_cast<int>(kLevelMusic.size())) return kLevelMusic[0];
   return kLevelMusic[static_cast<size_t>(levelIndex)];

@@ -16,6 +16,9 @@ void StopMusic();
 // Plays the open piece again from its beginning; the window procedure calls it when
 // a piece has ended normally.
 void RestartMusic();
+// Holds the piece that plays where it is (the game's pause), and lets it go on from there.
+void PauseMusic();
+void ResumeMusic();
 // The piece of a level (index 0 to 15; any other index gets the first level's).
 const char* LevelMusicFile(int levelIndex);
 // Starts the piece of the level whose mission begins.

@@ -1,7 +1,7 @@
 #include "game/mission_frame.h"
 
+#include "core/game_clock.h"
 #include "gfx/frame.h"
-#include "platform/platform.h"
 
 FlightState flight;
 
@@ -15,7 +15,7 @@ constexpr int16_t kScreenHeight = 480;
 }  // namespace
 
 bool GameStepDue() {
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   if (now - flight.lastStepTime <= kGameStepMs) return false;
   flight.lastStepTime = now;
   return true;

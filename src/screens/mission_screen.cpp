@@ -1,7 +1,10 @@
 #include "screens/mission_screen.h"
 
+#include <cstddef>
+
 #include "audio/music.h"
 #include "campaign/campaign.h"
+#include "core/game_clock.h"
 #include "core/screen_state.h"
 #include "enemies/level_scroll.h"
 #include "enemies/random_range.h"
@@ -19,7 +22,6 @@
 #include "game/player_ship.h"
 #include "game/player_specials.h"
 #include "game/weapons.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ void MissionStartUp() {
   CreateMissionWeapons();
   levelMap.rowToggle = 0;
   flight.endCountdown = kEndCountdownSteps;
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   flight.lastStepTime = now;
   shipControl.lastStarShotTime = now;
   shipControl.lastControlTime = now;

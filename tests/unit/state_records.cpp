@@ -1,6 +1,7 @@
 #include "state_records.h"
 
 #include "audio/audio_flags.h"
+#include "core/game_clock.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
@@ -23,6 +24,7 @@ void ResetStateRecords() {
   FreeWholeFile(starMap.cells);
 
   screen = ScreenFlags{};
+  gameClock = GameClock{};
   press = PressState{};
   windowSettings = WindowSettings{};
   audioFlags = AudioFlags{};

@@ -22,12 +22,16 @@ bool PlayPiece(MusicPiece&, uint32_t) { return true; }
 void StopPiece(MusicPiece&) {}
 void FreePiece(MusicPiece&) {}
 void ShutdownAudioOutput() {}
+void PausePiece(MusicPiece&) {}
+void ResumePiece(MusicPiece&, uint32_t) {}
+void SetVolumes(int, int) {}
 
 }  // namespace
 
 const AudioBackendOps headlessAudioOps = {
-    OpenDevice,         CloseDevice, CreateBuffer, ReleaseBuffer, UploadBuffer, StartBuffer,
-    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,     FreePiece,    ShutdownAudioOutput,
+    OpenDevice,  CloseDevice,         CreateBuffer, ReleaseBuffer, UploadBuffer,
+    StartBuffer, SequencerAvailable,  LoadPiece,    PlayPiece,     StopPiece,
+    FreePiece,   ShutdownAudioOutput, PausePiece,   ResumePiece,   SetVolumes,
 };
 
 }  // namespace platform

@@ -38,5 +38,13 @@ bool LoadPiece(MusicPiece& piece);
 bool PlayPiece(MusicPiece& piece, uint32_t generation);
 void StopPiece(MusicPiece& piece);
 void FreePiece(MusicPiece& piece);
+void PausePiece(MusicPiece& piece);
+void ResumePiece(MusicPiece& piece, uint32_t generation);
+
+// Loudness, 0 to kFullVolume each (sdl_audio_sound.cpp).
+void SetVolumes(int music, int sound);
+// The mixer's music volume for a loudness of 0 to kFullVolume: full is a little below the
+// mixer's top, leaving room for the effects on top of the synthesiser's loud passages.
+int MusicMixVolume(int music);
 
 }  // namespace platform::sdl_audio

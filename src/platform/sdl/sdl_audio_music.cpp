@@ -24,6 +24,8 @@ constexpr uint32_t kShortestPieceMs = 100;
 struct SdlPiece {
   Mix_Music* music = nullptr;
   SDL_TimerID timer = 0;
+  uint32_t startedAt = 0;  // SDL ticks at which the piece would have begun, pauses taken out
+  uint32_t pausedAt = 0;
 };
 
 enum class SequencerState { Untried, Ready, Missing };
@@ -85,6 +87,7 @@ bool PlayPiece(MusicPiece& piece, uint32_t generation) {
   SdlPiece& sdl = Of(piece);
   CancelTimer(sdl);
   if (Mix_PlayMusic(sdl.music, 0) != 0) return false;
+  sdl.startedAt = SDL_GetTicks();
   sdl.timer = SDL_AddTimer(std::max(piece.lengthMs, kShortestPieceMs), PieceTimerFired,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
   return true;
@@ -94,6 +97,23 @@ void StopPiece(MusicPiece& piece) {
   SdlPiece& sdl = Of(piece);
   CancelTimer(sdl);
   if (MixerIsOpen()) Mix_HaltMusic();
+}
+
+void PausePiece(MusicPiece& piece) {
+  SdlPiece& sdl = Of(piece);
+  CancelTimer(sdl);
+  sdl.pausedAt = SDL_GetTicks();
+  if (MixerIsOpen()) Mix_PauseMusic();
+}
+
+void ResumePiece(MusicPiece& piece, uint32_t generation) {
+  SdlPiece& sdl = Of(piece);
+  sdl.startedAt += SDL_GetTicks() - sdl.pausedAt;
+  if (MixerIsOpen()) Mix_ResumeMusic();
+  const uint32_t length = std::max(piece.lengthMs, kShortestPieceMs);
+  const uint32_t played = std::min(SDL_GetTicks() - sdl.startedAt, length - 1);
+  sdl.timer =
+      SDL_AddTimer(length - played, PieceTimerFired, reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
 }
 
 void FreePiece(MusicPiece& piece) {

@@ -167,6 +167,7 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: ShowTexture(); break;
         case SDL_WINDOWEVENT_ENTER:
         case SDL_WINDOWEVENT_FOCUS_GAINED: SDL_ShowCursor(SDL_DISABLE); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: messageQueue.Post(Message{MessageType::FocusLost, 0}); break;
         default: break;
       }
       break;
