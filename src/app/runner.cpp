@@ -10,6 +10,7 @@
 #include "base/png_write.h"
 #include "core/screen_state.h"
 #include "platform/headless_control.h"
+#include "platform/key_map.h"
 #include "platform/platform.h"
 
 namespace {
@@ -120,10 +121,9 @@ bool FeedGame() {
       case ScriptOp::Wait: runner.pendingTicks = (command.a + runner.tickMs - 1) / runner.tickMs; break;
       case ScriptOp::KeyDown:
       case ScriptOp::KeyUp:
-        platform::PostMessage(platform::Message{
-            command.op == ScriptOp::KeyDown ? platform::MessageType::KeyDown : platform::MessageType::KeyUp,
-            static_cast<uint32_t>(command.a)});
-        return true;
+        // Through the player's bindings, as a key of the keyboard.
+        if (platform::PostKey(static_cast<uint32_t>(command.a), command.op == ScriptOp::KeyDown)) return true;
+        break;
       case ScriptOp::Mouse:
         platform::headless::SetPointer(static_cast<int>(command.a), static_cast<int>(command.b));
         break;

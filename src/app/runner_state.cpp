@@ -10,6 +10,7 @@
 #include "campaign/campaign.h"
 #include "core/game_clock.h"
 #include "core/input.h"
+#include "core/key_names.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
@@ -30,6 +31,7 @@
 #include "screens/mission_dialog.h"
 #include "screens/new_game.h"
 #include "screens/shop.h"
+#include "ui/controls_file.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 #include "ui/settings_state.h"
@@ -57,6 +59,19 @@ bool SetNumber(const std::string& text) {
 std::string Clock() { return std::to_string(platform::Milliseconds()); }
 
 std::string MusicPaused() { return platform::MusicPaused() ? "1" : "0"; }
+
+std::string MusicVolume() { return std::to_string(platform::MusicVolume()); }
+std::string SoundVolume() { return std::to_string(platform::SoundVolume()); }
+
+// The key bindings in the order of Controls.cfg: "Fire D|Fire SHIFT|...".
+std::string Bindings() {
+  std::string text;
+  for (size_t i = 0; i < controls.bindingCount; ++i) {
+    if (!text.empty()) text += '|';
+    text += std::string(ActionInfo(controls.bindings[i].action).name) + " " + KeyName(controls.bindings[i].key);
+  }
+  return text;
+}
 
 // The codes of the keys that are down, in increasing order.
 std::string KeysDown() {
@@ -342,6 +357,10 @@ const RunnerStateName runnerStateNames[] = {
     {"paused", FieldNumber<&gameClock, &GameClock::paused>, nullptr},
     {"musicPaused", MusicPaused, nullptr},
     {"volleyInterval", FieldNumber<&weapons, &WeaponState::volleyInterval>, nullptr},
+    {"bindings", Bindings, nullptr},
+    {"musicVolume", MusicVolume, nullptr},
+    {"soundVolume", SoundVolume, nullptr},
+    {"padDeadZone", FieldNumber<&controls, &ControlsSettings::padDeadZone>, nullptr},
     {"shopOffer", ShopOffer, SetShopOffer},
     {"stockHere", StockHere, SetStockHere},
     {"selectedItem", FieldNumber<&shop, &ShopState::selectedItem>, SetFieldNumber<&shop, &ShopState::selectedItem>},

@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/system_font.h"
 
@@ -25,6 +26,7 @@ void Start(const Options& options) {
   activeBackend = options.backend;
   backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
   messageQueue.Clear();
+  ResetKeyRoutes();
   quitTaken = false;
   displayPages = DisplayPages{};
   backend->start(options);

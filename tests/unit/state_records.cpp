@@ -15,6 +15,7 @@
 #include "game/weapons.h"
 #include "gfx/whole_file.h"
 #include "screens/shop.h"
+#include "ui/controls_file.h"
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
 
@@ -27,6 +28,7 @@ void ResetStateRecords() {
   gameClock = GameClock{};
   press = PressState{};
   windowSettings = WindowSettings{};
+  controls = ControlsSettings{};
   audioFlags = AudioFlags{};
   player = PlayerState{};
   shipControl = ShipControl{};

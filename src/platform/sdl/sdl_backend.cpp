@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl/sdl_keys.h"
@@ -179,7 +180,7 @@ void HandleEvent(const SDL_Event& event) {
         break;
       }
       uint32_t code = sdl::VirtualKeyFromSdl(event.key.keysym);
-      if (code != 0) messageQueue.Post(Message{down ? MessageType::KeyDown : MessageType::KeyUp, code});
+      if (code != 0) PostKey(code, down);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
