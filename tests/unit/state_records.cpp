@@ -14,6 +14,7 @@
 #include "game/star_map.h"
 #include "game/weapons.h"
 #include "gfx/whole_file.h"
+#include "screens/controls_page.h"
 #include "screens/shop.h"
 #include "ui/controls_file.h"
 #include "ui/settings_state.h"
@@ -40,6 +41,7 @@ void ResetStateRecords() {
   levelMap = LevelMap{};
   starMap = StarMap{};
   shop = ShopState{};
+  controlsPage = ControlsPage{};
   cockpit = CockpitState{};
   editor = EditorState{};
 }
