@@ -11,6 +11,8 @@
 #include "core/screen_state.h"
 #include "platform/headless_control.h"
 #include "platform/key_map.h"
+#include "platform/message_queue.h"
+#include "platform/pad_map.h"
 #include "platform/platform.h"
 
 namespace {
@@ -139,6 +141,15 @@ bool FeedGame() {
       case ScriptOp::LoseSurface: platform::headless::LoseSurfaceAtNextFlip(); break;
       case ScriptOp::MusicEnd:
         if (platform::headless::EndMusicPiece()) return true;
+        break;
+      case ScriptOp::PadDown:
+      case ScriptOp::PadUp:
+      case ScriptOp::PadAxis:
+        // Through the same mapping as a real controller; a move inside the dead zone gives nothing.
+        if (command.op == ScriptOp::PadAxis)
+          platform::PadAxisMoved(static_cast<platform::PadAxis>(command.a), static_cast<int>(command.b));
+        else platform::PadButtonChanged(static_cast<platform::PadButton>(command.a), command.op == ScriptOp::PadDown);
+        if (!platform::messageQueue.Empty()) return true;
         break;
       case ScriptOp::FocusLost:
         platform::PostMessage(platform::Message{platform::MessageType::FocusLost, 0});

@@ -6,6 +6,7 @@
 
 #include "app/runner_state.h"
 #include "core/key_names.h"
+#include "platform/pad_map.h"
 
 namespace {
 
@@ -143,6 +144,24 @@ bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands
       add(ScriptOp::Tick, ticks);
       add(ScriptOp::KeyUp, code);
       add(ScriptOp::Tick, 1);
+    } else if (command == "pad") {
+      if (p.words.size() < 2) return p.Fail("'pad' is followed by 'down', 'up' or 'axis'");
+      const std::string& what = p.words[1];
+      if (what == "down" || what == "up") {
+        if (!p.Count(2, 2)) return false;
+        const int button = platform::PadButtonFromName(p.words[2]);
+        if (button < 0) return p.Fail("unknown controller button '" + p.words[2] + "'");
+        add(what == "down" ? ScriptOp::PadDown : ScriptOp::PadUp, button);
+      } else if (what == "axis") {
+        int64_t value = 0;
+        if (!p.Count(3, 3)) return false;
+        const int axis = platform::PadAxisFromName(p.words[2]);
+        if (axis < 0) return p.Fail("unknown controller axis '" + p.words[2] + "'");
+        if (!p.Number(3, -32768, 32767, value)) return false;
+        add(ScriptOp::PadAxis, axis, value);
+      } else {
+        return p.Fail("'pad' is followed by 'down', 'up' or 'axis'");
+      }
     } else if (command == "mouse") {
       int64_t x = 0, y = 0;
       if (!p.Count(2, 2) || !p.Number(1, -kMaxCoordinate, kMaxCoordinate, x) ||

@@ -20,6 +20,9 @@ enum class ScriptOp {
   LoseSurface,
   MusicEnd,
   FocusLost,  // the window loses the keyboard
+  PadDown,    // a = controller button (platform::PadButton)
+  PadUp,      // a = controller button
+  PadAxis,    // a = axis (platform::PadAxis), b = value
   Quit,
 };
 

@@ -9,6 +9,7 @@
 #include "platform/display_pages.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
+#include "platform/pad_map.h"
 #include "platform/system_font.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ void Start(const Options& options) {
   backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
   messageQueue.Clear();
   ResetKeyRoutes();
+  ResetPad();
   quitTaken = false;
   displayPages = DisplayPages{};
   backend->start(options);
@@ -63,6 +65,12 @@ bool GetMessage(Message& message) {
   if (message.type == MessageType::Quit) {
     quitTaken = true;
     return false;
+  }
+  if (message.type == MessageType::Timer) {
+    // A controller's stick moves the pointer on with every tick.
+    int x = 0, y = 0;
+    backend->getPointer(&x, &y);
+    AdvancePadPointer(backend->milliseconds(), x, y);
   }
   return true;
 }
@@ -132,8 +140,13 @@ bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foregrou
 
 // ---- input and clock --------------------------------------------------------------------
 
-void GetPointer(int* x, int* y) { backend->getPointer(x, y); }
-bool ButtonDown(MouseButton button) { return backend->buttonDown(button); }
+void GetPointer(int* x, int* y) {
+  backend->getPointer(x, y);
+  PadPointer(x, y);
+}
+bool ButtonDown(MouseButton button) {
+  return backend->buttonDown(button) || (button == MouseButton::Left && PadLeftButtonDown());
+}
 uint32_t Milliseconds() { return backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/key_names.h"
 #include "platform/audio.h"
 #include "platform/key_map.h"
+#include "platform/pad_map.h"
 #include "ui/config_file.h"
 #include "ui/config_words.h"
 
@@ -116,6 +117,7 @@ void ApplyControls() {
       if (key != 0) claimed.push_back(key);
   platform::SetKeyRoutes(routes, claimed);
   platform::SetAudioVolumes(controls.musicVolume, controls.soundVolume);
+  platform::SetPadDeadZone(controls.padDeadZone);
 }
 
 void ReadControls() {

@@ -11,6 +11,7 @@
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
+#include "platform/sdl/sdl_controller.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/window_capture.h"
@@ -54,12 +55,14 @@ void SdlStart(const Options& options) {
   }
   state.videoStarted = true;
   state.wakeEvent = SDL_RegisterEvents(1);
+  sdl::StartControllers();
   // The sound and music services start here, after the video (options.faultNoSound and
   // faultNoMusic do not concern this backend: a missing device is simply silent).
 }
 
 void SdlShutdown() {
   // The sound and music services stop here, before SDL itself.
+  sdl::StopControllers();
   if (state.texture) SDL_DestroyTexture(state.texture);
   if (state.renderer) SDL_DestroyRenderer(state.renderer);
   if (state.window) SDL_DestroyWindow(state.window);
@@ -193,7 +196,7 @@ void HandleEvent(const SDL_Event& event) {
       // The textures are gone: the next flip reports a lost surface and the restore makes them again.
       if (displayPages.created) displayPages.lost = true;
       break;
-    default: break;
+    default: sdl::HandleControllerEvent(event); break;
   }
 }
 
