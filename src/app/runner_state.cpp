@@ -354,13 +354,6 @@ const RunnerStateName runnerStateNames[] = {
      SetFieldNumber<&audioFlags, &AudioFlags::musicEnabled>},
     {"musicPlaying", FieldNumber<&audioFlags, &AudioFlags::musicPlaying>,
      SetFieldNumber<&audioFlags, &AudioFlags::musicPlaying>},
-    {"paused", FieldNumber<&gameClock, &GameClock::paused>, nullptr},
-    {"musicPaused", MusicPaused, nullptr},
-    {"volleyInterval", FieldNumber<&weapons, &WeaponState::volleyInterval>, nullptr},
-    {"bindings", Bindings, nullptr},
-    {"musicVolume", MusicVolume, nullptr},
-    {"soundVolume", SoundVolume, nullptr},
-    {"padDeadZone", FieldNumber<&controls, &ControlsSettings::padDeadZone>, nullptr},
     {"shopOffer", ShopOffer, SetShopOffer},
     {"stockHere", StockHere, SetStockHere},
     {"selectedItem", FieldNumber<&shop, &ShopState::selectedItem>, SetFieldNumber<&shop, &ShopState::selectedItem>},
@@ -377,12 +370,26 @@ const RunnerStateName runnerStateNames[] = {
     {"editorCellsWritten", FieldNumber<&editor, &EditorState::editorCellsWritten>, nullptr},
 };
 
+// The player's comforts (pause, bindings, loudness): asked with "expect", left out of the
+// "state" dump, whose files of the sixteen mission flights stay as they always were.
+const RunnerStateName comfortStateNames[] = {
+    {"paused", FieldNumber<&gameClock, &GameClock::paused>, nullptr},
+    {"musicPaused", MusicPaused, nullptr},
+    {"volleyInterval", FieldNumber<&weapons, &WeaponState::volleyInterval>, nullptr},
+    {"bindings", Bindings, nullptr},
+    {"musicVolume", MusicVolume, nullptr},
+    {"soundVolume", SoundVolume, nullptr},
+    {"padDeadZone", FieldNumber<&controls, &ControlsSettings::padDeadZone>, nullptr},
+};
+
 }  // namespace
 
 std::span<const RunnerStateName> RunnerStateNames() { return runnerStateNames; }
 
 const RunnerStateName* FindRunnerStateName(const std::string& name) {
   for (const RunnerStateName& entry : runnerStateNames)
+    if (name == entry.name) return &entry;
+  for (const RunnerStateName& entry : comfortStateNames)
     if (name == entry.name) return &entry;
   return nullptr;
 }

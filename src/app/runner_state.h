@@ -10,5 +10,7 @@ struct RunnerStateName {
   bool (*set)(const std::string& value);  // nullptr: the runner cannot set it; false: bad value
 };
 
+// The names "state" prints, in its order.
 std::span<const RunnerStateName> RunnerStateNames();
+// Any name a script may use: those "state" prints and a few it leaves out.
 const RunnerStateName* FindRunnerStateName(const std::string& name);
