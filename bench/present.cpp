@@ -1,5 +1,6 @@
 // The present path: one 8-bit frame through the palette into the streaming texture,
-// beside a plain copy of the same 32-bit output bytes. Needs a display (run it under
+// beside a plain copy of the same 32-bit output bytes; and the window-pixels path, whole
+// and for a turning pointer. Needs a display (run it under
 // xvfb-run, or with SDL_VIDEODRIVER=offscreen).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -111,9 +112,40 @@ void PlainCopyOnly(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 640 * 480 * 4);
 }
 
+// The window-pixels path at twice the size: the whole page scaled into a 1280 x 960 window,
+// beside what a turning pointer costs (finding the changed band, then scaling only it).
+void ScaleWholePageTwice(benchmark::State& state) {
+  PresentFixture& f = Fixture();
+  std::vector<uint32_t> window(1280 * 960);
+  const platform::PictureRect picture{0, 0, 1280, 960};
+  for (auto _ : state) {
+    platform::sdl::ScaleRect(f.page.data(), kPitch, f.colours, platform::sdl::PageRect{}, picture, window.data(), 1280);
+    benchmark::DoNotOptimize(window.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void FindAndScaleAPointer(benchmark::State& state) {
+  PresentFixture& f = Fixture();
+  std::vector<uint8_t> before = f.page;
+  for (int y = 200; y < 232; ++y)
+    for (int x = 300; x < 332; ++x) before[static_cast<size_t>(y) * kPitch + x] ^= 1;
+  std::vector<uint32_t> window(1280 * 960);
+  const platform::PictureRect picture{0, 0, 1280, 960};
+  for (auto _ : state) {
+    platform::sdl::PageChanges changes = platform::sdl::FindChanges(f.page.data(), before.data(), kPitch);
+    for (int i = 0; i < changes.count; ++i)
+      platform::sdl::ScaleRect(f.page.data(), kPitch, f.colours, changes.bands[i], picture, window.data(), 1280);
+    benchmark::DoNotOptimize(window.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(PaletteConvertAndUpload)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(PlainCopyAndUpload)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(PaletteConvertOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(PlainCopyOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(ScaleWholePageTwice)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(FindAndScaleAPointer)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);

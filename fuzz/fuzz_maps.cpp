@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the level map and star map readers, then draws, scrolls and
-// searches the result from view positions the input chooses.
+// Feeds arbitrary bytes to the level map and star map readers, then scrolls and searches
+// the result from view positions the input chooses and draws the view where the scrolling
+// ends. One drawn frame per map keeps each input quick, so the fuzzer tries many files.
 //
 // Input layout (missing parts read as zero):
 //   bytes 0-1   the level view row, signed 16-bit little-endian
@@ -47,6 +48,9 @@ int16_t Read16(const uint8_t* data, size_t size, size_t at) {
 }
 
 void WriteFile(const char* name, const uint8_t* data, size_t size) {
+  // A new file each time: the file system flushes one truncated and rewritten to the disk
+  // when it is closed, which would make the disk set the pace.
+  std::remove(name);
   std::FILE* file = std::fopen(name, "wb");
   if (file == nullptr) return;
   if (size > 0) std::fwrite(data, 1, size, file);
@@ -66,10 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadLevel(1);
   levelMap.row = Read16(data, size, 0);
   levelMap.pixel = 0;
-  for (int step = 0; step < 40; ++step) {
-    DrawLevelView();
-    ScrollLevel();
-  }
+  for (int step = 0; step < 40; ++step) ScrollLevel();
+  DrawLevelView();
 
   LoadStarMap();
   starMap.viewX = Read16(data, size, 2);
@@ -79,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   starMap.velocityX = starMap.velocityY = velocity;
   FindPlanets();
   for (int step = 0; step < 20; ++step) {
-    DrawStarView();
     ScrollStarView();
     const int16_t planet = PlanetNearShip();
     if (planet < -1 || planet >= kPlanetTiles) std::abort();
   }
+  DrawStarView();
   for (uint16_t i = 0; i < starMap.planetCount; ++i)
     if (starMap.planets[i].planet < 1 || starMap.planets[i].planet > kPlanetTiles) std::abort();
   return 0;

@@ -58,7 +58,7 @@ bool CampaignFreshlyReset() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetUpOnce();
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   WriteFile(SlotFileName(1), data, size);
 
   // The label is a planet's name or one of the slot texts, never bytes of the file.
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   screen.windowSystemActive = 1;
   ShowLoadDialog();
   DrawDialogs();
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
 
   player.equipment[7] = 0xBEEF;
   screen.screenState = kScreenTitle;
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ShopFrame();
   ShowMissionDialog();
   DrawDialogs();
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetCampaign();
   currentPlanet = 0;
   return 0;

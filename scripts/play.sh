@@ -3,7 +3,8 @@
 # Kestrel.cfg and edited levels there are never overwritten).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+# Only the program and the data set: the tests are scripts/test.sh's.
+scripts/setup.sh kestrel dataset
 mkdir -p run
 # Copy the data set the first time; later add only files that are missing.
 cp -rn build/Data run/

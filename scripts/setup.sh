@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the game needs on Debian 12, then configures and builds it
-# (program, data set, tests) into build/. Safe to run again: it only does what is missing.
+# setup.sh [TARGET...]: installs what the game needs on Debian 12, then configures and builds
+# it into build/: the named targets only (scripts/play.sh asks for the program and the data
+# set), or everything (program, data set, tests, benchmarks). Safe to run again: it only
+# does what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,4 +27,6 @@ fi
 
 BUILD_DIR=${KESTREL_BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${KESTREL_BUILD_TYPE:-Release} ${KESTREL_CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$BUILD_DIR" "${targets[@]}"

@@ -5,6 +5,9 @@ foreach(piece EnchGard ChaosWar RiverRac Justice FineDay TheHunt HighSpir MySite
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_midi_render.sh ${CMAKE_BINARY_DIR}/Data/Music/${piece}.mid)
   set_tests_properties(data/music_renders/${piece} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 endforeach()
+add_test(NAME data/music_and_effects_loudness
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_music_loudness.sh ${CMAKE_BINARY_DIR}/Data)
+set_tests_properties(data/music_and_effects_loudness PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME data/sound_files_read_by_sox
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_wav_sox.sh ${CMAKE_BINARY_DIR}/Data/Sound)
 set_tests_properties(data/sound_files_read_by_sox PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)

@@ -178,8 +178,8 @@ std::string EffectCount() { return std::to_string(CountObjects(effectList)); }
 // The titles of the open dialogs in list order, separated by '|'.
 std::string DialogTitles() {
   std::string text;
-  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) {
-    if (d != openDialogs) text += '|';
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) {
+    if (d != openDialogs.get()) text += '|';
     text += d->title != nullptr ? d->title : "";
   }
   return text;

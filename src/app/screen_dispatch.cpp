@@ -1,5 +1,6 @@
 #include "app/screen_dispatch.h"
 
+#include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "game/mission_frame.h"
@@ -11,10 +12,14 @@
 #include "ui/window_system.h"
 
 void DispatchScreenFrame() {
+  // The flights look at the keys in their control steps, which do not run every frame;
+  // every other screen looks once a frame.
+  bool flightScreen = false;
   switch (screen.screenState) {
     case kScreenMission:
       screen.windowSystemActive = 0;
       MissionFrame();
+      flightScreen = true;
       break;
     case kScreenTitle:
       screen.windowSystemActive = 1;
@@ -28,6 +33,7 @@ void DispatchScreenFrame() {
       }
       screen.windowSystemActive = 0;
       StarFlightFrame();
+      flightScreen = true;
       break;
     case kScreenQuit:
       screen.quitRequested = 1;  // the next tick closes the window
@@ -50,4 +56,5 @@ void DispatchScreenFrame() {
       break;
     default: break;  // no screen: the tick passes without drawing
   }
+  if (!flightScreen) InputLooked();
 }

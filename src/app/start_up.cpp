@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/data_set_check.h"
 #include "app/load_all_assets.h"
+#include "app/stale_files.h"
 #include "app/window_proc.h"
 #include "core/input.h"
 #include "core/screen_state.h"
@@ -116,9 +118,11 @@ bool InitDisplay() {
 }
 
 int WinMain() {
-  KeyState.fill(0);
+  ResetInput();
   if (!InitDisplay()) return 0;
+  RemoveStaleTemporaries();
   LoadAllAssets();
+  ReportDataSetProblems();
   uint32_t pitch = 0;
   if (platform::DisplayBackBufferPitch(&pitch) == platform::kDisplayOk) screenTarget.pitch = pitch;
   screen.screenState = kScreenTitle;

@@ -26,11 +26,9 @@ void WindowProc(const platform::Message& message) {
         if (message.code == kKeyPause) TogglePause();
         if (message.code == kKeyPrintScreen) SaveScreenshot();
       }
-      if (message.code < KeyState.size()) KeyState[message.code] = 1;
+      NoteKeyDown(message.code);
       break;
-    case MessageType::KeyUp:
-      if (message.code < KeyState.size()) KeyState[message.code] = 0;
-      break;
+    case MessageType::KeyUp: NoteKeyUp(message.code); break;
     case MessageType::MusicNotify:
       // Only a piece that played to its end starts again; aborted or superseded ones do not.
       if (message.code == platform::kMusicNotifySuccessful) RestartMusic();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "platform/audio.h"
 
@@ -19,7 +20,8 @@ constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
 }  // namespace
 
 void PlayMusic(const char* fileName) {
-  if (!audioFlags.musicEnabled) return;
+  audioFlags.musicPiece = fileName != nullptr ? fileName : "";
+  if (!audioFlags.musicEnabled || fileName == nullptr) return;
   if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
   char open[256];
   const int length = std::snprintf(open, sizeof open, "open %s type sequencer alias MUSIC", fileName);
@@ -36,13 +38,19 @@ void StopMusic() {
   audioFlags.musicPlaying = 0;
 }
 
+void ResumeMusic() {
+  if (audioFlags.musicPiece.empty()) return;
+  const std::string piece = audioFlags.musicPiece;
+  PlayMusic(piece.c_str());
+}
+
 void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }
 
-void PauseMusic() {
+void HoldMusic() {
   if (audioFlags.musicPlaying) platform::SendMusicCommand("pause MUSIC");
 }
 
-void ResumeMusic() {
+void ContinueMusic() {
   if (audioFlags.musicPlaying) platform::SendMusicCommand("resume MUSIC");
 }
 

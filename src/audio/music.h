@@ -13,12 +13,15 @@ constexpr const char* kTitleMusic = "Data/Music/EnchGard.mid";
 void PlayMusic(const char* fileName);
 // Closes the piece that plays.
 void StopMusic();
+// Starts the piece the game asked for last (the one of the screen it shows), as PlayMusic
+// would have started it with music on; nothing before the first piece was asked for.
+void ResumeMusic();
 // Plays the open piece again from its beginning; the window procedure calls it when
 // a piece has ended normally.
 void RestartMusic();
 // Holds the piece that plays where it is (the game's pause), and lets it go on from there.
-void PauseMusic();
-void ResumeMusic();
+void HoldMusic();
+void ContinueMusic();
 // The piece of a level (index 0 to 15; any other index gets the first level's).
 const char* LevelMusicFile(int levelIndex);
 // Starts the piece of the level whose mission begins.

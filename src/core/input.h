@@ -1,4 +1,7 @@
-// Keyboard and mouse, polled once per frame.
+// Keyboard and mouse, polled once per frame. A key or button that went down and came up
+// again before the game looked still reads as down the next time it looks, and as up after
+// that: a quick tap or a touchpad's instant click is never lost. "Looking" is one control
+// step of a flight, one frame of the other screens (InputLooked).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -30,6 +33,16 @@ enum : uint16_t {
 // 1 while the key is down, indexed by virtual-key code.
 extern std::array<uint8_t, 1024> KeyState;
 
+// The window procedure's record of key messages (codes outside the table are ignored).
+void NoteKeyDown(uint32_t virtualKey);
+void NoteKeyUp(uint32_t virtualKey);
+
+// 1 while the key is down, or when it went down since the game last looked.
 uint8_t IsKeyDown(uint16_t virtualKey);
 void GetMousePosition(int16_t* x, int16_t* y);
+// True while a button is down, or when one went down since the game last looked.
 bool AnyMouseButtonDown();
+// The game has looked at the keys and buttons: a press that is over reads as up from now on.
+void InputLooked();
+// Forgets every key and press: all keys up (start-up).
+void ResetInput();

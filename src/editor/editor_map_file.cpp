@@ -1,6 +1,7 @@
 // Reading the edited map into memory and writing it back into its file.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/level_editor.h"
 #include "formats/level_map_format.h"
@@ -49,38 +50,36 @@ const char* EditorMapFile(uint16_t level) {
 bool LoadEditorLevel(uint16_t level) {
   const char* name = EditorMapFile(level);
   if (name == nullptr) return false;
-  uint8_t* buffer = nullptr;
-  uint32_t size = ReadWholeFile(&buffer, name, true);
+  FileBuffer buffer;
+  uint32_t size = ReadWholeFile(&buffer, name);
   if (buffer == nullptr) return false;
 
-  FreeWholeFile(editor.editorMap);
-  editor.editorMap = buffer;
+  editor.editorMap = std::move(buffer);
   editor.editorMapSize = size;
   editor.editorCellsWritten = 0;
   if (level == kEditStarMap) {
-    editor.editorTiles = starTiles;
+    editor.editorTiles = &starTiles;
     editor.mapWidth = kStarMapSize;
     editor.mapHeight = kStarMapSize;
     editor.columnBase = 0;
   } else {
-    editor.editorTiles = tileImages;
+    editor.editorTiles = &tileImages;
     editor.mapWidth = kLevelColumns;
     editor.mapHeight = kLevelRows;
     editor.columnBase = 1;
   }
-  editor.editorTiles.frame = 1;
-  editor.editorTiles.drawMode = 0;
 
   // What the last map left behind stays, as far as this map has room for it: a level is
   // shorter and narrower than the star map and has more tiles.
-  editor.paletteMax = editor.editorTiles.frameCount > 6 ? static_cast<uint16_t>(editor.editorTiles.frameCount - 5) : 1;
+  const uint16_t frames = editor.editorTiles->frameCount;
+  editor.paletteMax = frames > 6 ? static_cast<uint16_t>(frames - 5) : 1;
   if (editor.paletteTop < 1) editor.paletteTop = 1;
   if (editor.paletteTop > editor.paletteMax) editor.paletteTop = editor.paletteMax;
   const uint16_t lastRow = static_cast<uint16_t>(editor.mapHeight - 9);
   if (editor.scrollRow > lastRow) editor.scrollRow = lastRow;
   const uint16_t lastColumn = editor.mapWidth > 10 ? static_cast<uint16_t>(editor.mapWidth - 10) : 0;
   if (editor.scrollColumn > lastColumn) editor.scrollColumn = lastColumn;
-  if (editor.currentTile > editor.editorTiles.frameCount) editor.currentTile = 0;
+  if (editor.currentTile > frames) editor.currentTile = 0;
   // A tile still carried when the last map was left must not fall onto this one.
   editor.carryingTile = 0;
   editor.controlLatched = 0;
@@ -94,8 +93,8 @@ bool SaveEditorLevel() {
   // left alone. An installed game's first save copies the map into the player's folder.
   long length = FileLength(platform::ReadablePath(name).c_str());
   if (length < 0 || static_cast<unsigned long>(length) > editor.editorMapSize) return false;
-  const std::string temporary = std::string(name) + ".tmp";
-  if (!WriteNewFile(temporary, editor.editorMap, static_cast<size_t>(length))) return false;
+  const std::string temporary = std::string(name) + kEditorTemporarySuffix;
+  if (!WriteNewFile(temporary, editor.editorMap.get(), static_cast<size_t>(length))) return false;
   if (std::rename(temporary.c_str(), name) != 0) {
     std::remove(temporary.c_str());
     return false;
@@ -105,8 +104,7 @@ bool SaveEditorLevel() {
 }
 
 void CloseEditorLevel() {
-  FreeWholeFile(editor.editorMap);
-  editor.editorMap = nullptr;
+  editor.editorMap.reset();
   editor.editorMapSize = 0;
   FreeImageAsset(editorPicture);
 }

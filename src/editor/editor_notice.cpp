@@ -16,11 +16,10 @@ char noticeText[256];
 void ShowEditorNotice(const char* text) {
   if (noticeOpen) CloseDialog(noticeDialog);
   std::snprintf(noticeText, sizeof noticeText, "%s", text);
-  Canvas* canvas = CreateCanvas(300, 130);
-  noticeDialog = CreateDialog(canvas);
+  noticeDialog = CreateDialog(CreateCanvas(300, 130));
   SetDialogOpenFlag(noticeDialog, &noticeOpen);
   noticeDialog->title = "Message";
-  AddLabel(noticeDialog->items, noticeText, 5, 5);
-  AddButton(noticeDialog->items, "Ok!", 125, 92, 50, 20, CloseButtonAction);
+  AddLabel(noticeDialog->items.get(), noticeText, 5, 5);
+  AddButton(noticeDialog->items.get(), "Ok!", 125, 92, 50, 20, CloseButtonAction);
   ShowDialog(noticeDialog, 160, 100);
 }

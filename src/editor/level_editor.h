@@ -19,12 +19,12 @@ inline constexpr uint16_t kEditLastLevel = 16;
 
 // Everything the editor keeps between frames; EditorState{} is the state at start-up.
 struct EditorState {
-  uint16_t editedLevel = 1;      // radio variable of the level-select dialog
-  uint8_t editorActive = 0;      // 1 while a map is loaded for editing
-  uint8_t* editorMap = nullptr;  // the whole map file; null while not editing
-  uint32_t editorMapSize = 0;    // bytes of the file read into editorMap
-  ImageAsset editorTiles{};      // the map's tile strip: the level tiles or the star tiles
-  uint16_t mapWidth = 0;         // 8 x 263 for a level, 400 x 400 for the star map
+  uint16_t editedLevel = 1;           // radio variable of the level-select dialog
+  uint8_t editorActive = 0;           // 1 while a map is loaded for editing
+  FileBuffer editorMap;               // the whole map file; null while not editing
+  uint32_t editorMapSize = 0;         // bytes of the file read into editorMap
+  ImageAsset* editorTiles = nullptr;  // the map's tile strip, tileImages or starTiles; null before the first map
+  uint16_t mapWidth = 0;              // 8 x 263 for a level, 400 x 400 for the star map
   uint16_t mapHeight = 0;
   uint16_t columnBase = 0;  // 1 for a level, 0 for the star map
   uint16_t scrollRow = 0;   // first map row and column of the view, minus one
@@ -43,6 +43,8 @@ extern EditorState editor;
 // "Data/Other/StarMap.dat" for 0, "Data/Levels/Level01.dat" to "Level16.dat" for 1 to 16,
 // null for anything else.
 const char* EditorMapFile(uint16_t level);
+// A map is saved into its file's name with this appended, then renamed over the file.
+inline constexpr const char* kEditorTemporarySuffix = ".tmp";
 
 // Opens the level-select dialog unless it is open already.
 void OpenLevelSelectDialog();

@@ -22,10 +22,12 @@ bool InMapArea(int16_t x, int16_t y) { return kEditorMapArea.Contains(x, y); }
 // The map cell under a point of the map area, or -1.
 int32_t CellUnderPointer(int16_t x, int16_t y) { return EditorCellIndex(x / kEditorTileSize, y / kEditorTileSize); }
 
+uint16_t TileFrames() { return editor.editorTiles != nullptr ? editor.editorTiles->frameCount : 0; }
+
 void DrawTileFrame(uint16_t frame, int16_t x, int16_t y) {
-  if (frame < 1 || frame > editor.editorTiles.frameCount) return;  // no tile of this strip: nothing drawn
-  editor.editorTiles.frame = frame;
-  DrawImage(&editor.editorTiles, &screenTarget, x, y);
+  if (frame < 1 || frame > TileFrames()) return;  // no tile of this strip: nothing drawn
+  editor.editorTiles->frame = frame;
+  DrawImage(editor.editorTiles, &screenTarget, x, y);
 }
 
 // Stores the current tile into a cell; before the first pick there is nothing to store.
@@ -36,8 +38,7 @@ void PlaceCurrentTile(int32_t index) {
 }
 
 void DrawView() {
-  screenTarget.width = kEditorViewWidth;
-  screenTarget.height = kEditorViewHeight;
+  PlayFieldClip clip;
   for (int j = 0; j < kEditorViewRows; ++j) {
     for (int k = 0; k < kEditorViewColumns; ++k) {
       int32_t index = EditorCellIndex(k, j);
@@ -46,8 +47,6 @@ void DrawView() {
                     static_cast<int16_t>(j * kEditorTileSize));
     }
   }
-  screenTarget.width = 640;
-  screenTarget.height = 480;
 }
 
 // The palette slot (0 to 5) of a press in the palette column at height y, or -1.
@@ -101,7 +100,7 @@ void LevelEditorFrame() {
   const bool clicked = ScreenClicked();
   if (!editor.carryingTile && clicked && x >= kPalettePickLeft && x <= kPalettePickRight) {
     int slot = PaletteSlotAt(y);
-    if (slot >= 0 && editor.paletteTop + slot <= editor.editorTiles.frameCount) {
+    if (slot >= 0 && editor.paletteTop + slot <= TileFrames()) {
       editor.currentTile = static_cast<uint16_t>(editor.paletteTop + slot);
       editor.carryingTile = 1;
     }

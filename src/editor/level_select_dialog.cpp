@@ -20,18 +20,17 @@ char selectLabel[] = "Select level to edit and press OK";
 
 void OpenLevelSelectDialog() {
   if (editor.levelSelectOpen) return;
-  Canvas* canvas = CreateCanvas(300, 200);
-  Dialog* dialog = CreateDialog(canvas);
+  Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
   SetDialogOpenFlag(dialog, &editor.levelSelectOpen);
   dialog->title = "Ion Tempest LevelEditor";
-  AddLabel(dialog->items, selectLabel, 10, 5);
-  AddRadioButton(dialog->items, kEditStarMap, "StarMap", 10, 30, &editor.editedLevel);
+  AddLabel(dialog->items.get(), selectLabel, 10, 5);
+  AddRadioButton(dialog->items.get(), kEditStarMap, "StarMap", 10, 30, &editor.editedLevel);
   for (uint16_t n = 1; n <= kEditLastLevel; ++n) {
     int16_t x = n <= 8 ? 10 : 100;
     int16_t y = static_cast<int16_t>(54 + 14 * ((n - 1) % 8));
-    AddRadioButton(dialog->items, n, levelNames[n - 1], x, y, &editor.editedLevel);
+    AddRadioButton(dialog->items.get(), n, levelNames[n - 1], x, y, &editor.editedLevel);
   }
-  AddButton(dialog->items, "Ok!", 115, 170, 50, 20, StartLevelEditor);
+  AddButton(dialog->items.get(), "Ok!", 115, 170, 50, 20, StartLevelEditor);
   ShowDialog(dialog, 160, 120);
 }
 

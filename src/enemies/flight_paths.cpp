@@ -5,14 +5,24 @@
 std::array<DataBlob, kPathFileCount> pathTable{};
 uint16_t pathCount = 0;
 
+std::string PathFileName(uint16_t path) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Data/NEMO/%02u.nem", unsigned{path});
+  return name;
+}
+
 void LoadPaths() {
   for (uint16_t i = 0; i < kPathFileCount; ++i) {
-    FreeDataBlob(pathTable[i]);  // a second load must not leak the first
-    char name[32];
-    std::snprintf(name, sizeof name, "Data/NEMO/%02u.nem", unsigned{i} + 1u);
-    LoadDataBlob(pathTable[i], name);
+    FreeDataBlob(pathTable[i]);  // a file gone since the last load leaves no path behind
+    LoadDataBlob(pathTable[i], PathFileName(static_cast<uint16_t>(i + 1)).c_str());
   }
   pathCount = kPathFileCount;
+}
+
+bool PathWhole(std::span<const uint8_t> file) {
+  for (size_t at = 0; at + kPathPointBytes <= file.size(); at += kPathPointBytes)
+    if (PathWord(file[at], file[at + 1]) == kPathEnd) return true;
+  return false;
 }
 
 PixelPoint PathPoint(int16_t path, uint32_t step) {
@@ -20,6 +30,6 @@ PixelPoint PathPoint(int16_t path, uint32_t step) {
   if (path < 1 || path > pathCount || path > kPathFileCount) return kEnd;
   const DataBlob& blob = pathTable[path - 1];
   if (blob.data == nullptr || blob.size < kPathPointBytes || step > blob.size - kPathPointBytes) return kEnd;
-  const uint8_t* point = blob.data + step;
+  const uint8_t* point = blob.data.get() + step;
   return {PathWord(point[0], point[1]), PathWord(point[2], point[3])};
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "enemies/aim.h"
 #include "formats/flight_path_format.h"
@@ -11,6 +13,12 @@
 extern std::array<DataBlob, kPathFileCount> pathTable;
 // Number of paths loaded; 0 until LoadPaths has run.
 extern uint16_t pathCount;
+
+// "Data/NEMO/NN.nem" for path 1 to 38.
+std::string PathFileName(uint16_t path);
+// True when a path file is whole: its points, four bytes each, run inside the file up to one
+// whose x is the end marker.
+bool PathWhole(std::span<const uint8_t> file);
 
 // Reads Data/NEMO/01.nem to 38.nem. A missing file is an empty path.
 void LoadPaths();

@@ -1,6 +1,7 @@
 #include "enemies/wave_script.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "enemies/spawn.h"
 #include "formats/wave_script_format.h"
@@ -79,9 +80,8 @@ void Execute(uint8_t opcode, uint8_t operand, const uint16_t* words) {
 }  // namespace
 
 void StartWaveScript(DataBlob script) {
-  FreeDataBlob(waves.waveScript.script);
   waves.waveScript = WaveScript{};
-  waves.waveScript.script = script;
+  waves.waveScript.script = std::move(script);
   waves.waveScriptDone = 0;
   spawnTally = SpawnTally{};
   // The header is not read. A script that is no longer than that has no instructions at all.
@@ -91,14 +91,39 @@ void StartWaveScript(DataBlob script) {
   if (size <= kHeader) waves.waveScriptDone = 1;
 }
 
+std::string WaveScriptFileName(int16_t level) {
+  if (level < 1 || level > 16) return "";
+  char name[32];
+  std::snprintf(name, sizeof name, "Data/ABD/%02d.abd", int{level});
+  return name;
+}
+
 void LoadWaveScript(int16_t level) {
   DataBlob script{};
-  if (level >= 1 && level <= 16) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Data/ABD/%02d.abd", int{level});
-    LoadDataBlob(script, name);
+  const std::string name = WaveScriptFileName(level);
+  if (!name.empty()) LoadDataBlob(script, name.c_str());
+  StartWaveScript(std::move(script));
+}
+
+bool WaveScriptWhole(std::span<const uint8_t> file) {
+  size_t at = kWaveScriptHeaderBytes;
+  while (at + 2 <= file.size()) {
+    const uint8_t opcode = file[at], operand = file[at + 1];
+    at += 2 + 2 * static_cast<size_t>(WaveWordsAfter(opcode, operand));
+    if (at > file.size()) return false;  // its words run past the end
+    if (EndsWaveScript(opcode, operand)) return true;
   }
-  StartWaveScript(script);
+  return false;
+}
+
+bool WaveScriptFileWhole(int16_t level) {
+  const std::string name = WaveScriptFileName(level);
+  if (name.empty()) return false;
+  DataBlob script{};
+  LoadDataBlob(script, name.c_str());
+  const bool whole = script.data != nullptr && WaveScriptWhole({script.data.get(), script.size});
+  FreeDataBlob(script);
+  return whole;
 }
 
 void RunWaveScript() {

@@ -2,6 +2,8 @@
 // that brings in enemies, big enemies and crystals and finally ends the mission.
 #pragma once
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "gfx/image_asset.h"
 
@@ -31,5 +33,13 @@ void StartWaveScript(DataBlob script);
 // ends the script, or the last one in the data. An instruction cut off by the end of the data
 // is not carried out; it ends the script.
 void RunWaveScript();
+// "Data/ABD/NN.abd" for level 1 to 16, empty for any other number.
+std::string WaveScriptFileName(int16_t level);
+// True when a wave script file is whole: after its header, every instruction lies inside the
+// file with all its words, up to an end-of-script instruction (what follows it is never run).
+bool WaveScriptWhole(std::span<const uint8_t> file);
+// Reads the level's wave script file and tells whether it is present and whole.
+bool WaveScriptFileWhole(int16_t level);
+
 // Releases the script's memory. Steps after it do nothing but mark the script done.
 void FreeWaveScript();

@@ -49,8 +49,7 @@ void LoadLevel(int16_t n) {
   if (n >= 1 && n <= kLevelCount) {
     char name[32];
     std::snprintf(name, sizeof name, "Data/Levels/Level%02d.dat", n);
-    uint8_t* bytes = levelMap.bytes.data();
-    ReadWholeFile(&bytes, name, false, kLevelBytes);
+    ReadWholeFile(levelMap.bytes.data(), name, kLevelBytes);
   }
   for (int i = 0; i < kLevelBytes; ++i)
     levelMap.cells[static_cast<size_t>(i)] = {levelMap.bytes[static_cast<size_t>(i)], 0};

@@ -1,4 +1,4 @@
-// The state the two flight screens share, the game step's clock and the play field's clip.
+// The state the two flight screens share and the game step's clock.
 // The screens themselves are screens/mission_screen.h and screens/star_flight.h.
 #pragma once
 #include <cstdint>
@@ -29,6 +29,3 @@ extern FlightState flight;
 // True, and lastStepTime moved on, when more than kGameStepMs have passed since the last
 // game step.
 bool GameStepDue();
-// Drawing of the play field keeps to its 512 x 448 pixels; the cockpit gets the whole screen.
-void ClipToPlayField();
-void UnclipPlayField();

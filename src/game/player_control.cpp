@@ -100,6 +100,8 @@ bool PlayerControl() {
   bool abandoned = false;
   if (screen.screenState == kScreenStarFlight) StarFlightControl(now);
   else abandoned = MissionControl();
+  // A key tapped since the last control step has been seen now.
+  InputLooked();
   player.playerX = std::clamp<int16_t>(player.playerX, 0, kPlayerMaxX);
   player.playerY = std::clamp<int16_t>(player.playerY, 0, kPlayerMaxY);
   shipControl.lastControlTime = now;

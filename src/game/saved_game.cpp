@@ -95,7 +95,8 @@ void RestoreSavedGameRecord(const SavedGameRecord& r) {
 
 void SaveGame(int16_t slot) {
   if (slot < 1 || slot > kSaveSlots) return;
-  WriteSlotFile(slot, MakeSavedGameRecord());
+  // The slot keeps its old record when the new one cannot be written; the player is told.
+  if (!WriteSlotFile(slot, MakeSavedGameRecord())) ShowMessage(kSaveFailedText, kSaveFailedMessage);
 }
 
 void LoadGame(int16_t slot) {

@@ -63,8 +63,12 @@ uint32_t ReadSlotFile(int slot, SavedGameRecord& record);
 // the slot could not be written; the old file then stays as it was.
 bool WriteSlotFile(int slot, const SavedGameRecord& record);
 
-// Writes the game into the slot (1 to 7). A slot that cannot be written is left alone,
-// silently.
+// The notice shown when a save fails.
+inline constexpr const char* kSaveFailedText = "The game could not be saved. The slot keeps the game it held before.";
+inline constexpr uint16_t kSaveFailedMessage = 16;
+
+// Writes the game into the slot (1 to 7). A slot that cannot be written (a full disk, a
+// folder the game may not write) keeps its old record, and the save-failed notice shows.
 void SaveGame(int16_t slot);
 // Starts the campaign afresh, then restores the slot's game and goes to the planet screen.
 // A missing, empty, short or damaged file shows "Error Opening Saved Game!" and restores

@@ -46,9 +46,8 @@ void ScrollAxis(int16_t& view, int16_t& pixel, int32_t velocity) {
 }  // namespace
 
 void LoadStarMap() {
-  FreeWholeFile(starMap.cells);
-  starMap.cells = nullptr;
-  starMap.size = ReadWholeFile(&starMap.cells, kStarMapFile, true);
+  starMap.cells.reset();
+  starMap.size = ReadWholeFile(&starMap.cells, kStarMapFile);
   if (starMap.cells == nullptr) starMap.size = 0;
 }
 
@@ -59,12 +58,16 @@ uint8_t StarMapTile(uint32_t index) {
 
 void FindPlanets() {
   starMap.planetCount = 0;
-  for (int x = 0; x < kStarMapSize; ++x) {
-    for (int y = 0; y < kStarMapSize; ++y) {
-      const uint8_t tile = CellTile(x, y);
+  if (starMap.cells == nullptr) return;
+  // Column by column, top to bottom, straight over the loaded bytes: a map cut short ends
+  // its columns early, and the cells it lacks are open space.
+  const uint32_t cells = starMap.size < kStarMapBytes ? starMap.size : kStarMapBytes;
+  for (uint32_t x = 0; x < kStarMapSize; ++x) {
+    for (uint32_t index = x; index < cells; index += kStarMapSize) {
+      const uint8_t tile = static_cast<uint8_t>(starMap.cells[index] - 20);
       if (!IsPlanetTile(tile)) continue;
       starMap.planets[starMap.planetCount++] = {static_cast<uint16_t>(tile - 29), static_cast<uint16_t>(x),
-                                                static_cast<uint16_t>(y)};
+                                                static_cast<uint16_t>(index / kStarMapSize)};
       if (starMap.planetCount == kMaxPlanetCells) return;
     }
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "formats/star_map_format.h"
+#include "gfx/whole_file.h"
 
 inline constexpr int16_t kStarViewMax = 388;  // viewX and viewY stay within 0 to this
 inline constexpr int kStarViewColumns = 10;
@@ -18,9 +19,9 @@ struct PlanetCell {
 };
 
 struct StarMap {
-  uint8_t* cells;  // the whole file; byte x + 400 y is column x, row y
-  uint32_t size;   // bytes read; cells beyond it are open space
-  int16_t viewX;   // cell at the top-left of the view
+  FileBuffer cells;  // the whole file; byte x + 400 y is column x, row y
+  uint32_t size;     // bytes read; cells beyond it are open space
+  int16_t viewX;     // cell at the top-left of the view
   int16_t viewY;
   int16_t pixelX;  // -63 to 63: how far the cells have moved right / down
   int16_t pixelY;

@@ -1,26 +1,11 @@
-// What the blitters share: the lock around one drawing operation, and the clipping of
-// a frame against the target and against the bytes the file really holds.
+// What the blitters share: the clipping of a frame against the target and against the
+// bytes the file really holds.
 #pragma once
 #include <algorithm>
 #include <cstdint>
 
 #include "gfx/frame.h"
 #include "gfx/image_asset.h"
-
-// Holds the back buffer locked for one drawing operation.
-class FrameLock {
- public:
-  FrameLock() : locked_(LockFrame()) {}
-  ~FrameLock() {
-    if (locked_) UnlockFrame();
-  }
-  FrameLock(const FrameLock&) = delete;
-  FrameLock& operator=(const FrameLock&) = delete;
-  bool Locked() const { return locked_; }
-
- private:
-  bool locked_;
-};
 
 inline bool HasPixels(const ImageAsset* src) { return src != nullptr && src->data != nullptr && src->byteSize > 0; }
 

@@ -41,7 +41,7 @@ inline void CopyRow(uint8_t* dst, const uint8_t* src, int count) {
 
 void DrawImage(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y) {
   FrameLock lock;
-  if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
+  if (!lock.locked || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, false, clip)) return;
   ForEachRow(*src, *target, clip, [](uint8_t* dst, const uint8_t* s, int count) { CopyRow(dst, s, count); });
@@ -50,7 +50,7 @@ void DrawImage(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y) 
 void DrawMaskInColour(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y, uint8_t r, uint8_t g,
                       uint8_t b) {
   FrameLock lock;
-  if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
+  if (!lock.locked || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, false, clip)) return;
   const uint8_t colour = NearestColour(r, g, b);
@@ -76,7 +76,7 @@ void DrawMaskInColour(const ImageAsset* src, DrawTarget* target, int16_t x, int1
 void DrawImageWithGlass(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y) {
   constexpr uint8_t kGlass = 20;
   FrameLock lock;
-  if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
+  if (!lock.locked || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, false, clip)) return;
   ForEachRow(*src, *target, clip, [](uint8_t* dst, const uint8_t* s, int count) {
@@ -99,7 +99,7 @@ void DrawImageWithGlass(const ImageAsset* src, DrawTarget* target, int16_t x, in
 void FillRectangle(DrawTarget* target, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t r, uint8_t g,
                    uint8_t b) {
   FrameLock lock;
-  if (!lock.Locked() || target == nullptr || target->pixels == nullptr) return;
+  if (!lock.locked || target == nullptr || target->pixels == nullptr) return;
   int left = x1, right = x2, top = y1, bottom = y2;
   if (left >= target->width || right < 0) return;
   if (right >= target->width) right = target->width - 1;
@@ -119,7 +119,7 @@ void FillRectangle(DrawTarget* target, int16_t x1, int16_t y1, int16_t x2, int16
 
 void PlotPixel(int32_t x, int32_t y, uint8_t colour) {
   FrameLock lock;
-  if (!lock.Locked() || screenTarget.pixels == nullptr) return;
+  if (!lock.locked || screenTarget.pixels == nullptr) return;
   if (x < 0 || y < 0 || x >= screenTarget.width || y >= screenTarget.height) return;
   screenTarget.pixels[static_cast<int64_t>(y) * screenTarget.pitch + x] = colour;
 }

@@ -27,7 +27,7 @@ inline float Sin(float angle) { return static_cast<float>(std::sin(static_cast<d
 
 void DrawRotatedSprite(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y, float angle) {
   FrameLock lock;
-  if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
+  if (!lock.locked || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
   const int w = src->width;
   const int h = src->height;
   if (w <= 0 || h <= 0) return;

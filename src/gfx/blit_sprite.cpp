@@ -90,7 +90,7 @@ void ShadowRow(uint8_t* dst, const uint8_t* src, int count, uint8_t key) {
 
 void DrawSprite(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y) {
   FrameLock lock;
-  if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
+  if (!lock.locked || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, true, clip)) return;
   const uint8_t key = src->data[0];
@@ -105,7 +105,7 @@ void DrawSprite(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y)
 
 void DrawShadow(const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y) {
   FrameLock lock;
-  if (!lock.Locked() || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
+  if (!lock.locked || !HasPixels(src) || target == nullptr || target->pixels == nullptr) return;
   ClippedFrame clip;
   if (!ClipFrame(*src, *target, x, y, true, clip)) return;
   const uint8_t key = src->data[0];

@@ -1,8 +1,9 @@
 #include "gfx/frame.h"
 
+#include "formats/cockpit_layout.h"
 #include "platform/platform.h"
 
-DrawTarget screenTarget = {nullptr, 640, 480, 640u * 480u, 640};
+DrawTarget screenTarget = {nullptr, kScreenWidth, kScreenHeight, 640u * 480u, 640};
 
 bool LockFrame() {
   uint8_t* pixels = nullptr;
@@ -13,6 +14,17 @@ bool LockFrame() {
 }
 
 void UnlockFrame() { platform::DisplayUnlock(platform::Page::Back); }
+
+// The play field ends where the side bar and the bottom bar begin.
+PlayFieldClip::PlayFieldClip() {
+  screenTarget.width = kSideBarX;
+  screenTarget.height = kBottomBarY;
+}
+
+PlayFieldClip::~PlayFieldClip() {
+  screenTarget.width = kScreenWidth;
+  screenTarget.height = kScreenHeight;
+}
 
 void FlipFrame() {
   for (;;) {

@@ -17,6 +17,28 @@ extern DrawTarget screenTarget;
 // Locks the whole back buffer and stores its address in screenTarget.pixels.
 bool LockFrame();
 void UnlockFrame();
+
+// Holds the back buffer locked while it lives, when the lock succeeded; everything that
+// writes the back buffer's pixels draws inside one, so that no path leaves it locked.
+struct FrameLock {
+  FrameLock() : locked(LockFrame()) {}
+  ~FrameLock() {
+    if (locked) UnlockFrame();
+  }
+  FrameLock(const FrameLock&) = delete;
+  FrameLock& operator=(const FrameLock&) = delete;
+  const bool locked;
+};
+// Narrows screenTarget to the play field, the 512 x 448 pixels left of the side bar and above
+// the bottom bar, while it lives; after it the whole 640 x 480 screen is drawable again, for
+// the cockpit.
+struct PlayFieldClip {
+  PlayFieldClip();
+  ~PlayFieldClip();
+  PlayFieldClip(const PlayFieldClip&) = delete;
+  PlayFieldClip& operator=(const PlayFieldClip&) = delete;
+};
+
 // Shows the back buffer. The screens call PresentFrame (ui/window_system.h), which draws
 // the dialogs and the pointer first.
 void FlipFrame();

@@ -1,9 +1,14 @@
 #include "gfx/image_asset.h"
 
-#include "gfx/whole_file.h"
+#include <utility>
 
 void LoadImageAsset(ImageAsset& asset, const char* name, int16_t width, int16_t height, uint16_t frameCount) {
-  asset.byteSize = ReadWholeFile(&asset.data, name, true);
+  FileBuffer file;
+  asset.byteSize = ReadWholeFile(&file, name);
+  if (file) {
+    asset.file = std::move(file);
+    asset.data = asset.file.get();
+  }
   asset.width = width;
   asset.height = height;
   asset.frameCount = frameCount;
@@ -12,15 +17,11 @@ void LoadImageAsset(ImageAsset& asset, const char* name, int16_t width, int16_t 
 }
 
 void FreeImageAsset(ImageAsset& asset) {
-  FreeWholeFile(asset.data);
+  asset.file.reset();
   asset.data = nullptr;
   asset.byteSize = 0;
 }
 
-void LoadDataBlob(DataBlob& blob, const char* name) { blob.size = ReadWholeFile(&blob.data, name, true); }
+void LoadDataBlob(DataBlob& blob, const char* name) { blob.size = ReadWholeFile(&blob.data, name); }
 
-void FreeDataBlob(DataBlob& blob) {
-  FreeWholeFile(blob.data);
-  blob.data = nullptr;
-  blob.size = 0;
-}
+void FreeDataBlob(DataBlob& blob) { blob = DataBlob{}; }

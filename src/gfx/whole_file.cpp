@@ -8,6 +8,13 @@
 
 namespace {
 
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, CloseFile>;
+
+OpenFile Open(const char* name, const char* mode) { return OpenFile(std::fopen(name, mode)); }
+
 // The length of an open file, or -1 when it cannot be told or does not fit the 32-bit
 // sizes (plus the 4 spare bytes) the game keeps. Leaves the position at the start.
 long long MeasureFile(std::FILE* file) {
@@ -20,46 +27,41 @@ long long MeasureFile(std::FILE* file) {
 
 }  // namespace
 
-uint32_t ReadWholeFile(uint8_t** out, const char* name, bool allocate, uint32_t capacity) {
-  std::FILE* file = std::fopen(platform::ReadablePath(name).c_str(), "rb");
-  if (file == nullptr) return 0;
-  long long length = MeasureFile(file);
-  uint32_t stored = 0;
-  if (length >= 0) {
-    uint32_t size = static_cast<uint32_t>(length);
-    if (allocate) {
-      uint8_t* buffer = new (std::nothrow) uint8_t[size + 4u]();
-      if (buffer != nullptr) {
-        *out = buffer;
-        stored = static_cast<uint32_t>(std::fread(buffer, 1, size, file));
-      }
-    } else if (*out != nullptr) {
-      uint32_t wanted = size < capacity ? size : capacity;
-      stored = static_cast<uint32_t>(std::fread(*out, 1, wanted, file));
-    }
-  }
-  std::fclose(file);
+uint32_t ReadWholeFile(FileBuffer* out, const char* name) {
+  OpenFile file = Open(platform::ReadablePath(name).c_str(), "rb");
+  if (!file) return 0;
+  const long long length = MeasureFile(file.get());
+  if (length < 0) return 0;
+  const uint32_t size = static_cast<uint32_t>(length);
+  FileBuffer buffer(new (std::nothrow) uint8_t[size + 4u]());
+  if (!buffer) return 0;
+  const uint32_t stored = static_cast<uint32_t>(std::fread(buffer.get(), 1, size, file.get()));
+  *out = std::move(buffer);
   return stored;
 }
 
-void WriteWholeFile(uint8_t** data, const char* name, uint32_t size) {
-  std::FILE* file = std::fopen(name, "wb");
-  if (file == nullptr) return;
-  if (size > 0 && *data != nullptr) std::fwrite(*data, 1, size, file);
-  std::fclose(file);
+uint32_t ReadWholeFile(uint8_t* into, const char* name, uint32_t capacity) {
+  OpenFile file = Open(platform::ReadablePath(name).c_str(), "rb");
+  if (!file) return 0;
+  const long long length = MeasureFile(file.get());
+  if (length < 0 || into == nullptr) return 0;
+  const uint32_t size = static_cast<uint32_t>(length);
+  const uint32_t wanted = size < capacity ? size : capacity;
+  return static_cast<uint32_t>(std::fread(into, 1, wanted, file.get()));
 }
 
-void RewriteFileSameSize(uint8_t** data, const char* name, uint32_t dataSize) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return;
-  long long length = MeasureFile(file);
-  std::fclose(file);
+void WriteWholeFile(const uint8_t* data, const char* name, uint32_t size) {
+  OpenFile file = Open(name, "wb");
+  if (!file) return;
+  if (size > 0 && data != nullptr) std::fwrite(data, 1, size, file.get());
+}
+
+void RewriteFileSameSize(const uint8_t* data, const char* name, uint32_t dataSize) {
+  long long length = -1;
+  if (OpenFile file = Open(name, "rb")) length = MeasureFile(file.get());
   if (length < 0 || static_cast<unsigned long long>(length) > dataSize) return;
-  if (length > 0 && *data == nullptr) return;
-  file = std::fopen(name, "wb");
-  if (file == nullptr) return;
-  if (length > 0) std::fwrite(*data, 1, static_cast<size_t>(length), file);
-  std::fclose(file);
+  if (length > 0 && data == nullptr) return;
+  OpenFile file = Open(name, "wb");
+  if (!file) return;
+  if (length > 0) std::fwrite(data, 1, static_cast<size_t>(length), file.get());
 }
-
-void FreeWholeFile(uint8_t* buffer) { delete[] buffer; }

@@ -73,7 +73,6 @@ void ClosePiece(bool notify) {
   if (!openPiece) return;
   if (pieceSounding && !audioShutDown) ops->stopPiece(*openPiece);
   if (notifyPending && notify) Notify(kMusicNotifyAborted);
-  ops->freePiece(*openPiece);
   openPiece.reset();
   pieceSounding = false;
   notifyPending = false;
@@ -237,8 +236,7 @@ SoundDevice* OpenSoundDevice() {
 
 void CloseSoundDevice(SoundDevice* device) {
   if (!device) return;
-  for (auto& buffer : device->buffers) ops->releaseBuffer(*buffer);
-  delete device;
+  delete device;  // and with it every buffer
   if (!audioShutDown) ops->closeDevice();
 }
 

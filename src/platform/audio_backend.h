@@ -10,6 +10,19 @@
 
 namespace platform {
 
+// What the SDL backend keeps for a buffer and for a piece (its mixer channel and converted
+// samples, its decoded music and end timer), freed with them.
+namespace sdl_audio {
+struct SdlBuffer;
+struct SdlPiece;
+struct FreeSdlBuffer {
+  void operator()(SdlBuffer* sdl) const;
+};
+struct FreeSdlPiece {
+  void operator()(SdlPiece* sdl) const;
+};
+}  // namespace sdl_audio
+
 struct SoundBuffer {
   SoundDevice* device = nullptr;
   int number = 0;
@@ -18,7 +31,7 @@ struct SoundBuffer {
   bool locked = false;
   bool playing = false;
   uint32_t startMs = 0;  // clock value when it began to sound from the start
-  void* backendData = nullptr;
+  std::unique_ptr<sdl_audio::SdlBuffer, sdl_audio::FreeSdlBuffer> sdl;  // none under the headless backend
 };
 
 struct SoundDevice {
@@ -32,16 +45,16 @@ struct MusicPiece {
   std::string file;
   std::vector<uint8_t> bytes;
   uint32_t lengthMs = 0;
-  void* backendData = nullptr;
+  std::unique_ptr<sdl_audio::SdlPiece, sdl_audio::FreeSdlPiece> sdl;  // none under the headless backend
 };
 
-// One backend's side of the services. The common part has checked every argument.
+// One backend's side of the services. The common part has checked every argument. What a
+// backend keeps for a buffer or a piece goes when the buffer or the piece goes.
 struct AudioBackendOps {
   // sound
   bool (*openDevice)();
   void (*closeDevice)();
   bool (*createBuffer)(SoundBuffer& buffer);
-  void (*releaseBuffer)(SoundBuffer& buffer);
   void (*uploadBuffer)(SoundBuffer& buffer);  // after an unlock
   void (*startBuffer)(SoundBuffer& buffer);   // sound from the start, cutting off what sounds
   // music
@@ -51,7 +64,6 @@ struct AudioBackendOps {
   // MusicPieceEnded(generation) from whatever thread it likes.
   bool (*playPiece)(MusicPiece& piece, uint32_t generation);
   void (*stopPiece)(MusicPiece& piece);
-  void (*freePiece)(MusicPiece& piece);
   void (*shutdown)();
   // Holds a sounding piece where it is, and lets it go on from there; its end is reported
   // as from a play with this generation.

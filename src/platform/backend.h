@@ -36,6 +36,9 @@ struct BackendFunctions {
   void (*showMessageBox)(const char* caption, const char* text);
 };
 
+// A backend calls this each time a mouse button goes down; ButtonPresses counts them.
+void NoteButtonPress(MouseButton button);
+
 extern const BackendFunctions sdlBackend;
 extern const BackendFunctions headlessBackend;
 

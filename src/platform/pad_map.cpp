@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/backend.h"
+
 namespace platform {
 namespace {
 
@@ -107,6 +109,8 @@ void PadButtonChanged(PadButton button, bool down) {
   // SDL repeats no controller buttons; a second down changes nothing.
   if (pad.buttons[index] == down) return;
   pad.buttons[index] = down;
+  // A is the left button too: a press that is over before the game looks still counts.
+  if (button == PadButton::A && down) NoteButtonPress(MouseButton::Left);
   PostKey(ButtonKey(button), down);
 }
 

@@ -19,6 +19,7 @@ const BackendFunctions* backend = &headlessBackend;
 Backend activeBackend = Backend::Headless;
 bool started = false;
 bool quitTaken = false;
+uint32_t buttonPresses[3] = {};
 
 }  // namespace
 
@@ -30,6 +31,7 @@ void Start(const Options& options) {
   ResetKeyRoutes();
   ResetPad();
   quitTaken = false;
+  for (uint32_t& presses : buttonPresses) presses = 0;
   displayPages = DisplayPages{};
   backend->start(options);
   StartAudio(options);
@@ -147,6 +149,8 @@ void GetPointer(int* x, int* y) {
 bool ButtonDown(MouseButton button) {
   return backend->buttonDown(button) || (button == MouseButton::Left && PadLeftButtonDown());
 }
+uint32_t ButtonPresses(MouseButton button) { return buttonPresses[static_cast<int>(button)]; }
+void NoteButtonPress(MouseButton button) { ++buttonPresses[static_cast<int>(button)]; }
 uint32_t Milliseconds() { return backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------

@@ -112,6 +112,9 @@ void GetPointer(int* x, int* y);
 enum class MouseButton { Left, Right, Middle };
 // Button state as of the last message taken from the queue.
 bool ButtonDown(MouseButton button);
+// How many times the button has gone down since start (wraps): a press that came up again
+// before anyone asked ButtonDown still counts here.
+uint32_t ButtonPresses(MouseButton button);
 // Milliseconds since start; wraps at 2^32.
 uint32_t Milliseconds();
 

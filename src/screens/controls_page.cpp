@@ -103,9 +103,9 @@ void OpenControlsPage() {
   for (size_t i = 0; i < kLineCount; ++i) {
     const std::string line = FillLine(kPageLines[i]);
     std::snprintf(pageText[i].data(), kLineLength, "%s", line.c_str());
-    AddLabel(dialog->items, pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
+    AddLabel(dialog->items.get(), pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
   }
-  AddButton(dialog->items, "Ok!", (kWidth - 50) / 2, kHeight - 30, 50, 20, CloseButtonAction);
+  AddButton(dialog->items.get(), "Ok!", (kWidth - 50) / 2, kHeight - 30, 50, 20, CloseButtonAction);
   ShowDialog(dialog, (640 - kWidth) / 2, 24);
 }
 

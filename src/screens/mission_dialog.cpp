@@ -25,7 +25,7 @@ void ShowMissionDialog() {
   missionDialog = CreateDialog(CreateCanvas(400, 300));
   SetDialogOpenFlag(missionDialog, &missionDialogOpen);
   missionDialog->title = "Select Mission";
-  DialogItems* items = missionDialog->items;
+  DialogItems* items = missionDialog->items.get();
 
   // Every planet keeps its row, so the rescued ones leave gaps; the first open one is chosen.
   selectedMission = kNoMission;

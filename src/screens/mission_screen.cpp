@@ -22,6 +22,7 @@
 #include "game/player_ship.h"
 #include "game/player_specials.h"
 #include "game/weapons.h"
+#include "gfx/frame.h"
 
 namespace {
 
@@ -87,11 +88,12 @@ void StepEnding() {
 }
 
 void MissionStep() {
-  ClipToPlayField();
-  DrawLevelView();
-  if (flight.mapScrolling) ScrollLevel();  // it runs the wave script every second row
-  RunObjects();
-  UnclipPlayField();
+  {
+    PlayFieldClip clip;
+    DrawLevelView();
+    if (flight.mapScrolling) ScrollLevel();  // it runs the wave script every second row
+    RunObjects();
+  }
   DrawCockpit();
   Regenerate();
   if (player.ships == 0) {

@@ -28,7 +28,7 @@ void OpenNewGameDialog() {
   Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
   SetDialogOpenFlag(dialog, &newGameDialogOpen);
   dialog->title = "Start New Game";
-  DialogItems* items = dialog->items;
+  DialogItems* items = dialog->items.get();
 
   AddRadioButton(items, kEasy, "Easy", 10, 30, &difficulty);
   AddRadioButton(items, kMedium, "Medium", 10, 44, &difficulty);

@@ -37,7 +37,7 @@ bool GamePaused() { return gameClock.paused != 0; }
 void PauseGame() {
   if (GamePaused() || !PauseAllowed()) return;
   StopGameClock();
-  PauseMusic();
+  HoldMusic();
   DrawPausedBanner();
   platform::Trace("pause");
 }
@@ -45,7 +45,7 @@ void PauseGame() {
 void ContinueGame() {
   if (!GamePaused()) return;
   RunGameClock();
-  ResumeMusic();
+  ContinueMusic();
   platform::Trace("continue");
 }
 

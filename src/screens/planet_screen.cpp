@@ -1,5 +1,7 @@
 #include "screens/planet_screen.h"
 
+#include <string>
+
 #include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
@@ -39,6 +41,12 @@ void LaunchRegion() {
         "You don't have the order to rescue this planet.. Please follow your orders! The central command "
         "doesn't want that you save other planets!",
         3);
+  } else if (const auto level = static_cast<int16_t>(currentPlanet + 1); !WaveScriptFileWhole(level)) {
+    // A script that is missing or cut off would end the mission at once and pay for a fight
+    // that never happened.
+    const std::string text = "This mission cannot start: its wave script " + WaveScriptFileName(level) +
+                             " is missing or damaged. Run the play command again to get it back.";
+    ShowMessage(text.c_str(), kMissionScriptDamagedMessage);
   } else {
     CloseMissionDialog();
     flight.flightStarted = 0;  // the mission frame starts afresh

@@ -6,6 +6,10 @@
 
 #include "formats/planet_screen_layout.h"
 
+// The notice of the launch region when the mission's wave script is missing or damaged; the
+// mission does not start.
+inline constexpr uint16_t kMissionScriptDamagedMessage = 18;
+
 // 1 when the screen's picture must be loaded on the next frame of the screen.
 extern uint8_t planetPictureStale;
 

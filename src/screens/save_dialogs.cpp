@@ -51,11 +51,11 @@ void ShowSlotDialog(const char* title, const char* const* buttonTexts, const But
   for (int band = 0; band < kSaveSlots; ++band) {
     const uint8_t grey = band % 2 == 0 ? 100 : 140;
     const auto top = static_cast<int16_t>(band * kBandHeight);
-    FillRectangle(dialog->canvas, 0, top, static_cast<int16_t>(dialog->canvas->width - 1),
+    FillRectangle(dialog->canvas.get(), 0, top, static_cast<int16_t>(dialog->canvas->width - 1),
                   static_cast<int16_t>(top + kBandHeight - 1), grey, grey, grey);
   }
 
-  DialogItems* items = dialog->items;
+  DialogItems* items = dialog->items.get();
   for (int k = 0; k < kSaveSlots; ++k)
     AddButton(items, buttonTexts[k], 10, static_cast<int16_t>(2 + kBandHeight * k), 100, 20, actions[k]);
   for (int k = 0; k < kSaveSlots; ++k) {

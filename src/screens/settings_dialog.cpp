@@ -4,6 +4,7 @@
 #include "audio/sound.h"
 #include "ui/config_file.h"
 #include "ui/dialog.h"
+#include "ui/message_box.h"
 #include "ui/settings_state.h"
 
 uint8_t settingsDialogOpen = 0;
@@ -22,7 +23,7 @@ void OpenSettingsDialog() {
   Dialog* dialog = CreateDialog(CreateCanvas(300, 250));
   SetDialogOpenFlag(dialog, &settingsDialogOpen);
   dialog->title = "Ion Tempest Settings";
-  DialogItems* items = dialog->items;
+  DialogItems* items = dialog->items.get();
 
   AddCheckBox(items, "Sound Effects", 40, 20, &audioFlags.soundEnabled);
   AddCheckBox(items, "MIDI Music", 40, 36, &audioFlags.musicEnabled);
@@ -46,8 +47,9 @@ void OpenSettingsDialog() {
 }
 
 void SettingsOk(Dialog* dialog) {
-  // Turning music on starts nothing: the next piece the game plays starts it.
+  // Music switched off stops at once; switched on, the piece of the screen starts at once.
   if (audioFlags.musicEnabled == 0) StopMusic();
+  else if (audioFlags.musicPlaying == 0) ResumeMusic();
   CloseDialog(dialog);
-  WriteConfig();
+  if (!WriteConfig()) ShowMessage(kSettingsNotStoredText, kSettingsNotStoredMessage);
 }

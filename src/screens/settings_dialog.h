@@ -12,5 +12,11 @@ extern uint8_t settingsDialogOpen;
 
 // Opens the dialog unless it is open already.
 void OpenSettingsDialog();
-// "Ok": stops the music when it is now off, closes the dialog, writes the file.
+// The notice shown when "Ok" cannot write the configuration file.
+inline constexpr const char* kSettingsNotStoredText =
+    "Your settings could not be stored. They stay in effect until the game ends.";
+inline constexpr uint16_t kSettingsNotStoredMessage = 17;
+
+// "Ok": stops the music when it is now off, or starts the screen's piece when it is now on
+// and none plays; closes the dialog and writes the file, with a notice when that fails.
 void SettingsOk(Dialog* dialog);

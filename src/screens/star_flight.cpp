@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "game/player_control.h"
 #include "game/star_map.h"
+#include "gfx/frame.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
 
@@ -27,15 +28,16 @@ void ClearFlightObjects() {
 
 void StarFlightStep() {
   StarFlightEncounter();
-  ClipToPlayField();
-  DrawStarView();
-  if (flight.mapScrolling) ScrollStarView();
-  // Position read-out: the score, and the star map cell under the ship.
-  DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
-  DrawNumber16(static_cast<uint16_t>(starMap.viewX + kShipCellOffset), 0, 408);
-  DrawNumber16(static_cast<uint16_t>(starMap.viewY + kShipCellOffset), 0, 428);
-  RunObjects();
-  UnclipPlayField();
+  {
+    PlayFieldClip clip;
+    DrawStarView();
+    if (flight.mapScrolling) ScrollStarView();
+    // Position read-out: the score, and the star map cell under the ship.
+    DrawNumber16(static_cast<uint16_t>(player.score), 400, 408);
+    DrawNumber16(static_cast<uint16_t>(starMap.viewX + kShipCellOffset), 0, 408);
+    DrawNumber16(static_cast<uint16_t>(starMap.viewY + kShipCellOffset), 0, 428);
+    RunObjects();
+  }
   DrawCockpit();
 }
 

@@ -29,10 +29,10 @@ void ContinueArea() {
 void QuitArea() { screen.screenState = kScreenQuit; }
 
 void ClearScreen() {
-  if (!LockFrame()) return;
+  FrameLock lock;
+  if (!lock.locked) return;
   for (int y = 0; y < screenTarget.height; ++y)
     std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, screenTarget.width);
-  UnlockFrame();
 }
 
 }  // namespace

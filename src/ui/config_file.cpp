@@ -9,6 +9,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "gfx/whole_file_replace.h"
 #include "platform/platform.h"
 #include "ui/settings_state.h"
 
@@ -109,16 +110,16 @@ void ReadConfig() {
   if (windowSettings.windowColour < 0 || windowSettings.windowColour > 2) windowSettings.windowColour = 1;
 }
 
-void WriteConfig() {
+bool WriteConfig() {
   char text[128];
   int length = std::snprintf(text, sizeof text, "Sound %d\nMusic %d\nRotateMouse %d\nWindowColor %d\nTranspWin %d\n",
                              audioFlags.soundEnabled != 0 ? 1 : 0, audioFlags.musicEnabled != 0 ? 1 : 0,
                              windowSettings.pointerStyle, windowSettings.windowColour,
                              windowSettings.transparentWindows != 0 ? 1 : 0);
-  if (length <= 0 || static_cast<size_t>(length) >= sizeof text) return;
-  std::FILE* file = std::fopen(kConfigFileName, "wb");
-  if (file == nullptr) return;
-  bool written = std::fwrite(text, 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
-  written = std::fclose(file) == 0 && written;
-  if (written) platform::Trace(std::string("write ") + kConfigFileName + " " + std::to_string(length));
+  if (length <= 0 || static_cast<size_t>(length) >= sizeof text) return false;
+  // Replaced whole: a program killed meanwhile leaves the old settings or the new ones.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text);
+  if (!ReplaceFileWhole(kConfigFileName, std::span(bytes, static_cast<size_t>(length)))) return false;
+  platform::Trace(std::string("write ") + kConfigFileName + " " + std::to_string(length));
+  return true;
 }

@@ -26,9 +26,10 @@ inline constexpr size_t kConfigValueLimit = 255;
 // Reads the file into the settings, or, when there is none, writes one with the values the
 // settings hold now. Afterwards a window colour outside 0 to 2 is 1.
 void ReadConfig();
-// Creates or truncates the file and writes the five lines with the current values. When
-// the file cannot be written the settings stay in memory only.
-void WriteConfig();
+// Writes the five lines with the current values as the file's new contents, replacing the
+// old file whole (through "Kestrel.cfg.new"). False when the file could not be written: the
+// settings then stay in memory only and the old file as it was.
+bool WriteConfig();
 
 // Applies the settings found in the text of a configuration file: blank-separated words
 // taken in pairs, key then value; unknown keys are skipped with their value. Keys compare

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/whole_file_replace.h"
 #include "platform/platform.h"
 
 namespace {
@@ -46,15 +47,7 @@ bool ConfigWordIs(std::span<const uint8_t> word, const char* text) {
 }
 
 bool WriteConfigText(const char* name, const char* text, size_t length) {
-  const std::string temporary = std::string(name) + ".new";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool written = std::fwrite(text, 1, length, file) == length;
-  written = std::fclose(file) == 0 && written;
-  if (!written || std::rename(temporary.c_str(), name) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
+  if (!ReplaceFileWhole(name, std::span(reinterpret_cast<const uint8_t*>(text), length))) return false;
   platform::Trace(std::string("write ") + name + " " + std::to_string(length));
   return true;
 }

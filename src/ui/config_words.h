@@ -16,6 +16,6 @@ std::span<const uint8_t> NextConfigWord(std::span<const uint8_t> text, size_t* p
 // True when the word is exactly the text (case-sensitive).
 bool ConfigWordIs(std::span<const uint8_t> word, const char* text);
 
-// Writes the text to the file through a temporary file of its own, so that a failed write
+// Replaces the file whole with the text (see ReplaceFileWhole), so that a failed write
 // leaves no half file behind; the trace records it ("write <name> <bytes>").
 bool WriteConfigText(const char* name, const char* text, size_t length);

@@ -1,16 +1,22 @@
 #include "ui/dialog.h"
 
 #include <cstring>
+#include <utility>
 
 #include "gfx/blit.h"
 #include "ui/window_system.h"
 
-Dialog* openDialogs = nullptr;
+std::unique_ptr<Dialog> openDialogs;
 
-Canvas* CreateCanvas(int16_t width, int16_t height) {
+void FreeCanvas::operator()(Canvas* canvas) const {
+  delete[] canvas->pixels;
+  delete canvas;
+}
+
+CanvasOwner CreateCanvas(int16_t width, int16_t height) {
   if (width < 0) width = 0;
   if (height < 0) height = 0;
-  auto* canvas = new Canvas{};
+  CanvasOwner canvas(new Canvas{});
   canvas->width = width;
   canvas->height = height;
   canvas->byteSize = static_cast<uint32_t>(width) * static_cast<uint32_t>(height);
@@ -20,18 +26,18 @@ Canvas* CreateCanvas(int16_t width, int16_t height) {
   return canvas;
 }
 
-Dialog* CreateDialog(Canvas* canvas) {
+Dialog* CreateDialog(CanvasOwner canvas) {
   if (canvas == nullptr) canvas = CreateCanvas(0, 0);
-  auto* dialog = new Dialog{};
+  auto dialog = std::make_unique<Dialog>();
   dialog->width = static_cast<int16_t>(canvas->width + 9);
   dialog->height = static_cast<int16_t>(canvas->height + 23);
   dialog->title = "untitled";
-  dialog->canvas = canvas;
-  dialog->items = new DialogItems{};
-  Dialog** tail = &openDialogs;
+  dialog->canvas = std::move(canvas);
+  dialog->items = std::make_unique<DialogItems>();
+  std::unique_ptr<Dialog>* tail = &openDialogs;
   while (*tail != nullptr) tail = &(*tail)->next;
-  *tail = dialog;
-  return dialog;
+  *tail = std::move(dialog);
+  return tail->get();
 }
 
 void SetDialogOpenFlag(Dialog* dialog, uint8_t* flag) {
@@ -71,7 +77,7 @@ void AddLabel(DialogItems* items, char* text, int16_t x, int16_t y) {
 }
 
 void DrawGroupFrame(Dialog* dialog, int16_t x, int16_t y, int16_t width, int16_t height) {
-  Canvas* c = dialog->canvas;
+  Canvas* c = dialog->canvas.get();
   auto line = [c](int x1, int y1, int x2, int y2, uint8_t grey) {
     FillRectangle(c, static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
                   static_cast<int16_t>(y2), grey, grey, grey);
@@ -101,25 +107,26 @@ void FreeList(Item* item) {
 
 }  // namespace
 
+DialogItems::~DialogItems() {
+  FreeList(radioButtons);
+  FreeList(checkBoxes);
+  FreeList(buttons);
+  FreeList(pictures);
+  FreeList(labels);
+}
+
 void CloseDialog(Dialog* dialog) {
   if (dialog == nullptr) return;
-  for (Dialog** link = &openDialogs; *link != nullptr; link = &(*link)->next) {
-    if (*link == dialog) {
-      *link = dialog->next;
+  std::unique_ptr<Dialog> closed;  // goes at the end, with its canvas and items
+  for (std::unique_ptr<Dialog>* link = &openDialogs; *link != nullptr; link = &(*link)->next) {
+    if (link->get() == dialog) {
+      closed = std::move(*link);
+      *link = std::move(closed->next);
       break;
     }
   }
   if (dialog->openFlag != nullptr) *dialog->openFlag = 0;
   ForgetPressOn(dialog);
-  delete[] dialog->canvas->pixels;
-  delete dialog->canvas;
-  FreeList(dialog->items->radioButtons);
-  FreeList(dialog->items->checkBoxes);
-  FreeList(dialog->items->buttons);
-  FreeList(dialog->items->pictures);
-  FreeList(dialog->items->labels);
-  delete dialog->items;
-  delete dialog;
 }
 
 void CloseButtonAction(Dialog* dialog) { CloseDialog(dialog); }

@@ -8,12 +8,18 @@
 // place every frame, so it must be writable.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "gfx/frame.h"
 #include "gfx/image_asset.h"
 
 // A dialog's client area: a DrawTarget that owns its pixels (pitch = width).
 using Canvas = DrawTarget;
+// Frees a canvas made by CreateCanvas with its pixels.
+struct FreeCanvas {
+  void operator()(Canvas* canvas) const;
+};
+using CanvasOwner = std::unique_ptr<Canvas, FreeCanvas>;
 
 struct Dialog;
 using ButtonAction = void (*)(Dialog* dialog);
@@ -56,13 +62,19 @@ struct LabelItem {
   LabelItem* next;
 };
 
-// Five lists, one per kind, each holding its items newest first.
+// Five lists, one per kind, each holding its items newest first. The lists own their
+// items and free them with themselves.
 struct DialogItems {
-  RadioButtonItem* radioButtons;
-  CheckBoxItem* checkBoxes;
-  ButtonItem* buttons;
-  PictureItem* pictures;
-  LabelItem* labels;
+  RadioButtonItem* radioButtons = nullptr;
+  CheckBoxItem* checkBoxes = nullptr;
+  ButtonItem* buttons = nullptr;
+  PictureItem* pictures = nullptr;
+  LabelItem* labels = nullptr;
+
+  DialogItems() = default;
+  ~DialogItems();
+  DialogItems(const DialogItems&) = delete;
+  DialogItems& operator=(const DialogItems&) = delete;
 };
 
 struct Dialog {
@@ -70,25 +82,26 @@ struct Dialog {
   int16_t width;   // canvas width + 9
   int16_t height;  // canvas height + 23
   const char* title;
-  uint8_t visible;     // only visible dialogs are drawn and take the mouse
-  uint8_t* openFlag;   // a flag of the creator, 1 while the dialog is open; may be null
-  Canvas* canvas;      // owned by the dialog
-  DialogItems* items;  // owned by the dialog
-  Dialog* next;        // next in the open-dialog list
+  uint8_t visible;                     // only visible dialogs are drawn and take the mouse
+  uint8_t* openFlag;                   // a flag of the creator, 1 while the dialog is open; may be null
+  CanvasOwner canvas;                  // owned by the dialog
+  std::unique_ptr<DialogItems> items;  // owned by the dialog
+  std::unique_ptr<Dialog> next;        // next in the open-dialog list
 };
 
-// The open dialogs, in drawing order: the last one lies on top.
-extern Dialog* openDialogs;
+// The open dialogs, in drawing order: the last one lies on top. The list owns them: a
+// dialog unlinked from it is freed with its canvas and items.
+extern std::unique_ptr<Dialog> openDialogs;
 
 // The window background of a new canvas, a mid grey; it is what see-through windows show
 // through.
 inline constexpr uint8_t kWindowBackground = 20;
 
 // A canvas of that size with every pixel at the window background.
-Canvas* CreateCanvas(int16_t width, int16_t height);
+CanvasOwner CreateCanvas(int16_t width, int16_t height);
 // A hidden dialog around the canvas, titled "untitled", at 0, 0, appended to the open
-// dialogs.
-Dialog* CreateDialog(Canvas* canvas);
+// dialogs, which own it from now on.
+Dialog* CreateDialog(CanvasOwner canvas);
 // Remembers the flag and sets it to 1; closing the dialog sets it to 0.
 void SetDialogOpenFlag(Dialog* dialog, uint8_t* flag);
 // Places the dialog and makes it visible. A null dialog is ignored.

@@ -81,7 +81,7 @@ void DrawButton(Canvas* c, const ButtonItem& b) {
 }
 
 void DrawItems(Dialog* d) {
-  Canvas* c = d->canvas;
+  Canvas* c = d->canvas.get();
   for (RadioButtonItem* r = d->items->radioButtons; r != nullptr; r = r->next) {
     bool on = r->variable != nullptr && *r->variable == r->value;
     DrawIcon(c, on ? kIconRadioOn : kIconRadioOff, r->x, r->y);
@@ -112,7 +112,7 @@ void DrawDialog(Dialog* d) {
                    200);
   DrawItems(d);
   // The canvas goes to the screen as a one-frame picture.
-  Canvas* c = d->canvas;
+  Canvas* c = d->canvas.get();
   ImageAsset picture;
   picture.data = c->pixels;
   picture.width = c->width;
@@ -129,6 +129,6 @@ void DrawDialog(Dialog* d) {
 }  // namespace
 
 void DrawDialogs() {
-  for (Dialog* d = openDialogs; d != nullptr; d = d->next)
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
     if (d->visible) DrawDialog(d);
 }

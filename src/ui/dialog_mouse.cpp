@@ -73,7 +73,7 @@ void ContinuePress(int mx, int my, int rx, int ry, int cx, int cy) {
 void NewPress(int mx, int my) {
   press.mouseHeld = 1;
   Dialog* d = nullptr;
-  for (Dialog* each = openDialogs; each != nullptr; each = each->next)
+  for (Dialog* each = openDialogs.get(); each != nullptr; each = each->next.get())
     if (OnDialog(each, mx, my)) d = each;  // the last one lies on top
   if (d == nullptr) return;                // the press belongs to the screen
   int rx = mx - d->x, ry = my - d->y;
@@ -119,7 +119,7 @@ void HandleDialogMouse() {
 }
 
 bool IsPointOverDialog(int16_t x, int16_t y) {
-  for (const Dialog* d = openDialogs; d != nullptr; d = d->next)
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
     if (OnDialog(d, x, y)) return true;
   return false;
 }

@@ -41,7 +41,7 @@ void ShowMessage(const char* text, uint16_t number) {
   messageDialog = CreateDialog(CreateCanvas(300, 130));
   SetDialogOpenFlag(messageDialog, &messageOpen);
   messageDialog->title = "Message";
-  AddLabel(messageDialog->items, messageText, 5, 5);
-  AddButton(messageDialog->items, "Ok!", 125, 92, 50, 20, CloseButtonAction);
+  AddLabel(messageDialog->items.get(), messageText, 5, 5);
+  AddButton(messageDialog->items.get(), "Ok!", 125, 92, 50, 20, CloseButtonAction);
   ShowDialog(messageDialog, 160, 100);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/audio_flags.h"
 #include "core/game_clock.h"
+#include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
@@ -13,7 +14,6 @@
 #include "game/player_specials.h"
 #include "game/star_map.h"
 #include "game/weapons.h"
-#include "gfx/whole_file.h"
 #include "screens/controls_page.h"
 #include "screens/shop.h"
 #include "ui/controls_file.h"
@@ -21,10 +21,9 @@
 #include "ui/window_system.h"
 
 void ResetStateRecords() {
-  CloseEditorLevel();
-  FreeWaveScript();
-  FreeWholeFile(starMap.cells);
+  CloseEditorLevel();  // the editor's background picture too
 
+  ResetInput();
   screen = ScreenFlags{};
   gameClock = GameClock{};
   press = PressState{};

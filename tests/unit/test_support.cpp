@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/start_up.h"
+#include "core/input.h"
 #include "gfx/frame.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
@@ -53,3 +54,20 @@ uint8_t BackBufferPixel(int x, int y) { return PagePixel(platform::Page::Back, x
 uint8_t ShownPixel(int x, int y) { return PagePixel(platform::Page::Primary, x, y); }
 
 void FillBackBuffer(uint8_t index) { FillPage(platform::Page::Back, index); }
+
+ImageAsset PictureView(const ImageAsset& picture) {
+  ImageAsset view;
+  view.data = picture.data;
+  view.width = picture.width;
+  view.height = picture.height;
+  view.frameCount = picture.frameCount;
+  view.frame = picture.frame;
+  view.byteSize = picture.byteSize;
+  view.drawMode = picture.drawMode;
+  return view;
+}
+
+void SetTestButton(platform::MouseButton button, bool down) {
+  InputLooked();
+  platform::headless::SetButton(button, down);
+}

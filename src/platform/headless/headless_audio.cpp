@@ -12,7 +12,6 @@ namespace {
 bool OpenDevice() { return !AudioOptions().faultNoSound; }
 void CloseDevice() {}
 bool CreateBuffer(SoundBuffer&) { return true; }
-void ReleaseBuffer(SoundBuffer&) {}
 void UploadBuffer(SoundBuffer&) {}
 void StartBuffer(SoundBuffer& buffer) { Trace("sound " + std::to_string(buffer.number)); }
 
@@ -20,7 +19,6 @@ bool SequencerAvailable() { return !AudioOptions().faultNoMusic; }
 bool LoadPiece(MusicPiece&) { return true; }
 bool PlayPiece(MusicPiece&, uint32_t) { return true; }
 void StopPiece(MusicPiece&) {}
-void FreePiece(MusicPiece&) {}
 void ShutdownAudioOutput() {}
 void PausePiece(MusicPiece&) {}
 void ResumePiece(MusicPiece&, uint32_t) {}
@@ -29,9 +27,8 @@ void SetVolumes(int, int) {}
 }  // namespace
 
 const AudioBackendOps headlessAudioOps = {
-    OpenDevice,  CloseDevice,         CreateBuffer, ReleaseBuffer, UploadBuffer,
-    StartBuffer, SequencerAvailable,  LoadPiece,    PlayPiece,     StopPiece,
-    FreePiece,   ShutdownAudioOutput, PausePiece,   ResumePiece,   SetVolumes,
+    OpenDevice, CloseDevice, CreateBuffer,        UploadBuffer, StartBuffer, SequencerAvailable, LoadPiece,
+    PlayPiece,  StopPiece,   ShutdownAudioOutput, PausePiece,   ResumePiece, SetVolumes,
 };
 
 }  // namespace platform

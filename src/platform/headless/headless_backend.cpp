@@ -134,6 +134,9 @@ uint32_t HeadlessMilliseconds() { return state.clock; }
 void HeadlessShowMessageBox(const char* caption, const char* text) {
   std::string line = std::string("msgbox ") + caption + ": " + text;
   while (!line.empty() && line.back() == '\n') line.pop_back();
+  // One line per event: the text's line feeds are flowed like blanks.
+  for (char& c : line)
+    if (c == '\n') c = ' ';
   Trace(line);
   std::fprintf(stderr, "%s: %s", caption, text);
 }
@@ -180,7 +183,11 @@ void SetPointer(int x, int y) {
   state.pointerY = y < 0 ? 0 : (y >= kDisplayHeight ? kDisplayHeight - 1 : y);
 }
 
-void SetButton(MouseButton button, bool down) { state.buttons[static_cast<int>(button)] = down; }
+void SetButton(MouseButton button, bool down) {
+  bool& held = state.buttons[static_cast<int>(button)];
+  if (down && !held) NoteButtonPress(button);
+  held = down;
+}
 
 void LoseSurfaceAtNextFlip() { state.loseSurfaceAtNextFlip = true; }
 

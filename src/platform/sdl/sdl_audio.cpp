@@ -64,10 +64,10 @@ void CloseDevice() {}
 namespace platform {
 
 const AudioBackendOps sdlAudioOps = {
-    sdl_audio::OpenDevice,   sdl_audio::CloseDevice, sdl_audio::CreateBuffer,       sdl_audio::ReleaseBuffer,
-    sdl_audio::UploadBuffer, sdl_audio::StartBuffer, sdl_audio::SequencerAvailable, sdl_audio::LoadPiece,
-    sdl_audio::PlayPiece,    sdl_audio::StopPiece,   sdl_audio::FreePiece,          sdl_audio::CloseMixer,
-    sdl_audio::PausePiece,   sdl_audio::ResumePiece, sdl_audio::SetVolumes,
+    sdl_audio::OpenDevice,  sdl_audio::CloseDevice,        sdl_audio::CreateBuffer, sdl_audio::UploadBuffer,
+    sdl_audio::StartBuffer, sdl_audio::SequencerAvailable, sdl_audio::LoadPiece,    sdl_audio::PlayPiece,
+    sdl_audio::StopPiece,   sdl_audio::CloseMixer,         sdl_audio::PausePiece,   sdl_audio::ResumePiece,
+    sdl_audio::SetVolumes,
 };
 
 }  // namespace platform

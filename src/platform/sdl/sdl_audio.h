@@ -28,7 +28,6 @@ void ForgetSequencer();
 
 // Effects (sdl_audio_sound.cpp).
 bool CreateBuffer(SoundBuffer& buffer);
-void ReleaseBuffer(SoundBuffer& buffer);
 void UploadBuffer(SoundBuffer& buffer);
 void StartBuffer(SoundBuffer& buffer);
 
@@ -37,7 +36,6 @@ bool SequencerAvailable();
 bool LoadPiece(MusicPiece& piece);
 bool PlayPiece(MusicPiece& piece, uint32_t generation);
 void StopPiece(MusicPiece& piece);
-void FreePiece(MusicPiece& piece);
 void PausePiece(MusicPiece& piece);
 void ResumePiece(MusicPiece& piece, uint32_t generation);
 

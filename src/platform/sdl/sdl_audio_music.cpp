@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "platform/sdl/sdl_audio.h"
 
@@ -21,12 +22,30 @@ constexpr const char* kSoundFonts[] = {
 // restart as fast as the message queue turns.
 constexpr uint32_t kShortestPieceMs = 100;
 
+// Music of a closed mixer is not freed: the mixer that could free it is gone.
+struct FreeMusic {
+  void operator()(Mix_Music* music) const {
+    if (MixerIsOpen()) Mix_FreeMusic(music);
+  }
+};
+
+}  // namespace
+
+// The piece as the mixer knows it.
 struct SdlPiece {
-  Mix_Music* music = nullptr;
+  std::unique_ptr<Mix_Music, FreeMusic> music;
   SDL_TimerID timer = 0;
   uint32_t startedAt = 0;  // SDL ticks at which the piece would have begun, pauses taken out
   uint32_t pausedAt = 0;
+  // The timer goes before the music it times.
+  ~SdlPiece() {
+    if (timer) SDL_RemoveTimer(timer);
+  }
 };
+
+void FreeSdlPiece::operator()(SdlPiece* sdl) const { delete sdl; }
+
+namespace {
 
 enum class SequencerState { Untried, Ready, Missing };
 SequencerState sequencerState = SequencerState::Untried;
@@ -35,8 +54,6 @@ Uint32 PieceTimerFired(Uint32, void* param) {
   MusicPieceEnded(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(param)));
   return 0;  // once
 }
-
-SdlPiece& Of(MusicPiece& piece) { return *static_cast<SdlPiece*>(piece.backendData); }
 
 void CancelTimer(SdlPiece& sdl) {
   if (sdl.timer) SDL_RemoveTimer(sdl.timer);
@@ -75,18 +92,16 @@ bool SequencerAvailable() {
 bool LoadPiece(MusicPiece& piece) {
   SDL_RWops* source = SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size()));
   if (!source) return false;
-  Mix_Music* music = Mix_LoadMUS_RW(source, 1);  // the piece's bytes outlive it
+  std::unique_ptr<Mix_Music, FreeMusic> music(Mix_LoadMUS_RW(source, 1));  // the piece's bytes outlive it
   if (!music) return false;
-  auto* sdl = new SdlPiece;
-  sdl->music = music;
-  piece.backendData = sdl;
+  piece.sdl.reset(new SdlPiece{std::move(music)});
   return true;
 }
 
 bool PlayPiece(MusicPiece& piece, uint32_t generation) {
-  SdlPiece& sdl = Of(piece);
+  SdlPiece& sdl = *piece.sdl;
   CancelTimer(sdl);
-  if (Mix_PlayMusic(sdl.music, 0) != 0) return false;
+  if (Mix_PlayMusic(sdl.music.get(), 0) != 0) return false;
   sdl.startedAt = SDL_GetTicks();
   sdl.timer = SDL_AddTimer(std::max(piece.lengthMs, kShortestPieceMs), PieceTimerFired,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
@@ -94,35 +109,26 @@ bool PlayPiece(MusicPiece& piece, uint32_t generation) {
 }
 
 void StopPiece(MusicPiece& piece) {
-  SdlPiece& sdl = Of(piece);
-  CancelTimer(sdl);
+  CancelTimer(*piece.sdl);
   if (MixerIsOpen()) Mix_HaltMusic();
 }
 
 void PausePiece(MusicPiece& piece) {
-  SdlPiece& sdl = Of(piece);
+  SdlPiece& sdl = *piece.sdl;
   CancelTimer(sdl);
   sdl.pausedAt = SDL_GetTicks();
   if (MixerIsOpen()) Mix_PauseMusic();
 }
 
+// The piece goes on where it stopped, and its end is timed from there.
 void ResumePiece(MusicPiece& piece, uint32_t generation) {
-  SdlPiece& sdl = Of(piece);
+  SdlPiece& sdl = *piece.sdl;
   sdl.startedAt += SDL_GetTicks() - sdl.pausedAt;
   if (MixerIsOpen()) Mix_ResumeMusic();
   const uint32_t length = std::max(piece.lengthMs, kShortestPieceMs);
   const uint32_t played = std::min(SDL_GetTicks() - sdl.startedAt, length - 1);
   sdl.timer =
       SDL_AddTimer(length - played, PieceTimerFired, reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
-}
-
-void FreePiece(MusicPiece& piece) {
-  auto* sdl = static_cast<SdlPiece*>(piece.backendData);
-  if (!sdl) return;
-  CancelTimer(*sdl);
-  if (MixerIsOpen()) Mix_FreeMusic(sdl->music);
-  delete sdl;
-  piece.backendData = nullptr;
 }
 
 }  // namespace platform::sdl_audio

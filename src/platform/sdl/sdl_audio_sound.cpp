@@ -2,19 +2,22 @@
 // cuts its last playing short and starts it over, and no two playings of one buffer
 // ever overlap. The samples are converted to the mixer's format when a lock ends.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/sdl/sdl_audio.h"
 
 namespace platform::sdl_audio {
-namespace {
 
+// The buffer as the mixer knows it.
 struct SdlBuffer {
   int session = 0;  // the mixer opening the channel belongs to
   int channel = -1;
   std::vector<Uint8> converted;
   Mix_Chunk chunk{};  // points into converted; never given to Mix_FreeChunk
 };
+
+namespace {
 
 // Kept to the very end of the process: a sound released while the program exits
 // still finds it.
@@ -34,8 +37,6 @@ int TakeChannel() {
   return channel;
 }
 
-SdlBuffer& Of(SoundBuffer& buffer) { return *static_cast<SdlBuffer*>(buffer.backendData); }
-
 bool OwnsChannel(const SdlBuffer& sdl) { return Mix_Playing(sdl.channel) && Mix_GetChunk(sdl.channel) == &sdl.chunk; }
 
 // The samples in the mixer's format; the last partial frame, if any, is dropped.
@@ -44,46 +45,44 @@ void Convert(const SoundBuffer& buffer, std::vector<Uint8>* out) {
   const PcmFormat& f = buffer.format;
   const MixerFormat& device = DeviceFormat();
   const size_t frames = buffer.samples.size() / f.blockAlign;
-  SDL_AudioStream* stream = SDL_NewAudioStream(f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
-                                               static_cast<Uint8>(f.channels), static_cast<int>(f.samplesPerSecond),
-                                               device.format, static_cast<Uint8>(device.channels), device.frequency);
+  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+      SDL_NewAudioStream(f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(f.channels),
+                         static_cast<int>(f.samplesPerSecond), device.format, static_cast<Uint8>(device.channels),
+                         device.frequency),
+      SDL_FreeAudioStream);
   if (!stream) return;
-  if (SDL_AudioStreamPut(stream, buffer.samples.data(), static_cast<int>(frames * f.blockAlign)) == 0 &&
-      SDL_AudioStreamFlush(stream) == 0) {
-    out->resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-    const int got = SDL_AudioStreamGet(stream, out->data(), static_cast<int>(out->size()));
+  if (SDL_AudioStreamPut(stream.get(), buffer.samples.data(), static_cast<int>(frames * f.blockAlign)) == 0 &&
+      SDL_AudioStreamFlush(stream.get()) == 0) {
+    out->resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
+    const int got = SDL_AudioStreamGet(stream.get(), out->data(), static_cast<int>(out->size()));
     out->resize(got > 0 ? static_cast<size_t>(got) : 0);
   }
-  SDL_FreeAudioStream(stream);
 }
 
 }  // namespace
 
 bool CreateBuffer(SoundBuffer& buffer) {
   if (!MixerIsOpen()) return false;
-  auto* sdl = new SdlBuffer;
-  sdl->session = MixerSession();
-  sdl->channel = TakeChannel();
-  buffer.backendData = sdl;
+  buffer.sdl.reset(new SdlBuffer);
+  buffer.sdl->session = MixerSession();
+  buffer.sdl->channel = TakeChannel();
   UploadBuffer(buffer);
   return true;
 }
 
-void ReleaseBuffer(SoundBuffer& buffer) {
-  auto* sdl = static_cast<SdlBuffer*>(buffer.backendData);
-  if (!sdl) return;
+// The channel goes back to the mixer it came from; one closed since has forgotten it.
+void FreeSdlBuffer::operator()(SdlBuffer* sdl) const {
   if (MixerIsOpen() && sdl->session == MixerSession()) {
     if (OwnsChannel(*sdl)) Mix_HaltChannel(sdl->channel);
     ChannelsInUse()[static_cast<size_t>(sdl->channel)] = false;
   }
   delete sdl;
-  buffer.backendData = nullptr;
 }
 
 void ForgetChannels() { ChannelsInUse().clear(); }
 
 void UploadBuffer(SoundBuffer& buffer) {
-  SdlBuffer& sdl = Of(buffer);
+  SdlBuffer& sdl = *buffer.sdl;
   if (sdl.session != MixerSession()) return;
   if (OwnsChannel(sdl)) Mix_HaltChannel(sdl.channel);
   Convert(buffer, &sdl.converted);
@@ -105,7 +104,7 @@ void SetVolumes(int music, int sound) {
 }
 
 void StartBuffer(SoundBuffer& buffer) {
-  SdlBuffer& sdl = Of(buffer);
+  SdlBuffer& sdl = *buffer.sdl;
   if (sdl.chunk.alen == 0 || sdl.session != MixerSession()) return;
   Mix_Volume(sdl.channel, effectVolume);
   // On a channel that is still playing this halts it first: the effect starts over.

@@ -1,10 +1,15 @@
 // The backend a player uses: one SDL window, full screen by default, the 640 x 480 page
-// shown through a streaming texture, scaled by a whole factor and centred.
+// scaled by a whole factor and centred. Each flip sends on only the parts of the page
+// that changed: into a streaming texture where a GPU draws the window, or scaled straight
+// into the window's own pixels where drawing is done in software (no GPU, a bare X server).
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "platform/backend.h"
 #include "platform/display_pages.h"
@@ -19,17 +24,34 @@
 namespace platform {
 namespace {
 
+struct DestroyWindow {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct DestroyRenderer {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct DestroyTexture {
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
+using TextureHandle = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
 struct SdlState {
   Options options;
   bool videoStarted = false;
-  SDL_Window* window = nullptr;
+  // The handles in the order they are made; ReleaseHandles frees them the other way round.
+  WindowHandle window;
+  RendererHandle renderer;  // only when a GPU draws the window
+  TextureHandle texture;
   bool windowExists = false;
   bool fullscreen = true;
-  int windowedScale = 1;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  bool fullscreenFlagPending = false;  // full screen made by hand, the system's flag still to come
   bool modeSet = false;
-  sdl::ColourTable colours{};
+  bool redrawAll = true;              // the window's pixels are not known to show the page (new, resized, exposed)
+  sdl::ColourTable colours{};         // for the texture (ARGB8888)
+  sdl::ColourTable surfaceColours{};  // for the window surface's own format
+  uint32_t surfaceFormat = SDL_PIXELFORMAT_UNKNOWN;
   bool timerRunning = false;
   uint32_t timerInterval = 1;
   uint32_t nextTick = 0;
@@ -43,12 +65,22 @@ SdlState state;
 
 void Log(const char* what) { std::fprintf(stderr, "kestrel: %s: %s\n", what, SDL_GetError()); }
 
+void ReleaseHandles() {
+  state.texture.reset();
+  state.renderer.reset();
+  state.window.reset();
+}
+
 void SdlStart(const Options& options) {
+  ReleaseHandles();
   state = SdlState{};
   state.options = options;
   state.fullscreen = options.fullscreen;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // sharp pixels
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The window's own pixels are the X server's (or the driver's) memory: without this SDL
+  // would put a renderer behind them, which is what the software path avoids.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log("cannot start the video system");
     return;
@@ -63,47 +95,74 @@ void SdlStart(const Options& options) {
 void SdlShutdown() {
   // The sound and music services stop here, before SDL itself.
   sdl::StopControllers();
-  if (state.texture) SDL_DestroyTexture(state.texture);
-  if (state.renderer) SDL_DestroyRenderer(state.renderer);
-  if (state.window) SDL_DestroyWindow(state.window);
-  state.texture = nullptr;
-  state.renderer = nullptr;
-  state.window = nullptr;
+  ReleaseHandles();
   if (state.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   state.videoStarted = false;
   SDL_Quit();
 }
 
-// The windowed size: the chosen factor, or the largest that fits the desktop.
-void WindowedSize(int* width, int* height) {
+SDL_Rect DisplayBounds(bool usable) {
+  SDL_Rect bounds{0, 0, 640, 480};
+  int display = state.window ? SDL_GetWindowDisplayIndex(state.window.get()) : 0;
+  if (display < 0) display = 0;
+  int result = usable ? SDL_GetDisplayUsableBounds(display, &bounds) : SDL_GetDisplayBounds(display, &bounds);
+  if (result != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = {0, 0, 640, 480};
+  return bounds;
+}
+
+// The chosen factor when it fits the area, else the largest that does (said once).
+int FittingScale(int areaWidth, int areaHeight, const SDL_Rect& display) {
+  int fit = LargestScaleWithin(areaWidth, areaHeight);
   int scale = state.options.scale;
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, 640, 480};
-    int display = state.window ? SDL_GetWindowDisplayIndex(state.window) : 0;
-    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) usable = {0, 0, 640, 480};
-    // Leave room for the window's frame.
-    scale = LargestScaleWithin(usable.w - 16, usable.h - 48);
+  if (scale <= 0) return fit;
+  if (scale > fit) {
+    std::fprintf(stderr, "kestrel: --scale %d does not fit the display (%d x %d): using %d\n", scale, display.w,
+                 display.h, fit);
+    state.options.scale = fit;
+    scale = fit;
   }
+  return scale;
+}
+
+// The windowed size: the chosen factor, or the largest that fits the usable desktop.
+void WindowedSize(int* width, int* height) {
+  SDL_Rect usable = DisplayBounds(true);
+  // Leave room for the window's frame.
+  int scale = FittingScale(usable.w - 16, usable.h - 48, usable);
   *width = 640 * scale;
   *height = 480 * scale;
 }
 
 bool SdlCreateWindow(const char*, const char* title) {
   if (!state.videoStarted) return false;
-  int width = 640, height = 480;
-  WindowedSize(&width, &height);
   uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (state.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = 640, height = 480;
+  if (state.fullscreen) {
+    // Full screen from the start: a borderless window over the whole display, which is
+    // right also where no window manager would make it full screen. The system's full-screen
+    // flag follows after the first frame, since asking for it waits on a window manager.
+    SDL_Rect desktop = DisplayBounds(false);
+    FittingScale(desktop.w, desktop.h, desktop);
+    flags |= SDL_WINDOW_BORDERLESS;
+    x = desktop.x;
+    y = desktop.y;
+    width = desktop.w;
+    height = desktop.h;
+    state.fullscreenFlagPending = true;
+  } else {
+    WindowedSize(&width, &height);
+  }
+  state.window.reset(SDL_CreateWindow(title, x, y, width, height, flags));
   if (!state.window) {
     Log("cannot create the window");
     return false;
   }
-  SDL_SetWindowMinimumSize(state.window, 320, 240);
+  SDL_SetWindowMinimumSize(state.window.get(), 320, 240);
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   state.windowExists = true;
+  state.redrawAll = true;
   SDL_DisplayMode mode;
-  int display = SDL_GetWindowDisplayIndex(state.window);
+  int display = SDL_GetWindowDisplayIndex(state.window.get());
   if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
     state.framePeriod = static_cast<uint32_t>(std::clamp(1000 / mode.refresh_rate, 4, 40));
   return true;
@@ -113,39 +172,112 @@ void SdlDestroyWindow() {
   if (!state.windowExists) return;
   state.windowExists = false;
   state.timerRunning = false;
-  SDL_HideWindow(state.window);
+  SDL_HideWindow(state.window.get());
   messageQueue.Post(Message{MessageType::Destroy, 0});
+}
+
+// The window's own pixels, when the page is scaled into them (no renderer); null when
+// they cannot be had or are not 32 bits a pixel.
+SDL_Surface* WindowSurface() {
+  if (state.renderer || !state.window) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(state.window.get());
+  if (!surface || surface->format->BytesPerPixel != 4) return nullptr;
+  if (surface->format->format != state.surfaceFormat) {
+    state.surfaceFormat = surface->format->format;
+    sdl::BuildColourTableFor(displayPages.palette.data(), surface->format, state.surfaceColours);
+  }
+  return surface;
+}
+
+// What the picture is drawn into, in pixels (more than the window's units on a high-density display).
+bool OutputSize(int* width, int* height) {
+  if (state.renderer) return SDL_GetRendererOutputSize(state.renderer.get(), width, height) == 0;
+  if (!state.window) return false;
+  SDL_GetWindowSizeInPixels(state.window.get(), width, height);
+  return *width > 0 && *height > 0;
 }
 
 PictureRect PictureInOutput() {
   int width = 640, height = 480;
-  if (SDL_GetRendererOutputSize(state.renderer, &width, &height) != 0) return PictureRect{};
+  if (!OutputSize(&width, &height)) return PictureRect{};
   return FitPicture(width, height, state.options.scale);
 }
 
-// Shows what the texture holds: black borders, the picture in the middle.
+// Renderer path: black borders, the texture's picture in the middle.
 void ShowTexture() {
   if (!state.renderer || !state.texture) return;
   PictureRect rect = PictureInOutput();
   SDL_Rect destination{rect.x, rect.y, rect.width, rect.height};
-  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(state.renderer);
-  SDL_RenderCopy(state.renderer, state.texture, nullptr, &destination);
-  SDL_RenderPresent(state.renderer);
+  SDL_SetRenderDrawColor(state.renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(state.renderer.get());
+  SDL_RenderCopy(state.renderer.get(), state.texture.get(), nullptr, &destination);
+  SDL_RenderPresent(state.renderer.get());
+}
+
+// Software path: the changed bands of the page, scaled into the window's pixels, and
+// only those rectangles sent to the screen. With `changes` null the whole window.
+bool ShowOnSurface(const uint8_t* page, const sdl::PageChanges* changes) {
+  SDL_Surface* surface = WindowSurface();
+  if (!surface) return false;
+  PictureRect picture = FitPicture(surface->w, surface->h, state.options.scale);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  auto* pixels = static_cast<uint32_t*>(surface->pixels);
+  const int pitchPixels = surface->pitch / 4;
+  std::array<SDL_Rect, sdl::kMaxChangedBands> areas{};
+  int count = 0;
+  if (!changes) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    sdl::ScaleRect(page, displayPages.pitch, state.surfaceColours, sdl::PageRect{}, picture, pixels, pitchPixels);
+  } else {
+    for (int i = 0; i < changes->count; ++i)
+      areas[count++] = sdl::ScaleRect(page, displayPages.pitch, state.surfaceColours, changes->bands[i], picture,
+                                      pixels, pitchPixels);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  int result = changes ? SDL_UpdateWindowSurfaceRects(state.window.get(), areas.data(), count)
+                       : SDL_UpdateWindowSurface(state.window.get());
+  return result == 0;
+}
+
+// Shows the page on the screen again in the whole window.
+void RedrawAll() {
+  if (!displayPages.created || displayPages.lost) return;
+  const uint8_t* page = PagePixels(Page::Primary);
+  if (state.renderer) {
+    if (state.texture && sdl::UploadPage(state.texture.get(), page, displayPages.pitch, state.colours)) ShowTexture();
+    state.redrawAll = false;
+  } else if (ShowOnSurface(page, nullptr)) {
+    state.redrawAll = false;
+  }
+}
+
+void EnterFullscreen() {
+  // Over the whole display first, so that it is full screen also without a window manager.
+  SDL_Rect desktop = DisplayBounds(false);
+  SDL_SetWindowBordered(state.window.get(), SDL_FALSE);
+  SDL_SetWindowPosition(state.window.get(), desktop.x, desktop.y);
+  SDL_SetWindowSize(state.window.get(), desktop.w, desktop.h);
+  SDL_SetWindowFullscreen(state.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  state.fullscreenFlagPending = false;
+  state.redrawAll = true;
 }
 
 void ToggleFullscreen() {
   state.fullscreen = !state.fullscreen;
   if (state.fullscreen) {
-    SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EnterFullscreen();
   } else {
-    SDL_SetWindowFullscreen(state.window, 0);
+    SDL_SetWindowFullscreen(state.window.get(), 0);
+    state.fullscreenFlagPending = false;
+    SDL_SetWindowBordered(state.window.get(), SDL_TRUE);
     int width = 640, height = 480;
     WindowedSize(&width, &height);
-    SDL_SetWindowSize(state.window, width, height);
-    SDL_SetWindowPosition(state.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowSize(state.window.get(), width, height);
+    SDL_SetWindowPosition(state.window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    state.redrawAll = true;
   }
   SDL_ShowCursor(SDL_DISABLE);
+  RedrawAll();
 }
 
 int ButtonIndex(uint8_t sdlButton) {
@@ -168,7 +300,11 @@ void HandleEvent(const SDL_Event& event) {
           if (state.windowExists) messageQueue.Post(Message{MessageType::Close, 0});
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: ShowTexture(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The picture's size and place follow what the window really is now.
+          state.redrawAll = true;
+          RedrawAll();
+          break;
         case SDL_WINDOWEVENT_ENTER:
         case SDL_WINDOWEVENT_FOCUS_GAINED: SDL_ShowCursor(SDL_DISABLE); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: messageQueue.Post(Message{MessageType::FocusLost, 0}); break;
@@ -189,7 +325,10 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int index = ButtonIndex(event.button.button);
-      if (index >= 0) state.buttons[index] = event.type == SDL_MOUSEBUTTONDOWN;
+      if (index < 0) break;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (down && !state.buttons[index]) NoteButtonPress(static_cast<MouseButton>(index));
+      state.buttons[index] = down;
       break;
     }
     case SDL_RENDER_DEVICE_RESET:
@@ -237,62 +376,97 @@ void SdlStartTimer(uint32_t intervalMs) {
   state.nextTick = SDL_GetTicks() + state.timerInterval;
 }
 
+// A GPU can only be behind the window where the system has a device node for one.
+bool MachineHasGpu() {
+  std::error_code ignored;
+  for (const char* node : {"/dev/dri", "/dev/nvidia0"})
+    if (std::filesystem::exists(node, ignored)) return true;
+  return false;
+}
+
+// An OpenGL renderer may still draw in software (Mesa's llvmpipe on a display without a GPU).
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (!name) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, software)) return true;
+  return false;
+}
+
+// The renderer is used only where a GPU draws with it, or where the player named one
+// (SDL_RENDER_DRIVER); otherwise the page is scaled into the window's pixels, which on a
+// software display costs a few thousand pixels per changed pointer, not the whole window.
 uint32_t SdlDisplayCreate() {
   if (!state.window) return kDisplayNoDriver;
-  state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
-  if (!state.renderer) {
-    Log("cannot create the renderer");
+  const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (driverNamed || MachineHasGpu()) {
+    uint32_t flags = driverNamed ? 0 : SDL_RENDERER_ACCELERATED;
+    state.renderer.reset(SDL_CreateRenderer(state.window.get(), -1, flags | SDL_RENDERER_PRESENTVSYNC));
+    if (!state.renderer) state.renderer.reset(SDL_CreateRenderer(state.window.get(), -1, flags));
+    if (state.renderer && !driverNamed && DrawsInSoftware(state.renderer.get())) state.renderer.reset();
+  }
+  if (!state.renderer && !SDL_GetWindowSurface(state.window.get())) {
+    Log("cannot draw into the window");
     return kDisplayNoDriver;
   }
+  state.surfaceFormat = SDL_PIXELFORMAT_UNKNOWN;
   return kDisplayOk;
 }
 
-uint32_t SdlDisplaySetExclusive() { return state.renderer ? kDisplayOk : kDisplayGenericError; }
+uint32_t SdlDisplaySetExclusive() { return state.window ? kDisplayOk : kDisplayGenericError; }
 
 bool MakeTexture() {
-  state.texture = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+  if (!state.renderer) return true;  // the software path draws without one
+  state.texture.reset(
+      SDL_CreateTexture(state.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 480));
   if (!state.texture) Log("cannot create the screen texture");
   return state.texture != nullptr;
 }
 
 uint32_t SdlDisplaySetMode(int width, int height, int bitsPerPixel) {
   if (width != kDisplayWidth || height != kDisplayHeight || bitsPerPixel != 8) return kDisplayModeRefused;
-  if (!state.renderer || !MakeTexture()) return kDisplayModeRefused;
+  if (!state.window || !MakeTexture()) return kDisplayModeRefused;
   state.modeSet = true;
   return kDisplayOk;
+}
+
+void BuildColourTables() {
+  sdl::BuildColourTable(displayPages.palette.data(), state.colours);
+  state.surfaceFormat = SDL_PIXELFORMAT_UNKNOWN;  // made again for the surface at its next use
 }
 
 uint32_t SdlDisplayCreatePrimary() {
   if (!state.modeSet) return kDisplayGenericError;
   CreateDisplayPages(kDisplayWidth);
-  sdl::BuildColourTable(displayPages.palette.data(), state.colours);
+  BuildColourTables();
   return kDisplayOk;
 }
 
 void SdlDisplayPrimaryChanged() {
-  if (!state.texture || displayPages.lost) return;
-  if (sdl::UploadPage(state.texture, PagePixels(Page::Primary), displayPages.pitch, state.colours)) ShowTexture();
+  state.redrawAll = true;
+  RedrawAll();
 }
 
 // As on 8-bit hardware, a new palette changes the colours on the screen at once.
 void SdlDisplayPaletteChanged() {
-  sdl::BuildColourTable(displayPages.palette.data(), state.colours);
+  BuildColourTables();
   if (displayPages.created) SdlDisplayPrimaryChanged();
 }
 
 void SdlDisplayRelease() {
   ReleaseDisplayPages();
-  if (state.texture) SDL_DestroyTexture(state.texture);
-  if (state.renderer) SDL_DestroyRenderer(state.renderer);
-  state.texture = nullptr;
-  state.renderer = nullptr;
+  state.texture.reset();
+  state.renderer.reset();
   state.modeSet = false;
 }
 
 uint32_t SdlDisplayFlip() {
-  if (!displayPages.created || !state.texture) return kDisplayGenericError;
+  if (!displayPages.created || (state.renderer && !state.texture)) return kDisplayGenericError;
   if (displayPages.lost) return kDisplaySurfaceLost;
   if (displayPages.locked[0] || displayPages.locked[1]) return kDisplayGenericError;
   // Without a working vertical sync the frames would come as fast as the ticks: keep them
@@ -300,22 +474,35 @@ uint32_t SdlDisplayFlip() {
   uint32_t sinceLast = SDL_GetTicks() - state.lastFlip;
   if (sinceLast + 2 < state.framePeriod) SDL_Delay(state.framePeriod - 2 - sinceLast);
   state.lastFlip = SDL_GetTicks();
-  // A frame equal to the one on the screen needs no upload and no present: the still
-  // screens (title, planet, shop) cost next to nothing while nobody moves the pointer.
-  const size_t pageBytes = static_cast<size_t>(displayPages.pitch) * kDisplayHeight;
-  bool unchanged = std::memcmp(PagePixels(Page::Back), PagePixels(Page::Primary), pageBytes) == 0;
-  if (!unchanged && !sdl::UploadPage(state.texture, PagePixels(Page::Back), displayPages.pitch, state.colours))
-    return kDisplayGenericError;
+  // Only what differs from the page on the screen is sent on: an unchanged frame costs a
+  // comparison, a turning pointer the few rows it covers.
+  const uint8_t* back = PagePixels(Page::Back);
+  sdl::PageChanges changes = sdl::FindChanges(back, PagePixels(Page::Primary), displayPages.pitch);
+  if (changes.count > 0 && !state.redrawAll) {
+    if (state.renderer) {
+      for (int i = 0; i < changes.count; ++i)
+        if (!sdl::UploadRect(state.texture.get(), back, displayPages.pitch, state.colours, changes.bands[i]))
+          return kDisplayGenericError;
+      ShowTexture();
+    } else if (!ShowOnSurface(back, &changes)) {
+      state.redrawAll = true;
+    }
+  }
   SwapDisplayPages();
-  if (!unchanged) ShowTexture();
+  if (state.redrawAll) RedrawAll();
+  if (state.fullscreenFlagPending && state.fullscreen) {
+    // The first frame is on the screen: now the system may be told it is full screen.
+    SDL_SetWindowFullscreen(state.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    state.fullscreenFlagPending = false;
+    state.redrawAll = true;
+  }
   return kDisplayOk;
 }
 
 uint32_t SdlDisplayRestore() {
-  if (!displayPages.created || !state.renderer) return kDisplayGenericError;
+  if (!displayPages.created || !state.window) return kDisplayGenericError;
   if (displayPages.lost) {
-    if (state.texture) SDL_DestroyTexture(state.texture);
-    state.texture = nullptr;
+    state.texture.reset();
     if (!MakeTexture()) return kDisplayGenericError;
     displayPages.lost = false;
     // The new texture must hold the page on the screen, or an unchanged next frame would leave it empty.
@@ -329,13 +516,11 @@ void SdlGetPointer(int* x, int* y) {
   SDL_GetMouseState(&windowX, &windowY);
   *x = 0;
   *y = 0;
-  if (!state.window || !state.renderer) return;
+  if (!state.window) return;
   // The picture's place in window units (the output may have more pixels than the window).
   int windowWidth = 640, windowHeight = 480, outputWidth = 640, outputHeight = 480;
-  SDL_GetWindowSize(state.window, &windowWidth, &windowHeight);
-  if (SDL_GetRendererOutputSize(state.renderer, &outputWidth, &outputHeight) != 0 || windowWidth <= 0 ||
-      windowHeight <= 0)
-    return;
+  SDL_GetWindowSize(state.window.get(), &windowWidth, &windowHeight);
+  if (!OutputSize(&outputWidth, &outputHeight) || windowWidth <= 0 || windowHeight <= 0) return;
   PictureRect rect = FitPicture(outputWidth, outputHeight, state.options.scale);
   PictureRect inWindow{rect.x * windowWidth / outputWidth, rect.y * windowHeight / outputHeight,
                        rect.width * windowWidth / outputWidth, rect.height * windowHeight / outputHeight};
@@ -349,28 +534,47 @@ uint32_t SdlMilliseconds() { return SDL_GetTicks(); }
 void SdlShowMessageBox(const char* caption, const char* text) {
   std::fprintf(stderr, "%s: %s", caption, text);
   SDL_ShowCursor(SDL_ENABLE);
-  if (state.window && state.fullscreen) SDL_SetWindowFullscreen(state.window, 0);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, state.windowExists ? state.window : nullptr);
-  if (state.window && state.fullscreen) SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = state.window.get();
+  if (window && state.fullscreen) SDL_SetWindowFullscreen(window, 0);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, state.windowExists ? window : nullptr);
+  if (window && state.fullscreen) EnterFullscreen();
   SDL_ShowCursor(SDL_DISABLE);
 }
 
 }  // namespace
 
 bool CaptureWindow(std::vector<uint32_t>& pixels, int* width, int* height) {
-  if (ActiveBackend() != Backend::Sdl || !state.renderer || !state.texture) return false;
-  if (SDL_GetRendererOutputSize(state.renderer, width, height) != 0) return false;
+  if (ActiveBackend() != Backend::Sdl || !state.window) return false;
+  if (!state.renderer) {
+    // The window's pixels hold what was last sent to the screen.
+    SDL_Surface* surface = WindowSurface();
+    if (!surface) return false;
+    *width = surface->w;
+    *height = surface->h;
+    pixels.assign(static_cast<size_t>(*width) * *height, 0);
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                          static_cast<size_t>(y) * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) {
+        uint8_t r = 0, g = 0, b = 0;
+        SDL_GetRGB(row[x], surface->format, &r, &g, &b);
+        pixels[static_cast<size_t>(y) * *width + x] = (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+      }
+    }
+    return true;
+  }
+  if (!state.texture || SDL_GetRendererOutputSize(state.renderer.get(), width, height) != 0) return false;
   // Draw the picture again as the last present did, and read it before it is shown.
   PictureRect rect = PictureInOutput();
   SDL_Rect destination{rect.x, rect.y, rect.width, rect.height};
-  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(state.renderer);
-  SDL_RenderCopy(state.renderer, state.texture, nullptr, &destination);
+  SDL_SetRenderDrawColor(state.renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(state.renderer.get());
+  SDL_RenderCopy(state.renderer.get(), state.texture.get(), nullptr, &destination);
   pixels.assign(static_cast<size_t>(*width) * *height, 0);
-  if (SDL_RenderReadPixels(state.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), *width * 4) != 0)
+  if (SDL_RenderReadPixels(state.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), *width * 4) != 0)
     return false;
   for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
-  SDL_RenderPresent(state.renderer);
+  SDL_RenderPresent(state.renderer.get());
   return true;
 }
 

@@ -23,10 +23,10 @@ class FrameTest : public ::testing::Test {
 
   // Draws one frame: every visible pixel of row y gets index y & 0xFF, through the pitch.
   static void DrawRowPattern(uint8_t offset) {
-    ASSERT_TRUE(LockFrame());
+    FrameLock lock;
+    ASSERT_TRUE(lock.locked);
     for (int y = 0; y < 480; ++y)
       std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, (y + offset) & 0xFF, 640);
-    UnlockFrame();
   }
 };
 

@@ -24,7 +24,7 @@ class DispatcherTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto button : {platform::MouseButton::Left, platform::MouseButton::Right, platform::MouseButton::Middle})
-      platform::headless::SetButton(button, false);
+      SetTestButton(button, false);
     ResetStateRecords();
     StopHeadlessForTest();
   }
@@ -85,13 +85,13 @@ TEST_F(DispatcherTest, WaitForReleaseHoldsWhileAnyButtonIsDown) {
   screen.resumeState = kScreenPlanet;
   screen.screenState = kScreenWaitRelease;
   for (auto button : {platform::MouseButton::Left, platform::MouseButton::Right, platform::MouseButton::Middle}) {
-    platform::headless::SetButton(button, true);
+    SetTestButton(button, true);
     EXPECT_TRUE(AnyMouseButtonDown());
     EXPECT_TRUE(ScreenClicked());
     DispatchScreenFrame();
     EXPECT_EQ(screen.screenState, kScreenWaitRelease);
     EXPECT_EQ(screen.windowSystemActive, 1);
-    platform::headless::SetButton(button, false);
+    SetTestButton(button, false);
   }
   EXPECT_FALSE(AnyMouseButtonDown());
   DispatchScreenFrame();

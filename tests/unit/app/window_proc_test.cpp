@@ -19,7 +19,7 @@ class WindowProcTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartHeadlessForTest();
-    KeyState.fill(0);
+    ResetInput();
     screen = ScreenFlags{.screenState = kScreenTitle};
   }
   void TearDown() override {
@@ -40,6 +40,16 @@ TEST_F(WindowProcTest, KeysFillTheKeyTableAndF12AlsoCloses) {
   WindowProc(Message{MessageType::KeyDown, kKeyLeft});  // key repeat only rewrites the 1
   EXPECT_EQ(IsKeyDown(kKeyLeft), 1);
   EXPECT_TRUE(Posted().empty());
+  // Down and up before the game looked: it reads as down once, then as up.
+  WindowProc(Message{MessageType::KeyUp, kKeyLeft});
+  EXPECT_EQ(IsKeyDown(kKeyLeft), 1);
+  EXPECT_EQ(KeyState[kKeyLeft], 0);
+  InputLooked();
+  EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
+  // Seen while down, then released: up at once, as ever.
+  WindowProc(Message{MessageType::KeyDown, kKeyLeft});
+  InputLooked();
+  EXPECT_EQ(IsKeyDown(kKeyLeft), 1);
   WindowProc(Message{MessageType::KeyUp, kKeyLeft});
   EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
 

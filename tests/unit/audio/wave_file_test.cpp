@@ -183,14 +183,15 @@ TEST(WaveFileTest, EveryEffectOfTheDataSetIsUsable) {
     const double seconds = static_cast<double>(wave.DataSize()) / f.averageBytesPerSecond;
     EXPECT_GT(seconds, 0.1);
     EXPECT_LT(seconds, 2.5);
-    // The loudest sample is well above silence and below clipping.
+    // The loudest sample is well above silence and below clipping. (An effect made to the
+    // loudness of the others peaks low when it is as even as a square-wave alarm.)
     int peak = 0;
     for (uint32_t i = 0; i + f.bitsPerSample / 8 <= wave.DataSize(); i += f.bitsPerSample / 8) {
       const uint8_t* s = wave.SampleData() + i;
       const int value = f.bitsPerSample == 8 ? (s[0] - 128) * 256 : static_cast<int16_t>(s[0] | s[1] << 8);
       peak = std::max(peak, std::abs(value));
     }
-    EXPECT_GT(peak, 8000);
+    EXPECT_GT(peak, 4096);  // -18 dBFS
     EXPECT_LT(peak, 32767);
   }
 }

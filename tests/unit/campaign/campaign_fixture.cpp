@@ -23,7 +23,7 @@ namespace campaigntest {
 namespace {
 
 void CloseEveryDialog() {
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void CampaignTest::TearDown() {
 }
 
 Dialog* FindDialog(const char* title) {
-  for (Dialog* d = openDialogs; d != nullptr; d = d->next)
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
     if (d->title != nullptr && std::strcmp(d->title, title) == 0) return d;
   return nullptr;
 }

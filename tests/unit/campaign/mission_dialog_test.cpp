@@ -92,10 +92,10 @@ TEST_F(MissionDialog, OffersTheOpenPlanetsInRowsKeptByPlanetAndChoosesTheFirst) 
 TEST_F(MissionDialog, OpensOnceAndClosesOnlyWhenOpen) {
   planetTable[0].done = 1;
   ShowMissionDialog();
-  Dialog* first = openDialogs;
+  Dialog* first = openDialogs.get();
   selectedMission = 9;
   ShowMissionDialog();
-  EXPECT_EQ(openDialogs, first);
+  EXPECT_EQ(openDialogs.get(), first);
   EXPECT_EQ(first->next, nullptr);
   EXPECT_EQ(selectedMission, 9);  // a second call changes nothing
   CloseMissionDialog();

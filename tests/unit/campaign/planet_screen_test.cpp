@@ -54,7 +54,7 @@ class PlanetScreen : public CampaignTest {
     smallFont.height = 14;
     smallFont.frameCount = 96;
     smallFont.byteSize = static_cast<uint32_t>(8 * 96 * 14);
-    platform::headless::SetButton(platform::MouseButton::Left, false);
+    SetTestButton(platform::MouseButton::Left, false);
     platform::headless::SetPointer(0, 0);
   }
   void TearDown() override {
@@ -112,12 +112,12 @@ TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   // The shop region: the screen changes, and the picture goes with it.
   const ScreenBox shop = kPlanetScreenRegionBoxes[kRegionShop];
   platform::headless::SetPointer((shop.left + shop.right) / 2, (shop.top + shop.bottom) / 2);
-  platform::headless::SetButton(platform::MouseButton::Left, true);
+  SetTestButton(platform::MouseButton::Left, true);
   PlanetScreenFrame();
   EXPECT_EQ(screen.screenState, kScreenShop);
   EXPECT_EQ(planetScreenPicture.data, nullptr);
   EXPECT_EQ(planetPictureStale, 1);
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
 }
 
 }  // namespace

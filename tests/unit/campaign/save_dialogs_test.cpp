@@ -119,7 +119,7 @@ TEST_F(SaveDialogs, WhileOneIsOpenTheOtherDoesNotOpen) {
   ASSERT_NE(openDialogs, nullptr);
   EXPECT_EQ(openDialogs->next, nullptr);
   EXPECT_STREQ(openDialogs->title, "** SAVE Game **");
-  CloseDialog(openDialogs);
+  CloseDialog(openDialogs.get());
   ShowLoadDialog();
   ShowSaveDialog();
   ASSERT_NE(openDialogs, nullptr);

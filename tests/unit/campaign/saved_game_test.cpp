@@ -266,12 +266,24 @@ TEST_F(SavedGame, ASlotThatCannotBeWrittenKeepsItsOldRecordAndLeavesNoFileBehind
   SavedGameRecord record = MakeSavedGameRecord();
   EXPECT_FALSE(WriteSlotFile(7, record));
   EXPECT_EQ(ReadBytes("Data/SaveGame/Game7.sav"), before);
+  // The save itself says so.
+  SaveGame(7);
+  EXPECT_EQ(MessageText(), kSaveFailedText);
+  EXPECT_EQ(messageId, kSaveFailedMessage);
+  EXPECT_EQ(ReadBytes("Data/SaveGame/Game7.sav"), before);
+  EXPECT_TRUE(std::filesystem::is_directory("Data/SaveGame/Game7.sav.new"));
   std::filesystem::remove("Data/SaveGame/Game7.sav.new");
 
-  // Without the folder for the slots nothing is written and nothing is made.
+  // Without the folder for the slots nothing is written and nothing is made, and the
+  // message says so again.
+  CloseDialog(messageDialog);
+  ASSERT_EQ(messageOpen, 0);
   std::filesystem::remove_all("Data/SaveGame");
   SaveGame(7);
   EXPECT_FALSE(std::filesystem::exists("Data/SaveGame"));
+  EXPECT_EQ(messageOpen, 1);
+  EXPECT_EQ(messageId, kSaveFailedMessage);
+  EXPECT_EQ(MessageText(), kSaveFailedText);
 }
 
 TEST_F(SavedGame, SavingAgainReplacesTheSlotWholeAndLeavesNoOtherFile) {

@@ -67,12 +67,9 @@ class ShopTest : public ::testing::Test {
     SetUpWindowIcons();
     CloseAllDialogs();
     ResetStateRecords();
-    savedIcons = equipIcons;
-    savedPictures = equipPictures;
-    savedFont = largeFont;
-    equipIcons = icons.asset;
-    equipPictures = pictures.asset;
-    largeFont = font.asset;
+    savedIcons = std::exchange(equipIcons, PictureView(icons.asset));
+    savedPictures = std::exchange(equipPictures, PictureView(pictures.asset));
+    savedFont = std::exchange(largeFont, PictureView(font.asset));
 
     ResetCampaign();
     currentPlanet = 0;
@@ -84,19 +81,19 @@ class ShopTest : public ::testing::Test {
   void TearDown() override {
     CloseAllDialogs();
     ResetStateRecords();
-    equipIcons = savedIcons;
-    equipPictures = savedPictures;
-    largeFont = savedFont;
+    equipIcons = std::move(savedIcons);
+    equipPictures = std::move(savedPictures);
+    largeFont = std::move(savedFont);
     FreeImageAsset(shopPicture);
     Button(false);
     StopHeadlessForTest();
   }
 
   static void CloseAllDialogs() {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   }
   static void Pointer(int x, int y) { platform::headless::SetPointer(x, y); }
-  static void Button(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }
+  static void Button(bool down) { SetTestButton(platform::MouseButton::Left, down); }
 
   // One shop frame on a back buffer cleared to index 0, so what is shown afterwards is
   // only what this frame drew.

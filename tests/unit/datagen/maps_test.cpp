@@ -248,6 +248,7 @@ TEST(LevelCheck, AcceptsGroundJoinedTerrainAndAStripOfLights) {
   for (int row = 120; row < 130; ++row)
     for (int column = 0; column < kLevelColumns; ++column) level.Set(row, column, Byte(kMetalBase, 0));
   level.Set(125, 4, LevelByte(GroundVariantFrame(kMetalBase)));
+  level.Set(127, 4, LevelByte(kSpareFrame));  // the seam plate is hull plates all round
   campaign::LevelTerrain terrain{kCity, kMetalBase};
   EXPECT_TRUE(mapcheck::CheckLevel(level.bytes, terrain).empty()) << Joined(mapcheck::CheckLevel(level.bytes, terrain));
 }
@@ -315,6 +316,42 @@ TEST(LevelCheck, FindsEachFault) {
     for (int c = 0; c < 8; ++c) mixed.Set(row, c, Byte(kDimension, 0));
   EXPECT_TRUE(mapcheck::CheckLevel(mixed.bytes, lavaAndVoid).empty())
       << Joined(mapcheck::CheckLevel(mixed.bytes, lavaAndVoid));
+}
+
+TEST(GroundCheck, FindsOneTileOfPlainGroundOverThreeByThreeCells) {
+  using namespace tileplan;
+  // Plain ground broken every third cell both ways leaves no block of one tile ...
+  LevelFile scattered(kDesert);
+  for (int row = 0; row < kLevelLoopRows; ++row)
+    for (int column = (row % 3) * 2 % 3; column < kLevelColumns; column += 3)
+      scattered.Set(row, column, LevelByte(GroundVariantFrame(kDesert)));
+  EXPECT_TRUE(mapcheck::CheckGroundRepeats(scattered.bytes).empty())
+      << Joined(mapcheck::CheckGroundRepeats(scattered.bytes));
+  // ... nor does raised terrain, which has no other tile to scatter.
+  LevelFile raised(kDesert);
+  for (int row = 0; row < kLevelLoopRows; ++row)
+    for (int column = 0; column < kLevelColumns; ++column) raised.Set(row, column, Byte(kDesert, 15));
+  EXPECT_TRUE(mapcheck::CheckGroundRepeats(raised.bytes).empty());
+  // A block left whole is found, also where the loop jumps from row 0 back to row 255.
+  struct Case {
+    const char* name;
+    int row, column;  // the block's top left
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"in the middle", 100, 4, "rows 100 to 102, columns 4 to 6"},
+      {"at the left edge", 40, 0, "rows 40 to 42, columns 0 to 2"},
+      {"across the loop", 254, 2, "rows 254 to 256, columns 2 to 4"},
+  };
+  for (const Case& c : cases) {
+    LevelFile level = scattered;
+    for (int row = c.row; row < c.row + 3; ++row)
+      for (int column = c.column; column < c.column + 3; ++column)
+        level.Set(row % kLevelLoopRows, column, Byte(kDesert, 0));
+    mapcheck::Problems problems = mapcheck::CheckGroundRepeats(level.bytes);
+    EXPECT_TRUE(Mentions(problems, c.expected)) << c.name << ": " << Joined(problems);
+  }
+  EXPECT_FALSE(mapcheck::CheckGroundRepeats(LevelFile(kOcean).bytes).empty());
 }
 
 TEST(LevelTiles, EveryFrameOfAnAnimationShowsTheSameFill) {
@@ -482,6 +519,8 @@ TEST(GeneratedSet, EveryLevelIsSoundAndVaried) {
     Bytes level = ReadData(Numbered("Levels/Level%02d.dat", n));
     mapcheck::Problems problems = mapcheck::CheckLevel(level, campaign::kLevelTerrain[size_t(n - 1)]);
     EXPECT_TRUE(problems.empty()) << "level " << n << ": " << Joined(problems);
+    EXPECT_TRUE(mapcheck::CheckGroundRepeats(level).empty())
+        << "level " << n << ": " << Joined(mapcheck::CheckGroundRepeats(level));
     if (level.size() != size_t(kLevelColumns * kLevelRows)) continue;
     // Raised terrain in every quarter of the loop, though not the same amount in each.
     std::set<uint8_t> kinds(level.begin(), level.end());

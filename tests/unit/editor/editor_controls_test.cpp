@@ -3,6 +3,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
 #include "platform/headless_control.h"
+#include "test_support.h"
 #include "ui/dialog.h"
 
 namespace editortest {
@@ -13,7 +14,7 @@ class EditorControlsTest : public EditorTest {
   // Calls the controls as the editor frame does, with the button held or not.
   static void Controls(int x, int y, bool down) {
     platform::headless::SetPointer(x, y);
-    platform::headless::SetButton(platform::MouseButton::Left, down);
+    SetTestButton(platform::MouseButton::Left, down);
     EditorControls(static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
 };
@@ -114,8 +115,7 @@ TEST_F(EditorControlsTest, RowAndColumnButtonsRunToTheMapEdges) {
 
 TEST_F(EditorControlsTest, APressOnADialogIsNoPressOfTheButtonsBelow) {
   ASSERT_TRUE(LoadEditorLevel(1));
-  Canvas* canvas = CreateCanvas(140, 60);
-  Dialog* dialog = CreateDialog(canvas);
+  Dialog* dialog = CreateDialog(CreateCanvas(140, 60));
   ShowDialog(dialog, 500, 400);  // 500 to 649 by 400 to 483: over the palette-down and row-down buttons
   Controls(630, 460, true);
   Controls(520, 430, true);

@@ -30,15 +30,15 @@ std::vector<uint8_t> FileBytes(const std::string& name) {
 }
 
 Dialog* TopDialog() {
-  Dialog* last = openDialogs;
-  while (last != nullptr && last->next != nullptr) last = last->next;
+  Dialog* last = openDialogs.get();
+  while (last != nullptr && last->next != nullptr) last = last->next.get();
   return last;
 }
 
 std::string DialogTitles() {
   std::string text;
-  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) {
-    if (d != openDialogs) text += '|';
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) {
+    if (d != openDialogs.get()) text += '|';
     text += d->title;
   }
   return text;
@@ -48,10 +48,10 @@ void EditorTest::SetUp() {
   StartHeadlessForTest();
   SetUpWindowFont();
   SetUpWindowIcons();
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetStateRecords();
   KeyState.fill(0);
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
   for (int n = 1; n <= 16; ++n) {
@@ -63,22 +63,20 @@ void EditorTest::SetUp() {
   for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(TileByteOfNumber(i % 62));
   folder.Write("Data/Other/StarMap.dat", star);
 
-  savedTiles_ = tileImages;
-  savedStarTiles_ = starTiles;
-  tileImages = levelTiles.asset;
-  starTiles = starTileStrip.asset;
+  savedTiles_ = std::exchange(tileImages, PictureView(levelTiles.asset));
+  savedStarTiles_ = std::exchange(starTiles, PictureView(starTileStrip.asset));
 
   screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
   FillBackBuffer(kScreenFill);
 }
 
 void EditorTest::TearDown() {
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetStateRecords();
-  tileImages = savedTiles_;
-  starTiles = savedStarTiles_;
+  tileImages = std::move(savedTiles_);
+  starTiles = std::move(savedStarTiles_);
   KeyState.fill(0);
-  platform::headless::SetButton(platform::MouseButton::Left, false);
+  SetTestButton(platform::MouseButton::Left, false);
   StopHeadlessForTest();
 }
 
@@ -93,7 +91,7 @@ void EditorTest::EnterEditor(uint16_t level) {
 
 void EditorTest::Frame(int x, int y, bool down) {
   platform::headless::SetPointer(x, y);
-  platform::headless::SetButton(platform::MouseButton::Left, down);
+  SetTestButton(platform::MouseButton::Left, down);
   LevelEditorFrame();
 }
 

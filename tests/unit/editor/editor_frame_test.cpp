@@ -139,8 +139,7 @@ TEST_F(EditorFrameTest, ADropPlacesTheTileOnlyInsideTheMapArea) {
 
 TEST_F(EditorFrameTest, ATileLetGoOverADialogFallsNowhere) {
   EnterEditor(3);
-  Canvas* canvas = CreateCanvas(100, 100);
-  Dialog* dialog = CreateDialog(canvas);
+  Dialog* dialog = CreateDialog(CreateCanvas(100, 100));
   ShowDialog(dialog, 100, 100);
   Pick(4);
   Frame(150, 150, true);

@@ -35,8 +35,8 @@ TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
     EXPECT_EQ(editor.mapWidth, c.width);
     EXPECT_EQ(editor.mapHeight, c.height);
     EXPECT_EQ(editor.columnBase, c.base);
-    EXPECT_EQ(editor.editorTiles.frameCount, c.frames);
-    EXPECT_EQ(editor.editorTiles.data, c.level == 0 ? starTiles.data : tileImages.data);
+    EXPECT_EQ(editor.editorTiles, c.level == 0 ? &starTiles : &tileImages);
+    EXPECT_EQ(editor.editorTiles->frameCount, c.frames);
     EXPECT_EQ(editor.paletteMax, c.paletteMax);
     EXPECT_EQ(editor.editorMapSize, c.level == 0 ? kStarMapBytes : uint32_t{kLevelGridBytes});
   }
@@ -122,11 +122,11 @@ TEST_F(EditorMapFileTest, SwitchingMapsKeepsWhatTheNewMapAllows) {
 
 TEST_F(EditorMapFileTest, AMissingFileLeavesTheLoadedMapAlone) {
   ASSERT_TRUE(LoadEditorLevel(4));
-  const uint8_t* map = editor.editorMap;
+  const uint8_t* map = editor.editorMap.get();
   editor.paletteTop = 100;
   folder.Remove("Data/Other/StarMap.dat");
   EXPECT_FALSE(LoadEditorLevel(0));
-  EXPECT_EQ(editor.editorMap, map);
+  EXPECT_EQ(editor.editorMap.get(), map);
   EXPECT_EQ(editor.mapWidth, 8);
   EXPECT_EQ(editor.paletteMax, 145);
   EXPECT_EQ(editor.paletteTop, 100);

@@ -96,11 +96,11 @@ TEST_F(LevelSelectTest, AMissingMapFileIsNotEditedAndTheTitleMenuStays) {
   EXPECT_NE(std::string(label->text).find("Data/Levels/Level05.dat"), std::string::npos) << label->text;
 
   // Another try replaces the notice instead of piling a second one on it.
-  StartLevelEditor(openDialogs);
+  StartLevelEditor(openDialogs.get());
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor|Message");
 
   editor.editedLevel = 6;
-  StartLevelEditor(openDialogs);
+  StartLevelEditor(openDialogs.get());
   EXPECT_EQ(screen.screenState, kScreenEditor);
   EXPECT_EQ(DialogTitles(), "Message");
 }

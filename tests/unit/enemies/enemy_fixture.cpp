@@ -62,9 +62,9 @@ void EnemyTest::SetUp() {
   scratch_ = pattern;
   std::filesystem::current_path(scratch_);
 
-  oldEnemyImages_ = enemyImages;
-  oldShot_ = enemyShotImage;
-  oldRocket_ = enemyRocketImage;
+  oldEnemyImages_ = std::exchange(enemyImages, {});
+  oldShot_ = std::exchange(enemyShotImage, {});
+  oldRocket_ = std::exchange(enemyRocketImage, {});
   for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
   Geometry(enemyImages[8], 32, 32, 2);
   Geometry(enemyImages[9], 32, 32, 2);
@@ -89,8 +89,7 @@ void EnemyTest::SetUp() {
   oldRandom_ = gameRandomState;
   SeedGameRandom(1);
 
-  oldPaths_ = pathTable;
-  pathTable = {};
+  oldPaths_ = std::exchange(pathTable, {});
   oldPathCount_ = pathCount;
   pathCount = 0;
 }
@@ -98,13 +97,12 @@ void EnemyTest::SetUp() {
 void EnemyTest::TearDown() {
   ClearObjectList(TestEnemyList());
   enemyList = oldEnemyList_;
-  enemyImages = oldEnemyImages_;
-  enemyShotImage = oldShot_;
-  enemyRocketImage = oldRocket_;
+  enemyImages = std::move(oldEnemyImages_);
+  enemyShotImage = std::move(oldShot_);
+  enemyRocketImage = std::move(oldRocket_);
   gameRandomState = oldRandom_;
 
-  for (DataBlob& blob : pathTable) FreeDataBlob(blob);
-  pathTable = oldPaths_;
+  pathTable = std::move(oldPaths_);
   pathCount = oldPathCount_;
   ResetStateRecords();
 

@@ -62,3 +62,28 @@ TEST_F(FlightPathsTest, LoadingAgainReplacesThePaths) {
 
 }  // namespace
 }  // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+TEST(PathWhole, PointsInsideTheFileUpToTheEndMarker) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool whole;
+  };
+  Bytes cutMarker = Words({100, 7, 0x1FFF, 0});
+  cutMarker.pop_back();
+  const Case cases[] = {
+      {"points and the marker", Words({100, 7, 101, 8, 0x1FFF, -1}), true},
+      {"the marker alone", Words({0x1FFF, 0}), true},
+      {"no marker", Words({100, 7, 101, 8}), false},
+      {"the marker's y cut off", cutMarker, false},
+      {"the marker's value as a y only", Words({100, 0x1FFF}), false},
+      {"empty", Bytes{}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathWhole(c.file), c.whole) << c.what;
+}
+
+}  // namespace
+}  // namespace enemy_test

@@ -332,3 +332,34 @@ TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
 
 }  // namespace
 }  // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScript) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool whole;
+  };
+  Bytes trailing = ScriptOf({kSpawn, 1, 5, kScriptEnd});
+  trailing.push_back(0x77);  // after the end nothing is read
+  Bytes cutPair = ScriptOf({kSpawn, 1, 5, kScriptEnd});
+  cutPair.pop_back();
+  const Case cases[] = {
+      {"an end of the script after spawns", ScriptOf({kSpawn, 1, 5, kStepEnd, kPlace, 22, 0, 0, kScriptEnd}), true},
+      {"only the end of the script", ScriptOf({kScriptEnd}), true},
+      {"bytes after the end", trailing, true},
+      {"a skip of seven words then the end", ScriptOf({kSkip7, 1, 2, 3, 4, 5, 6, 7, kScriptEnd}), true},
+      {"no end of the script", ScriptOf({kSpawn, 1, 5, kStepEnd, kStepEnd253}), false},
+      {"the end mark cut in half", cutPair, false},
+      {"words running past the end", ScriptOf({kStepEnd, kSpawn, 1}), false},
+      {"the header alone", ScriptOf({}), false},
+      {"shorter than the header", Bytes{'W', 'A'}, false},
+      {"empty", Bytes{}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WaveScriptWhole(c.file), c.whole) << c.what;
+}
+
+}  // namespace
+}  // namespace enemy_test

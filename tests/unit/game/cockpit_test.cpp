@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,27 +40,26 @@ class CockpitTest : public FightTest {
  protected:
   void SetUp() override {
     FightTest::SetUp();
-    saved_ = {displayDigits, sideBarImage, sideBar2Image, bottomBarImage, statusIcons, equipIcons, starTiles};
-    displayDigits = digits_.asset;
-    sideBarImage = side_.asset;
-    sideBar2Image = side2_.asset;
-    bottomBarImage = bottom_.asset;
-    statusIcons = status_.asset;
-    equipIcons = equip_.asset;
-    starTiles = tiles_.asset;
+    saved_[0] = std::exchange(displayDigits, PictureView(digits_.asset));
+    saved_[1] = std::exchange(sideBarImage, PictureView(side_.asset));
+    saved_[2] = std::exchange(sideBar2Image, PictureView(side2_.asset));
+    saved_[3] = std::exchange(bottomBarImage, PictureView(bottom_.asset));
+    saved_[4] = std::exchange(statusIcons, PictureView(status_.asset));
+    saved_[5] = std::exchange(equipIcons, PictureView(equip_.asset));
+    saved_[6] = std::exchange(starTiles, PictureView(tiles_.asset));
     screen.windowSystemActive = 0;
     cockpit.radarColour = 52;
     player.score = 0;
     player.money = 0;
   }
   void TearDown() override {
-    displayDigits = saved_[0];
-    sideBarImage = saved_[1];
-    sideBar2Image = saved_[2];
-    bottomBarImage = saved_[3];
-    statusIcons = saved_[4];
-    equipIcons = saved_[5];
-    starTiles = saved_[6];
+    displayDigits = std::move(saved_[0]);
+    sideBarImage = std::move(saved_[1]);
+    sideBar2Image = std::move(saved_[2]);
+    bottomBarImage = std::move(saved_[3]);
+    statusIcons = std::move(saved_[4]);
+    equipIcons = std::move(saved_[5]);
+    starTiles = std::move(saved_[6]);
     FightTest::TearDown();
   }
 
@@ -85,7 +85,7 @@ class CockpitTest : public FightTest {
   TestPicture status_{32, 32, 8, kKey, kStatusBase};
   TestPicture equip_{32, 32, 16, kKey, kEquipBase};
   TestPicture tiles_{64, 64, 62, kKey, kStarTileBase};
-  std::vector<ImageAsset> saved_;
+  std::array<ImageAsset, 7> saved_;
 };
 
 TEST_F(CockpitTest, MissionNumbersStandAtTheirColumnsAndRows) {

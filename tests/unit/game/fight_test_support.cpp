@@ -44,7 +44,7 @@ void FightTest::SetUp() {
   trace_ = scratch / "trace.txt";
   ASSERT_TRUE(platform::OpenTraceFile(trace_.string()));
 
-  oldEnemyImages_ = enemyImages;
+  oldEnemyImages_ = std::exchange(enemyImages, {});
   for (int i = 0; i < 16; ++i) Geometry(enemyImages[static_cast<size_t>(i)], 64, 64, 2);
   Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
   Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
@@ -63,7 +63,7 @@ void FightTest::SetUp() {
 void FightTest::TearDown() {
   platform::CloseTraceFile();
   endlessShield = 0;
-  enemyImages = oldEnemyImages_;
+  enemyImages = std::move(oldEnemyImages_);
   std::filesystem::current_path(previous_);
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);

@@ -18,17 +18,15 @@ class MapDrawingTest : public GameCoreTest {
   void SetUp() override {
     GameCoreTest::SetUp();
     // Every pixel of frame f has index f, so a pixel tells the frame drawn there.
-    savedTiles = tileImages;
-    savedStars = starTiles;
-    tileImages = tiles.asset;
-    starTiles = stars.asset;
+    savedTiles = std::exchange(tileImages, PictureView(tiles.asset));
+    savedStars = std::exchange(starTiles, PictureView(stars.asset));
     screenTarget.width = 512;
     screenTarget.height = 448;
     FillBackBuffer(kUntouched);
   }
   void TearDown() override {
-    tileImages = savedTiles;
-    starTiles = savedStars;
+    tileImages = std::move(savedTiles);
+    starTiles = std::move(savedStars);
     GameCoreTest::TearDown();
   }
   static void SetCell(int row, int column, uint8_t byte) {

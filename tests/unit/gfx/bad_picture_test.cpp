@@ -58,7 +58,7 @@ const std::pair<const char*, Blitter> kBlitters[] = {
     {"DrawSprite", DrawSprite},
     {"DrawSprite darkened",
      [](const ImageAsset* src, DrawTarget* target, int16_t x, int16_t y) {
-       ImageAsset darkened = *src;
+       ImageAsset darkened = PictureView(*src);
        darkened.drawMode = 1;
        DrawSprite(&darkened, target, x, y);
      }},

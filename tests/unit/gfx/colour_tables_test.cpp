@@ -39,6 +39,31 @@ TEST(ColourTables, EveryCellHoldsAColourNoFartherThanAnyOther) {
   }
 }
 
+TEST(ColourTables, EveryCellIsWhatASearchOfTheWholePaletteFinds) {
+  // The table is built from a few candidates per block of cells; it must hold exactly what
+  // a plain search of all 256 entries gives, ties to the lower index included.
+  int ties = 0;
+  for (int cell = 0; cell < 32768; ++cell) {
+    const int r = (cell >> 10) << 3, g = ((cell >> 5) & 31) << 3, b = (cell & 31) << 3;
+    int best = 0, bestDistance = 1 << 30, bestCount = 0;
+    for (int i = 0; i < 256; ++i) {
+      const int dr = gamePalette[i].red - r, dg = gamePalette[i].green - g, db = gamePalette[i].blue - b;
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = i;
+        bestCount = 1;
+      } else if (distance == bestDistance) {
+        ++bestCount;
+      }
+    }
+    if (bestCount > 1) ++ties;
+    ASSERT_EQ(nearestColourTable[cell], best) << "cell " << cell;
+  }
+  // The palette repeats some colours (the greys of the cube), so the tie rule is exercised.
+  EXPECT_GT(ties, 0);
+}
+
 TEST(ColourTables, ShadowAndGlassColours) {
   // White (31, F8 F8 F8) in shadow: (62 + 10) in every channel, grey 9 (48 48 48).
   EXPECT_EQ(shadowColour[31], NearestColour(72, 72, 72));

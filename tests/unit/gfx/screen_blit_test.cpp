@@ -69,9 +69,11 @@ TEST_F(ScreenBlitTest, NothingIsDrawnWhileTheLockFails) {
   for (const auto& [name, draw] : AllBlitters()) {
     TestCanvas canvas(200, 100, 200);
     const std::vector<uint8_t> before = canvas.Pixels();
-    ASSERT_TRUE(LockFrame());  // held: every blitter's own lock now fails
-    draw(&picture.asset, &canvas.target);
-    UnlockFrame();
+    {
+      FrameLock held;  // every blitter's own lock now fails
+      ASSERT_TRUE(held.locked);
+      draw(&picture.asset, &canvas.target);
+    }
     EXPECT_EQ(canvas.Pixels(), before) << name;
   }
 }
@@ -96,12 +98,11 @@ TEST_F(ScreenBlitTest, NarrowedPlayFieldClipsAtItsEdges) {
   FillBackBuffer(0);
   TestPicture picture(64, 64, 2, [](int column, int) { return static_cast<uint8_t>(column < 64 ? 0 : 7); });
   picture.asset.frame = 2;
-  screenTarget.width = 512;
-  screenTarget.height = 448;
-  DrawSprite(&picture.asset, &screenTarget, 480, 420);
-  FillRectangle(&screenTarget, 0, 0, 1000, 0, 255, 255, 255);
-  screenTarget.width = 640;
-  screenTarget.height = 480;
+  {
+    PlayFieldClip clip;
+    DrawSprite(&picture.asset, &screenTarget, 480, 420);
+    FillRectangle(&screenTarget, 0, 0, 1000, 0, 255, 255, 255);
+  }
   DrawImage(&picture.asset, &screenTarget, 576, 416);  // the cockpit, drawn in full
   for (int column = 480; column < 576; ++column)
     EXPECT_EQ(BackBufferPixel(column, 447), column < 512 ? 7 : 0) << column;

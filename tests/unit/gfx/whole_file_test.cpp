@@ -42,77 +42,75 @@ class WholeFile : public ::testing::Test {
 
 TEST_F(WholeFile, ReadAllocatesLengthPlusFourZeroedSpareBytes) {
   const std::string path = Write("seven", {1, 2, 3, 4, 5, 6, 7});
-  uint8_t* data = nullptr;
-  ASSERT_EQ(ReadWholeFile(&data, path.c_str(), true), 7u);
+  FileBuffer data;
+  ASSERT_EQ(ReadWholeFile(&data, path.c_str()), 7u);
   ASSERT_NE(data, nullptr);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(data[i], i + 1);
   for (int i = 7; i < 11; ++i) EXPECT_EQ(data[i], 0) << i;
-  FreeWholeFile(data);
 }
 
 TEST_F(WholeFile, ReadOfMissingFileLeavesTheBufferUntouched) {
-  uint8_t marker = 0;
-  uint8_t* data = &marker;
-  EXPECT_EQ(ReadWholeFile(&data, PathOf("missing").c_str(), true), 0u);
-  EXPECT_EQ(data, &marker);
+  FileBuffer data = std::make_unique<uint8_t[]>(1);
+  const uint8_t* before = data.get();
+  EXPECT_EQ(ReadWholeFile(&data, PathOf("missing").c_str()), 0u);
+  EXPECT_EQ(data.get(), before);
 }
 
 TEST_F(WholeFile, ReadIntoGivenBufferStopsAtItsCapacity) {
   const std::string path = Write("long", std::vector<uint8_t>(600, 9));
   std::vector<uint8_t> record(487, 0);
-  uint8_t* into = record.data();
-  EXPECT_EQ(ReadWholeFile(&into, path.c_str(), false, 487), 487u);
-  EXPECT_EQ(into, record.data());
+  EXPECT_EQ(ReadWholeFile(record.data(), path.c_str(), 487), 487u);
   EXPECT_EQ(record.front(), 9);
   EXPECT_EQ(record.back(), 9);
 
   const std::string shortPath = Write("short", {1, 2, 3});
   std::fill(record.begin(), record.end(), 0);
-  EXPECT_EQ(ReadWholeFile(&into, shortPath.c_str(), false, 487), 3u);
+  EXPECT_EQ(ReadWholeFile(record.data(), shortPath.c_str(), 487), 3u);
   EXPECT_EQ(record[2], 3);
   EXPECT_EQ(record[3], 0);
 }
 
 TEST_F(WholeFile, EmptyFileReadsAsZeroBytes) {
   const std::string path = Write("empty", {});
-  uint8_t* data = nullptr;
-  EXPECT_EQ(ReadWholeFile(&data, path.c_str(), true), 0u);
-  FreeWholeFile(data);
+  FileBuffer data;
+  EXPECT_EQ(ReadWholeFile(&data, path.c_str()), 0u);
+  ASSERT_NE(data, nullptr);  // the 4 spare bytes
+  EXPECT_EQ(data[0], 0);
 }
 
 TEST_F(WholeFile, WriteCreatesOrTruncates) {
   std::vector<uint8_t> bytes = {5, 6, 7};
-  uint8_t* data = bytes.data();
+  const uint8_t* data = bytes.data();
   Write("target", std::vector<uint8_t>(100, 1));
-  WriteWholeFile(&data, PathOf("target").c_str(), 3);
+  WriteWholeFile(data, PathOf("target").c_str(), 3);
   EXPECT_EQ(Read("target"), bytes);
-  WriteWholeFile(&data, PathOf("new").c_str(), 2);
+  WriteWholeFile(data, PathOf("new").c_str(), 2);
   EXPECT_EQ(Read("new"), (std::vector<uint8_t>{5, 6}));
 }
 
 TEST_F(WholeFile, WriteToUnopenablePathDoesNothing) {
   std::vector<uint8_t> bytes = {1};
-  uint8_t* data = bytes.data();
-  WriteWholeFile(&data, PathOf("no/such/folder/file").c_str(), 1);
+  const uint8_t* data = bytes.data();
+  WriteWholeFile(data, PathOf("no/such/folder/file").c_str(), 1);
   EXPECT_FALSE(fs::exists(PathOf("no")));
 }
 
 TEST_F(WholeFile, RewriteKeepsTheExistingLength) {
   std::vector<uint8_t> edited = {9, 8, 7, 6, 5, 4};
-  uint8_t* data = edited.data();
+  const uint8_t* data = edited.data();
   Write("level", {1, 1, 1, 1});
-  RewriteFileSameSize(&data, PathOf("level").c_str(), 6);
+  RewriteFileSameSize(data, PathOf("level").c_str(), 6);
   EXPECT_EQ(Read("level"), (std::vector<uint8_t>{9, 8, 7, 6}));
 }
 
 TEST_F(WholeFile, RewriteLeavesFileAloneWhenMissingOrLongerThanTheBuffer) {
   std::vector<uint8_t> edited = {9, 8};
-  uint8_t* data = edited.data();
-  RewriteFileSameSize(&data, PathOf("missing").c_str(), 2);
+  const uint8_t* data = edited.data();
+  RewriteFileSameSize(data, PathOf("missing").c_str(), 2);
   EXPECT_FALSE(fs::exists(PathOf("missing")));
 
   Write("grown", {1, 2, 3, 4, 5});
-  RewriteFileSameSize(&data, PathOf("grown").c_str(), 2);
+  RewriteFileSameSize(data, PathOf("grown").c_str(), 2);
   EXPECT_EQ(Read("grown"), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
 }
 

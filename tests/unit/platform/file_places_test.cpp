@@ -122,17 +122,14 @@ TEST_F(FilePlaces, ReadsFallBackToTheInstalledDataSet) {
 
   EXPECT_EQ(platform::ReadablePath("Data/Other/Titel"), (shared / "Data/Other/Titel").string());
   EXPECT_EQ(platform::ReadablePath("Data/Levels/Level03.dat"), (shared / "Data/Levels/Level03.dat").string());
-  uint8_t* bytes = nullptr;
-  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat", true), 9u);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), 9), "installed");
-  FreeWholeFile(bytes);
+  FileBuffer bytes;
+  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat"), 9u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes.get()), 9), "installed");
 
   Write(player / "Data" / "Levels" / "Level03.dat", "edited");
   EXPECT_EQ(platform::ReadablePath("Data/Levels/Level03.dat"), "Data/Levels/Level03.dat");
-  bytes = nullptr;
-  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat", true), 6u);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), 6), "edited");
-  FreeWholeFile(bytes);
+  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat"), 6u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes.get()), 6), "edited");
 
   const std::string absolute = (dir_ / "elsewhere").string();
   EXPECT_EQ(platform::ReadablePath(absolute.c_str()), absolute);

@@ -16,14 +16,30 @@
 
 namespace {
 
-class SdlBackendTest : public ::testing::Test {
+// Pushes an SDL event and takes the game messages it made (the queue is empty before).
+std::vector<platform::Message> MessagesFrom(const SDL_Event& event) {
+  SDL_Event copy = event;
+  SDL_PushEvent(&copy);
+  std::vector<platform::Message> messages;
+  platform::StartTimer(20);
+  platform::Message message;
+  while (platform::GetMessage(message) && message.type != platform::MessageType::Timer) messages.push_back(message);
+  return messages;
+}
+
+// Both ways a flip reaches the window: scaled into the window's own pixels (where no GPU
+// draws, as here) and through a renderer's texture (the one SDL_RENDER_DRIVER names).
+enum class PresentPath { WindowPixels, Renderer };
+
+class SdlBackendTest : public ::testing::TestWithParam<PresentPath> {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (GetParam() == PresentPath::Renderer) setenv("SDL_RENDER_DRIVER", "software", 1);
+    else unsetenv("SDL_RENDER_DRIVER");
     platform::Options options;
     options.backend = platform::Backend::Sdl;
     options.fullscreen = false;
-    options.scale = 2;
     platform::Start(options);
     if (!InitDisplay()) {
       platform::Shutdown();
@@ -33,8 +49,14 @@ class SdlBackendTest : public ::testing::Test {
     platform::DisplayBackBufferPitch(&pitch);
     screenTarget = DrawTarget{nullptr, 640, 480, 640u * 480u, pitch};
     screen.windowSystemActive = 0;
+    // A window twice the picture's size: the picture follows the window's real size.
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), 1280, 960);
+    MessagesFrom(SDL_Event{});
   }
-  void TearDown() override { platform::Shutdown(); }
+  void TearDown() override {
+    platform::Shutdown();
+    unsetenv("SDL_RENDER_DRIVER");
+  }
 
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   void Capture() { ASSERT_TRUE(platform::CaptureWindow(pixels, &width, &height)); }
@@ -43,7 +65,13 @@ class SdlBackendTest : public ::testing::Test {
   int width = 0, height = 0;
 };
 
-TEST_F(SdlBackendTest, WelcomeLineIsShownBeforeAnyFlip) {
+INSTANTIATE_TEST_SUITE_P(Paths, SdlBackendTest, ::testing::Values(PresentPath::WindowPixels, PresentPath::Renderer),
+                         [](const auto& info) {
+                           return info.param == PresentPath::Renderer ? std::string("Renderer")
+                                                                      : std::string("WindowPixels");
+                         });
+
+TEST_P(SdlBackendTest, WelcomeLineIsShownBeforeAnyFlip) {
   Capture();
   ASSERT_EQ(width, 1280);
   ASSERT_EQ(height, 960);
@@ -53,14 +81,14 @@ TEST_F(SdlBackendTest, WelcomeLineIsShownBeforeAnyFlip) {
 }
 
 void DrawColumns(uint8_t first) {
-  ASSERT_TRUE(LockFrame());
+  FrameLock lock;
+  ASSERT_TRUE(lock.locked);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
       screenTarget.pixels[static_cast<size_t>(y) * screenTarget.pitch + x] = static_cast<uint8_t>(first + x / 64);
-  UnlockFrame();
 }
 
-TEST_F(SdlBackendTest, FrameEqualToTheShownOneStaysShown) {
+TEST_P(SdlBackendTest, FrameEqualToTheShownOneStaysShown) {
   // Grey ramp: index i is 8 i in each channel.
   DrawColumns(1);
   PresentFrame();
@@ -76,14 +104,17 @@ TEST_F(SdlBackendTest, FrameEqualToTheShownOneStaysShown) {
   EXPECT_EQ(At(1279, 959), 0x585858u);
 }
 
-TEST_F(SdlBackendTest, FlipShowsTheBackBufferThroughThePaletteScaledAndSharp) {
-  ASSERT_TRUE(LockFrame());
-  for (int y = 0; y < 480; ++y) std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, 640);
-  screenTarget.pixels[0] = 32;                                // blue
-  screenTarget.pixels[479 * screenTarget.pitch + 639] = 42;   // red
-  screenTarget.pixels[240 * screenTarget.pitch + 320] = 152;  // E6 86 00
-  screenTarget.pixels[1 * screenTarget.pitch + 1] = 255;      // white
-  UnlockFrame();
+TEST_P(SdlBackendTest, FlipShowsTheBackBufferThroughThePaletteScaledAndSharp) {
+  {
+    FrameLock lock;
+    ASSERT_TRUE(lock.locked);
+    for (int y = 0; y < 480; ++y)
+      std::memset(screenTarget.pixels + static_cast<size_t>(y) * screenTarget.pitch, 0, 640);
+    screenTarget.pixels[0] = 32;                                // blue
+    screenTarget.pixels[479 * screenTarget.pitch + 639] = 42;   // red
+    screenTarget.pixels[240 * screenTarget.pitch + 320] = 152;  // E6 86 00
+    screenTarget.pixels[1 * screenTarget.pitch + 1] = 255;      // white
+  }
   PresentFrame();
   Capture();
   struct Case {
@@ -93,17 +124,6 @@ TEST_F(SdlBackendTest, FlipShowsTheBackBufferThroughThePaletteScaledAndSharp) {
                {3, 3, 0xFFFFFF},      {4, 4, 0x000000},     {1278, 958, 0xFF0000}, {1279, 959, 0xFF0000},
                {1277, 959, 0x000000}, {640, 480, 0xE68600}, {641, 481, 0xE68600},  {642, 480, 0x000000}};
   for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y), c.colour) << c.x << "," << c.y;
-}
-
-// Pushes an SDL event and takes the game messages it made (the queue is empty before).
-std::vector<platform::Message> MessagesFrom(const SDL_Event& event) {
-  SDL_Event copy = event;
-  SDL_PushEvent(&copy);
-  std::vector<platform::Message> messages;
-  platform::StartTimer(20);
-  platform::Message message;
-  while (platform::GetMessage(message) && message.type != platform::MessageType::Timer) messages.push_back(message);
-  return messages;
 }
 
 SDL_Event KeyEvent(uint32_t type, SDL_Keycode sym, SDL_Scancode scan, uint16_t mod = KMOD_NONE) {
@@ -116,7 +136,7 @@ SDL_Event KeyEvent(uint32_t type, SDL_Keycode sym, SDL_Scancode scan, uint16_t m
   return event;
 }
 
-TEST_F(SdlBackendTest, KeysBecomeKeyMessagesAndAltEnterSwitchesFullScreen) {
+TEST_P(SdlBackendTest, KeysBecomeKeyMessagesAndAltEnterSwitchesFullScreen) {
   auto messages = MessagesFrom(KeyEvent(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].type, platform::MessageType::KeyDown);
@@ -136,7 +156,7 @@ TEST_F(SdlBackendTest, KeysBecomeKeyMessagesAndAltEnterSwitchesFullScreen) {
   EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
 }
 
-TEST_F(SdlBackendTest, ButtonsAsOfTheLastMessageAndThePointerInGamePixels) {
+TEST_P(SdlBackendTest, ButtonsAsOfTheLastMessageAndThePointerInGamePixels) {
   SDL_Event event{};
   event.type = SDL_MOUSEBUTTONDOWN;
   event.button.button = SDL_BUTTON_MIDDLE;
@@ -159,7 +179,7 @@ TEST_F(SdlBackendTest, ButtonsAsOfTheLastMessageAndThePointerInGamePixels) {
   EXPECT_EQ(y, 240);
 }
 
-TEST_F(SdlBackendTest, TimerTicksComeAtTheirIntervalWithoutPilingUp) {
+TEST_P(SdlBackendTest, TimerTicksComeAtTheirIntervalWithoutPilingUp) {
   platform::StartTimer(10);
   platform::Message message;
   uint32_t start = platform::Milliseconds();

@@ -199,8 +199,9 @@ TEST_F(ConfigTest, WritingGivesTheFiveLinesInTheirOrder) {
   for (const Case& c : cases) {
     WriteFile(kConfigFileName, "old contents that are longer than the new ones, all of them replaced\n");
     Set(c.settings);
-    WriteConfig();
+    EXPECT_TRUE(WriteConfig());
     EXPECT_EQ(ReadFile(kConfigFileName), c.file) << c.settings;
+    EXPECT_FALSE(std::filesystem::exists("Kestrel.cfg.new"));
     // What is written reads back as the same settings.
     Set({9, 9, 9, 9, 9});
     ReadConfig();
@@ -217,9 +218,20 @@ TEST_F(ConfigTest, AFileThatCannotBeReadOrWrittenLeavesTheSettingsInMemory) {
   Set({0, 0, 2, 2, 1});
   ReadConfig();
   EXPECT_EQ(Current(), (Settings{0, 0, 2, 2, 1}));
-  WriteConfig();
+  EXPECT_FALSE(WriteConfig());
   EXPECT_EQ(Current(), (Settings{0, 0, 2, 2, 1}));
   EXPECT_TRUE(std::filesystem::is_directory(kConfigFileName));
+  EXPECT_FALSE(std::filesystem::exists("Kestrel.cfg.new"));
+}
+
+TEST_F(ConfigTest, AFailedWriteKeepsTheOldFileAsItWas) {
+  // A folder where the new file would go: the write fails before the old file is touched.
+  WriteFile(kConfigFileName, kDefaultFile);
+  std::filesystem::create_directory("Kestrel.cfg.new");
+  Set({0, 0, 2, 2, 1});
+  EXPECT_FALSE(WriteConfig());
+  EXPECT_EQ(ReadFile(kConfigFileName), kDefaultFile);
+  EXPECT_TRUE(std::filesystem::is_directory("Kestrel.cfg.new"));
 }
 
 }  // namespace

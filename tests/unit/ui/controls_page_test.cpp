@@ -28,7 +28,7 @@ TEST_F(ControlsPageTest, HOpensThePageOncePerPressAndOkClosesIt) {
   KeyState[kKeyH] = 1;
   HandleTitleHelpKey();
   ASSERT_EQ(titletest::OpenTitles(), Titles{"Controls"});
-  CloseDialog(openDialogs);
+  CloseDialog(openDialogs.get());
   HandleTitleHelpKey();  // still the same press
   EXPECT_EQ(openDialogs, nullptr);
   KeyState[kKeyH] = 0;
@@ -42,7 +42,7 @@ TEST_F(ControlsPageTest, HOpensThePageOncePerPressAndOkClosesIt) {
   ASSERT_NE(ok, nullptr);
   EXPECT_STREQ(ok->text, "Ok!");
   EXPECT_EQ(ok->next, nullptr);
-  Dialog* d = openDialogs;
+  Dialog* d = openDialogs.get();
   titletest::ClickItem(d, ok->x, ok->y);
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(controlsPage.open, 0);
@@ -53,7 +53,7 @@ TEST_F(ControlsPageTest, TheKeysAreTheBoundOnesAndTheDifficultiesTheirGifts) {
   ApplyControlsText({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   OpenControlsPage();
   ASSERT_NE(openDialogs, nullptr);
-  const std::vector<std::string> lines = PageLines(openDialogs);
+  const std::vector<std::string> lines = PageLines(openDialogs.get());
   auto has = [&](const std::string& wanted) {
     for (const std::string& line : lines)
       if (line.find(wanted) != std::string::npos) return true;

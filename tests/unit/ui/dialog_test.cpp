@@ -17,7 +17,7 @@ using uitest::WindowSystemTest;
 
 std::vector<std::string> OpenTitles() {
   std::vector<std::string> titles;
-  for (Dialog* d = openDialogs; d != nullptr; d = d->next) titles.push_back(d->title);
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) titles.push_back(d->title);
   return titles;
 }
 
@@ -31,14 +31,15 @@ using DialogTest = WindowSystemTest;
 
 TEST_F(DialogTest, ANewDialogWrapsItsCanvasAndWaitsHiddenAtTheEndOfTheList) {
   Dialog* first = MakeDialog("first");
-  Canvas* canvas = CreateCanvas(300, 200);
+  CanvasOwner made = CreateCanvas(300, 200);
+  const Canvas* canvas = made.get();
   EXPECT_EQ(canvas->width, 300);
   EXPECT_EQ(canvas->height, 200);
   EXPECT_EQ(canvas->pitch, 300u);
   EXPECT_EQ(canvas->byteSize, 60000u);
   for (uint32_t i = 0; i < canvas->byteSize; ++i) ASSERT_EQ(canvas->pixels[i], kWindowBackground);
 
-  Dialog* d = CreateDialog(canvas);
+  Dialog* d = CreateDialog(std::move(made));
   EXPECT_EQ(d->width, 309);
   EXPECT_EQ(d->height, 223);
   EXPECT_STREQ(d->title, "untitled");
@@ -46,9 +47,9 @@ TEST_F(DialogTest, ANewDialogWrapsItsCanvasAndWaitsHiddenAtTheEndOfTheList) {
   EXPECT_EQ(d->x, 0);
   EXPECT_EQ(d->y, 0);
   EXPECT_EQ(d->openFlag, nullptr);
-  EXPECT_EQ(d->canvas, canvas);
+  EXPECT_EQ(d->canvas.get(), canvas);
   EXPECT_EQ(OpenTitles(), (std::vector<std::string>{"first", "untitled"}));
-  EXPECT_EQ(first->next, d);
+  EXPECT_EQ(first->next.get(), d);
 
   ShowDialog(d, 160, 120);
   EXPECT_EQ(d->visible, 1);
@@ -62,16 +63,16 @@ TEST_F(DialogTest, ItemsAreHeldNewestFirst) {
   uint16_t choice = 0;
   uint8_t flag = 0;
   char label1[] = "one", label2[] = "two";
-  AddRadioButton(d->items, 0, "a", 1, 2, &choice);
-  AddRadioButton(d->items, 1, "b", 3, 4, &choice);
-  AddCheckBox(d->items, "c", 5, 6, &flag);
-  AddCheckBox(d->items, "d", 7, 8, &flag);
-  AddButton(d->items, "e", 9, 10, 50, 20, CloseButtonAction);
-  AddButton(d->items, "f", 11, 12, 50, 20, nullptr);
-  PictureItem* p1 = AddPicture(d->items, nullptr, 3, 13, 14);
-  PictureItem* p2 = AddPicture(d->items, nullptr, 4, 15, 16);
-  AddLabel(d->items, label1, 17, 18);
-  AddLabel(d->items, label2, 19, 20);
+  AddRadioButton(d->items.get(), 0, "a", 1, 2, &choice);
+  AddRadioButton(d->items.get(), 1, "b", 3, 4, &choice);
+  AddCheckBox(d->items.get(), "c", 5, 6, &flag);
+  AddCheckBox(d->items.get(), "d", 7, 8, &flag);
+  AddButton(d->items.get(), "e", 9, 10, 50, 20, CloseButtonAction);
+  AddButton(d->items.get(), "f", 11, 12, 50, 20, nullptr);
+  PictureItem* p1 = AddPicture(d->items.get(), nullptr, 3, 13, 14);
+  PictureItem* p2 = AddPicture(d->items.get(), nullptr, 4, 15, 16);
+  AddLabel(d->items.get(), label1, 17, 18);
+  AddLabel(d->items.get(), label2, 19, 20);
 
   EXPECT_STREQ(d->items->radioButtons->text, "b");
   EXPECT_STREQ(d->items->radioButtons->next->text, "a");
@@ -113,9 +114,9 @@ TEST_F(DialogTest, ClosingClearsTheOpenFlagAndKeepsTheRestInOrder) {
   EXPECT_EQ(OpenTitles(), (std::vector<std::string>{"b", "e"}));
   CloseButtonAction(d[1]);
   EXPECT_EQ(flags[1], 0);
-  EXPECT_EQ(openDialogs, e);
+  EXPECT_EQ(openDialogs.get(), e);
   CloseDialog(nullptr);  // ignored
-  EXPECT_EQ(openDialogs, e);
+  EXPECT_EQ(openDialogs.get(), e);
 }
 
 TEST_F(DialogTest, AGroupFrameChangesOnlyItsOutline) {

@@ -25,7 +25,8 @@ using uitest::SetScreenPixel;
 
 // A backdrop with colour bands and stars, so that see-through windows have something to show.
 void PaintBackdrop() {
-  ASSERT_TRUE(LockFrame());
+  FrameLock lock;
+  ASSERT_TRUE(lock.locked);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       int band = ((x + y / 2) / 24) % 6;
@@ -34,7 +35,6 @@ void PaintBackdrop() {
       if (((x * 7 + y * 13) % 97) == 0) c = 31;
       screenTarget.pixels[y * screenTarget.pitch + x] = c;
     }
-  UnlockFrame();
 }
 
 // A small planet: a shaded disc on the picture's key colour.
@@ -59,17 +59,17 @@ struct Showcase {
   Dialog* Open(int x, int y) {
     Dialog* d = CreateDialog(CreateCanvas(296, 132));
     d->title = "Window System";
-    AddRadioButton(d->items, 0, "Arcade Mode", 14, 12, &mode);
-    AddRadioButton(d->items, 1, "Space Flight", 14, 28, &mode);
+    AddRadioButton(d->items.get(), 0, "Arcade Mode", 14, 12, &mode);
+    AddRadioButton(d->items.get(), 1, "Space Flight", 14, 28, &mode);
     DrawGroupFrame(d, 8, 6, 124, 40);
-    AddCheckBox(d->items, "Sound Effects", 14, 56, &sound);
-    AddCheckBox(d->items, "MIDI Music", 14, 72, &music);
-    AddButton(d->items, "Ok", 150, 104, 60, 20, CloseButtonAction);
-    AddButton(d->items, "Cancel", 222, 104, 60, 20, CloseButtonAction);
+    AddCheckBox(d->items.get(), "Sound Effects", 14, 56, &sound);
+    AddCheckBox(d->items.get(), "MIDI Music", 14, 72, &music);
+    AddButton(d->items.get(), "Ok", 150, 104, 60, 20, CloseButtonAction);
+    AddButton(d->items.get(), "Cancel", 222, 104, 60, 20, CloseButtonAction);
     d->items->buttons->next->pressed = 1;  // "Ok" held down
-    PictureItem* p = AddPicture(d->items, &planet.asset, 1, 250, 10);
+    PictureItem* p = AddPicture(d->items.get(), &planet.asset, 1, 250, 10);
     SetPictureFrameSource(&planetFrame, p);
-    AddLabel(d->items, label, 150, 46);
+    AddLabel(d->items.get(), label, 150, 46);
     ShowDialog(d, static_cast<int16_t>(x), static_cast<int16_t>(y));
     return d;
   }
@@ -101,7 +101,7 @@ TEST_F(ShowcaseTest, EveryColourOpaqueAndSeeThrough) {
       PresentFrame();
     } else {
       DrawDialogs();
-      CloseDialog(openDialogs);
+      CloseDialog(openDialogs.get());
     }
     auto shown = [last](int x, int y) { return last ? ShownPixel(x, y) : ScreenPixel(x, y); };
     uint8_t face = w.colour == 0   ? NearestColour(66, 0, 0)

@@ -30,13 +30,13 @@ class TextTest : public uitest::HeadlessTest {
   uitest::MemoryPicture large = FrameNumberFont(16, 16, 96);
   uitest::MemoryPicture small = FrameNumberFont(8, 14, 96);
   uitest::MemoryPicture digits = FrameNumberFont(16, 32, 11);
-  ImageAsset savedLarge = largeFont, savedSmall = smallFont, savedDigits = displayDigits;
+  ImageAsset savedLarge, savedSmall, savedDigits;
 
   void SetUp() override {
     HeadlessTest::SetUp();
-    largeFont = large.asset;
-    smallFont = small.asset;
-    displayDigits = digits.asset;
+    savedLarge = std::exchange(largeFont, PictureView(large.asset));
+    savedSmall = std::exchange(smallFont, PictureView(small.asset));
+    savedDigits = std::exchange(displayDigits, PictureView(digits.asset));
     // The display digits draw opaque: frame 1 (the empty cell) shows as index 0, so it gets
     // a colour of its own here.
     for (int row = 0; row < 32; ++row)
@@ -46,9 +46,9 @@ class TextTest : public uitest::HeadlessTest {
     FillScreen(kClear);
   }
   void TearDown() override {
-    largeFont = savedLarge;
-    smallFont = savedSmall;
-    displayDigits = savedDigits;
+    largeFont = std::move(savedLarge);
+    smallFont = std::move(savedSmall);
+    displayDigits = std::move(savedDigits);
     HeadlessTest::TearDown();
   }
 

@@ -19,7 +19,7 @@ TEST_F(CreditsTest, TheCreditsPictureInAWindowWithoutAButton) {
   OpenCredits();
   OpenCredits();
   ASSERT_EQ(OpenTitles(), Titles{"Credits"});
-  Dialog* d = openDialogs;
+  Dialog* d = openDialogs.get();
   EXPECT_EQ(creditsOpen, 1);
   EXPECT_EQ(d->x, 100);
   EXPECT_EQ(d->y, 0);

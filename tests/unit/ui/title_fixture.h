@@ -22,12 +22,12 @@ namespace titletest {
 // Titles of the open dialogs, in list order.
 inline std::vector<std::string> OpenTitles() {
   std::vector<std::string> titles;
-  for (const Dialog* d = openDialogs; d != nullptr; d = d->next) titles.push_back(d->title);
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) titles.push_back(d->title);
   return titles;
 }
 
 inline Dialog* FindDialog(const std::string& title) {
-  for (Dialog* d = openDialogs; d != nullptr; d = d->next)
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
     if (title == d->title) return d;
   return nullptr;
 }

@@ -18,7 +18,7 @@ class MessageBoxTest : public titletest::TitleTest {};
 TEST_F(MessageBoxTest, AMessageOpensItsBoxWithTheTextAndAnOkButton) {
   ShowMessage("You already rescued this planet!", 3);
   ASSERT_EQ(OpenTitles(), Titles{"Message"});
-  Dialog* box = openDialogs;
+  Dialog* box = openDialogs.get();
   EXPECT_EQ(box, messageDialog);
   EXPECT_EQ(messageOpen, 1);
   EXPECT_EQ(messageId, 3);

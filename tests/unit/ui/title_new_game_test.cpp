@@ -2,7 +2,9 @@
 // new game sets by difficulty and mode, from whatever an earlier game left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,10 @@ class NewGameTest : public titletest::TitleTest {
   void SetUp() override {
     TitleTest::SetUp();
     // A star map of open space with two planet cells: planet 3 at (7, 9), planet 1 at (2, 300).
-    stars.assign(kStarMapBytes, TileByteOfNumber(0));
-    stars[StarMapIndex(7, 9)] = TileByteOfNumber(PlanetTile(3));
-    stars[StarMapIndex(2, 300)] = TileByteOfNumber(PlanetTile(1));
-    starMap.cells = stars.data();
+    starMap.cells = std::make_unique<uint8_t[]>(kStarMapBytes);
+    std::fill_n(starMap.cells.get(), kStarMapBytes, TileByteOfNumber(0));
+    starMap.cells[StarMapIndex(7, 9)] = TileByteOfNumber(PlanetTile(3));
+    starMap.cells[StarMapIndex(2, 300)] = TileByteOfNumber(PlanetTile(1));
     starMap.size = kStarMapBytes;
     starMap.planetCount = 0;
   }
@@ -82,8 +84,6 @@ class NewGameTest : public titletest::TitleTest {
     OpenNewGameDialog();
     return titletest::FindDialog("Start New Game");
   }
-
-  std::vector<uint8_t> stars;
 };
 
 TEST_F(NewGameTest, TheDialogOpensOnceWithEasyAndArcadeChosen) {

@@ -115,7 +115,7 @@ TEST_F(TitleScreenTest, TheAreasOpenTheirWindowsOnceEach) {
     const char* title;
   } cases[] = {{100, 330, "Start New Game"}, {500, 330, "Ion Tempest Settings"}, {560, 380, "Credits"}};
   for (const Case& c : cases) {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     uitest::MouseAt(c.x, c.y);
     uitest::MouseButton(true);
     for (int frame = 0; frame < 5; ++frame) TitleScreenFrame();
@@ -149,7 +149,7 @@ TEST_F(TitleScreenTest, AClickOnADialogOverAnAreaIsNotTheAreas) {
   EXPECT_EQ(OpenTitles(), (Titles{"Start New Game", "Ion Tempest Settings"}));
 
   // The credits window covers the quit area up to x 511; beside it the area acts.
-  while (openDialogs != nullptr) CloseDialog(openDialogs);
+  while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   OpenCredits();
   ClickTitle(500, 430);
   EXPECT_EQ(screen.screenState, kScreenTitle);

@@ -21,29 +21,27 @@
 namespace uitest {
 
 inline void FillScreen(uint8_t value) {
-  ASSERT_TRUE(LockFrame());
+  FrameLock lock;
+  ASSERT_TRUE(lock.locked);
   for (int y = 0; y < screenTarget.height; ++y)
     for (int x = 0; x < screenTarget.width; ++x) screenTarget.pixels[y * screenTarget.pitch + x] = value;
-  UnlockFrame();
 }
 
 inline uint8_t ScreenPixel(int x, int y) {
-  if (!LockFrame()) return 0;
-  uint8_t v = screenTarget.pixels[y * screenTarget.pitch + x];
-  UnlockFrame();
-  return v;
+  FrameLock lock;
+  return lock.locked ? screenTarget.pixels[y * screenTarget.pitch + x] : 0;
 }
 
 inline void SetScreenPixel(int x, int y, uint8_t value) {
-  if (!LockFrame()) return;
-  screenTarget.pixels[y * screenTarget.pitch + x] = value;
-  UnlockFrame();
+  FrameLock lock;
+  if (lock.locked) screenTarget.pixels[y * screenTarget.pitch + x] = value;
 }
 
 inline uint8_t CanvasPixel(const Canvas* c, int x, int y) { return c->pixels[y * c->pitch + x]; }
+inline uint8_t CanvasPixel(const CanvasOwner& c, int x, int y) { return CanvasPixel(c.get(), x, y); }
 
 inline void MouseAt(int x, int y) { platform::headless::SetPointer(x, y); }
-inline void MouseButton(bool down) { platform::headless::SetButton(platform::MouseButton::Left, down); }
+inline void MouseButton(bool down) { SetTestButton(platform::MouseButton::Left, down); }
 
 // One frame of the window system as PresentFrame runs it.
 inline void DialogFrame() {
@@ -103,7 +101,7 @@ class WindowSystemTest : public HeadlessTest {
     HeadlessTest::SetUp();
     SetUpWindowFont();
     SetUpWindowIcons();
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     ResetStateRecords();
     MouseButton(false);
     MouseAt(0, 0);
@@ -112,7 +110,7 @@ class WindowSystemTest : public HeadlessTest {
     FillScreen(7);
   }
   void TearDown() override {
-    while (openDialogs != nullptr) CloseDialog(openDialogs);
+    while (openDialogs != nullptr) CloseDialog(openDialogs.get());
     MouseButton(false);
     ResetStateRecords();
     HeadlessTest::TearDown();

@@ -6,6 +6,7 @@
 #include "core/screen_state.h"
 #include "gfx/asset_table.h"
 #include "gfx/colour_tables.h"
+#include "test_support.h"
 #include "ui/dialog.h"
 #include "ui/settings_state.h"
 #include "ui/window_font.h"
@@ -50,7 +51,7 @@ class DialogMouseTest : public uitest::WindowSystemTest {
 TEST_F(DialogMouseTest, TheCloseBoxClosesOnlyWhenReleasedOverIt) {
   Dialog* d = Open("Close me", 100, 50);
   SetDialogOpenFlag(d, &closedFlag);
-  AddButton(d->items, "Ok", 10, 10, 50, 20, CountAction);
+  AddButton(d->items.get(), "Ok", 10, 10, 50, 20, CountAction);
 
   // Pressed, moved off and released: the dialog stays.
   MouseAt(110, 58);
@@ -63,7 +64,7 @@ TEST_F(DialogMouseTest, TheCloseBoxClosesOnlyWhenReleasedOverIt) {
   MouseButton(false);
   DialogFrame();
   EXPECT_EQ(press.pressState, kPressNone);
-  EXPECT_EQ(openDialogs, d);
+  EXPECT_EQ(openDialogs.get(), d);
   EXPECT_EQ(closedFlag, 1);
 
   // Released over it: closed, its flag cleared, no button action.
@@ -118,7 +119,7 @@ TEST_F(DialogMouseTest, TheTitleBarDragsTheDialogEvenOffTheScreen) {
 
 TEST_F(DialogMouseTest, AButtonActsOnReleaseOverItAndAPressThatSlidesOffDoesNothing) {
   Dialog* d = Open("Buttons", 100, 50);
-  AddButton(d->items, "Go", 20, 30, 50, 20, CountAction);
+  AddButton(d->items.get(), "Go", 20, 30, 50, 20, CountAction);
   ButtonItem* button = d->items->buttons;
   const int bx = ScreenX(d, 30), by = ScreenY(d, 40);
 
@@ -160,7 +161,7 @@ TEST_F(DialogMouseTest, AButtonActsOnReleaseOverItAndAPressThatSlidesOffDoesNoth
 TEST_F(DialogMouseTest, AButtonThatClosesItsOwnDialogLeavesNothingBehind) {
   Dialog* d = Open("Closing", 100, 50);
   SetDialogOpenFlag(d, &closedFlag);
-  AddButton(d->items, "Close", 20, 30, 50, 20, CloseButtonAction);
+  AddButton(d->items.get(), "Close", 20, 30, 50, 20, CloseButtonAction);
   ClickAt(ScreenX(d, 30), ScreenY(d, 40));
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(closedFlag, 0);
@@ -173,8 +174,8 @@ TEST_F(DialogMouseTest, CheckBoxesAndRadioButtonsAnswerOnTheirTextAndOncePerPres
   Dialog* d = Open("Toggles", 100, 50);
   uint8_t sound = 0;
   uint16_t colour = 1;
-  AddCheckBox(d->items, "Sound Effects", 40, 20, &sound);
-  AddRadioButton(d->items, 2, "blue", 40, 60, &colour);
+  AddCheckBox(d->items.get(), "Sound Effects", 40, 20, &sound);
+  AddRadioButton(d->items.get(), 2, "blue", 40, 60, &colour);
   const int textWidth = WindowTextWidth("Sound Effects");
   const int blueWidth = WindowTextWidth("blue");
   // Canvas points relative to each item's corner, and whether they hit it.
@@ -217,10 +218,10 @@ TEST_F(DialogMouseTest, CheckBoxesAndRadioButtonsAnswerOnTheirTextAndOncePerPres
 TEST_F(DialogMouseTest, ThePressGoesToTheDialogOnTop) {
   uint8_t lower = 0, upper = 0;
   Dialog* a = Open("Lower", 100, 100);
-  AddCheckBox(a->items, "x", 0, 0, &lower);
-  AddCheckBox(a->items, "x", 50, 50, &lower);
+  AddCheckBox(a->items.get(), "x", 0, 0, &lower);
+  AddCheckBox(a->items.get(), "x", 50, 50, &lower);
   Dialog* b = Open("Upper", 150, 150);
-  AddCheckBox(b->items, "x", 0, 0, &upper);
+  AddCheckBox(b->items.get(), "x", 0, 0, &upper);
   // (155, 170) is canvas point (0, 0) of b and (50, 50) of a.
   ASSERT_EQ(ScreenX(b, 0), ScreenX(a, 50));
   ASSERT_EQ(ScreenY(b, 0), ScreenY(a, 50));
@@ -235,14 +236,14 @@ TEST_F(DialogMouseTest, ThePressGoesToTheDialogOnTop) {
   MouseButton(false);
   DialogFrame();
   // Clicking does not change the order.
-  EXPECT_EQ(openDialogs, a);
-  EXPECT_EQ(a->next, b);
+  EXPECT_EQ(openDialogs.get(), a);
+  EXPECT_EQ(a->next.get(), b);
 }
 
 TEST_F(DialogMouseTest, APressBesideEveryDialogBelongsToTheScreen) {
   uint8_t flag = 0;
   Dialog* d = Open("Beside", 100, 50);
-  AddCheckBox(d->items, "x", 0, 0, &flag);
+  AddCheckBox(d->items.get(), "x", 0, 0, &flag);
   EXPECT_TRUE(IsPointOverDialog(100, 50));
   EXPECT_TRUE(IsPointOverDialog(309, 173));
   EXPECT_FALSE(IsPointOverDialog(310, 100));
@@ -290,14 +291,14 @@ class MousePointerTest : public uitest::WindowSystemTest {
   uitest::MemoryPicture pointer{32, 32, 6, [](int column, int row) {
                                   return static_cast<uint8_t>(column % 32 == 0 && row == 0 ? 0 : 200 + column / 32 + 1);
                                 }};
-  ImageAsset saved = mouseImage;
+  ImageAsset saved;
   void SetUp() override {
     WindowSystemTest::SetUp();
-    mouseImage = pointer.asset;
+    saved = std::exchange(mouseImage, PictureView(pointer.asset));
     pointerFrame = 0;
   }
   void TearDown() override {
-    mouseImage = saved;
+    mouseImage = std::move(saved);
     WindowSystemTest::TearDown();
   }
   static int FrameAt(int x, int y) { return ScreenPixel(x, y) - 200; }
@@ -364,9 +365,9 @@ TEST_F(ScreenClickTest, AClickOnADialogNeverReachesTheScreenBehindIt) {
   MouseButton(false);
   MouseAt(400, 300);
   for (platform::MouseButton b : {platform::MouseButton::Right, platform::MouseButton::Middle}) {
-    platform::headless::SetButton(b, true);
+    SetTestButton(b, true);
     EXPECT_TRUE(ScreenClicked());
-    platform::headless::SetButton(b, false);
+    SetTestButton(b, false);
   }
 }
 
@@ -393,7 +394,7 @@ TEST_F(ScreenClickTest, NoClickReachesTheScreenWhileADialogIsDragged) {
 TEST_F(ScreenClickTest, PresentFrameRunsTheWindowSystemOnlyOnScreensThatUseIt) {
   uint8_t ticked = 0;
   Dialog* d = CreateDialog(CreateCanvas(200, 100));
-  AddCheckBox(d->items, "Tick", 10, 10, &ticked);
+  AddCheckBox(d->items.get(), "Tick", 10, 10, &ticked);
   ShowDialog(d, 100, 50);
   const int boxX = 100 + 5 + 12, boxY = 50 + 20 + 12;
 

@@ -129,10 +129,10 @@ TEST_F(DialogDrawingTest, ItemsAreDrawnIntoTheCanvasAndTheCanvasOntoTheScreen) {
   Dialog* d = Open();
   uint16_t choice = 1;
   uint8_t ticked = 1, clear = 0;
-  AddRadioButton(d->items, 0, "zero", 10, 10, &choice);
-  AddRadioButton(d->items, 1, "one", 10, 26, &choice);
-  AddCheckBox(d->items, "on", 100, 10, &ticked);
-  AddCheckBox(d->items, "off", 100, 26, &clear);
+  AddRadioButton(d->items.get(), 0, "zero", 10, 10, &choice);
+  AddRadioButton(d->items.get(), 1, "one", 10, 26, &choice);
+  AddCheckBox(d->items.get(), "on", 100, 10, &ticked);
+  AddCheckBox(d->items.get(), "off", 100, 26, &clear);
   DrawDialogs();
   auto iconAt = [&](int x, int y) {
     for (uint16_t icon = 1; icon <= 6; ++icon) {
@@ -171,7 +171,7 @@ TEST_F(DialogDrawingTest, ItemsAreDrawnIntoTheCanvasAndTheCanvasOntoTheScreen) {
 
 TEST_F(DialogDrawingTest, AButtonHasItsBevelAndCentredTextAndTurnsGreenWhilePressed) {
   Dialog* d = Open();
-  AddButton(d->items, "Ok", 20, 30, 50, 20, nullptr);
+  AddButton(d->items.get(), "Ok", 20, 30, 50, 20, nullptr);
   DrawDialogs();
   struct Point {
     int x, y;
@@ -196,8 +196,8 @@ TEST_F(DialogDrawingTest, AButtonHasItsBevelAndCentredTextAndTurnsGreenWhilePres
 
 TEST_F(DialogDrawingTest, ButtonTextThatDoesNotFitIsLeftOut) {
   Dialog* d = Open();
-  AddButton(d->items, "A much too long text", 10, 10, 40, 20, nullptr);  // wider than the button
-  AddButton(d->items, "Ok", 10, 50, 40, 8, nullptr);                     // lower than ten pixels
+  AddButton(d->items.get(), "A much too long text", 10, 10, 40, 20, nullptr);  // wider than the button
+  AddButton(d->items.get(), "Ok", 10, 50, 40, 8, nullptr);                     // lower than ten pixels
   DrawDialogs();
   uint8_t black = NearestColour(0, 0, 0);
   for (int y = 0; y < 100; ++y)
@@ -213,7 +213,7 @@ TEST_F(DialogDrawingTest, ButtonTextThatDoesNotFitIsLeftOut) {
 TEST_F(DialogDrawingTest, APictureShowsTheFrameItsSourceHolds) {
   uitest::MemoryPicture picture(4, 4, 3, [](int column, int) { return static_cast<uint8_t>(100 + column / 4); });
   Dialog* d = Open();
-  PictureItem* item = AddPicture(d->items, &picture.asset, 2, 30, 40);
+  PictureItem* item = AddPicture(d->items.get(), &picture.asset, 2, 30, 40);
   DrawDialogs();
   EXPECT_EQ(CanvasPixel(d->canvas, 30, 40), 101);
   uint16_t source = 3;
@@ -231,8 +231,8 @@ TEST_F(DialogDrawingTest, LabelsWrapToTheClientWidthAndNarrowOnesAreNotDrawn) {
   Dialog* d = Open();
   char narrow[] = "Hidden text";
   char wide[] = "Shown text here";
-  AddLabel(d->items, narrow, 141, 10);
-  AddLabel(d->items, wide, 140, 40);
+  AddLabel(d->items.get(), narrow, 141, 10);
+  AddLabel(d->items.get(), wide, 140, 40);
   DrawDialogs();
   uint8_t black = NearestColour(0, 0, 0);
   int inkNarrow = 0, inkWide = 0;
@@ -255,8 +255,8 @@ TEST_F(DialogDrawingTest, LabelsWrapToTheClientWidthAndNarrowOnesAreNotDrawn) {
 TEST_F(DialogDrawingTest, SeeThroughWindowsLightenOnlyTheBackgroundPixelsOfTheCanvas) {
   Dialog* d = Open();
   uint8_t flag = 1;
-  AddCheckBox(d->items, "See through", 10, 10, &flag);
-  AddButton(d->items, "Ok", 20, 40, 50, 20, nullptr);
+  AddCheckBox(d->items.get(), "See through", 10, 10, &flag);
+  AddButton(d->items.get(), "Ok", 20, 40, 50, 20, nullptr);
   // A screen with a pattern under the dialog, so that the glass has something to show.
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) SetScreenPixel(x, y, static_cast<uint8_t>((x / 8 + y / 8) % 2 ? 44 : 9));

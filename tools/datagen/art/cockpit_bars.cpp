@@ -149,10 +149,13 @@ Image StarMapSideBar() {
   Label(c, "ENERGY", {6, 337, 66, 348});
   Label(c, "SHIPS", {80, 337, 124, 348});
   for (const DigitField* f : {&kMapScore, &kMapEnergy, &kMapShips}) Bezel(c, *f);
-  Recess(c, {14, 410, 116, 440}, Hex(0x181c22), 2);
-  DrawTextCentred(c, kLabelStyle, "NEAR A PLANET", 14, 412, 116, 424, Hex(0x90a0b4));
-  DrawTextCentred(c, kLabelStyle, "PRESS  L  TO DOCK", 14, 426, 116, 438, Hex(0xf0c040));
-  Grille(c, {16, 448, 114, 468}, 3);
+  // The bar is painted once and shown all flight long, so its words must hold far from any
+  // planet too: the scanner above is what tells when one is near.
+  Recess(c, {14, 409, 116, 452}, Hex(0x181c22), 2);
+  DrawTextCentred(c, kLabelStyle, "PRESS  L  TO DOCK", 14, 412, 116, 424, Hex(0xf0c040));
+  DrawTextCentred(c, kLabelStyle, "WITH A PLANET", 14, 425, 116, 437, Hex(0x90a0b4));
+  DrawTextCentred(c, kLabelStyle, "ON THE SCANNER", 14, 438, 116, 450, Hex(0x90a0b4));
+  Grille(c, {16, 458, 114, 470}, 3);
   return c.Quantise(true);
 }
 

@@ -225,6 +225,8 @@ struct LevelTileTable {
       }
       set(GroundVariantFrame(theme), LevelTile{true, false, theme, 0});
     }
+    // The seam plate is the base's hull plates on all four sides.
+    set(kSpareFrame, LevelTile{true, false, kMetalBase, 0});
     // The frames an animated tile runs through show the same fill as its first frame.
     set(kLightsFrame, LevelTile{true, true, kCity, 0});
     for (const TileAnimationRun& run : kLevelTileAnimations)
@@ -311,6 +313,27 @@ Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain&
         if (below.known && !TilesJoin(here, below, false))
           report(Format("column %d: rows %d and %d do not join", column, row, row + 1));
       }
+    }
+  return problems;
+}
+
+Problems CheckGroundRepeats(std::span<const uint8_t> file) {
+  Problems problems;
+  if (file.size() != size_t(kLevelGridBytes)) return problems;  // CheckLevel reports the length
+  constexpr int kBlock = 3;
+  constexpr int kMaxReported = 12;
+  int reported = 0;
+  // File rows in order cover every view, the jump from row 0 back to row 255 too, since
+  // rows 256 on repeat rows 0 on.
+  for (int row = 0; row + kBlock <= kLevelRows; ++row)
+    for (int column = 0; column + kBlock <= kLevelColumns; ++column) {
+      const uint8_t first = file[size_t(LevelByteIndex(row, column))];
+      bool single = DescribeLevelByte(first).plainGround();
+      for (int r = row; r < row + kBlock && single; ++r)
+        for (int c = column; c < column + kBlock && single; ++c) single = file[size_t(LevelByteIndex(r, c))] == first;
+      if (single && reported++ < kMaxReported)
+        problems.push_back(Format("rows %d to %d, columns %d to %d show one tile of plain ground in a grid", row,
+                                  row + kBlock - 1, column, column + kBlock - 1));
     }
   return problems;
 }

@@ -169,7 +169,7 @@ struct LevelDesign {
   std::vector<Stretch> stretches;
   std::vector<std::pair<int, Theme>> themes;  // from which flight cell on each terrain is laid
   std::vector<Runway> runways;
-  double detail = 0.15;  // share of plain ground cells that show the ground with detail
+  double detail = 0.08;  // share of plain ground cells given another ground tile at first (see ScatterGround)
 };
 
 constexpr int kBlend = 24;  // rows over which one stretch turns into the next
@@ -222,27 +222,107 @@ Theme ThemeOfCell(const LevelDesign& design, int g) {
   return theme;
 }
 
+// The tiles that plain ground of a theme shows besides its own: the ground variant, and on
+// the base the seam plate as well.
+std::vector<int> GroundAlternatives(Theme theme) {
+  std::vector<int> frames = {tileplan::GroundVariantFrame(theme)};
+  if (theme == tileplan::kMetalBase) frames.push_back(tileplan::kSpareFrame);
+  return frames;
+}
+
+// The frames of the loop, [flight cell][column], with what each cell may become.
+struct GroundCells {
+  std::vector<std::array<int, kLevelColumns>> frame = std::vector<std::array<int, kLevelColumns>>(kRows);
+  std::vector<std::array<bool, kLevelColumns>> plain = std::vector<std::array<bool, kLevelColumns>>(kRows);
+  std::vector<std::array<bool, kLevelColumns>> other = std::vector<std::array<bool, kLevelColumns>>(kRows);
+  std::vector<Theme> theme = std::vector<Theme>(kRows);
+};
+
+bool OtherGroundNear(const GroundCells& cells, int g, int c) {
+  for (int dg = -1; dg <= 1; ++dg)
+    for (int dc = -1; dc <= 1; ++dc) {
+      int x = c + dc;
+      if (x >= 0 && x < kLevelColumns && cells.other[size_t((g + dg + kRows) % kRows)][size_t(x)]) return true;
+    }
+  return false;
+}
+
+void MakeOtherGround(GroundCells& cells, int g, int c, uint32_t seed) {
+  std::vector<int> choices = GroundAlternatives(cells.theme[size_t(g)]);
+  cells.frame[size_t(g)][size_t(c)] = choices[maprandom::Hash(c, g, seed + 1) % choices.size()];
+  cells.other[size_t(g)][size_t(c)] = true;
+}
+
+// Whether the block of three by three cells from (g, c0) shows one tile of plain ground.
+bool SingleGroundTile(const GroundCells& cells, int g, int c0) {
+  const int first = cells.frame[size_t(g)][size_t(c0)];
+  for (int dg = 0; dg < 3; ++dg)
+    for (int dc = 0; dc < 3; ++dc) {
+      const size_t gg = size_t((g + dg) % kRows), c = size_t(c0 + dc);
+      if (!cells.plain[gg][c] || cells.other[gg][c] || cells.frame[gg][c] != first) return false;
+    }
+  return true;
+}
+
+// One tile of plain ground repeated shows its texture as a grid, so the other ground tiles
+// are scattered through it: a few at random, then one in every block of three by three
+// cells that would still show a single tile. The blocks are visited in a random order and
+// the new tile goes to a random cell of the block with no other beside it (if there is
+// one), so that the scattered tiles make no pattern of their own. The loop is treated as
+// one ring of cells, so the jump back to its start shows no seam.
+void ScatterGround(GroundCells& cells, double share, uint32_t seed) {
+  for (int g = 0; g < kRows; ++g)
+    for (int c = 0; c < kLevelColumns; ++c)
+      if (cells.plain[size_t(g)][size_t(c)] && (maprandom::Hash(c, g, seed) & 0xFFFF) / 65535.0 < share &&
+          !OtherGroundNear(cells, g, c))
+        MakeOtherGround(cells, g, c, seed);
+  constexpr int kBlocksAcross = kLevelColumns - 2;
+  std::vector<std::pair<uint32_t, int>> blocks;
+  for (int g = 0; g < kRows; ++g)
+    for (int c0 = 0; c0 < kBlocksAcross; ++c0)
+      blocks.push_back({maprandom::Hash(c0, g, seed + 2), g * kBlocksAcross + c0});
+  std::sort(blocks.begin(), blocks.end());
+  for (auto [hash, block] : blocks) {
+    const int g = block / kBlocksAcross, c0 = block % kBlocksAcross;
+    if (!SingleGroundTile(cells, g, c0)) continue;
+    std::vector<int> apart, all;
+    for (int i = 0; i < 9; ++i) {
+      all.push_back(i);
+      if (!OtherGroundNear(cells, (g + i / 3) % kRows, c0 + i % 3)) apart.push_back(i);
+    }
+    const std::vector<int>& choices = apart.empty() ? all : apart;
+    const int pick = choices[(hash >> 8) % choices.size()];
+    MakeOtherGround(cells, (g + pick / 3) % kRows, c0 + pick % 3, seed);
+  }
+}
+
 std::vector<uint8_t> Compose(const LevelDesign& design, uint32_t seed) {
   using namespace tileplan;
   Corners corners = ComposeCorners(design);
-  std::vector<uint8_t> bytes(static_cast<size_t>(kLevelGridBytes));
   std::vector<std::array<bool, kLevelColumns>> runway(kRows);
   for (const Runway& r : design.runways)
     for (int g = r.from; g < r.from + r.length; ++g) runway[size_t(g % kRows)][size_t(r.column)] = true;
+  GroundCells cells;
   for (int g = 0; g < kRows; ++g) {
     Theme theme = ThemeOfCell(design, g);
+    cells.theme[size_t(g)] = theme;
     const auto& bottom = corners[size_t(g)];
     const auto& top = corners[size_t((g + 1) % kRows)];
-    int row = ((6 - g) % kRows + kRows) % kRows;
     for (int c = 0; c < kLevelColumns; ++c) {
       int mask = (top[size_t(c)] ? 1 : 0) | (top[size_t(c) + 1] ? 2 : 0) | (bottom[size_t(c)] ? 4 : 0) |
                  (bottom[size_t(c) + 1] ? 8 : 0);
       int frame = CornerFrame(theme, mask);
       if (mask == 0 && runway[size_t(g)][size_t(c)]) frame = kLightsFrame;
-      else if (mask == 0 && theme != kOcean && (maprandom::Hash(c, g, seed) & 0xFFFF) / 65535.0 < design.detail)
-        frame = GroundVariantFrame(theme);
-      bytes[size_t(row * kLevelColumns + c)] = uint8_t(LevelByte(frame));
+      cells.frame[size_t(g)][size_t(c)] = frame;
+      cells.plain[size_t(g)][size_t(c)] = mask == 0 && !runway[size_t(g)][size_t(c)];
     }
+  }
+  ScatterGround(cells, design.detail, seed);
+  std::vector<uint8_t> bytes(static_cast<size_t>(kLevelGridBytes));
+  for (int g = 0; g < kRows; ++g) {
+    int row = ((6 - g) % kRows + kRows) % kRows;
+    for (int c = 0; c < kLevelColumns; ++c)
+      bytes[size_t(row * kLevelColumns + c)] = uint8_t(LevelByte(cells.frame[size_t(g)][size_t(c)]));
   }
   for (int row = kRows; row < kLevelRows; ++row)
     for (int c = 0; c < kLevelColumns; ++c)
@@ -464,6 +544,7 @@ void WriteLevels(const DatagenContext& ctx) {
     char name[32];
     std::snprintf(name, sizeof name, "Levels/Level%02d.dat", level);
     mapcheck::Problems problems = mapcheck::CheckLevel(bytes, campaign::kLevelTerrain[size_t(level - 1)]);
+    for (auto& problem : mapcheck::CheckGroundRepeats(bytes)) problems.push_back(std::move(problem));
     for (const auto& problem : problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!problems.empty()) std::exit(1);
     WriteDataFile(ctx, name, bytes);

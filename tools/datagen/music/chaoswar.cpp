@@ -8,7 +8,7 @@ namespace music {
 Song ComposeChaosWar() {
   Song song("ChaosWar", 152, 1, true);
   song.seed = 23;
-  song.gainDb = -2;
+  song.gainDb = -4.1;
   const Part guitarL = song.AddPart("Guitar left", 0, 30, 84, 28, 30);
   const Part guitarR = song.AddPart("Guitar right", 1, 30, 80, 100, 30);
   const Part lead = song.AddPart("Saw lead", 2, 81, 100, 64, 45, 20);

@@ -8,7 +8,7 @@ namespace music {
 Song ComposeEnchGard() {
   Song song("EnchGard", 96, -1, true);
   song.seed = 11;
-  song.gainDb = -2;
+  song.gainDb = -3.5;
   const Part strings = song.AddPart("Strings", 0, 48, 90, 44, 75);
   const Part horn = song.AddPart("French horn", 1, 60, 108, 76, 60);
   const Part harp = song.AddPart("Harp", 2, 46, 88, 30, 65);

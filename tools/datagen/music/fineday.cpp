@@ -8,7 +8,7 @@ namespace music {
 Song ComposeFineDay() {
   Song song("FineDay", 108, 1, false);
   song.seed = 53;
-  song.gainDb = 2.5;
+  song.gainDb = 1.1;
   const Part piano = song.AddPart("Electric piano", 0, 4, 82, 44, 50, 30);
   const Part guitar = song.AddPart("Acoustic guitar", 1, 25, 80, 88, 40);
   const Part flute = song.AddPart("Flute", 2, 73, 96, 64, 55);

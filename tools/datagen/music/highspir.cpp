@@ -8,7 +8,7 @@ namespace music {
 Song ComposeHighSpir() {
   Song song("HighSpir", 144, 2, false);
   song.seed = 79;
-  song.gainDb = 0;
+  song.gainDb = -1.5;
   const Part guitar = song.AddPart("Overdriven guitar", 0, 29, 84, 34, 35);
   const Part lead = song.AddPart("Square lead", 1, 80, 92, 64, 45, 20);
   const Part bass = song.AddPart("Picked bass", 2, 34, 100, 64, 15);

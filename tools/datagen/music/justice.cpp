@@ -9,7 +9,7 @@ namespace music {
 Song ComposeJustice() {
   Song song("Justice", 118, -3, true);
   song.seed = 41;
-  song.gainDb = -1;
+  song.gainDb = -2;
   const Part brass = song.AddPart("Brass", 0, 61, 104, 58, 55);
   const Part strings = song.AddPart("Strings", 1, 48, 88, 38, 65);
   const Part trombone = song.AddPart("Trombone", 2, 57, 90, 86, 50);

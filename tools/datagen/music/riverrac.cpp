@@ -9,7 +9,7 @@ namespace music {
 Song ComposeRiverRac() {
   Song song("RiverRac", 136, 3, false);
   song.seed = 37;
-  song.gainDb = 0;
+  song.gainDb = -2.8;
   const Part ripple = song.AddPart("Clean guitar", 0, 27, 78, 36, 50, 40);
   const Part lead = song.AddPart("Saw lead", 1, 81, 94, 64, 50, 30);
   const Part bass = song.AddPart("Bass", 2, 33, 100, 64, 15);

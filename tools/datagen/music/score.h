@@ -38,7 +38,9 @@ struct Song {
   bool minor = false;
   uint32_t seed = 1;  // for the small velocity variations
   int endBar = 0;     // the piece ends, and starts over, at the start of this bar
-  double gainDb = 0;  // evens out the loudness of the pieces; set before adding parts
+  // Evens out the pieces: each peaks at about -4.5 dBFS as the game plays it
+  // (tests/check_music_loudness.sh measures it). Set before adding parts.
+  double gainDb = 0;
   std::vector<Track> tracks;
 
   Song(std::string title, int bpm, int keySharps, bool minor);

@@ -9,7 +9,7 @@ namespace music {
 Song ComposeTheHunt() {
   Song song("TheHunt", 126, 2, true);
   song.seed = 67;
-  song.gainDb = -3;
+  song.gainDb = -4.4;
   const Part pizz = song.AddPart("Pizzicato", 0, 45, 92, 36, 50);
   const Part strings = song.AddPart("Strings", 1, 48, 80, 84, 65);
   const Part bass = song.AddPart("Synth bass", 2, 39, 94, 64, 20);

@@ -10,6 +10,14 @@ using namespace synth;
 
 namespace {
 
+// The loudness of the effects (RMS, dBFS): a few dB over the music under them, which the
+// game plays at about -21 dBFS, so that they are heard without drowning it.
+constexpr double kEffectLoudness = -17.5;
+// The guns fire five times a second while the key is held.
+constexpr double kGunLoudness = -18.5;
+// A short, sharp tink: its peaks stand high over its loudness.
+constexpr double kTinkLoudness = -19.5;
+
 // A note that swells in and dies away: shape, pitch in Hz, level, attack and half-life.
 void AddTone(Wave& w, Signal& out, double start, double length, const Curve& pitch, Shape shape, double level,
              double attack, double halfLife, double duty = 0.5) {
@@ -30,7 +38,7 @@ Wave Shot() {
   click = Multiply(click, Envelope(w, 0, 0.0005, 0.006));
   AddInto(w.left, LowPass(w, body, Sweep(7000, 1800, 0.12)), 0.9);
   AddInto(w.left, click, 0.5);
-  Finish(w, 0.85);
+  Finish(w, kGunLoudness);
   return w;
 }
 
@@ -46,7 +54,7 @@ Wave Laser() {
   AddInto(mix, sub, 0.35);
   mix = Multiply(mix, Envelope(w, 0, 0.002, 0.07));
   w.left = Echo(w, mix, 0.037, 0.3, 0.35);
-  Finish(w, 0.85);
+  Finish(w, kGunLoudness);
   return w;
 }
 
@@ -71,7 +79,7 @@ Wave Explosion() {
   AddInto(mix, boom, 0.9);
   AddInto(mix, debris, 0.35);
   w.left = Drive(mix, 2.2);
-  Finish(w, 0.95);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -86,7 +94,7 @@ Wave EnemyKill() {
   mix = Multiply(mix, Envelope(w, 0, 0.002, 0.085));
   w.left = Crush(mix, 3, 24);
   w.left = LowPass(w, w.left, Constant(6000));
-  Finish(w, 0.9);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -107,7 +115,7 @@ Wave Crystal() {
   for (float& s : flutter) s = 0.5f + 0.5f * s;
   AddInto(bell, Multiply(Multiply(shimmer, flutter), Envelope(w, 0.1, 0.03, 0.09)), 0.18);
   w.left = Echo(w, bell, 0.071, 0.35, 0.4);
-  Finish(w, 0.8);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -120,7 +128,7 @@ Wave ShotDown() {
   ping = Multiply(ping, Envelope(w, 0, 0.001, 0.03));
   AddInto(w.left, tink, 1.6);
   AddInto(w.left, ping, 0.5);
-  Finish(w, 0.9);
+  Finish(w, kTinkLoudness);
   return w;
 }
 
@@ -137,7 +145,7 @@ Wave ShieldHit() {
   AddInto(mix, thump, 1.0);
   AddInto(mix, buzz, 1.4);
   w.left = Drive(mix, 3.0);
-  Finish(w, 0.75);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -151,7 +159,7 @@ Wave ShieldLow() {
     AddInto(alarm, Multiply(tone, Gate(w, t[0], 0.004, 0.12, 0.02)), 0.6);
   }
   w.left = LowPass(w, alarm, Constant(3500));
-  Finish(w, 0.5);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -161,7 +169,7 @@ Wave Bing() {
   const double f = Note(79);  // G5, low enough that its bright partials fit under 5.5 kHz
   const double partials[4][3] = {{1.0, 0.6, 0.12}, {2.0, 0.25, 0.08}, {2.76, 0.18, 0.05}, {5.4, 0.07, 0.025}};
   for (const auto& p : partials) AddTone(w, w.left, 0, 0.42, Constant(f * p[0]), Shape::Sine, p[1], 0.001, p[2]);
-  Finish(w, 0.85);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -172,7 +180,7 @@ Wave Bonus() {
   for (int i = 0; i < 4; ++i)
     AddTone(w, w.left, i * 0.065, 0.08, Constant(Note(notes[i])), Shape::Square, 0.5, 0.002, 0.045, 0.25);
   w.left = Echo(w, LowPass(w, w.left, Constant(6000)), 0.09, 0.3, 0.35);
-  Finish(w, 0.8);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -206,7 +214,7 @@ Wave Fanfare() {
   }
   w.left = Echo(w, w.left, 0.11, 0.25, 0.25);
   w.right = Echo(w, w.right, 0.13, 0.25, 0.25);
-  Finish(w, 0.85);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -220,7 +228,7 @@ Wave Fizz() {
       w, saws, [](double t) { return 1500 + 1000 * std::sin(2 * 3.14159265 * 13 * t); }, 2.5);
   fizz = Multiply(Drive(fizz, 4.0), Gate(w, 0, 0.03, 0.6, 0.25));
   w.left = fizz;
-  Finish(w, 0.65);
+  Finish(w, kEffectLoudness);
   return w;
 }
 
@@ -246,7 +254,7 @@ Wave GameOver() {
     AddInto(w.left, Multiply(wah, Gate(w, start, 0.02, n[1], 0.15)), 0.5);
   }
   w.left = Echo(w, w.left, 0.15, 0.2, 0.2);
-  Finish(w, 0.8);
+  Finish(w, kEffectLoudness);
   return w;
 }
 

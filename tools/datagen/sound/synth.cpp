@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace synth {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Headroom left for the quantising and for the mixer's own rounding.
+constexpr double kHighestPeak = 0.97;
 
 // The correction that takes the corner off a jump in a sawtooth or square wave, so
 // that high notes do not fold back into false tones.
@@ -178,11 +182,21 @@ Signal Echo(const Wave& wave, const Signal& in, double delaySeconds, double feed
   return out;
 }
 
-void Finish(Wave& wave, double peak) {
+void Finish(Wave& wave, double loudnessDb) {
+  double sum = 0;
+  for (float s : wave.left) sum += static_cast<double>(s) * s;
+  for (float s : wave.right) sum += static_cast<double>(s) * s;
+  const size_t samples = wave.left.size() + wave.right.size();
+  const double rms = samples > 0 ? std::sqrt(sum / static_cast<double>(samples)) : 0;
+  const double gain = rms > 0 ? std::pow(10.0, loudnessDb / 20) / rms : 0;
   double loudest = 0;
-  for (float s : wave.left) loudest = std::max(loudest, static_cast<double>(std::fabs(s)));
-  for (float s : wave.right) loudest = std::max(loudest, static_cast<double>(std::fabs(s)));
-  const double gain = loudest > 0 ? peak / loudest : 0;
+  for (float s : wave.left) loudest = std::max(loudest, std::fabs(s * gain));
+  for (float s : wave.right) loudest = std::max(loudest, std::fabs(s * gain));
+  if (loudest > kHighestPeak) {
+    std::fprintf(stderr, "datagen sound: an effect at %.1f dBFS would peak at %.2f of full scale\n", loudnessDb,
+                 loudest);
+    std::exit(1);
+  }
   const size_t fadeIn = static_cast<size_t>(wave.rate * 0.002);
   const size_t fadeOut = static_cast<size_t>(wave.rate * 0.010);
   for (Signal* channel : {&wave.left, &wave.right}) {

@@ -60,9 +60,10 @@ Signal Crush(const Signal& in, int hold, int levels);
 // A short feedback delay.
 Signal Echo(const Wave& wave, const Signal& in, double delaySeconds, double feedback, double mix);
 
-// Scales the sound so that its loudest sample is at the given peak (0..1), then fades
-// its first and last milliseconds so that it starts and ends without a click.
-void Finish(Wave& wave, double peak);
+// Scales the sound to the given loudness (RMS over the whole sound, in dBFS), then fades
+// its first and last milliseconds so that it starts and ends without a click. A sound
+// whose peak would then come too close to full scale stops the generator.
+void Finish(Wave& wave, double loudnessDb);
 
 // The wave as a RIFF WAVE file with integer PCM samples (8 or 16 bits). The "fmt "
 // chunk is 16 bytes, or 18 with the extra-size field when asked for.
