@@ -19,6 +19,7 @@
 
 #include "app/start_up.h"
 #include "enemies/level_scroll.h"
+#include "formats/data_files.h"
 #include "game/level_map.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
@@ -64,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t kHeader = 7;
   const uint8_t* file = size > kHeader ? data + kHeader : data;
   const size_t fileSize = size > kHeader ? size - kHeader : 0;
-  WriteFile("Data/Levels/Level01.dat", file, fileSize);
-  WriteFile("Data/Other/StarMap.dat", file, fileSize);
+  WriteFile(LevelMapFile(1).c_str(), file, fileSize);
+  WriteFile(kStarMapFile, file, fileSize);
 
   LoadLevel(1);
   levelMap.row = Read16(data, size, 0);

@@ -19,6 +19,7 @@
 #include "game/saved_game.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
+#include "screens/load_game.h"
 #include "screens/mission_dialog.h"
 #include "screens/planet_screen.h"
 #include "screens/save_dialogs.h"
@@ -48,12 +49,6 @@ void WriteFile(const char* name, const uint8_t* data, size_t size) {
   std::fclose(file);
 }
 
-bool CampaignFreshlyReset() {
-  for (const Planet& planet : planetTable)
-    if (planet.done != 0) return false;
-  return missionIndex == 0 && missionPlanet == &planetTable[0] && planetStock == planetStockTemplate;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -74,18 +69,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   player.equipment[7] = 0xBEEF;
   screen.screenState = kScreenTitle;
+  const SavedGameRecord before = MakeSavedGameRecord();
   LoadGame(1);
   const bool loaded = !messageOpen;
   if (loaded) {
-    if (screen.screenState != kScreenPlanet || currentPlanet >= kCampaignPlanets || missionIndex >= kCampaignPlanets)
+    if (screen.screenState != kScreenPlanet || campaign.currentPlanet >= kCampaignPlanets ||
+        campaign.missionIndex >= kCampaignPlanets)
       std::abort();
     SavedGameRecord expected{};
     std::memcpy(expected.data(), data, kSavedGameSize);
     std::memset(expected.data() + kSaveReserved, 0, kSaveReservedEnd - kSaveReserved);
     expected[kSaveEquipment + 14] = 0xEF;
     expected[kSaveEquipment + 15] = 0xBE;
+    // A mission held on a planet already rescued is dropped on loading.
+    if (campaign.missionPlanet->done != 0) {
+      if (campaign.missionActive != 0) std::abort();
+      expected[kSaveMissionActive] = 0;
+    }
     if (MakeSavedGameRecord() != expected) std::abort();
-  } else if (!CampaignFreshlyReset() || screen.screenState != kScreenTitle) {
+  } else if (MakeSavedGameRecord() != before || screen.screenState != kScreenTitle) {
+    // A slot that does not load leaves the running game exactly as it was.
     std::abort();
   }
 
@@ -101,6 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DrawDialogs();
   while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetCampaign();
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   return 0;
 }

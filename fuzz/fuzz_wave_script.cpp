@@ -22,6 +22,7 @@
 #include "enemies/flight_paths.h"
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
@@ -68,11 +69,7 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
   std::fclose(file);
 }
 
-std::string PathFileName(int number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Data/NEMO/%02d.nem", number);
-  return name;
-}
+std::string PathFileName(int number) { return FlightPathFile(number).c_str(); }
 
 }  // namespace
 
@@ -95,9 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(PathFileName(i), data + at, length);
     at += length;
   }
-  char scriptName[32];
-  std::snprintf(scriptName, sizeof scriptName, "Data/ABD/%02d.abd", level >= 1 && level <= 16 ? level : 1);
-  WriteFile(scriptName, data + at, size - at);
+  const NumberedFileName scriptName = WaveScriptFile(level >= 1 && level <= 16 ? level : 1);
+  WriteFile(scriptName.c_str(), data + at, size - at);
 
   SeedGameRandom(1);
   screen.screenState = (flags & 1) ? kScreenStarFlight : kScreenMission;
@@ -119,6 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ClearObjectList(enemyList);
   FreeWaveScript();
-  std::remove(scriptName);
+  std::remove(scriptName.c_str());
   return 0;
 }

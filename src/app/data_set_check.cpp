@@ -65,8 +65,9 @@ std::vector<DataSetProblem> CheckDataSet() {
   std::vector<DataSetProblem> problems;
   for (const PictureFile& picture : AssetPictureFiles())
     CheckSize(picture.name, PictureBytes(picture.width, picture.height, picture.frames), problems);
-  for (const char* background : {kTitlePictureFile, kPlanetScreenPictureFile, kEditorPictureFile, kShopPictureFile})
-    CheckSize(background, PictureBytes(640, 480, 1), problems);
+  for (const PictureGeometry& background :
+       {kTitleBackground, kPlanetScreenBackground, kEditorBackground, kShopBackground})
+    CheckSize(background.name, PictureBytes(background.width, background.height, background.frames), problems);
 
   CheckSize(EditorMapFile(kEditStarMap), kStarMapBytes, problems);
   for (uint16_t level = 1; level <= kEditLastLevel; ++level) CheckSize(EditorMapFile(level), kLevelGridBytes, problems);

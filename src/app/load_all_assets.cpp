@@ -4,6 +4,7 @@
 #include "audio/sound.h"
 #include "campaign/campaign.h"
 #include "enemies/flight_paths.h"
+#include "formats/screen_box.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
@@ -35,10 +36,10 @@ void LoadAllAssets() {
   LoadSounds();
 
   // 6. The back buffer's geometry; start-up replaces the pitch with the real one afterwards.
-  screenTarget.byteSize = 640u * 480u;
-  screenTarget.width = 640;
-  screenTarget.height = 480;
-  screenTarget.pitch = 640;
+  screenTarget.byteSize = uint32_t{kScreenWidth} * kScreenHeight;
+  screenTarget.width = kScreenWidth;
+  screenTarget.height = kScreenHeight;
+  screenTarget.pitch = kScreenWidth;
 
   // 7. The window font and the window icons, then the object group bound to screenTarget
   //    with its object lists.

@@ -9,6 +9,7 @@
 #include "base/game_palette.h"
 #include "base/png_write.h"
 #include "core/screen_state.h"
+#include "formats/screen_box.h"
 #include "platform/headless_control.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
@@ -62,7 +63,7 @@ void Observe(const ScriptCommand& command) {
       const uint8_t* pixels = nullptr;
       uint32_t pitch = 0;
       if (!platform::headless::ShownFrame(&pixels, &pitch)) ScriptError(command, "there is no frame to save");
-      if (!WritePalettePng(command.text, pixels, 640, 480, static_cast<int>(pitch), gamePalette))
+      if (!WritePalettePng(command.text, pixels, kScreenWidth, kScreenHeight, static_cast<int>(pitch), gamePalette))
         ScriptError(command, "cannot write " + command.text);
       break;
     }

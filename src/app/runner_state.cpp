@@ -202,20 +202,20 @@ bool SetPlanetsDone(const std::string& text) {
 
 // The mission's planet follows its index.
 bool SetMissionIndex(const std::string& text) {
-  uint16_t before = missionIndex;
-  if (!SetNumber<&missionIndex>(text)) return false;
-  if (missionIndex >= planetTable.size()) {
-    missionIndex = before;
+  uint16_t before = campaign.missionIndex;
+  if (!SetFieldNumber<&campaign, &CampaignState::missionIndex>(text)) return false;
+  if (campaign.missionIndex >= planetTable.size()) {
+    campaign.missionIndex = before;
     return false;
   }
-  missionPlanet = &planetTable[missionIndex];
+  campaign.missionPlanet = &planetTable[campaign.missionIndex];
   return true;
 }
 
 // The shop stock of the sixteen planets, planet index 0 first, eight numbers a planet.
 std::string PlanetStockNumbers() {
   std::string text;
-  for (const auto& row : planetStock)
+  for (const auto& row : campaign.planetStock)
     for (uint16_t code : row) {
       if (!text.empty()) text += ' ';
       text += std::to_string(code);
@@ -234,7 +234,7 @@ bool SetPlanetStockNumbers(const std::string& text) {
     }
   std::string rest;
   if (in >> rest) return false;
-  planetStock = parsed;
+  campaign.planetStock = parsed;
   return true;
 }
 
@@ -270,11 +270,12 @@ bool SetShopOffer(const std::string& text) { return ParseItemRow(text, shop.shop
 
 // The stock of the planet the ship is on.
 std::string StockHere() {
-  if (currentPlanet >= planetStock.size()) return "";
-  return ItemRow(planetStock[currentPlanet]);
+  if (campaign.currentPlanet >= campaign.planetStock.size()) return "";
+  return ItemRow(campaign.planetStock[campaign.currentPlanet]);
 }
 bool SetStockHere(const std::string& text) {
-  return currentPlanet < planetStock.size() && ParseItemRow(text, planetStock[currentPlanet]);
+  return campaign.currentPlanet < campaign.planetStock.size() &&
+         ParseItemRow(text, campaign.planetStock[campaign.currentPlanet]);
 }
 
 const RunnerStateName runnerStateNames[] = {
@@ -324,9 +325,11 @@ const RunnerStateName runnerStateNames[] = {
     {"effects", EffectCount, nullptr},
     {"dialogs", DialogTitles, nullptr},
     {"messageId", Number<&messageId>, nullptr},
-    {"currentPlanet", Number<&currentPlanet>, SetNumber<&currentPlanet>},
-    {"missionIndex", Number<&missionIndex>, SetMissionIndex},
-    {"missionActive", Number<&missionActive>, SetNumber<&missionActive>},
+    {"currentPlanet", FieldNumber<&campaign, &CampaignState::currentPlanet>,
+     SetFieldNumber<&campaign, &CampaignState::currentPlanet>},
+    {"missionIndex", FieldNumber<&campaign, &CampaignState::missionIndex>, SetMissionIndex},
+    {"missionActive", FieldNumber<&campaign, &CampaignState::missionActive>,
+     SetFieldNumber<&campaign, &CampaignState::missionActive>},
     {"planetsDone", PlanetsDone, SetPlanetsDone},
     {"selectedMission", Number<&selectedMission>, SetNumber<&selectedMission>},
     {"planetStock", PlanetStockNumbers, SetPlanetStockNumbers},

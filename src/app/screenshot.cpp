@@ -8,6 +8,7 @@
 
 #include "base/game_palette.h"
 #include "base/png_write.h"
+#include "formats/screen_box.h"
 #include "platform/platform.h"
 
 namespace {
@@ -35,10 +36,11 @@ bool SaveScreenshot() {
   uint8_t* pixels = nullptr;
   uint32_t pitch = 0;
   if (platform::DisplayLock(platform::Page::Primary, &pixels, &pitch) != platform::kDisplayOk) return false;
-  std::vector<uint8_t> frame(static_cast<size_t>(pitch) * 480);
+  std::vector<uint8_t> frame(static_cast<size_t>(pitch) * kScreenHeight);
   std::copy(pixels, pixels + frame.size(), frame.begin());
   platform::DisplayUnlock(platform::Page::Primary);
-  if (!WritePalettePng(name, frame.data(), 640, 480, static_cast<int>(pitch), gamePalette)) return false;
+  if (!WritePalettePng(name, frame.data(), kScreenWidth, kScreenHeight, static_cast<int>(pitch), gamePalette))
+    return false;
   platform::Trace("screenshot " + name);
   return true;
 }

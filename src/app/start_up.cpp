@@ -9,6 +9,7 @@
 #include "app/window_proc.h"
 #include "core/input.h"
 #include "core/screen_state.h"
+#include "formats/screen_box.h"
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
@@ -96,7 +97,7 @@ bool InitDisplay() {
   directDraw = true;
   result = platform::DisplaySetExclusive();
   if (result != platform::kDisplayOk) return FailDisplay(result);
-  result = platform::DisplaySetMode(640, 480, 8);
+  result = platform::DisplaySetMode(kScreenWidth, kScreenHeight, 8);
   if (result != platform::kDisplayOk) return FailDisplay(result);
   result = platform::DisplayCreatePrimary();
   if (result != platform::kDisplayOk) return FailDisplay(result);

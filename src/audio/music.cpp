@@ -9,10 +9,9 @@
 namespace {
 
 constexpr std::array<const char*, 16> kLevelMusic = {
-    "Data/Music/ChaosWar.mid", "Data/Music/RiverRac.mid", "Data/Music/Justice.mid",  "Data/Music/FineDay.mid",
-    "Data/Music/TheHunt.mid",  "Data/Music/HighSpir.mid", "Data/Music/Justice.mid",  "Data/Music/FineDay.mid",
-    "Data/Music/MySite.mid",   "Data/Music/RiverRac.mid", "Data/Music/ChaosWar.mid", "Data/Music/HighSpir.mid",
-    "Data/Music/Justice.mid",  "Data/Music/MySite.mid",   "Data/Music/TheHunt.mid",  "Data/Music/ChaosWar.mid",
+    kChaosWarMusic, kRiverRacMusic, kJusticeMusic, kFineDayMusic,  kTheHuntMusic,  kHighSpirMusic,
+    kJusticeMusic,  kFineDayMusic,  kMySiteMusic,  kRiverRacMusic, kChaosWarMusic, kHighSpirMusic,
+    kJusticeMusic,  kMySiteMusic,   kTheHuntMusic, kChaosWarMusic,
 };
 
 constexpr const char* kPlayCommand = "play MUSIC from 0 notify";

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "audio/audio_flags.h"
+#include "formats/data_files.h"
 
-constexpr const char* kTitleMusic = "Data/Music/EnchGard.mid";
+constexpr const char* kTitleMusic = kEnchGardMusic;
 
 // Starts the piece from its beginning, replacing the one that plays; nothing while
 // music is off.

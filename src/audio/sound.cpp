@@ -1,13 +1,10 @@
 #include "audio/sound.h"
 
+#include "formats/data_files.h"
+
 AudioFlags audioFlags;
 
-const std::array<const char*, kSoundCount> soundFiles = {
-    "Data/Sound/Bing.WAV",     "Data/Sound/Bonus.WAV",    "Data/Sound/Enemykil.WAV", "Data/Sound/Explosio.WAV",
-    "Data/Sound/Fanfare.WAV",  "Data/Sound/Fzzzzz.WAV",   "Data/Sound/GameOver.WAV", "Data/Sound/Kristall.WAV",
-    "Data/Sound/LASER.WAV",    "Data/Sound/Schuss98.WAV", "Data/Sound/Schussab.WAV", "Data/Sound/Shieldbs.WAV",
-    "Data/Sound/ShieldLo.WAV",
-};
+const std::array<const char*, kSoundCount> soundFiles = kSoundFiles;
 
 std::unique_ptr<SoundPlayer> soundPlayer;
 std::vector<WaveFile> soundWaves;

@@ -2,11 +2,7 @@
 
 #include <cstring>
 
-uint16_t currentPlanet = 0;
-Planet* missionPlanet = &planetTable[0];
-uint16_t missionIndex = 0;
-uint8_t missionActive = 0;
-PlanetStock planetStock{};
+CampaignState campaign;
 
 namespace {
 
@@ -19,10 +15,12 @@ void CopyText(char* to, size_t room, const char* from) {
 }  // namespace
 
 void ResetCampaign() {
-  planetStock = planetStockTemplate;
+  // Field by field, not a record assignment: where the ship is and whether a mission is held
+  // are left to the callers.
+  campaign.planetStock = planetStockTemplate;
   for (Planet& planet : planetTable) planet.done = 0;
-  missionPlanet = &planetTable[0];
-  missionIndex = 0;
+  campaign.missionPlanet = &planetTable[0];
+  campaign.missionIndex = 0;
   for (int i = 0; i < kCampaignPlanets; ++i) {
     Planet& planet = planetTable[static_cast<size_t>(i)];
     const PlanetText& text = planetTexts[static_cast<size_t>(i)];

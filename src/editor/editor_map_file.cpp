@@ -1,9 +1,11 @@
 // Reading the edited map into memory and writing it back into its file.
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "editor/level_editor.h"
+#include "formats/data_files.h"
 #include "formats/level_map_format.h"
 #include "formats/star_map_format.h"
 #include "gfx/asset_table.h"
@@ -38,13 +40,13 @@ bool WriteNewFile(const std::string& name, const uint8_t* data, size_t size) {
 }  // namespace
 
 const char* EditorMapFile(uint16_t level) {
-  static const char* const names[kEditLastLevel + 1] = {
-      "Data/Other/StarMap.dat",  "Data/Levels/Level01.dat", "Data/Levels/Level02.dat", "Data/Levels/Level03.dat",
-      "Data/Levels/Level04.dat", "Data/Levels/Level05.dat", "Data/Levels/Level06.dat", "Data/Levels/Level07.dat",
-      "Data/Levels/Level08.dat", "Data/Levels/Level09.dat", "Data/Levels/Level10.dat", "Data/Levels/Level11.dat",
-      "Data/Levels/Level12.dat", "Data/Levels/Level13.dat", "Data/Levels/Level14.dat", "Data/Levels/Level15.dat",
-      "Data/Levels/Level16.dat"};
-  return level <= kEditLastLevel ? names[level] : nullptr;
+  static constexpr auto levelFiles = [] {
+    std::array<NumberedFileName, kEditLastLevel + 1> names{};
+    for (int level = 1; level <= kEditLastLevel; ++level) names[size_t(level)] = LevelMapFile(level);
+    return names;
+  }();
+  if (level == kEditStarMap) return kStarMapFile;
+  return level <= kEditLastLevel ? levelFiles[level].c_str() : nullptr;
 }
 
 bool LoadEditorLevel(uint16_t level) {

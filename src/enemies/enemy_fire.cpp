@@ -2,6 +2,7 @@
 
 #include "core/game_random.h"
 #include "enemies/aim.h"
+#include "formats/cockpit_layout.h"
 #include "game/collision.h"
 #include "game/object_list.h"
 #include "game/objects.h"
@@ -13,9 +14,9 @@ namespace {
 constexpr int16_t kAimedShotSpeed = 6;
 constexpr int16_t kBulletSpeed = 8;
 constexpr int16_t kRocketSpeed = 14;
-constexpr int16_t kScreenBottom = 480;
-constexpr int16_t kPlayFieldWidth = 512;
-constexpr int16_t kPlayFieldHeight = 448;
+constexpr int16_t kScreenBottom = kScreenHeight;
+constexpr int16_t kPlayFieldWidth = kSideBarX;
+constexpr int16_t kPlayFieldHeight = kBottomBarY;
 
 GameObject* NewShot(uint16_t type, ImageAsset* sprite, ObjectBehaviour behaviour, int16_t x, int16_t y) {
   GameObject* shot = NewObject();

@@ -1,15 +1,11 @@
 #include "enemies/flight_paths.h"
 
-#include <cstdio>
+#include "formats/data_files.h"
 
 std::array<DataBlob, kPathFileCount> pathTable{};
 uint16_t pathCount = 0;
 
-std::string PathFileName(uint16_t path) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Data/NEMO/%02u.nem", unsigned{path});
-  return name;
-}
+std::string PathFileName(uint16_t path) { return FlightPathFile(path).c_str(); }
 
 void LoadPaths() {
   for (uint16_t i = 0; i < kPathFileCount; ++i) {

@@ -1,9 +1,9 @@
 #include "enemies/wave_script.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "enemies/spawn.h"
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 
 WaveState waves;
@@ -93,9 +93,7 @@ void StartWaveScript(DataBlob script) {
 
 std::string WaveScriptFileName(int16_t level) {
   if (level < 1 || level > 16) return "";
-  char name[32];
-  std::snprintf(name, sizeof name, "Data/ABD/%02d.abd", int{level});
-  return name;
+  return WaveScriptFile(level).c_str();
 }
 
 void LoadWaveScript(int16_t level) {

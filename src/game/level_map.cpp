@@ -1,7 +1,6 @@
 #include "game/level_map.h"
 
-#include <cstdio>
-
+#include "formats/data_files.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/whole_file.h"
@@ -47,9 +46,7 @@ void DrawTile(uint8_t byte, int16_t x, int16_t y) {
 
 void LoadLevel(int16_t n) {
   if (n >= 1 && n <= kLevelCount) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Data/Levels/Level%02d.dat", n);
-    ReadWholeFile(levelMap.bytes.data(), name, kLevelBytes);
+    ReadWholeFile(levelMap.bytes.data(), LevelMapFile(n).c_str(), kLevelBytes);
   }
   for (int i = 0; i < kLevelBytes; ++i)
     levelMap.cells[static_cast<size_t>(i)] = {levelMap.bytes[static_cast<size_t>(i)], 0};

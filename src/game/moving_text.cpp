@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "formats/screen_box.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "gfx/asset_table.h"
@@ -100,5 +101,5 @@ void DriftAndExpire(GameObject* obj) {
 void DriftUntilOffscreen(GameObject* obj) {
   obj->x = static_cast<int16_t>(obj->x + obj->vx);
   obj->y = static_cast<int16_t>(obj->y + obj->vy);
-  if (obj->y < -70 || obj->y > 480 || obj->x < -80) obj->dead = 1;
+  if (obj->y < -70 || obj->y > kScreenHeight || obj->x < -80) obj->dead = 1;
 }

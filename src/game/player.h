@@ -29,8 +29,8 @@ struct PlayerState {
 extern PlayerState player;
 
 enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
-// The difficulty chosen in the new-game dialog (kEasy, kMedium or kHard); the game mode
-// is gameMode of the screen state.
+// The running game's difficulty (kEasy, kMedium or kHard), set by the new-game dialog's
+// "Ok!"; the game mode is gameMode of the screen state.
 extern uint16_t difficulty;
 
 // The control state of the flights; ShipControl{} is the ship at rest.

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "audio/sound.h"
-#include "campaign/current_planet.h"
+#include "campaign/campaign.h"
 #include "core/game_clock.h"
 #include "core/input.h"
 #include "core/screen_state.h"
@@ -56,7 +56,7 @@ void StarFlightControl(uint32_t now) {
     const int16_t planet = PlanetNearShip();
     if (planet >= 0) {
       screen.screenState = kScreenPlanet;
-      currentPlanet = static_cast<uint16_t>(planet);
+      campaign.currentPlanet = static_cast<uint16_t>(planet);
       flight.flightStarted = 0;
     }
   }

@@ -26,7 +26,7 @@ void DrawRadar() {
   PlotPixel(rx, ry - 1, mark);
   if (++cockpit.radarColour > kLastMarkColour) cockpit.radarColour = kFirstMarkColour;
 
-  const uint16_t missionNumber = missionPlanet != nullptr ? missionPlanet->number : 0;
+  const uint16_t missionNumber = campaign.missionPlanet != nullptr ? campaign.missionPlanet->number : 0;
   for (uint16_t i = 0; i < starMap.planetCount && i < starMap.planets.size(); ++i) {
     const PlanetCell& cell = starMap.planets[i];
     const int px = RadarX(cell.x);

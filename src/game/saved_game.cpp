@@ -44,18 +44,18 @@ SavedGameRecord MakeSavedGameRecord() {
     PutU32(r, kSaveShownSpecials + 4 * i, cockpit.savedSpecials[i]);
   for (size_t i = 0; i < player.specials.size(); ++i) PutU32(r, kSaveSpecials + 4 * i, player.specials[i]);
   for (size_t i = 0; i < planetTable.size(); ++i) r[kSaveDone + i] = planetTable[i].done;
-  r[kSaveMissionActive] = missionActive;
+  r[kSaveMissionActive] = campaign.missionActive;
   PutU16(r, kSaveGameMode, screen.gameMode);
   PutU16(r, kSavePlayerX, static_cast<uint16_t>(player.playerX));
   PutU16(r, kSavePlayerY, static_cast<uint16_t>(player.playerY));
   PutU16(r, kSaveViewX, static_cast<uint16_t>(starMap.viewX));
   PutU16(r, kSaveViewY, static_cast<uint16_t>(starMap.viewY));
-  for (size_t row = 0; row < planetStock.size(); ++row)
+  for (size_t row = 0; row < campaign.planetStock.size(); ++row)
     for (size_t place = 0; place < kStockPlaces; ++place)
-      PutU16(r, kSaveStock + 2 * (row * kStockPlaces + place), planetStock[row][place]);
+      PutU16(r, kSaveStock + 2 * (row * kStockPlaces + place), campaign.planetStock[row][place]);
   for (size_t i = 0; i < player.equipment.size(); ++i) PutU16(r, kSaveEquipment + 2 * i, player.equipment[i]);
-  PutU16(r, kSaveMissionIndex, missionIndex);
-  PutU16(r, kSaveCurrentPlanet, currentPlanet);
+  PutU16(r, kSaveMissionIndex, campaign.missionIndex);
+  PutU16(r, kSaveCurrentPlanet, campaign.currentPlanet);
   return r;
 }
 
@@ -80,17 +80,17 @@ void RestoreSavedGameRecord(const SavedGameRecord& r) {
   for (size_t i = 0; i < planetTable.size(); ++i) planetTable[i].done = r[kSaveDone + i];
   // The eighth place is not the shop's: it keeps what it holds.
   for (size_t i = 0; i < kActiveEquipmentSlots; ++i) player.equipment[i] = GetU16(r, kSaveEquipment + 2 * i);
-  for (size_t row = 0; row < planetStock.size(); ++row)
+  for (size_t row = 0; row < campaign.planetStock.size(); ++row)
     for (size_t place = 0; place < kStockPlaces; ++place)
-      planetStock[row][place] = GetU16(r, kSaveStock + 2 * (row * kStockPlaces + place));
-  missionActive = r[kSaveMissionActive];
+      campaign.planetStock[row][place] = GetU16(r, kSaveStock + 2 * (row * kStockPlaces + place));
+  campaign.missionActive = r[kSaveMissionActive];
   screen.gameMode = GetU16(r, kSaveGameMode);
   player.playerX = GetI16(r, kSavePlayerX);
   player.playerY = GetI16(r, kSavePlayerY);
   starMap.viewX = GetI16(r, kSaveViewX);
   starMap.viewY = GetI16(r, kSaveViewY);
-  missionIndex = GetU16(r, kSaveMissionIndex);
-  currentPlanet = GetU16(r, kSaveCurrentPlanet);
+  campaign.missionIndex = GetU16(r, kSaveMissionIndex);
+  campaign.currentPlanet = GetU16(r, kSaveCurrentPlanet);
 }
 
 void SaveGame(int16_t slot) {
@@ -99,19 +99,21 @@ void SaveGame(int16_t slot) {
   if (!WriteSlotFile(slot, MakeSavedGameRecord())) ShowMessage(kSaveFailedText, kSaveFailedMessage);
 }
 
-void LoadGame(int16_t slot) {
-  ResetCampaign();
-  SavedGameRecord record{};
+bool ReadSavedGame(int16_t slot, SavedGameRecord& record) {
   // A file that is shorter than a record, or whose planet indexes lie outside the sixteen
   // planets, was not written by this game and is not loaded: it counts as a damaged slot.
-  if (ReadSlotFile(slot, record) != kSavedGameSize || !SavedGameRecordSound(record)) {
-    ShowMessage("Error Opening Saved Game!", 14);
-    return;
-  }
+  return ReadSlotFile(slot, record) == kSavedGameSize && SavedGameRecordSound(record);
+}
+
+void ReplaceGameWith(const SavedGameRecord& record) {
+  ResetCampaign();
   RestoreSavedGameRecord(record);
   screen.screenState = kScreenPlanet;
-  missionPlanet = &planetTable[missionIndex];
+  campaign.missionPlanet = &planetTable[campaign.missionIndex];
   screen.gameInProgress = 1;
+  // A game saved while it held the mission of a rescued planet could never fly that
+  // mission nor choose another: it holds none, and the mission dialog offers the rest.
+  if (campaign.missionPlanet->done != 0) campaign.missionActive = 0;
 
   // Nothing of the game before flies on into the loaded one: the next flight starts afresh
   // with the ship at rest.

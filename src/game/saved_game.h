@@ -70,7 +70,9 @@ inline constexpr uint16_t kSaveFailedMessage = 16;
 // Writes the game into the slot (1 to 7). A slot that cannot be written (a full disk, a
 // folder the game may not write) keeps its old record, and the save-failed notice shows.
 void SaveGame(int16_t slot);
-// Starts the campaign afresh, then restores the slot's game and goes to the planet screen.
-// A missing, empty, short or damaged file shows "Error Opening Saved Game!" and restores
-// nothing.
-void LoadGame(int16_t slot);
+// Reads the slot's record; true only for a whole record that can be restored. A missing,
+// empty, short or damaged file gives false.
+bool ReadSavedGame(int16_t slot, SavedGameRecord& record);
+// The record's game replaces the running one: the campaign afresh, then every saved value;
+// the next flight starts anew, and the game goes on on the planet screen.
+void ReplaceGameWith(const SavedGameRecord& record);

@@ -1,8 +1,9 @@
 // Reading and writing the slot files. A slot is the player's data: it is replaced whole by
 // renaming a finished file over it, never truncated and written in place.
-#include <cstdio>
+#include <array>
 #include <string>
 
+#include "formats/data_files.h"
 #include "game/saved_game.h"
 #include "gfx/whole_file.h"
 #include "gfx/whole_file_replace.h"
@@ -10,14 +11,17 @@
 
 namespace {
 
-const char* const kSlotFileNames[kSaveSlots] = {
-    "Data/SaveGame/Game1.sav", "Data/SaveGame/Game2.sav", "Data/SaveGame/Game3.sav", "Data/SaveGame/Game4.sav",
-    "Data/SaveGame/Game5.sav", "Data/SaveGame/Game6.sav", "Data/SaveGame/Game7.sav",
-};
+constexpr auto kSlotFileNames = [] {
+  std::array<NumberedFileName, kSaveSlots> names{};
+  for (int slot = 1; slot <= kSaveSlots; ++slot) names[size_t(slot - 1)] = SavedGameFile(slot);
+  return names;
+}();
 
 }  // namespace
 
-const char* SlotFileName(int slot) { return slot >= 1 && slot <= kSaveSlots ? kSlotFileNames[slot - 1] : nullptr; }
+const char* SlotFileName(int slot) {
+  return slot >= 1 && slot <= kSaveSlots ? kSlotFileNames[size_t(slot - 1)].c_str() : nullptr;
+}
 
 uint32_t ReadSlotFile(int slot, SavedGameRecord& record) {
   const char* name = SlotFileName(slot);

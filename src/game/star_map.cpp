@@ -1,5 +1,6 @@
 #include "game/star_map.h"
 
+#include "formats/data_files.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/whole_file.h"
@@ -16,8 +17,6 @@ StarMap starMap{.cells = nullptr,
                 .planetCount = 0};
 
 namespace {
-
-constexpr const char* kStarMapFile = "Data/Other/StarMap.dat";
 
 // Tile number of cell (x, y); open space outside the map.
 uint8_t CellTile(int x, int y) {

@@ -1,9 +1,10 @@
 #include "gfx/frame.h"
 
 #include "formats/cockpit_layout.h"
+#include "formats/screen_box.h"
 #include "platform/platform.h"
 
-DrawTarget screenTarget = {nullptr, kScreenWidth, kScreenHeight, 640u * 480u, 640};
+DrawTarget screenTarget = {nullptr, kScreenWidth, kScreenHeight, uint32_t{kScreenWidth} * kScreenHeight, kScreenWidth};
 
 bool LockFrame() {
   uint8_t* pixels = nullptr;

@@ -7,6 +7,7 @@
 
 #include "core/input.h"
 #include "core/key_names.h"
+#include "formats/screen_box.h"
 #include "screens/new_game.h"
 #include "ui/controls_file.h"
 #include "ui/dialog.h"
@@ -106,7 +107,7 @@ void OpenControlsPage() {
     AddLabel(dialog->items.get(), pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
   }
   AddButton(dialog->items.get(), "Ok!", (kWidth - 50) / 2, kHeight - 30, 50, 20, CloseButtonAction);
-  ShowDialog(dialog, (640 - kWidth) / 2, 24);
+  ShowDialog(dialog, (kScreenWidth - kWidth) / 2, 24);
 }
 
 void HandleTitleHelpKey() {

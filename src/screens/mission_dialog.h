@@ -14,7 +14,7 @@ extern uint8_t missionDialogOpen;
 // Opens the dialog unless it is open already.
 void ShowMissionDialog();
 // "Accept Mission": the chosen planet's mission becomes the one held; in arcade mode the
-// ship is put on that planet at once.
+// ship is put on that planet at once. A planet already rescued is refused with a message.
 void AcceptMission(Dialog* dialog);
 // Closes the dialog if it is open.
 void CloseMissionDialog();

@@ -31,7 +31,7 @@ constexpr int16_t kOutOfFight = -1000;
 
 void MissionStartUp() {
   flight.flightStarted = 1;
-  flight.missionLevel = currentPlanet;
+  flight.missionLevel = campaign.currentPlanet;
   StartMission(static_cast<uint16_t>(flight.missionLevel + 1));
   if (playerShip != nullptr) playerShip->angle = 0;
   ClearObjectList(enemyList);
@@ -61,8 +61,8 @@ void EndMission() {
   screen.screenState = kScreenPlanet;
   flight.flightStarted = 0;
   EndMissionMusic();
-  if (missionPlanet != nullptr) missionPlanet->done = 1;
-  missionActive = 0;
+  if (campaign.missionPlanet != nullptr) campaign.missionPlanet->done = 1;
+  campaign.missionActive = 0;
   player.money += kMissionReward;
   ClearObjectList(enemyList);
   ClearObjectList(effectList);

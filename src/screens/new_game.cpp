@@ -10,9 +10,12 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
+#include "screens/mission_dialog.h"
+#include "screens/shop.h"
 #include "ui/dialog.h"
 
 uint8_t newGameDialogOpen = 0;
+NewGameChoice newGameChoice;
 
 const StartingValues startingValues[3] = {
     // money energy ships speed  specials   shield rocket laser
@@ -23,20 +26,19 @@ const StartingValues startingValues[3] = {
 
 void OpenNewGameDialog() {
   if (newGameDialogOpen) return;
-  difficulty = kEasy;
-  screen.gameMode = kArcadeMode;
+  newGameChoice = screen.gameInProgress ? NewGameChoice{difficulty, screen.gameMode} : NewGameChoice{};
   Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
   SetDialogOpenFlag(dialog, &newGameDialogOpen);
   dialog->title = "Start New Game";
   DialogItems* items = dialog->items.get();
 
-  AddRadioButton(items, kEasy, "Easy", 10, 30, &difficulty);
-  AddRadioButton(items, kMedium, "Medium", 10, 44, &difficulty);
-  AddRadioButton(items, kHard, "Hard", 10, 58, &difficulty);
+  AddRadioButton(items, kEasy, "Easy", 10, 30, &newGameChoice.difficulty);
+  AddRadioButton(items, kMedium, "Medium", 10, 44, &newGameChoice.difficulty);
+  AddRadioButton(items, kHard, "Hard", 10, 58, &newGameChoice.difficulty);
   DrawGroupFrame(dialog, 5, 25, 100, 48);
 
-  AddRadioButton(items, kArcadeMode, "Arcade Mode", 120, 30, &screen.gameMode);
-  AddRadioButton(items, kSpaceFlightMode, "Space Flight Mode", 120, 44, &screen.gameMode);
+  AddRadioButton(items, kArcadeMode, "Arcade Mode", 120, 30, &newGameChoice.gameMode);
+  AddRadioButton(items, kSpaceFlightMode, "Space Flight Mode", 120, 44, &newGameChoice.gameMode);
   DrawGroupFrame(dialog, 115, 25, 150, 35);
 
   AddButton(items, "Ok!", 180, 160, 50, 20, StartNewGame);
@@ -45,19 +47,25 @@ void OpenNewGameDialog() {
 }
 
 void StartNewGame(Dialog* dialog) {
+  // The old game's shop row goes back to the old stock before the campaign is replaced,
+  // and the mission dialog's list was the old game's.
+  CloseShop();
+  CloseMissionDialog();
+  difficulty = newGameChoice.difficulty;
+  screen.gameMode = newGameChoice.gameMode;
   screen.gameInProgress = 1;
   ResetCampaign();
   FindPlanets();
   // Space flight mode starts with the star map flight; in arcade mode the dispatcher turns
   // this into the planet screen.
   screen.screenState = kScreenStarFlight;
-  if (screen.gameMode == kArcadeMode) currentPlanet = 0;
+  if (screen.gameMode == kArcadeMode) campaign.currentPlanet = 0;
   else flight.flightHintShown = 0;
 
   levelMap.row = 255;
   levelMap.pixel = 0;
   flight.mapScrolling = 1;
-  missionActive = 1;
+  campaign.missionActive = 1;
   player.score = 0;
   if (playerShip != nullptr) playerShip->angle = 0;
   player.playerX = kMissionStartX;

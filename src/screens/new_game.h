@@ -2,15 +2,27 @@
 #pragma once
 #include <cstdint>
 
+#include "game/player.h"
+
 struct Dialog;
 
 enum : uint16_t { kArcadeMode = 0, kSpaceFlightMode = 1 };
 
 extern uint8_t newGameDialogOpen;  // 1 while the new-game dialog is open
 
-// Opens the dialog with "Easy" and "Arcade Mode" chosen, unless it is open already.
+// What the dialog's radio buttons choose. They work on this, not on the game's own
+// difficulty and gameMode, so that "Cancel" leaves the running game as it was.
+struct NewGameChoice {
+  uint16_t difficulty = kEasy;
+  uint16_t gameMode = kArcadeMode;
+};
+extern NewGameChoice newGameChoice;
+
+// Opens the dialog unless it is open already, with the running game's difficulty and mode
+// chosen, or "Easy" and "Arcade Mode" when no game is in progress.
 void OpenNewGameDialog();
-// "Ok!": sets up a new game with the chosen difficulty and mode and closes the dialog.
+// "Ok!": the choice becomes the game's difficulty and mode; sets up a new game with them and
+// closes the dialog.
 void StartNewGame(Dialog* dialog);
 
 // What a new game gives the player at each difficulty.

@@ -5,14 +5,16 @@
 #include "audio/music.h"
 #include "core/game_clock.h"
 #include "core/screen_state.h"
+#include "formats/cockpit_layout.h"
+#include "formats/picture_files.h"
 #include "game/moving_text.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int16_t kPlayFieldWidth = 512;
-constexpr int16_t kPlayFieldHeight = 448;
-constexpr int16_t kBigLetterHeight = 64;
+// The play field ends where the side bar and the bottom bar begin.
+constexpr int16_t kPlayFieldWidth = kSideBarX;
+constexpr int16_t kPlayFieldHeight = kBottomBarY;
 constexpr const char* kPausedText = "PAUSED$";
 
 // The word goes straight onto the page on the screen, over the frame it shows: no frame is
@@ -24,7 +26,7 @@ void DrawPausedBanner() {
   DrawTarget page{pixels, kPlayFieldWidth, kPlayFieldHeight, static_cast<uint32_t>(kPlayFieldWidth) * kPlayFieldHeight,
                   pitch};
   const auto x = static_cast<int16_t>((kPlayFieldWidth - BigTextWidth(kPausedText)) / 2);
-  DrawBigText(kPausedText, &page, x, (kPlayFieldHeight - kBigLetterHeight) / 2);
+  DrawBigText(kPausedText, &page, x, (kPlayFieldHeight - kBigLettersPicture.height) / 2);
   platform::DisplayUnlock(platform::Page::Primary);
 }
 

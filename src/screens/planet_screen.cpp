@@ -22,7 +22,7 @@ uint8_t planetPictureStale = 1;
 
 namespace {
 
-Planet& PlanetHere() { return planetTable[currentPlanet < kCampaignPlanets ? currentPlanet : 0]; }
+Planet& PlanetHere() { return planetTable[campaign.currentPlanet < kCampaignPlanets ? campaign.currentPlanet : 0]; }
 
 void MissionRegion() {
   if (PlanetHere().done == 0)
@@ -30,18 +30,18 @@ void MissionRegion() {
         "You get a message from the central command: You already have a mission! Please solve the current "
         "mission first. And then we decide if we give you another mission!",
         2);
-  else if (missionActive == 0) ShowMissionDialog();
+  else if (campaign.missionActive == 0) ShowMissionDialog();
 }
 
 void LaunchRegion() {
   if (PlanetHere().done != 0) {
     ShowMessage("You already rescued this planet!", 3);
-  } else if (missionPlanet == nullptr || missionPlanet->number != currentPlanet + 1) {
+  } else if (campaign.missionPlanet == nullptr || campaign.missionPlanet->number != campaign.currentPlanet + 1) {
     ShowMessage(
         "You don't have the order to rescue this planet.. Please follow your orders! The central command "
         "doesn't want that you save other planets!",
         3);
-  } else if (const auto level = static_cast<int16_t>(currentPlanet + 1); !WaveScriptFileWhole(level)) {
+  } else if (const auto level = static_cast<int16_t>(campaign.currentPlanet + 1); !WaveScriptFileWhole(level)) {
     // A script that is missing or cut off would end the mission at once and pay for a fight
     // that never happened.
     const std::string text = "This mission cannot start: its wave script " + WaveScriptFileName(level) +
@@ -68,7 +68,7 @@ void QuitRegion() { screen.quitRequested = 1; }
 void SpaceRegion() {
   if (screen.gameMode == kArcadeMode) {
     ShowMessage("You can't go to space in <arcade-mode>", 14);
-  } else if (missionActive == 0) {
+  } else if (campaign.missionActive == 0) {
     ShowMessage("You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
   } else {
     screen.screenState = kScreenStarFlight;
@@ -79,7 +79,7 @@ void SpaceRegion() {
 
 void DrawPlanetTexts() {
   Planet& here = PlanetHere();
-  levelPictures.frame = static_cast<uint16_t>(currentPlanet + 1);
+  levelPictures.frame = static_cast<uint16_t>(campaign.currentPlanet + 1);
   DrawImage(&levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
   DrawText16(here.name, kPlanetNameX, kPlanetNameY);
   if (here.done == 0) {
@@ -90,10 +90,10 @@ void DrawPlanetTexts() {
   static char noMoreMissions[] = "No more missions on this planet";
   static char nextMission[] = "Your next mission is on planet";
   DrawTextWrapped(noMoreMissions, kBriefingX, kNoMoreMissionsY);
-  if (missionActive && missionPlanet != nullptr) {
+  if (campaign.missionActive && campaign.missionPlanet != nullptr) {
     DrawTextWrapped(nextMission, kBriefingX, kNextMissionY);
-    DrawTextWrapped(missionPlanet->name, kBriefingX, kNextPlanetY);
-    DrawTextWrapped(missionPlanet->missionTitle, kBriefingX, kNextMissionTitleY);
+    DrawTextWrapped(campaign.missionPlanet->name, kBriefingX, kNextPlanetY);
+    DrawTextWrapped(campaign.missionPlanet->missionTitle, kBriefingX, kNextMissionTitleY);
   }
 }
 
@@ -134,5 +134,8 @@ void PlanetScreenFrame() {
   if (screen.screenState != kScreenPlanet) {
     planetPictureStale = 1;
     FreeImageAsset(planetScreenPicture);
+    // The mission, save and load dialogs act on this screen's game: they go with it.
+    CloseMissionDialog();
+    CloseDialogWithFlag(&saveDialogOpen);
   }
 }

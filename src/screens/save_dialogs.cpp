@@ -5,6 +5,7 @@
 #include "campaign/planet_table.h"
 #include "game/saved_game.h"
 #include "gfx/blit.h"
+#include "screens/load_game.h"
 #include "ui/dialog.h"
 
 uint8_t saveDialogOpen = 0;

@@ -29,10 +29,18 @@ bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool OnInstalledSlot(int i, int x, int y) { return InstalledPressBox(i).Contains(x, y); }
 bool OverOfferPlace(int i, int x, int y) { return OfferDropBox(i).Contains(x, y); }
 
-// The current planet's row of the stock; none for an index outside the table, whose
-// shop then offers nothing and keeps nothing.
-PlanetStock::value_type* StockHere() {
-  return currentPlanet < planetStock.size() ? &planetStock[currentPlanet] : nullptr;
+// A planet's row of the stock; none for an index outside the table, whose shop then offers
+// nothing and keeps nothing.
+PlanetStock::value_type* StockOf(int planet) {
+  return planet >= 0 && static_cast<size_t>(planet) < campaign.planetStock.size()
+             ? &campaign.planetStock[static_cast<size_t>(planet)]
+             : nullptr;
+}
+
+// The offer goes back to the planet it was taken from, wherever the ship is meanwhile, so
+// the stock always holds what the trades left: a save made now stores it as it stands.
+void PutOfferBack() {
+  if (auto* row = StockOf(shop.shopPlanet)) *row = shop.shopOffer;
 }
 
 void Enter() {
@@ -44,7 +52,8 @@ void Enter() {
   shop.shopPressActive = ScreenClicked() ? 1 : 0;
   shop.draggedItem = 0;
   shop.dropTargetSlot = -1;
-  if (const auto* row = StockHere()) shop.shopOffer = *row;
+  shop.shopPlanet = static_cast<int16_t>(campaign.currentPlanet);
+  if (const auto* row = StockOf(shop.shopPlanet)) shop.shopOffer = *row;
   else shop.shopOffer.fill(kItemEmpty);
 }
 
@@ -141,6 +150,7 @@ void Sell(uint16_t item) {
   player.equipment[shop.dragSourceSlot] = kItemEmpty;
   shop.shopOffer[shop.dropTargetSlot] = item;
   RemoveItemPower(item);
+  PutOfferBack();
 }
 
 void Buy(uint16_t item) {
@@ -157,6 +167,7 @@ void Buy(uint16_t item) {
   shop.shopOffer[shop.dragSourceSlot] = kItemEmpty;
   player.equipment[shop.dropTargetSlot] = item;
   InstallItemPower(item);
+  PutOfferBack();
 }
 
 // The buttons are up: a drag let go over a free slot of the other row is completed.
@@ -170,15 +181,13 @@ void Release() {
   shop.draggedItem = 0;
 }
 
+// The exit: back to the planet screen once the button is up, so this press does not act
+// there.
 void Leave() {
-  shop.shopExitRequested = 0;
-  shop.shopPictureStale = 1;
-  FreeImageAsset(shopPicture);
-  // Back to the planet screen once the button is up, so this press does not act there.
+  CloseShop();
   screen.resumeState = kScreenPlanet;
   screen.screenState = kScreenWaitRelease;
   WaitForButtonRelease();
-  if (auto* row = StockHere()) *row = shop.shopOffer;
 }
 
 }  // namespace
@@ -191,6 +200,18 @@ ShopPressArea ShopPressAreaAt(int x, int y) {
     if (OnInstalledSlot(i, x, y)) return {ShopPressArea::kInstalledSlot, i};
   }
   return {ShopPressArea::kNothing, 0};
+}
+
+void CloseShop() {
+  if (shop.shopPictureStale) return;  // not open
+  PutOfferBack();
+  shop.shopPlanet = -1;
+  shop.shopExitRequested = 0;
+  shop.shopPictureStale = 1;
+  shop.shopPressActive = 0;
+  shop.draggedItem = 0;
+  shop.dropTargetSlot = -1;
+  FreeImageAsset(shopPicture);
 }
 
 void ShopFrame() {
@@ -208,5 +229,7 @@ void ShopFrame() {
 
   PresentFrame();
 
+  // Whichever way the shop is left, it puts its row back and takes it afresh next time.
   if (shop.shopExitRequested) Leave();
+  else if (screen.screenState != kScreenShop) CloseShop();
 }

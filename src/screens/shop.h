@@ -9,10 +9,11 @@
 
 // What the shop keeps between frames; ShopState{} is the state at start-up.
 struct ShopState {
-  // The current planet's row of the shop stock while the shop is open: taken on entering,
-  // written back on leaving.
+  // The current planet's row of the shop stock while the shop is open: taken on every
+  // entry, written back after every trade and on every way out.
   std::array<uint16_t, kShopSlots> shopOffer{};
-  uint8_t shopPictureStale = 1;   // 1: load the shop picture on the next shop frame
+  uint8_t shopPictureStale = 1;   // 1 while the shop is closed: the next shop frame enters it
+  int16_t shopPlanet = -1;        // the planet whose row shopOffer holds, -1 while closed
   int16_t selectedItem = 0;       // item last pressed on, shown large while above 0; kept across visits
   uint16_t draggedItem = 0;       // item being dragged, 0 for none
   uint8_t dragFromOffer = 0;      // 1: the drag started in the offer row (buying), 0: installed row (selling)
@@ -32,3 +33,7 @@ ShopPressArea ShopPressAreaAt(int x, int y);
 
 // The shop's frame function, run once per tick by the dispatcher.
 void ShopFrame();
+// Leaves the shop if it is open: the offer goes back to the planet it was taken from and the
+// picture is freed, so the next entry takes the row afresh. A new game and a load call it
+// before they replace the stock.
+void CloseShop();

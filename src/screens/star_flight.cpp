@@ -52,6 +52,8 @@ void StarFlightFrame() {
     shipControl.lastControlTime = now;
     // No big enemy flies here; a mission left while one lived must not hold the ship still.
     flight.mapScrolling = 1;
+    // Nor do the enemies, shots and texts of a mission left with Escape come along.
+    ClearFlightObjects();
   }
   PlayerControl();
   // Docked: the flight's objects go at once.

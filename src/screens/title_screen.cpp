@@ -28,6 +28,16 @@ void ContinueArea() {
 
 void QuitArea() { screen.screenState = kScreenQuit; }
 
+// The windows whose buttons act on the title's state go with it; a message box stays until
+// its "Ok!".
+void CloseTitleDialogs() {
+  CloseDialogWithFlag(&newGameDialogOpen);
+  CloseDialogWithFlag(&settingsDialogOpen);
+  CloseDialogWithFlag(&creditsOpen);
+  CloseDialogWithFlag(&editor.levelSelectOpen);
+  CloseDialogWithFlag(&saveDialogOpen);
+}
+
 void ClearScreen() {
   FrameLock lock;
   if (!lock.locked) return;
@@ -77,5 +87,6 @@ void TitleScreenFrame() {
   if (screen.screenState != kScreenTitle) {
     titlePictureStale = 1;
     FreeImageAsset(titlePicture);
+    CloseTitleDialogs();
   }
 }

@@ -130,3 +130,13 @@ void CloseDialog(Dialog* dialog) {
 }
 
 void CloseButtonAction(Dialog* dialog) { CloseDialog(dialog); }
+
+void CloseDialogWithFlag(const uint8_t* flag) {
+  if (flag == nullptr) return;
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) {
+    if (d->openFlag == flag) {
+      CloseDialog(d);
+      return;
+    }
+  }
+}

@@ -123,3 +123,6 @@ void DrawGroupFrame(Dialog* dialog, int16_t x, int16_t y, int16_t width, int16_t
 void CloseDialog(Dialog* dialog);
 // A button action that closes the button's own dialog.
 void CloseButtonAction(Dialog* dialog);
+// Closes the open dialog that carries this open flag, if one does: a screen that is left
+// closes the windows whose buttons act on its state.
+void CloseDialogWithFlag(const uint8_t* flag);

@@ -1,6 +1,7 @@
 #include "state_records.h"
 
 #include "audio/audio_flags.h"
+#include "campaign/campaign.h"
 #include "core/game_clock.h"
 #include "core/input.h"
 #include "core/screen_state.h"
@@ -15,6 +16,7 @@
 #include "game/star_map.h"
 #include "game/weapons.h"
 #include "screens/controls_page.h"
+#include "screens/new_game.h"
 #include "screens/shop.h"
 #include "ui/controls_file.h"
 #include "ui/settings_state.h"
@@ -39,8 +41,10 @@ void ResetStateRecords() {
   spawnTally = SpawnTally{};
   levelMap = LevelMap{};
   starMap = StarMap{};
+  campaign = CampaignState{};
   shop = ShopState{};
   controlsPage = ControlsPage{};
+  newGameChoice = NewGameChoice{};
   cockpit = CockpitState{};
   editor = EditorState{};
 }

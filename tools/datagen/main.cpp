@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "formats/data_files.h"
 #include "generator.h"
 
 std::vector<DatagenEntry>& DatagenRegistry() {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::filesystem::create_directories(ctx.dataDir / "SaveGame");
+  std::filesystem::create_directories(ctx.dataDir / InDataFolder(kSaveGameFolder));
   std::filesystem::create_directories(ctx.previewDir);
   auto entries = DatagenRegistry();
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });

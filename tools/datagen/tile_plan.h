@@ -1,7 +1,7 @@
 // Which frame of the tile pictures shows what. The picture generator draws to this plan
 // and the map generator composes levels and the star map from it.
 //
-// Level tiles ("Tiles", 150 frames of 64 x 64; a level byte b shows frame b - 19).
+// Level tiles (kTilesPicture; a level byte b shows frame b - 19).
 // Each terrain theme is a set of sixteen corner tiles: tile mask bit 0 = top-left corner,
 // bit 1 = top-right, bit 2 = bottom-left, bit 3 = bottom-right; a set bit means that corner
 // is the theme's raised terrain, a clear bit its ground. The border between ground and raised
@@ -23,6 +23,7 @@
 
 #include "formats/level_map_format.h"
 #include "formats/map_tile_format.h"
+#include "formats/picture_files.h"
 #include "formats/star_map_format.h"
 
 namespace tileplan {
@@ -42,7 +43,7 @@ enum Theme {
 // between grounds that look alike: the city's streets and the base's hull plates, the
 // volcano's basalt and the dimension's void. Those two pairs should stay close in tone.
 
-constexpr int kLevelFrames = 150;
+constexpr int kLevelFrames = kTilesPicture.frames;
 
 // The animated frames, kept out of the regular allocation below.
 constexpr std::array<int, 12> kAnimatedFrames = [] {
@@ -110,7 +111,7 @@ constexpr int kAsteroidFirst = 26;              // 26..28: asteroids
 constexpr int kStationTile = 29;                // 29: a space station
 constexpr int kPlanetFirst = kFirstPlanetTile;  // 30..45: the sixteen campaign planets (planet n at 29 + n)
 constexpr int kFurtherPlanetFirst = 46;         // 46..61: further planets, never placed on the map
-constexpr int kStarTiles = 62;
+constexpr int kStarTiles = kStarTilesPicture.frames;
 
 constexpr int StarByte(int tileNumber) { return TileByteOfNumber(tileNumber); }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "audio_sandbox.h"
+#include "formats/data_files.h"
 #include "platform/audio.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(MusicServiceTest, CommandsAreParsedAndCheckedAndEveryOneIsTraced) {
     expected.push_back("mci " + c.command);
   }
   EXPECT_EQ(Events(), expected);
-  EXPECT_EQ(platform::OpenMusicFile("MUSIC"), "Data/Music/FineDay.mid");
+  EXPECT_EQ(platform::OpenMusicFile("MUSIC"), kFineDayMusic);
   EXPECT_EQ(platform::OpenMusicFile("OTHER"), "");
 }
 

@@ -9,6 +9,7 @@
 #include "app/window_proc.h"
 #include "audio_sandbox.h"
 #include "enemies/wave_script.h"
+#include "formats/data_files.h"
 #include "platform/audio.h"
 #include "screens/mission_screen.h"
 
@@ -69,7 +70,7 @@ TEST_F(MusicTest, SwitchingOffStopsAtOnceAndSwitchingOnWaitsForTheNextPiece) {
   StopMusic();
   EXPECT_EQ(MciEvents(EventsSince(mark)).size(), 1u);
   StartLevelMusic(0);
-  EXPECT_EQ(platform::OpenMusicFile("MUSIC"), "Data/Music/ChaosWar.mid");
+  EXPECT_EQ(platform::OpenMusicFile("MUSIC"), kChaosWarMusic);
   EXPECT_TRUE(platform::MusicSounding());
   EXPECT_EQ(audioFlags.musicPlaying, 1);
 }
@@ -126,7 +127,7 @@ TEST_F(MusicTest, AMissionsPieceReplacesTheTitleAndTheEndBringsItBack) {
   // The title's notice comes as aborted and is ignored.
   DeliverMessages();
   EXPECT_EQ(MciEvents(EventsSince(mark)).size(), replace.size());
-  EXPECT_EQ(platform::OpenMusicFile("MUSIC"), "Data/Music/Justice.mid");
+  EXPECT_EQ(platform::OpenMusicFile("MUSIC"), kJusticeMusic);
 
   // The end of the mission frees its wave script and brings the title back.
   std::filesystem::copy(std::filesystem::path(KESTREL_DATA_DIR) / "ABD", "Data/ABD");
@@ -142,7 +143,7 @@ TEST_F(MusicTest, AMissionsPieceReplacesTheTitleAndTheEndBringsItBack) {
 
 TEST_F(MusicTest, AFailedStartLeavesTheGameSilent) {
   PlayMusic(kTitleMusic);
-  std::filesystem::remove("Data/Music/TheHunt.mid");
+  std::filesystem::remove(kTheHuntMusic);
   StartLevelMusic(4);
   // The old piece is closed, the new one cannot open; the flag keeps its value until a stop.
   EXPECT_FALSE(platform::MusicSounding());

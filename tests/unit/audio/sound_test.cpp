@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "audio_sandbox.h"
+#include "formats/data_files.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(SoundTest, WithSoundOffAllAreLoadedAndSwitchingOnWorksAtOnce) {
 }
 
 TEST_F(SoundTest, AMissingCrystalSilencesOnlyTheCrystal) {
-  std::filesystem::remove("Data/Sound/Kristall.WAV");
+  std::filesystem::remove(kCrystalSound);
   LoadSounds();
   EXPECT_EQ(soundPlayer->Count(), 13u);
   EXPECT_EQ(soundPlayer->Buffer(kSoundCrystal + 1), nullptr);
@@ -129,13 +130,13 @@ TEST_F(SoundTest, AMissingCrystalSilencesOnlyTheCrystal) {
 TEST_F(SoundTest, BrokenFilesStaySilentAndTheOthersKeepTheirSlots) {
   // The explosion cut short, the laser in a format no device plays, the shot not a
   // wave at all.
-  std::filesystem::resize_file("Data/Sound/Explosio.WAV", 1000);
+  std::filesystem::resize_file(kExplosionSound, 1000);
   {
-    std::fstream laser("Data/Sound/LASER.WAV", std::ios::in | std::ios::out | std::ios::binary);
+    std::fstream laser(kLaserSound, std::ios::in | std::ios::out | std::ios::binary);
     laser.seekp(22);  // channels
     laser.put(7);
   }
-  std::ofstream("Data/Sound/Schuss98.WAV", std::ios::trunc) << "not a sound";
+  std::ofstream(kShotSound, std::ios::trunc) << "not a sound";
   LoadSounds();
   EXPECT_EQ(soundPlayer->Count(), 13u);
   EXPECT_FALSE(soundWaves[kSoundExplosion].Loaded());
@@ -164,7 +165,7 @@ TEST_F(SoundTest, WithoutADeviceEverySlotIsEmptyAndNothingPlays) {
 
 TEST_F(SoundTest, SlotsRunOutAfterAHundred) {
   SoundPlayer player;
-  WaveFile wave("Data/Sound/Bing.WAV");
+  WaveFile wave(kBingSound);
   ASSERT_TRUE(wave.Loaded());
   for (int slot = 1; slot <= 100; ++slot) ASSERT_EQ(player.AddSound(wave), slot);
   EXPECT_EQ(player.AddSound(wave), 0);
@@ -175,7 +176,7 @@ TEST_F(SoundTest, SlotsRunOutAfterAHundred) {
 
 TEST_F(SoundTest, SlotNumbersOutsideTheHandedOutOnesAreRefused) {
   SoundPlayer player;
-  WaveFile bing("Data/Sound/Bing.WAV");
+  WaveFile bing(kBingSound);
   WaveFile missing("Data/Sound/none.WAV");
   EXPECT_EQ(player.AddSound(bing), 1);
   EXPECT_EQ(player.AddSound(missing), 0);  // slot 2 is counted but empty
@@ -193,8 +194,8 @@ TEST_F(SoundTest, SlotNumbersOutsideTheHandedOutOnesAreRefused) {
 
 TEST_F(SoundTest, FillingWithALongerWaveStaysInsideTheBuffer) {
   SoundPlayer player;
-  WaveFile shortWave("Data/Sound/Schuss98.WAV");
-  WaveFile longWave("Data/Sound/Explosio.WAV");
+  WaveFile shortWave(kShotSound);
+  WaveFile longWave(kExplosionSound);
   ASSERT_EQ(player.AddSound(shortWave), 1);
   ASSERT_GT(longWave.DataSize(), shortWave.DataSize());
   EXPECT_TRUE(player.FillSound(longWave, 1));

@@ -36,8 +36,7 @@ void CampaignTest::SetUp() {
   ResetStateRecords();
   std::filesystem::create_directories("Data/SaveGame");
   ResetCampaign();
-  currentPlanet = 0;
-  missionActive = 1;
+  campaign.missionActive = 1;
   screen = ScreenFlags{.screenState = kScreenPlanet, .gameInProgress = 1};
   player.energy = kFullEnergy;
   player.ships = 3;

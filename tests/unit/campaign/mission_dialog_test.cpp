@@ -46,7 +46,7 @@ using MissionDialog = CampaignTest;
 
 TEST_F(MissionDialog, OffersTheOpenPlanetsInRowsKeptByPlanetAndChoosesTheFirst) {
   Rescue({1, 3});
-  missionActive = 0;
+  campaign.missionActive = 0;
   ShowMissionDialog();
   Dialog* d = FindDialog("Select Mission");
   ASSERT_NE(d, nullptr);
@@ -115,16 +115,16 @@ TEST_F(MissionDialog, AcceptingMovesTheShipToThePlanetOnlyInArcadeMode) {
     ResetCampaign();
     Rescue({3});
     screen.gameMode = c.mode;
-    currentPlanet = 2;
-    missionActive = 0;
+    campaign.currentPlanet = 2;
+    campaign.missionActive = 0;
     ShowMissionDialog();
     selectedMission = 6;  // "Algol"
     ASSERT_NE(FindDialog("Select Mission"), nullptr);
     AcceptMission(FindDialog("Select Mission"));
-    EXPECT_EQ(missionPlanet, &planetTable[5]);
-    EXPECT_EQ(missionIndex, 5);
-    EXPECT_EQ(missionActive, 1);
-    EXPECT_EQ(currentPlanet, c.planetAfter);
+    EXPECT_EQ(campaign.missionPlanet, &planetTable[5]);
+    EXPECT_EQ(campaign.missionIndex, 5);
+    EXPECT_EQ(campaign.missionActive, 1);
+    EXPECT_EQ(campaign.currentPlanet, c.planetAfter);
     EXPECT_EQ(openDialogs, nullptr);
     EXPECT_EQ(missionDialogOpen, 0);
   }
@@ -132,10 +132,10 @@ TEST_F(MissionDialog, AcceptingMovesTheShipToThePlanetOnlyInArcadeMode) {
 
 TEST_F(MissionDialog, WithEveryPlanetRescuedShowsTheClosingMessageAndAnOkThatOnlyCloses) {
   for (int n = 1; n <= 16; ++n) planetTable[static_cast<size_t>(n - 1)].done = 1;
-  missionActive = 0;
-  missionIndex = 15;
-  missionPlanet = &planetTable[15];
-  currentPlanet = 15;
+  campaign.missionActive = 0;
+  campaign.missionIndex = 15;
+  campaign.missionPlanet = &planetTable[15];
+  campaign.currentPlanet = 15;
   ShowMissionDialog();
   Dialog* d = FindDialog("Select Mission");
   ASSERT_NE(d, nullptr);
@@ -158,9 +158,9 @@ TEST_F(MissionDialog, WithEveryPlanetRescuedShowsTheClosingMessageAndAnOkThatOnl
   EXPECT_EQ(ok->height, 20);
   ok->action(d);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(missionActive, 0);
-  EXPECT_EQ(missionIndex, 15);
-  EXPECT_EQ(currentPlanet, 15);
+  EXPECT_EQ(campaign.missionActive, 0);
+  EXPECT_EQ(campaign.missionIndex, 15);
+  EXPECT_EQ(campaign.currentPlanet, 15);
 }
 
 }  // namespace

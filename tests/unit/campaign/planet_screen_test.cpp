@@ -10,6 +10,8 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
 #include "core/screen_state.h"
+#include "formats/data_files.h"
+#include "formats/picture_files.h"
 #include "gfx/asset_table.h"
 #include "platform/headless_control.h"
 #include "test_support.h"
@@ -85,11 +87,11 @@ TEST_F(PlanetScreen, WritesTheMissionOfAnOpenPlanetOrWhereTheNextMissionIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetCampaign();
-    currentPlanet = 2;
+    campaign.currentPlanet = 2;
     planetTable[2].done = c.hereDone ? 1 : 0;
-    missionActive = c.held;
-    missionIndex = 7;
-    missionPlanet = &planetTable[7];
+    campaign.missionActive = c.held;
+    campaign.missionIndex = 7;
+    campaign.missionPlanet = &planetTable[7];
     FillBackBuffer(0);
     PlanetScreenFrame();
     // One line of the small font at each place, three for the next mission.
@@ -102,7 +104,7 @@ TEST_F(PlanetScreen, WritesTheMissionOfAnOpenPlanetOrWhereTheNextMissionIs) {
 }
 
 TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
-  folder.Write("Data/Other/MisScr", std::vector<uint8_t>(640 * 480, 9));
+  folder.Write(kPlanetScreenPictureFile, std::vector<uint8_t>(PictureBytes(kPlanetScreenBackground), 9));
   planetPictureStale = 1;
   PlanetScreenFrame();
   EXPECT_NE(planetScreenPicture.data, nullptr);

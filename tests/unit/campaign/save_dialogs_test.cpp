@@ -12,6 +12,7 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
 #include "core/screen_state.h"
+#include "formats/data_files.h"
 #include "game/player.h"
 #include "game/saved_game.h"
 #include "gfx/colour_tables.h"
@@ -25,9 +26,9 @@ using campaigntest::ReadBytes;
 using campaigntest::WriteBytes;
 
 std::vector<uint8_t> RecordOnPlanet(uint16_t planet) {
-  std::vector<uint8_t> b(487, 0);
-  b[485] = static_cast<uint8_t>(planet);
-  b[486] = static_cast<uint8_t>(planet >> 8);
+  std::vector<uint8_t> b(kSavedGameSize, 0);
+  b[kSaveCurrentPlanet] = static_cast<uint8_t>(planet);
+  b[kSaveCurrentPlanet + 1] = static_cast<uint8_t>(planet >> 8);
   return b;
 }
 
@@ -88,15 +89,15 @@ TEST_F(SaveDialogs, BothDialogsHaveSevenStripedBandsWithAButtonOnEach) {
 }
 
 TEST_F(SaveDialogs, TheSlotLabelsNameThePlanetOfTheSavedGameOrTellWhyThereIsNone) {
-  WriteBytes("Data/SaveGame/Game1.sav", RecordOnPlanet(0));
+  WriteBytes(SavedGameFile(1).c_str(), RecordOnPlanet(0));
   // slot 2: no file
-  WriteBytes("Data/SaveGame/Game3.sav", {});
-  WriteBytes("Data/SaveGame/Game4.sav", RecordOnPlanet(15));
-  WriteBytes("Data/SaveGame/Game5.sav", RecordOnPlanet(16));
-  WriteBytes("Data/SaveGame/Game6.sav", RecordOnPlanet(65535));
+  WriteBytes(SavedGameFile(3).c_str(), {});
+  WriteBytes(SavedGameFile(4).c_str(), RecordOnPlanet(15));
+  WriteBytes(SavedGameFile(5).c_str(), RecordOnPlanet(16));
+  WriteBytes(SavedGameFile(6).c_str(), RecordOnPlanet(65535));
   std::vector<uint8_t> shortFile = RecordOnPlanet(3);
   shortFile.resize(200);
-  WriteBytes("Data/SaveGame/Game7.sav", shortFile);
+  WriteBytes(SavedGameFile(7).c_str(), shortFile);
 
   ShowLoadDialog();
   Dialog* d = FindDialog("** LOAD Game **");
@@ -135,7 +136,7 @@ TEST_F(SaveDialogs, AButtonClosesItsDialogThenSavesOrLoadsItsSlot) {
   const ButtonItem* saveFifth = ButtonsByRow(save).at(2 + 24 * 4);
   saveFifth->action(save);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(ReadBytes("Data/SaveGame/Game5.sav").size(), 487u);
+  EXPECT_EQ(ReadBytes(SavedGameFile(5).c_str()).size(), kSavedGameSize);
   for (int k : {1, 2, 3, 4, 6, 7}) EXPECT_FALSE(std::filesystem::exists(SlotFileName(k))) << k;
 
   player.score = 0;

@@ -12,10 +12,12 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_fixture.h"
 #include "core/screen_state.h"
+#include "formats/data_files.h"
 #include "game/cockpit.h"
 #include "game/mission_frame.h"
 #include "game/player.h"
 #include "game/star_map.h"
+#include "screens/load_game.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 
@@ -45,19 +47,19 @@ void SetDistinctGame() {
   cockpit.savedSpecials = {0x101, 0x202, 0x303};
   player.specials = {0x1001, 0x2002, 0x3003, 0x4004, 0x5005, 0x6006};
   for (size_t i = 0; i < planetTable.size(); ++i) planetTable[i].done = i % 3 == 0 ? 1 : 0;
-  missionActive = 1;
+  campaign.missionActive = 1;
   screen.gameMode = 1;
   player.playerX = -300;
   player.playerY = 0x0123;
   starMap.viewX = 0x0155;
   starMap.viewY = 0x0166;
-  for (size_t row = 0; row < planetStock.size(); ++row)
+  for (size_t row = 0; row < campaign.planetStock.size(); ++row)
     for (size_t place = 0; place < kStockPlaces; ++place)
-      planetStock[row][place] = static_cast<uint16_t>(0x0100 * row + place + 1);
+      campaign.planetStock[row][place] = static_cast<uint16_t>(0x0100 * row + place + 1);
   player.equipment = {0x0101, 2, 3, 4, 5, 6, 0x0707, 0x0808};
-  missionIndex = 14;
-  missionPlanet = &planetTable[14];
-  currentPlanet = 0x0009;
+  campaign.missionIndex = 14;
+  campaign.missionPlanet = &planetTable[14];
+  campaign.currentPlanet = 0x0009;
 }
 
 using SavedGame = CampaignTest;
@@ -65,7 +67,7 @@ using SavedGame = CampaignTest;
 TEST_F(SavedGame, ASlotFileHoldsEveryFieldAtItsOffsetLittleEndianWithTheReservedBytesZero) {
   SetDistinctGame();
   SaveGame(3);
-  const std::vector<uint8_t> b = ReadBytes("Data/SaveGame/Game3.sav");
+  const std::vector<uint8_t> b = ReadBytes(SavedGameFile(3).c_str());
   ASSERT_EQ(b.size(), 487u);
   EXPECT_EQ(U32At(b, 0), 0x01020304u);
   EXPECT_EQ(U32At(b, 4), 0x11223344u);
@@ -103,9 +105,9 @@ TEST_F(SavedGame, LoadingBringsBackEveryValueButTheEighthEquipmentPlace) {
   player = PlayerState{};
   player.equipment[7] = 77;
   cockpit.savedSpecials = {};
-  missionActive = 0;
+  campaign.missionActive = 0;
   screen.gameMode = 0;
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   starMap.viewX = 0;
   starMap.viewY = 0;
   screen.gameInProgress = 0;
@@ -123,18 +125,18 @@ TEST_F(SavedGame, LoadingBringsBackEveryValueButTheEighthEquipmentPlace) {
   EXPECT_EQ(cockpit.savedSpecials, (std::array<uint32_t, 3>{0x101, 0x202, 0x303}));
   EXPECT_EQ(player.specials, (std::array<uint32_t, 6>{0x1001, 0x2002, 0x3003, 0x4004, 0x5005, 0x6006}));
   for (size_t i = 0; i < planetTable.size(); ++i) EXPECT_EQ(planetTable[i].done, i % 3 == 0 ? 1 : 0) << i;
-  EXPECT_EQ(missionActive, 1);
+  EXPECT_EQ(campaign.missionActive, 1);
   EXPECT_EQ(screen.gameMode, 1);
   EXPECT_EQ(player.playerX, -300);
   EXPECT_EQ(player.playerY, 0x0123);
   EXPECT_EQ(starMap.viewX, 0x0155);
   EXPECT_EQ(starMap.viewY, 0x0166);
-  EXPECT_EQ(planetStock[15][7], 0x0F08);
-  EXPECT_EQ(planetStock[0][0], 1);
+  EXPECT_EQ(campaign.planetStock[15][7], 0x0F08);
+  EXPECT_EQ(campaign.planetStock[0][0], 1);
   EXPECT_EQ(player.equipment, (std::array<uint16_t, 8>{0x0101, 2, 3, 4, 5, 6, 0x0707, 77}));
-  EXPECT_EQ(missionIndex, 14);
-  EXPECT_EQ(missionPlanet, &planetTable[14]);
-  EXPECT_EQ(currentPlanet, 9);
+  EXPECT_EQ(campaign.missionIndex, 14);
+  EXPECT_EQ(campaign.missionPlanet, &planetTable[14]);
+  EXPECT_EQ(campaign.currentPlanet, 9);
   EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(screen.gameInProgress, 1);
   EXPECT_FALSE(messageOpen);
@@ -143,14 +145,14 @@ TEST_F(SavedGame, LoadingBringsBackEveryValueButTheEighthEquipmentPlace) {
 }
 
 TEST_F(SavedGame, AChangedShopStockSurvivesSaveAndLoadAndANewGameStartsFromTheTemplate) {
-  planetStock[4][1] = kItemRegeneration;  // sold on Omicron Sigma
+  campaign.planetStock[4][1] = kItemRegeneration;  // sold on Omicron Sigma
   SaveGame(2);
   ResetCampaign();
-  EXPECT_EQ(planetStock, planetStockTemplate);
+  EXPECT_EQ(campaign.planetStock, planetStockTemplate);
   LoadGame(2);
-  EXPECT_EQ(planetStock[4][1], kItemRegeneration);
+  EXPECT_EQ(campaign.planetStock[4][1], kItemRegeneration);
   ResetCampaign();
-  EXPECT_EQ(planetStock, planetStockTemplate);
+  EXPECT_EQ(campaign.planetStock, planetStockTemplate);
 }
 
 TEST_F(SavedGame, ASpaceFlightGameLoadedDuringAnArcadeGameSwitchesTheMode) {
@@ -170,17 +172,17 @@ TEST_F(SavedGame, LoadingStartsTheNextFlightAfresh) {
   EXPECT_EQ(starMap.velocityX, 0);
 }
 
-// Files that hold no game this program can continue: the campaign is reset, the message is
-// shown, and nothing of the file is taken over.
+// Files that hold no game this program can continue: the message is shown, and the running
+// game stays exactly as it was.
 TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing) {
-  std::vector<uint8_t> sound(487, 0);
+  std::vector<uint8_t> sound(kSavedGameSize, 0);
   sound[0] = 99;  // a score a load would bring back
   auto withIndexes = [&](uint16_t mission, uint16_t planet) {
     std::vector<uint8_t> b = sound;
-    b[483] = static_cast<uint8_t>(mission);
-    b[484] = static_cast<uint8_t>(mission >> 8);
-    b[485] = static_cast<uint8_t>(planet);
-    b[486] = static_cast<uint8_t>(planet >> 8);
+    b[kSaveMissionIndex] = static_cast<uint8_t>(mission);
+    b[kSaveMissionIndex + 1] = static_cast<uint8_t>(mission >> 8);
+    b[kSaveCurrentPlanet] = static_cast<uint8_t>(planet);
+    b[kSaveCurrentPlanet + 1] = static_cast<uint8_t>(planet >> 8);
     return b;
   };
   struct Case {
@@ -199,49 +201,48 @@ TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove("Data/SaveGame/Game5.sav");
-    if (c.present) WriteBytes("Data/SaveGame/Game5.sav", c.bytes);
+    std::filesystem::remove(SavedGameFile(5).c_str());
+    if (c.present) WriteBytes(SavedGameFile(5).c_str(), c.bytes);
     // In the middle of a campaign: planets rescued, a mission held on planet 7.
     while (messageOpen) CloseDialog(messageDialog);
     for (int i = 0; i < 6; ++i) planetTable[static_cast<size_t>(i)].done = 1;
-    planetStock[0][0] = 0;
-    missionIndex = 6;
-    missionPlanet = &planetTable[6];
-    missionActive = 1;
-    currentPlanet = 6;
+    campaign.planetStock[0][0] = 0;
+    campaign.missionIndex = 6;
+    campaign.missionPlanet = &planetTable[6];
+    campaign.missionActive = 1;
+    campaign.currentPlanet = 6;
     player.score = 1234;
     player.money = 555;
     screen.screenState = kScreenShop;
 
     LoadGame(5);
     EXPECT_EQ(MessageText(), "Error Opening Saved Game!");
-    EXPECT_EQ(messageId, 14);
-    for (const Planet& planet : planetTable) EXPECT_EQ(planet.done, 0);
-    EXPECT_EQ(missionPlanet, &planetTable[0]);
-    EXPECT_EQ(missionIndex, 0);
-    EXPECT_EQ(planetStock, planetStockTemplate);
-    // Everything else keeps what it had.
+    EXPECT_EQ(messageId, kLoadErrorMessage);
+    for (size_t i = 0; i < planetTable.size(); ++i) EXPECT_EQ(planetTable[i].done, i < 6 ? 1 : 0) << i;
+    EXPECT_EQ(campaign.missionPlanet, &planetTable[6]);
+    EXPECT_EQ(campaign.missionIndex, 6);
+    EXPECT_EQ(campaign.planetStock[0][0], 0);
     EXPECT_EQ(player.score, 1234u);
     EXPECT_EQ(player.money, 555u);
-    EXPECT_EQ(missionActive, 1);
-    EXPECT_EQ(currentPlanet, 6);
+    EXPECT_EQ(campaign.missionActive, 1);
+    EXPECT_EQ(campaign.currentPlanet, 6);
     EXPECT_EQ(screen.screenState, kScreenShop);
   }
 }
 
 TEST_F(SavedGame, ALongerFileLoadsFromItsFirstRecord) {
   player.score = 4242;
-  currentPlanet = 2;
+  campaign.currentPlanet = 2;
   SaveGame(6);
-  std::vector<uint8_t> b = ReadBytes("Data/SaveGame/Game6.sav");
+  std::vector<uint8_t> b = ReadBytes(SavedGameFile(6).c_str());
   b.resize(5000, 0xEE);
-  WriteBytes("Data/SaveGame/Game6.sav", b);
+  WriteBytes(SavedGameFile(6).c_str(), b);
   player.score = 0;
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   LoadGame(6);
   EXPECT_FALSE(messageOpen);
   EXPECT_EQ(player.score, 4242u);
-  EXPECT_EQ(currentPlanet, 2);
+  EXPECT_EQ(campaign.currentPlanet, 2);
 }
 
 TEST_F(SavedGame, SlotsOutsideOneToSevenAreNeitherWrittenNorRead) {
@@ -257,7 +258,7 @@ TEST_F(SavedGame, SlotsOutsideOneToSevenAreNeitherWrittenNorRead) {
 TEST_F(SavedGame, ASlotThatCannotBeWrittenKeepsItsOldRecordAndLeavesNoFileBehind) {
   player.score = 1;
   SaveGame(7);
-  const std::vector<uint8_t> before = ReadBytes("Data/SaveGame/Game7.sav");
+  const std::vector<uint8_t> before = ReadBytes(SavedGameFile(7).c_str());
   ASSERT_EQ(before.size(), 487u);
 
   // The new record's file cannot be made: a folder stands where it would go.
@@ -265,12 +266,12 @@ TEST_F(SavedGame, ASlotThatCannotBeWrittenKeepsItsOldRecordAndLeavesNoFileBehind
   player.score = 2;
   SavedGameRecord record = MakeSavedGameRecord();
   EXPECT_FALSE(WriteSlotFile(7, record));
-  EXPECT_EQ(ReadBytes("Data/SaveGame/Game7.sav"), before);
+  EXPECT_EQ(ReadBytes(SavedGameFile(7).c_str()), before);
   // The save itself says so.
   SaveGame(7);
   EXPECT_EQ(MessageText(), kSaveFailedText);
   EXPECT_EQ(messageId, kSaveFailedMessage);
-  EXPECT_EQ(ReadBytes("Data/SaveGame/Game7.sav"), before);
+  EXPECT_EQ(ReadBytes(SavedGameFile(7).c_str()), before);
   EXPECT_TRUE(std::filesystem::is_directory("Data/SaveGame/Game7.sav.new"));
   std::filesystem::remove("Data/SaveGame/Game7.sav.new");
 
@@ -291,7 +292,7 @@ TEST_F(SavedGame, SavingAgainReplacesTheSlotWholeAndLeavesNoOtherFile) {
   SaveGame(1);
   player.score = 2;
   SaveGame(1);
-  const std::vector<uint8_t> b = ReadBytes("Data/SaveGame/Game1.sav");
+  const std::vector<uint8_t> b = ReadBytes(SavedGameFile(1).c_str());
   ASSERT_EQ(b.size(), 487u);
   EXPECT_EQ(U32At(b, 0), 2u);
   std::vector<std::string> names;

@@ -72,7 +72,7 @@ class ShopTest : public ::testing::Test {
     savedFont = std::exchange(largeFont, PictureView(font.asset));
 
     ResetCampaign();
-    currentPlanet = 0;
+    campaign.currentPlanet = 0;
     screen = ScreenFlags{.screenState = kScreenShop, .windowSystemActive = 1};
     Button(false);
     Pointer(0, 0);

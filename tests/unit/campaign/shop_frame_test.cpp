@@ -26,8 +26,8 @@ constexpr int kExitMidY = (kShopExitBox.top + kShopExitBox.bottom) / 2;
 void SetPowers() { player.speedPower = player.shieldPower = player.rocketPower = player.laserPower = 10; }
 
 TEST_F(ShopTest, EnteringTakesTheOfferOfTheCurrentPlanetAndDrawsBothRows) {
-  currentPlanet = 4;
-  planetStock[4] = {5, 0, 11, 3, 6, 7, 0, 15};
+  campaign.currentPlanet = 4;
+  campaign.planetStock[4] = {5, 0, 11, 3, 6, 7, 0, 15};
   player.equipment = {9, 0, 0, 0, 0, 0, 1, 14};  // the eighth from a saved game
   Frame();
   EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{5, 0, 11, 3, 6, 7, 0, 15}));
@@ -39,13 +39,13 @@ TEST_F(ShopTest, EnteringTakesTheOfferOfTheCurrentPlanetAndDrawsBothRows) {
               player.equipment[i] ? SmallItemIndex(player.equipment[i]) : 0);
   }
   // The offer is taken only on entering: a later change of the stock shows at the next visit.
-  planetStock[4][1] = 12;
+  campaign.planetStock[4][1] = 12;
   Frame();
   EXPECT_EQ(shop.shopOffer[1], 0);
 }
 
 TEST_F(ShopTest, ThePressedItemIsShownLargeUntilAPressOnAnEmptySlot) {
-  planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
   Frame();
   EXPECT_EQ(ShownPixel(kLargePictureX + 64, kLargePictureY + 64), 0);
   Pointer(OfferMidX(0), kOfferMidY);
@@ -77,12 +77,13 @@ TEST_F(ShopTest, TheHelpAreaShowsHowToBuy) {
 }
 
 TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
-  planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
   player.money = 5000;
   Frame();
   Drag(OfferMidX(0), kOfferMidY, InstalledMidX(2), kInstalledMidY);
   ASSERT_EQ(player.equipment[2], kItemLaser1);
-  EXPECT_EQ(planetStock[0][0], kItemLaser1);  // not yet: the shop works on its own copy
+  // The trade is in the stock at once, so a save made now stores it.
+  EXPECT_EQ(campaign.planetStock[0], (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
   Pointer(kShopExitBox.left, kShopExitBox.bottom);
   Button(true);
   Frame();
@@ -90,7 +91,7 @@ TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
   EXPECT_EQ(screen.resumeState, kScreenPlanet);
   EXPECT_EQ(shop.shopPictureStale, 1);
   EXPECT_EQ(shop.shopExitRequested, 0);
-  EXPECT_EQ(planetStock[0], (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(campaign.planetStock[0], (std::array<uint16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
   DispatchScreenFrame();
   EXPECT_EQ(screen.screenState, kScreenWaitRelease);
   Button(false);
@@ -98,10 +99,35 @@ TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
   EXPECT_EQ(screen.screenState, kScreenPlanet);
 }
 
+// A new game or a load closes the shop before it replaces the stock: the row goes back to
+// the planet it came from, even when the ship has been moved meanwhile, and the next entry
+// takes the row of the planet the ship is on then.
+TEST_F(ShopTest, ClosingPutsTheRowBackWhereItCameFromAndTheNextEntryTakesItAfresh) {
+  campaign.planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[3] = {0, 5, 0, 0, 0, 0, 0, 0};
+  player.money = 5000;
+  Frame();
+  EXPECT_EQ(shop.shopPlanet, 0);
+  shop.shopOffer[7] = kItemLaser2;
+  campaign.currentPlanet = 3;
+  CloseShop();
+  EXPECT_EQ(shop.shopPictureStale, 1);
+  EXPECT_EQ(shop.shopPlanet, -1);
+  EXPECT_EQ(campaign.planetStock[0], (std::array<uint16_t, 8>{4, 0, 0, 0, 0, 0, 0, kItemLaser2}));
+  EXPECT_EQ(campaign.planetStock[3], (std::array<uint16_t, 8>{0, 5, 0, 0, 0, 0, 0, 0}));
+  CloseShop();  // closed: nothing more is written
+  EXPECT_EQ(campaign.planetStock[3], (std::array<uint16_t, 8>{0, 5, 0, 0, 0, 0, 0, 0}));
+
+  campaign.planetStock[3][2] = kItemShield;
+  Frame();
+  EXPECT_EQ(shop.shopPlanet, 3);
+  EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{0, 5, kItemShield, 0, 0, 0, 0, 0}));
+}
+
 // The button that opened the shop is usually still down on its first frame, and the
 // planet screen's shop button lies over the shop's exit.
 TEST_F(ShopTest, APressCarriedInFromThePlanetScreenDoesNothingHere) {
-  planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
   player.money = 5000;
   for (auto [x, y] : {std::pair{kExitMidX, kExitMidY}, std::pair{OfferMidX(0), kOfferMidY}}) {
     SCOPED_TRACE(x);
@@ -128,7 +154,7 @@ TEST_F(ShopTest, APressCarriedInFromThePlanetScreenDoesNothingHere) {
 
 // A quick click on an item, to look at it, must not finish the drag before it.
 TEST_F(ShopTest, AClickWithoutMovingNeverUsesAnEarlierDropTarget) {
-  planetStock[0] = {4, 14, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[0] = {4, 14, 0, 0, 0, 0, 0, 0};
   player.money = 10000;
   Frame();
   Drag(OfferMidX(0), kOfferMidY, InstalledMidX(0), kInstalledMidY);  // buys into slot 0
@@ -191,7 +217,7 @@ TEST_F(ShopTest, TheSlotUnderADraggedItemIsMarked) {
     SCOPED_TRACE(c.what);
     CloseAllDialogs();  // the release of the case before may have shown a notice
     shop.shopPictureStale = 1;
-    planetStock[0] = {4, 5, 0, 0, 0, 0, 0, 0};
+    campaign.planetStock[0] = {4, 5, 0, 0, 0, 0, 0, 0};
     player.equipment = {9, 0, 1, 0, 0, 0, 0, 0};
     if (std::string(c.what).ends_with("7 taken")) player.equipment[7] = kItemLaserBoost;
     Button(false);
@@ -230,7 +256,7 @@ TEST_F(ShopTest, UnderTheDraggedItemItsPriceWhenBuyingAndItsRefundWhenSelling) {
     SCOPED_TRACE(c.digits);
     CloseAllDialogs();
     shop.shopPictureStale = 1;
-    planetStock[0] = {c.item, 0, 0, 0, 0, 0, 0, 0};
+    campaign.planetStock[0] = {c.item, 0, 0, 0, 0, 0, 0, 0};
     player.equipment = {c.item, 0, 0, 0, 0, 0, 0, 0};
     Button(false);
     Frame();
@@ -269,7 +295,7 @@ TEST_F(ShopTest, APurchaseNeedsTheMoneyFirstAndThenNoItemOfTheSameKind) {
     CloseAllDialogs();
     messageId = 0;
     shop.shopPictureStale = 1;
-    planetStock[0] = {c.item, 0, 0, 0, 0, 0, 0, 0};
+    campaign.planetStock[0] = {c.item, 0, 0, 0, 0, 0, 0, 0};
     player = PlayerState{};
     player.money = c.money;
     player.laserPower = 10;
@@ -297,7 +323,7 @@ TEST_F(ShopTest, APurchaseNeedsTheMoneyFirstAndThenNoItemOfTheSameKind) {
 }
 
 TEST_F(ShopTest, ASaleRefundsAndPutsTheItemIntoTheFreePlace) {
-  planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
   player.money = 100;
   player.speedPower = 30;
   player.equipment = {0, 0, 0, 13, 0, 0, 0, 0};
@@ -317,7 +343,7 @@ TEST_F(ShopTest, ASaleRefundsAndPutsTheItemIntoTheFreePlace) {
 // While a dialog lies under the pointer the screen sees no button: the drag ends there as
 // a release, and over the dialog there is no free slot to complete it.
 TEST_F(ShopTest, ADragOntoTheMessageBoxEndsWithoutAPurchase) {
-  planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[0] = {4, 0, 0, 0, 0, 0, 0, 0};
   player.money = 9000;
   Frame();
   ShowMessage("A notice.", 7);
@@ -333,7 +359,7 @@ TEST_F(ShopTest, ADragOntoTheMessageBoxEndsWithoutAPurchase) {
 
 // A damaged saved game can hold any number in the stock and the slots.
 TEST_F(ShopTest, CodesBeyondTheCatalogueShowNothingAndTradeForNothing) {
-  planetStock[0] = {300, 0, 0, 0, 0, 0, 0, 0};
+  campaign.planetStock[0] = {300, 0, 0, 0, 0, 0, 0, 0};
   player.equipment = {65535, 0, 0, 0, 0, 0, 0, 0};
   player.money = 50;
   SetPowers();
@@ -351,8 +377,8 @@ TEST_F(ShopTest, CodesBeyondTheCatalogueShowNothingAndTradeForNothing) {
 }
 
 TEST_F(ShopTest, APlanetOutsideTheTableOffersNothingAndKeepsNothing) {
-  PlanetStock before = planetStock;
-  currentPlanet = 40;
+  PlanetStock before = campaign.planetStock;
+  campaign.currentPlanet = 40;
   player.equipment = {9, 0, 0, 0, 0, 0, 0, 0};
   Frame();
   EXPECT_EQ(shop.shopOffer, (std::array<uint16_t, 8>{}));
@@ -362,7 +388,7 @@ TEST_F(ShopTest, APlanetOutsideTheTableOffersNothingAndKeepsNothing) {
   Button(true);
   Frame();
   EXPECT_EQ(screen.screenState, kScreenWaitRelease);
-  EXPECT_EQ(planetStock, before);
+  EXPECT_EQ(campaign.planetStock, before);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "campaign/campaign_fixture.h"
+#include "formats/data_files.h"
 #include "game/player.h"
 #include "game/saved_game.h"
 
@@ -37,7 +38,7 @@ TEST_F(SlotKill, AProgramKilledWhileSavingLeavesTheOldRecordOrTheNewOneWhole) {
   for (int round = 0; round < 100; ++round) {
     player.score = 1111;
     SaveGame(1);
-    ASSERT_EQ(ReadBytes("Data/SaveGame/Game1.sav"), oldRecord);
+    ASSERT_EQ(ReadBytes(SavedGameFile(1).c_str()), oldRecord);
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -53,7 +54,7 @@ TEST_F(SlotKill, AProgramKilledWhileSavingLeavesTheOldRecordOrTheNewOneWhole) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
 
-    const std::vector<uint8_t> after = ReadBytes("Data/SaveGame/Game1.sav");
+    const std::vector<uint8_t> after = ReadBytes(SavedGameFile(1).c_str());
     if (after == oldRecord) {
       ++sawOld;
     } else {

@@ -249,18 +249,18 @@ TEST(LevelCheck, AcceptsGroundJoinedTerrainAndAStripOfLights) {
     for (int column = 0; column < kLevelColumns; ++column) level.Set(row, column, Byte(kMetalBase, 0));
   level.Set(125, 4, LevelByte(GroundVariantFrame(kMetalBase)));
   level.Set(127, 4, LevelByte(kSpareFrame));  // the seam plate is hull plates all round
-  campaign::LevelTerrain terrain{kCity, kMetalBase};
+  campaignplan::LevelTerrain terrain{kCity, kMetalBase};
   EXPECT_TRUE(mapcheck::CheckLevel(level.bytes, terrain).empty()) << Joined(mapcheck::CheckLevel(level.bytes, terrain));
 }
 
 TEST(LevelCheck, FindsEachFault) {
   using namespace tileplan;
-  const campaign::LevelTerrain colony{kColony, kColony}, cityAndBase{kCity, kMetalBase},
+  const campaignplan::LevelTerrain colony{kColony, kColony}, cityAndBase{kCity, kMetalBase},
       lavaAndVoid{kVolcano, kDimension};
   struct Case {
     const char* name;
     std::function<void(LevelFile&)> spoil;
-    campaign::LevelTerrain terrain;
+    campaignplan::LevelTerrain terrain;
     const char* expected;
   };
   const Case cases[] = {
@@ -295,7 +295,7 @@ TEST(LevelCheck, FindsEachFault) {
            for (int c = 0; c < kLevelColumns; ++c)
              l.bytes[size_t(LevelByteIndex(row, c))] = uint8_t(Byte(kDimension, 0));
        },
-       campaign::LevelTerrain{kColony, kDimension}, "rows 69 and 70 do not join"},
+       campaignplan::LevelTerrain{kColony, kDimension}, "rows 69 and 70 do not join"},
       {"lights beside raised terrain",
        [](LevelFile& l) {
          l.RaiseCorner(kCity, 80, 3);
@@ -379,8 +379,8 @@ TEST(LevelTiles, EveryFrameOfAnAnimationShowsTheSameFill) {
 struct StarMapFile {
   Bytes bytes;
   StarMapFile() : bytes(size_t(kStarMapBytes), uint8_t(tileplan::StarByte(3))) {
-    for (int n = 0; n < campaign::kPlanetCount; ++n) {
-      campaign::Cell c = campaign::kPlanetCells[size_t(n)];
+    for (int n = 0; n < campaignplan::kPlanetCount; ++n) {
+      campaignplan::Cell c = campaignplan::kPlanetCells[size_t(n)];
       Set(c.x, c.y, tileplan::kPlanetFirst + n);
     }
   }
@@ -400,7 +400,7 @@ TEST(StarMapCheck, AcceptsPlanetsInPlaceAndANebulaThatJoins) {
 }
 
 TEST(StarMapCheck, FindsEachFault) {
-  campaign::Cell first = campaign::kPlanetCells[0];
+  campaignplan::Cell first = campaignplan::kPlanetCells[0];
   struct Case {
     const char* name;
     std::function<void(StarMapFile&)> spoil;
@@ -416,7 +416,7 @@ TEST(StarMapCheck, FindsEachFault) {
       {"a planet twice", [](StarMapFile& m) { m.Set(20, 20, tileplan::kPlanetFirst + 4); }, "planet 5 appears 2 times"},
       {"a planet missing",
        [](StarMapFile& m) {
-         campaign::Cell c = campaign::kPlanetCells[15];
+         campaignplan::Cell c = campaignplan::kPlanetCells[15];
          m.Set(c.x, c.y, 0);
        },
        "planet 16 appears 0 times"},
@@ -474,7 +474,7 @@ std::vector<mapcheck::ScriptSummary> GeneratedMissions() {
   std::vector<int> lengths;
   for (const Bytes& path : GeneratedPaths()) lengths.push_back(int(mapcheck::DecodePath(path).size()));
   std::vector<mapcheck::ScriptSummary> missions;
-  for (int n = 1; n <= campaign::kPlanetCount; ++n) {
+  for (int n = 1; n <= campaignplan::kPlanetCount; ++n) {
     mapcheck::DecodedScript script = mapcheck::DecodeScript(ReadData(Numbered("ABD/%02d.abd", n)));
     EXPECT_TRUE(script.problems.empty()) << "script " << n << ": " << Joined(script.problems);
     missions.push_back(mapcheck::SummariseScript(script, lengths));
@@ -485,7 +485,7 @@ std::vector<mapcheck::ScriptSummary> GeneratedMissions() {
 TEST(GeneratedSet, EveryScriptIsSoundAndTheCampaignGrowsHarder) {
   auto missions = GeneratedMissions();
   std::array<int, 7> crystals{};
-  for (int n = 1; n <= campaign::kPlanetCount; ++n) {
+  for (int n = 1; n <= campaignplan::kPlanetCount; ++n) {
     const mapcheck::ScriptSummary& m = missions[size_t(n - 1)];
     // Two to four minutes of scrolling, with room left for the fights with big enemies
     // within five minutes.
@@ -506,7 +506,7 @@ TEST(GeneratedSet, EveryScriptIsSoundAndTheCampaignGrowsHarder) {
   EXPECT_TRUE(tutorial.bigEnemies.empty());
   for (int kind : {2, 3, 7, 10, 11, 12, 13, 14}) EXPECT_EQ(tutorial.enemiesOfKind[size_t(kind)], 0) << "kind " << kind;
   // The later missions end with a big enemy; the last has two.
-  for (int n = 9; n <= campaign::kPlanetCount; ++n)
+  for (int n = 9; n <= campaignplan::kPlanetCount; ++n)
     EXPECT_FALSE(missions[size_t(n - 1)].bigEnemies.empty()) << "mission " << n;
   EXPECT_EQ(missions.back().bigEnemies.size(), 2u);
   // Strong crystals (double laser, energy) are rarer than rapid fire.
@@ -515,9 +515,9 @@ TEST(GeneratedSet, EveryScriptIsSoundAndTheCampaignGrowsHarder) {
 }
 
 TEST(GeneratedSet, EveryLevelIsSoundAndVaried) {
-  for (int n = 1; n <= campaign::kPlanetCount; ++n) {
+  for (int n = 1; n <= campaignplan::kPlanetCount; ++n) {
     Bytes level = ReadData(Numbered("Levels/Level%02d.dat", n));
-    mapcheck::Problems problems = mapcheck::CheckLevel(level, campaign::kLevelTerrain[size_t(n - 1)]);
+    mapcheck::Problems problems = mapcheck::CheckLevel(level, campaignplan::kLevelTerrain[size_t(n - 1)]);
     EXPECT_TRUE(problems.empty()) << "level " << n << ": " << Joined(problems);
     EXPECT_TRUE(mapcheck::CheckGroundRepeats(level).empty())
         << "level " << n << ": " << Joined(mapcheck::CheckGroundRepeats(level));

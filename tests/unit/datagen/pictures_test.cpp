@@ -11,55 +11,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/game_palette.h"
 #include "formats/cockpit_layout.h"
+#include "formats/data_files.h"
 #include "formats/level_map_format.h"
+#include "formats/picture_files.h"
 #include "formats/shop_screen_layout.h"
+#include "gfx/asset_table.h"
 #include "tile_plan.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct PictureGeometry {
-  const char* path;
-  int width, height, frames;
-  bool transparent;  // drawn with the key colour
-};
-
-// The pictures the game loads, with the sizes it loads them with.
-const PictureGeometry kPictures[] = {
-    {"Other/Digits", 16, 32, 11, false},   {"Tiles/Tiles", 64, 64, 150, false},
-    {"Other/0to9", 8, 16, 10, true},       {"Other/BIGFONT", 64, 64, 26, true},
-    {"Other/Mouse", 32, 32, 6, true},      {"Tiles/StarGfx", 64, 64, 62, false},
-    {"Other/Font1", 16, 16, 96, true},     {"Other/Font0", 8, 14, 96, true},
-    {"shop/KrisAnw", 32, 32, 8, true},     {"Other/LevPic", 208, 110, 16, false},
-    {"Other/cred", 392, 440, 1, false},    {"shop/equip", 128, 128, 16, false},
-    {"shop/equipsml", 32, 32, 16, true},   {"Sprites/Player1", 64, 64, 3, true},
-    {"Sprites/Schuss", 8, 8, 1, true},     {"Sprites/Fire", 16, 16, 1, true},
-    {"Sprites/RocketE", 16, 32, 1, true},  {"Sprites/SchussE", 8, 8, 1, true},
-    {"Sprites/SchussEr", 8, 8, 1, true},   {"Other/cross", 32, 32, 1, true},
-    {"Sprites/Kugel", 16, 17, 1, true},    {"Sprites/Lasers", 8, 64, 3, true},
-    {"Sprites/RockBRG", 16, 32, 3, true},  {"Sprites/NucBlast", 16, 17, 1, true},
-    {"Sprites/wall", 16, 48, 2, true},     {"Sprites/Enemy1", 64, 64, 2, true},
-    {"Sprites/Enemy2", 64, 64, 2, true},   {"Sprites/Enemy3", 64, 64, 2, true},
-    {"Sprites/Enemy4", 64, 64, 2, true},   {"Sprites/Enemy5", 64, 64, 2, true},
-    {"Sprites/Enemy6", 64, 64, 2, true},   {"Sprites/Enemy7", 64, 64, 2, true},
-    {"Sprites/Enemy8", 64, 64, 2, true},   {"Sprites/Enemy9", 32, 32, 2, true},
-    {"Sprites/Enemy10", 32, 32, 2, true},  {"Sprites/Enemy11", 64, 64, 2, true},
-    {"Sprites/Enemy12", 64, 64, 2, true},  {"Sprites/Enemy13", 64, 64, 2, true},
-    {"Sprites/Enemy14", 64, 64, 2, true},  {"Sprites/Enemy15", 64, 64, 2, true},
-    {"Sprites/Enemy16", 64, 64, 2, true},  {"Sprites/BIG1", 180, 128, 1, true},
-    {"Sprites/BIG2", 176, 138, 1, true},   {"Sprites/BIG3", 180, 128, 1, true},
-    {"Sprites/BIG4", 180, 128, 1, true},   {"shop/Crystals", 16, 16, 6, true},
-    {"Sprites/Explode", 64, 64, 8, true},  {"Other/SideBar", 128, 480, 1, false},
-    {"Other/BottBar", 512, 32, 1, false},  {"Other/SideBar2", 128, 480, 1, false},
-    {"Other/Titel", 640, 480, 1, false},   {"Other/MisScr", 640, 480, 1, false},
-    {"Other/LevEdit", 640, 480, 1, false}, {"shop/shop", 640, 480, 1, false},
-};
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,25 +41,57 @@ struct Picture {
   }
 };
 
-Picture Load(const char* relative, int width, int height, int frames) {
-  return {ReadFile(fs::path(KESTREL_DATA_DIR) / relative), width, height, frames};
+// The generated file of a picture the game opens under `name` (below Data/).
+fs::path GeneratedFile(const char* name) { return fs::path(KESTREL_DATA_DIR) / InDataFolder(name); }
+
+Picture Load(const PictureGeometry& p) { return {ReadFile(GeneratedFile(p.name)), p.width, p.height, p.frames}; }
+
+// A picture file has no header: its length is all that says its geometry, and it must be the
+// length of the frames the game cuts it into.
+TEST(Pictures, EveryFileHasTheGeometryTheGameLoadsItWith) {
+  auto expectGeometry = [](const char* name, int width, int height, int frames) {
+    fs::path path = GeneratedFile(name);
+    ASSERT_TRUE(fs::exists(path)) << name;
+    EXPECT_EQ(fs::file_size(path), uintmax_t(width) * height * frames) << name;
+  };
+  for (const PictureFile& p : AssetPictureFiles()) expectGeometry(p.name, p.width, p.height, p.frames);
+  // The backgrounds, as LoadScreenBackground loads them.
+  for (const char* name : {kTitlePictureFile, kPlanetScreenPictureFile, kEditorPictureFile, kShopPictureFile})
+    expectGeometry(name, kScreenWidth, kScreenHeight, 1);
+  EXPECT_TRUE(fs::is_directory(fs::path(KESTREL_DATA_DIR) / InDataFolder(kSaveGameFolder)));
 }
 
-TEST(Pictures, EveryFileHasItsGeometry) {
-  for (const auto& p : kPictures) {
-    fs::path path = fs::path(KESTREL_DATA_DIR) / p.path;
-    ASSERT_TRUE(fs::exists(path)) << p.path;
-    EXPECT_EQ(fs::file_size(path), uintmax_t(p.width) * p.height * p.frames) << p.path;
+// Every picture the generator draws is one the game loads at start-up or as a background, at
+// the same geometry, and the game loads no picture twice.
+TEST(Pictures, TheGameLoadsEveryGeneratedPictureOnce) {
+  const std::set<std::string> backgrounds = {kTitlePictureFile, kPlanetScreenPictureFile, kEditorPictureFile,
+                                             kShopPictureFile};
+  std::set<std::string> loaded;
+  for (const PictureFile& p : AssetPictureFiles()) EXPECT_TRUE(loaded.insert(p.name).second) << p.name;
+  for (const PictureGeometry& p : kAllPictures) {
+    SCOPED_TRACE(p.name);
+    if (backgrounds.count(p.name) != 0) {
+      EXPECT_EQ(p.width, kScreenWidth);
+      EXPECT_EQ(p.height, kScreenHeight);
+      EXPECT_EQ(p.frames, 1);
+      continue;
+    }
+    auto match = std::find_if(AssetPictureFiles().begin(), AssetPictureFiles().end(),
+                              [&](const PictureFile& file) { return std::string(file.name) == p.name; });
+    ASSERT_NE(match, AssetPictureFiles().end()) << "never loaded";
+    EXPECT_EQ(match->width, p.width);
+    EXPECT_EQ(match->height, p.height);
+    EXPECT_EQ(match->frames, p.frames);
   }
-  EXPECT_TRUE(fs::is_directory(fs::path(KESTREL_DATA_DIR) / "SaveGame"));
+  EXPECT_EQ(loaded.size() + backgrounds.size(), kAllPictures.size());
 }
 
 TEST(Pictures, TransparentPicturesKeepTheirKeyColourOutsideTheShape) {
-  for (const auto& p : kPictures) {
-    if (!p.transparent) continue;
-    SCOPED_TRACE(p.path);
+  for (const PictureGeometry& p : kAllPictures) {
+    if (!p.keyed) continue;
+    SCOPED_TRACE(p.name);
     EXPECT_EQ(p.width % 4, 0);
-    Picture pic = Load(p.path, p.width, p.height, p.frames);
+    Picture pic = Load(p);
     ASSERT_EQ(pic.bytes.size(), size_t(p.width) * p.height * p.frames);
     uint8_t key = pic.bytes[0];
     for (int f = 1; f <= p.frames; ++f) {
@@ -105,7 +104,7 @@ TEST(Pictures, TransparentPicturesKeepTheirKeyColourOutsideTheShape) {
       int visible = 0;
       for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) visible += pic.At(f, x, y) != key;
-      bool blankGlyph = (std::string(p.path) == "Other/Font1" || std::string(p.path) == "Other/Font0") && f == 1;
+      bool blankGlyph = (p.name == kLargeFontPicture.name || p.name == kSmallFontPicture.name) && f == 1;
       if (blankGlyph) EXPECT_EQ(visible, 0);
       else EXPECT_GT(visible, 0);
     }
@@ -117,8 +116,8 @@ TEST(Pictures, TransparentPicturesKeepTheirKeyColourOutsideTheShape) {
 TEST(Pictures, BannerLettersFitTheirAdvances) {
   const int advance[26] = {64, 58, 64, 64, 64, 58, 64, 60, 30, 46, 64, 58, 64,
                            58, 64, 50, 64, 64, 64, 64, 64, 64, 70, 64, 64, 64};
-  Picture big = Load("Other/BIGFONT", 64, 64, 26);
-  ASSERT_EQ(big.bytes.size(), size_t(64 * 64 * 26));
+  Picture big = Load(kBigLettersPicture);
+  ASSERT_EQ(big.bytes.size(), PictureBytes(kBigLettersPicture));
   uint8_t key = big.bytes[0];
   int width[26];
   for (int letter = 0; letter < 26; ++letter) {
@@ -137,48 +136,37 @@ TEST(Pictures, BannerLettersFitTheirAdvances) {
 // The see-through windows show index 20 of a window's contents as glass; the pictures that
 // appear inside windows must not use it, or holes would open in them.
 TEST(Pictures, PicturesShownInWindowsAvoidTheGlassIndex) {
-  for (const auto& p :
-       {PictureGeometry{"Other/cred", 392, 440, 1, false}, PictureGeometry{"Other/LevPic", 208, 110, 16, false}}) {
-    Picture pic = Load(p.path, p.width, p.height, p.frames);
-    ASSERT_EQ(pic.bytes.size(), size_t(p.width) * p.height * p.frames) << p.path;
-    EXPECT_EQ(std::count(pic.bytes.begin(), pic.bytes.end(), uint8_t(20)), 0) << p.path;
+  for (const PictureGeometry& p : {kCreditsPicture, kLevelPicturesPicture}) {
+    Picture pic = Load(p);
+    ASSERT_EQ(pic.bytes.size(), PictureBytes(p)) << p.name;
+    EXPECT_EQ(std::count(pic.bytes.begin(), pic.bytes.end(), uint8_t(20)), 0) << p.name;
   }
 }
 
 TEST(Pictures, ThePointerMarksItsHotSpotInEveryFrame) {
-  Picture mouse = Load("Other/Mouse", 32, 32, 6);
-  ASSERT_EQ(mouse.bytes.size(), size_t(32 * 32 * 6));
-  for (int f = 1; f <= 6; ++f) EXPECT_NE(mouse.At(f, 15, 15), mouse.bytes[0]) << "frame " << f;
+  Picture mouse = Load(kMousePicture);
+  ASSERT_EQ(mouse.bytes.size(), PictureBytes(kMousePicture));
+  for (int f = 1; f <= mouse.frames; ++f) EXPECT_NE(mouse.At(f, 15, 15), mouse.bytes[0]) << "frame " << f;
 }
 
 // Pictures whose frames the game cycles through must differ from frame to frame.
 TEST(Pictures, AnimationFramesDiffer) {
-  struct Cycle {
-    std::string path;
-    int width, height, frames;
-  };
-  std::vector<Cycle> cycles = {{"Sprites/Player1", 64, 64, 3},
-                               {"Other/Mouse", 32, 32, 6},
-                               {"Sprites/Explode", 64, 64, 8},
-                               {"Other/Digits", 16, 32, 11}};
-  for (int n = 1; n <= 16; ++n) {
-    int size = (n == 9 || n == 10) ? 32 : 64;
-    cycles.push_back({"Sprites/Enemy" + std::to_string(n), size, size, 2});
-  }
-  for (const auto& c : cycles) {
-    Picture pic = Load(c.path.c_str(), c.width, c.height, c.frames);
-    ASSERT_EQ(pic.bytes.size(), size_t(c.width) * c.height * c.frames) << c.path;
+  std::vector<PictureGeometry> cycles = {kPlayerPicture, kMousePicture, kExplosionPicture, kDigitsPicture};
+  cycles.insert(cycles.end(), kEnemyPictures.begin(), kEnemyPictures.end());
+  for (const PictureGeometry& c : cycles) {
+    Picture pic = Load(c);
+    ASSERT_EQ(pic.bytes.size(), PictureBytes(c)) << c.name;
     for (int a = 1; a <= c.frames; ++a)
       for (int b = a + 1; b <= c.frames; ++b) {
-        if (c.path == "Other/Mouse" && a >= 5) continue;  // red and black need not turn
+        if (c.name == kMousePicture.name && a >= 5) continue;  // red and black need not turn
         int differ = 0;
         for (int y = 0; y < c.height; ++y)
           for (int x = 0; x < c.width; ++x) differ += pic.At(a, x, y) != pic.At(b, x, y);
-        EXPECT_GT(differ, 0) << c.path << " frames " << a << " and " << b;
+        EXPECT_GT(differ, 0) << c.name << " frames " << a << " and " << b;
       }
   }
   // The shielded ship glows around the ship itself.
-  Picture ship = Load("Sprites/Player1", 64, 64, 3);
+  Picture ship = Load(kPlayerPicture);
   int plain = 0, shielded = 0;
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x)
@@ -190,41 +178,41 @@ TEST(Pictures, AnimationFramesDiffer) {
 // under every digit place the bar must show the digit picture's empty cell, so that places the
 // number does not fill look like the ones it does.
 struct NumberField {
-  const char* bar;
+  PictureGeometry bar;
   int barX;  // screen column of the bar's left edge
   int barY;
   int barWidth;
   int onesX, y, cells;
 };
-NumberField OnSideBar(const char* bar, const DisplayField& f) {
+NumberField OnSideBar(const PictureGeometry& bar, const DisplayField& f) {
   return {bar, kSideBarX, 0, kScreenWidth - kSideBarX, kSideBarX + f.onesX, f.y, DisplayFieldCells(f.limit)};
 }
 const NumberField kFields[] = {
-    OnSideBar("Other/SideBar", kScoreField),
-    OnSideBar("Other/SideBar", kMoneyField),
-    OnSideBar("Other/SideBar", kSpecialFields[0]),
-    OnSideBar("Other/SideBar", kSpecialFields[1]),
-    OnSideBar("Other/SideBar", kSpecialFields[2]),
-    OnSideBar("Other/SideBar", kShieldField),
-    OnSideBar("Other/SideBar", kLaserField),
-    OnSideBar("Other/SideBar", kSpeedField),
-    OnSideBar("Other/SideBar", kRocketField),
-    OnSideBar("Other/SideBar", kEnergyField),
-    OnSideBar("Other/SideBar", kShipsField),
-    OnSideBar("Other/SideBar2", kStarScoreField),
-    OnSideBar("Other/SideBar2", kStarEnergyField),
-    OnSideBar("Other/SideBar2", kStarShipsField),
-    {"shop/shop", 0, 0, kScreenWidth, kShopMoneyOnesX, kShopMoneyY, kMaxDigitCells},
+    OnSideBar(kSideBarPicture, kScoreField),
+    OnSideBar(kSideBarPicture, kMoneyField),
+    OnSideBar(kSideBarPicture, kSpecialFields[0]),
+    OnSideBar(kSideBarPicture, kSpecialFields[1]),
+    OnSideBar(kSideBarPicture, kSpecialFields[2]),
+    OnSideBar(kSideBarPicture, kShieldField),
+    OnSideBar(kSideBarPicture, kLaserField),
+    OnSideBar(kSideBarPicture, kSpeedField),
+    OnSideBar(kSideBarPicture, kRocketField),
+    OnSideBar(kSideBarPicture, kEnergyField),
+    OnSideBar(kSideBarPicture, kShipsField),
+    OnSideBar(kSideBar2Picture, kStarScoreField),
+    OnSideBar(kSideBar2Picture, kStarEnergyField),
+    OnSideBar(kSideBar2Picture, kStarShipsField),
+    {kShopBackground, 0, 0, kScreenWidth, kShopMoneyOnesX, kShopMoneyY, kMaxDigitCells},
 };
 
 TEST(Pictures, NumberFieldsShowTheEmptyDigitCellUnderEveryDigitPlace) {
-  Picture digits = Load("Other/Digits", 16, 32, 11);
-  ASSERT_EQ(digits.bytes.size(), size_t(16 * 32 * 11));
+  Picture digits = Load(kDigitsPicture);
+  ASSERT_EQ(digits.bytes.size(), PictureBytes(kDigitsPicture));
   for (const auto& f : kFields) {
-    SCOPED_TRACE(std::string(f.bar) + " digits at " + std::to_string(f.onesX) + "," + std::to_string(f.y));
-    const int barHeight = 480;
-    Picture bar = Load(f.bar, f.barWidth, barHeight, 1);
-    ASSERT_EQ(bar.bytes.size(), size_t(f.barWidth) * barHeight);
+    SCOPED_TRACE(std::string(f.bar.name) + " digits at " + std::to_string(f.onesX) + "," + std::to_string(f.y));
+    ASSERT_EQ(f.bar.width, f.barWidth);
+    Picture bar = Load(f.bar);
+    ASSERT_EQ(bar.bytes.size(), PictureBytes(f.bar));
     int mismatches = 0;
     for (int cell = 0; cell < f.cells; ++cell)
       for (int y = 0; y < 32; ++y)
@@ -241,8 +229,8 @@ TEST(Pictures, NumberFieldsShowTheEmptyDigitCellUnderEveryDigitPlace) {
 }
 
 TEST(Pictures, DigitsAreOpaqueCellsOnTheFieldColour) {
-  Picture digits = Load("Other/Digits", 16, 32, 11);
-  ASSERT_EQ(digits.bytes.size(), size_t(16 * 32 * 11));
+  Picture digits = Load(kDigitsPicture);
+  ASSERT_EQ(digits.bytes.size(), PictureBytes(kDigitsPicture));
   uint8_t background = digits.At(1, 0, 0);
   for (int f = 2; f <= 11; ++f) {
     EXPECT_EQ(digits.At(f, 0, 0), background) << "frame " << f;
@@ -292,8 +280,8 @@ std::vector<int> LevelFramesOf(int theme, int mask) {
 }
 
 TEST(Pictures, LevelTilesShowTheSameEdgeForTheSameTwoCorners) {
-  Picture tiles = Load("Tiles/Tiles", 64, 64, 150);
-  ASSERT_EQ(tiles.bytes.size(), size_t(64 * 64 * 150));
+  Picture tiles = Load(kTilesPicture);
+  ASSERT_EQ(tiles.bytes.size(), PictureBytes(kTilesPicture));
   for (int theme = 0; theme < 8; ++theme)
     for (int side = 0; side < 4; ++side)
       for (int corners = 0; corners < 4; ++corners) {
@@ -317,8 +305,8 @@ TEST(Pictures, LevelTilesShowTheSameEdgeForTheSameTwoCorners) {
 }
 
 TEST(Pictures, StarTilesJoinAtTheirEdges) {
-  Picture stars = Load("Tiles/StarGfx", 64, 64, 62);
-  ASSERT_EQ(stars.bytes.size(), size_t(64 * 64 * 62));
+  Picture stars = Load(kStarTilesPicture);
+  ASSERT_EQ(stars.bytes.size(), PictureBytes(kStarTilesPicture));
   // Open space (star fields 0 to 9, asteroids 26 to 28, the station 29) and every nebula edge
   // whose two corners are clear share one plain border; nebula edges with the same corners match.
   for (int side = 0; side < 4; ++side) {

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
+#include "formats/data_files.h"
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
 #include "gfx/whole_file.h"
@@ -54,14 +55,10 @@ void EditorTest::SetUp() {
   SetTestButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
-  for (int n = 1; n <= 16; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Data/Levels/Level%02d.dat", n);
-    folder.Write(name, LevelBytes());
-  }
+  for (int n = 1; n <= 16; ++n) folder.Write(LevelMapFile(n).c_str(), LevelBytes());
   std::vector<uint8_t> star(kStarMapBytes);
   for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(TileByteOfNumber(i % 62));
-  folder.Write("Data/Other/StarMap.dat", star);
+  folder.Write(kStarMapFile, star);
 
   savedTiles_ = std::exchange(tileImages, PictureView(levelTiles.asset));
   savedStarTiles_ = std::exchange(starTiles, PictureView(starTileStrip.asset));

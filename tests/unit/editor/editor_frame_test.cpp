@@ -6,6 +6,7 @@
 #include "core/screen_state.h"
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
+#include "formats/data_files.h"
 #include "gfx/asset_table.h"
 #include "test_support.h"
 #include "ui/dialog.h"
@@ -123,7 +124,7 @@ TEST_F(EditorFrameTest, ADropPlacesTheTileOnlyInsideTheMapArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
-    folder.Write("Data/Levels/Level03.dat", LevelBytes());
+    folder.Write(LevelMapFile(3).c_str(), LevelBytes());
     EnterEditor(3);
     Pick(4);  // frame 5
     Frame(c.x, c.y, true);
@@ -189,7 +190,7 @@ TEST_F(EditorFrameTest, EscapeSavesReleasesTheMapAndReturnsToTheTitleMenu) {
   EXPECT_EQ(editor.editorMap, nullptr);
   EXPECT_EQ(editor.editorMapSize, 0u);
   EXPECT_EQ(editorPicture.data, nullptr);
-  EXPECT_EQ(FileBytes("Data/Levels/Level05.dat"), LevelBytes());
+  EXPECT_EQ(FileBytes(LevelMapFile(5).c_str()), LevelBytes());
   EXPECT_EQ(DialogTitles(), "");
 }
 

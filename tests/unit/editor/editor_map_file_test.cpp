@@ -7,6 +7,7 @@
 #include "core/screen_state.h"
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
+#include "formats/data_files.h"
 #include "game/level_map.h"
 #include "gfx/asset_table.h"
 #include "ui/dialog.h"
@@ -19,18 +20,18 @@ using EditorMapFileTest = EditorTest;
 TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
   struct Case {
     uint16_t level;
-    const char* file;
+    std::string file;
     uint16_t width, height, base, frames, paletteMax;
   };
   const Case cases[] = {
-      {0, "Data/Other/StarMap.dat", kStarMapSize, kStarMapSize, 0, 62, 57},
-      {1, "Data/Levels/Level01.dat", kLevelColumns, kLevelRows, 1, 150, 145},
-      {9, "Data/Levels/Level09.dat", kLevelColumns, kLevelRows, 1, 150, 145},
-      {16, "Data/Levels/Level16.dat", kLevelColumns, kLevelRows, 1, 150, 145},
+      {0, kStarMapFile, kStarMapSize, kStarMapSize, 0, 62, 57},
+      {1, LevelMapFile(1).c_str(), kLevelColumns, kLevelRows, 1, 150, 145},
+      {9, LevelMapFile(9).c_str(), kLevelColumns, kLevelRows, 1, 150, 145},
+      {16, LevelMapFile(16).c_str(), kLevelColumns, kLevelRows, 1, 150, 145},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    EXPECT_STREQ(EditorMapFile(c.level), c.file);
+    EXPECT_STREQ(EditorMapFile(c.level), c.file.c_str());
     ASSERT_TRUE(LoadEditorLevel(c.level));
     EXPECT_EQ(editor.mapWidth, c.width);
     EXPECT_EQ(editor.mapHeight, c.height);
@@ -75,7 +76,7 @@ TEST_F(EditorMapFileTest, ViewCellsAddressTheMapBytes) {
 }
 
 TEST_F(EditorMapFileTest, CellsBeyondAShortFileAreNoCells) {
-  folder.Write("Data/Levels/Level02.dat", LevelBytes(100));
+  folder.Write(LevelMapFile(2).c_str(), LevelBytes(100));
   ASSERT_TRUE(LoadEditorLevel(2));
   EXPECT_EQ(editor.editorMapSize, 100u);
   EXPECT_EQ(EditorCellIndex(3, 0), 11);
@@ -124,7 +125,7 @@ TEST_F(EditorMapFileTest, AMissingFileLeavesTheLoadedMapAlone) {
   ASSERT_TRUE(LoadEditorLevel(4));
   const uint8_t* map = editor.editorMap.get();
   editor.paletteTop = 100;
-  folder.Remove("Data/Other/StarMap.dat");
+  folder.Remove(kStarMapFile);
   EXPECT_FALSE(LoadEditorLevel(0));
   EXPECT_EQ(editor.editorMap.get(), map);
   EXPECT_EQ(editor.mapWidth, 8);
@@ -134,16 +135,16 @@ TEST_F(EditorMapFileTest, AMissingFileLeavesTheLoadedMapAlone) {
 
 TEST_F(EditorMapFileTest, SavingKeepsTheFileLengthAndTouchesNothingBeside) {
   // the usual grid, a file shorter than the grid and one longer
-  for (size_t length : {size_t{2104}, size_t{100}, size_t{2200}}) {
+  for (size_t length : {size_t{kLevelGridBytes}, size_t{100}, size_t{2200}}) {
     SCOPED_TRACE(length);
-    folder.Write("Data/Levels/Level07.dat", LevelBytes(length));
+    folder.Write(LevelMapFile(7).c_str(), LevelBytes(length));
     editor.editedLevel = 7;
     ASSERT_TRUE(LoadEditorLevel(7));
     editor.editorMap[9] = 24;
     ASSERT_TRUE(SaveEditorLevel());
     std::vector<uint8_t> expected = LevelBytes(length);
     expected[9] = 24;
-    EXPECT_EQ(FileBytes("Data/Levels/Level07.dat"), expected);
+    EXPECT_EQ(FileBytes(LevelMapFile(7).c_str()), expected);
     EXPECT_FALSE(std::filesystem::exists("Data/Levels/Level07.dat.tmp"));
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Data/Levels"), std::filesystem::directory_iterator()),
@@ -158,25 +159,25 @@ TEST_F(EditorMapFileTest, ASaveThatCannotBeMadeLeavesTheFileAsItWas) {
   // the new file cannot be made: a folder stands in its place
   std::filesystem::create_directory("Data/Levels/Level08.dat.tmp");
   EXPECT_FALSE(SaveEditorLevel());
-  EXPECT_EQ(FileBytes("Data/Levels/Level08.dat"), LevelBytes());
+  EXPECT_EQ(FileBytes(LevelMapFile(8).c_str()), LevelBytes());
   std::filesystem::remove("Data/Levels/Level08.dat.tmp");
 
   // the file grew longer than the map in memory since it was read: it is not cut short
-  folder.Write("Data/Levels/Level08.dat", LevelBytes(3000));
+  folder.Write(LevelMapFile(8).c_str(), LevelBytes(3000));
   EXPECT_FALSE(SaveEditorLevel());
-  EXPECT_EQ(FileBytes("Data/Levels/Level08.dat"), LevelBytes(3000));
+  EXPECT_EQ(FileBytes(LevelMapFile(8).c_str()), LevelBytes(3000));
 
   // the file is gone: no new one is made
-  folder.Remove("Data/Levels/Level08.dat");
+  folder.Remove(LevelMapFile(8).c_str());
   EXPECT_FALSE(SaveEditorLevel());
-  EXPECT_FALSE(std::filesystem::exists("Data/Levels/Level08.dat"));
+  EXPECT_FALSE(std::filesystem::exists(LevelMapFile(8).c_str()));
   EXPECT_FALSE(std::filesystem::exists("Data/Levels/Level08.dat.tmp"));
 
   // nothing loaded: nothing to save
   CloseEditorLevel();
-  folder.Write("Data/Levels/Level08.dat", LevelBytes());
+  folder.Write(LevelMapFile(8).c_str(), LevelBytes());
   EXPECT_FALSE(SaveEditorLevel());
-  EXPECT_EQ(FileBytes("Data/Levels/Level08.dat"), LevelBytes());
+  EXPECT_EQ(FileBytes(LevelMapFile(8).c_str()), LevelBytes());
 }
 
 TEST_F(EditorMapFileTest, AFailedSaveOnEscapeShowsAMessageAndStillLeaves) {
@@ -190,7 +191,7 @@ TEST_F(EditorMapFileTest, AFailedSaveOnEscapeShowsAMessageAndStillLeaves) {
   EXPECT_EQ(editor.editorActive, 0);
   EXPECT_EQ(editor.editorMap, nullptr);
   EXPECT_EQ(DialogTitles(), "Message");
-  EXPECT_EQ(FileBytes("Data/Levels/Level03.dat"), LevelBytes());
+  EXPECT_EQ(FileBytes(LevelMapFile(3).c_str()), LevelBytes());
 }
 
 TEST_F(EditorMapFileTest, ALevelSavedByTheEditorIsFlownWithItsChange) {
@@ -204,7 +205,7 @@ TEST_F(EditorMapFileTest, ALevelSavedByTheEditorIsFlownWithItsChange) {
 
   std::vector<uint8_t> expected = LevelBytes();
   expected[9] = 24;
-  EXPECT_EQ(FileBytes("Data/Levels/Level03.dat"), expected);
+  EXPECT_EQ(FileBytes(LevelMapFile(3).c_str()), expected);
   LoadLevel(3);
   EXPECT_EQ(levelMap.bytes[9], 24);
   EXPECT_EQ(levelMap.cells[9].tile, 24);

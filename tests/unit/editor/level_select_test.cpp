@@ -8,6 +8,7 @@
 #include "core/screen_state.h"
 #include "editor/editor_fixture.h"
 #include "editor/level_editor.h"
+#include "formats/data_files.h"
 #include "ui/dialog.h"
 
 namespace editortest {
@@ -83,7 +84,7 @@ TEST_F(LevelSelectTest, OkEntersTheEditorWithTheChosenMapAndClosesTheDialog) {
 }
 
 TEST_F(LevelSelectTest, AMissingMapFileIsNotEditedAndTheTitleMenuStays) {
-  folder.Remove("Data/Levels/Level05.dat");
+  folder.Remove(LevelMapFile(5).c_str());
   OpenLevelSelectDialog();
   editor.editedLevel = 5;
   StartLevelEditor(TopDialog());
@@ -93,7 +94,7 @@ TEST_F(LevelSelectTest, AMissingMapFileIsNotEditedAndTheTitleMenuStays) {
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor|Message");
   const LabelItem* label = TopDialog()->items->labels;
   ASSERT_NE(label, nullptr);
-  EXPECT_NE(std::string(label->text).find("Data/Levels/Level05.dat"), std::string::npos) << label->text;
+  EXPECT_NE(std::string(label->text).find(LevelMapFile(5).c_str()), std::string::npos) << label->text;
 
   // Another try replaces the notice instead of piling a second one on it.
   StartLevelEditor(openDialogs.get());

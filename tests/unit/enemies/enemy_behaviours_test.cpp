@@ -6,6 +6,7 @@
 #include "enemies/enemy_fire.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
+#include "formats/data_files.h"
 #include "game/object_list.h"
 
 namespace enemy_test {
@@ -24,7 +25,7 @@ class EnemyBehavioursTest : public EnemyTest {
 };
 
 TEST_F(EnemyBehavioursTest, ThreePointPathKeepsItsEnemyForThreeUpdates) {
-  WriteDataFile("Data/NEMO/01.nem", Words({10, -64, 20, 0, 30, 100, kPathEnd, 0}));
+  WriteDataFile(FlightPathFile(1).c_str(), Words({10, -64, 20, 0, 30, 100, kPathEnd, 0}));
   LoadPaths();
   SpawnEnemy(1, 1);
   GameObject* enemy = LastEnemy();
@@ -61,7 +62,7 @@ TEST_F(EnemyBehavioursTest, EnemyOnAPathThatDoesNotExistDiesAtOnceButTakesItsSho
 }
 
 TEST_F(EnemyBehavioursTest, FiresFromTheBottomMiddleWithItsOwnPatternInAMission) {
-  WriteDataFile("Data/NEMO/02.nem", Words({100, 50, kPathEnd, 0}));
+  WriteDataFile(FlightPathFile(2).c_str(), Words({100, 50, kPathEnd, 0}));
   LoadPaths();
   struct Case {
     int16_t kind;
@@ -119,7 +120,7 @@ TEST_F(EnemyBehavioursTest, StarFlightEnemiesTurnToTheShipAndFireAimedShots) {
   };
   for (const Case& c : cases) {
     ClearObjectList(enemyList);
-    WriteDataFile("Data/NEMO/03.nem", Words({c.x, c.y, kPathEnd, 0}));
+    WriteDataFile(FlightPathFile(3).c_str(), Words({c.x, c.y, kPathEnd, 0}));
     LoadPaths();
     SpawnEnemy(5, 3);  // a rocket kind in a mission
     GameObject* enemy = LastEnemy();

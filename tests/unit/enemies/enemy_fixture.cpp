@@ -6,6 +6,7 @@
 
 #include "core/game_random.h"
 #include "enemies/spawn.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
@@ -119,7 +120,7 @@ void EnemyTest::WriteDataFile(const std::string& name, const Bytes& bytes) {
 }
 
 void EnemyTest::LoadScript(const Bytes& bytes) {
-  WriteDataFile("Data/ABD/01.abd", bytes);
+  WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   LoadWaveScript(1);
 }
 

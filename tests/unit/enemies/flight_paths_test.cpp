@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
+#include "formats/data_files.h"
 
 namespace enemy_test {
 namespace {
@@ -15,8 +16,8 @@ void ExpectPoint(PixelPoint p, int x, int y, const char* what) {
 }
 
 TEST_F(FlightPathsTest, LoadsAllThirtyEightAndReadsBigEndianSignedPoints) {
-  WriteDataFile("Data/NEMO/01.nem", Words({100, -64, 0x1234, 300, kPathEnd, 0}));
-  WriteDataFile("Data/NEMO/38.nem", Words({-300, 7, kPathEnd, 0}));
+  WriteDataFile(FlightPathFile(1).c_str(), Words({100, -64, 0x1234, 300, kPathEnd, 0}));
+  WriteDataFile(FlightPathFile(38).c_str(), Words({-300, 7, kPathEnd, 0}));
   LoadPaths();
   EXPECT_EQ(pathCount, 38);
   ExpectPoint(PathPoint(1, 0), 100, -64, "path 1, point 0");
@@ -27,9 +28,9 @@ TEST_F(FlightPathsTest, LoadsAllThirtyEightAndReadsBigEndianSignedPoints) {
 }
 
 TEST_F(FlightPathsTest, EverythingOutsideTheLoadedDataReadsAsTheEndMarker) {
-  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, 30, 40}));     // no end marker
-  WriteDataFile("Data/NEMO/02.nem", Bytes{0, 5, 0, 6, 0, 7, 0});  // odd size: one point and 3 bytes
-  WriteDataFile("Data/NEMO/03.nem", Bytes{});                     // empty
+  WriteDataFile(FlightPathFile(1).c_str(), Words({10, 20, 30, 40}));     // no end marker
+  WriteDataFile(FlightPathFile(2).c_str(), Bytes{0, 5, 0, 6, 0, 7, 0});  // odd size: one point and 3 bytes
+  WriteDataFile(FlightPathFile(3).c_str(), Bytes{});                     // empty
   // 04.nem is missing.
   LoadPaths();
 
@@ -46,15 +47,15 @@ TEST_F(FlightPathsTest, EverythingOutsideTheLoadedDataReadsAsTheEndMarker) {
 }
 
 TEST_F(FlightPathsTest, NoPathExistsBeforeLoading) {
-  WriteDataFile("Data/NEMO/01.nem", Words({10, 20, kPathEnd, 0}));
+  WriteDataFile(FlightPathFile(1).c_str(), Words({10, 20, kPathEnd, 0}));
   ExpectPoint(PathPoint(1, 0), kPathEnd, -1, "before LoadPaths");
 }
 
 TEST_F(FlightPathsTest, LoadingAgainReplacesThePaths) {
-  WriteDataFile("Data/NEMO/05.nem", Words({1, 2, kPathEnd, 0}));
+  WriteDataFile(FlightPathFile(5).c_str(), Words({1, 2, kPathEnd, 0}));
   LoadPaths();
-  std::filesystem::remove("Data/NEMO/05.nem");
-  WriteDataFile("Data/NEMO/06.nem", Words({7, 8, kPathEnd, 0}));
+  std::filesystem::remove(FlightPathFile(5).c_str());
+  WriteDataFile(FlightPathFile(6).c_str(), Words({7, 8, kPathEnd, 0}));
   LoadPaths();
   ExpectPoint(PathPoint(5, 0), kPathEnd, -1, "file removed since the first load");
   ExpectPoint(PathPoint(6, 0), 7, 8, "file added since the first load");

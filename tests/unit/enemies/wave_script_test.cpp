@@ -5,6 +5,7 @@
 #include "enemies/enemy_catalogue.h"
 #include "enemies/spawn.h"
 #include "enemy_fixture.h"
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 #include "game/mission_frame.h"
 
@@ -142,9 +143,9 @@ TEST_F(WaveScriptTest, ScriptsWithNoInstructionsAreDoneAtOnce) {
 TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
   const Bytes spawner = ScriptOf({kSpawn, 1, 1, kStepEnd});
   // A level number outside 1 to 16 reads no file at all, not even one named after it.
-  WriteDataFile("Data/ABD/00.abd", spawner);
-  WriteDataFile("Data/ABD/17.abd", spawner);
-  WriteDataFile("Data/ABD/-1.abd", spawner);
+  WriteDataFile(WaveScriptFile(0).c_str(), spawner);
+  WriteDataFile(WaveScriptFile(17).c_str(), spawner);
+  WriteDataFile(WaveScriptFile(-1).c_str(), spawner);
   for (const int16_t level : {int16_t{0}, int16_t{17}, int16_t{-1}, int16_t{2}}) {  // 02.abd is missing
     waves.waveScriptDone = 0;
     LoadWaveScript(level);
@@ -152,7 +153,7 @@ TEST_F(WaveScriptTest, MissingScriptAndLevelsOutsideTheCampaignAreEmpty) {
     RunWaveScript();
     EXPECT_EQ(EnemyCount(), 0u) << "level " << level;
   }
-  WriteDataFile("Data/ABD/16.abd", spawner);
+  WriteDataFile(WaveScriptFile(16).c_str(), spawner);
   LoadWaveScript(16);
   RunWaveScript();
   EXPECT_EQ(EnemyCount(), 1u);

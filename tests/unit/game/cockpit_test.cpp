@@ -13,6 +13,7 @@
 #include "core/screen_state.h"
 #include "fight_test_support.h"
 #include "formats/cockpit_layout.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
@@ -174,7 +175,7 @@ TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
   const int my = kNewGameViewY + kShipCellOffset;
   map[StarMapIndex(mx - 1, my)] = TileByteOfNumber(32);
   map[StarMapIndex(mx + 1, my)] = TileByteOfNumber(35);
-  WriteDataFile("Data/Other/StarMap.dat", map);
+  WriteDataFile(kStarMapFile, map);
   LoadStarMap();
   screen.screenState = kScreenStarFlight;
   DrawCockpit();
@@ -190,7 +191,7 @@ TEST_F(CockpitTest, ThePlanetBesideTheShipShowsItsOwnTileFirstFoundFirst) {
 
 TEST_F(CockpitTest, RadarShowsPlanetsTheMissionPlanetAndAFlickeringShipMark) {
   screen.screenState = kScreenStarFlight;
-  missionPlanet = &planetTable[3];
+  campaign.missionPlanet = &planetTable[3];
   planetTable[3].number = 4;
   starMap.planets[0] = {1, 399, 399};
   starMap.planets[1] = {4, 200, 100};

@@ -57,7 +57,7 @@ void FightTest::SetUp() {
   flight.mapScrolling = 1;
   flight.lastStepTime = Now();
   ResetCampaign();
-  missionActive = 1;
+  campaign.missionActive = 1;
 }
 
 void FightTest::TearDown() {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "campaign/current_planet.h"
+#include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "game/mission_frame.h"
@@ -111,7 +111,7 @@ void GameCoreTest::SetUp() {
   Advance(100000);
   screen.screenState = kScreenMission;
   flight.flightStarted = 1;
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   starMap.viewX = kNewGameViewX;
   starMap.viewY = kNewGameViewY;
   KeyState.fill(0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/level_scroll.h"
+#include "formats/data_files.h"
 #include "game_test_support.h"
 
 namespace {
@@ -105,12 +106,12 @@ TEST_F(LevelMapTest, LoadLevelReadsItsFileAndKeepsThePreviousWhenMissing) {
   std::vector<uint8_t> first = Level(30);
   first[0] = 21;
   first[kLevelGridBytes - 1] = 22;
-  folder.Write("Data/Levels/Level01.dat", first);
+  folder.Write(LevelMapFile(1).c_str(), first);
   // Longer than the grid: only 2105 bytes are read.
   std::vector<uint8_t> longer = Level(40, 3000);
   longer[kLevelBytes - 1] = 41;
   longer[kLevelBytes] = 42;
-  folder.Write("Data/Levels/Level16.dat", longer);
+  folder.Write(LevelMapFile(16).c_str(), longer);
 
   LoadLevel(1);
   EXPECT_EQ(levelMap.bytes[0], 21);
@@ -134,7 +135,7 @@ TEST_F(LevelMapTest, LoadLevelReadsItsFileAndKeepsThePreviousWhenMissing) {
   EXPECT_EQ(levelMap.cells[kLevelBytes - 1].tile, 41);
 
   // A short file replaces only its own length.
-  folder.Write("Data/Levels/Level03.dat", Level(50, 16));
+  folder.Write(LevelMapFile(3).c_str(), Level(50, 16));
   LoadLevel(3);
   EXPECT_EQ(levelMap.bytes[15], 50);
   EXPECT_EQ(levelMap.bytes[16], 40);

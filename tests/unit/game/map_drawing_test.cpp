@@ -2,6 +2,7 @@
 // outside the tile pictures shows.
 #include <gtest/gtest.h>
 
+#include "formats/data_files.h"
 #include "game/level_map.h"
 #include "game/star_map.h"
 #include "game_test_support.h"
@@ -87,7 +88,7 @@ TEST_F(MapDrawingTest, StarViewCellsAndOffsets) {
   std::vector<uint8_t> map(kStarMapBytes, TileByteOfFrame(1));
   map[StarMapIndex(100 + 1, 50 + 1)] = TileByteOfFrame(31);  // at column 1, row 1 of the view
   map[StarMapIndex(100 + 2, 50 + 1)] = 5;                    // a byte below the star tiles
-  folder.Write("Data/Other/StarMap.dat", map);
+  folder.Write(kStarMapFile, map);
   LoadStarMap();
   starMap.viewX = 100;
   starMap.viewY = 50;

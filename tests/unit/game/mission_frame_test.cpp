@@ -19,6 +19,7 @@
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "fight_test_support.h"
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
@@ -38,8 +39,8 @@ class MissionFrameTest : public FightTest {
     ResetCampaign();
     screen.screenState = kScreenMission;
     flight.flightStarted = 0;
-    currentPlanet = 0;
-    missionActive = 1;
+    campaign.currentPlanet = 0;
+    campaign.missionActive = 1;
   }
 
   // Data/ABD/01.abd: the header, then the given 16-bit units.
@@ -49,7 +50,7 @@ class MissionFrameTest : public FightTest {
       bytes.push_back(static_cast<uint8_t>(unit >> 8));
       bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
     }
-    WriteDataFile("Data/ABD/01.abd", bytes);
+    WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   }
   // A script that runs for `waveSteps` wave steps, each bringing a crystal at (100, 0).
   void WriteCrystalScript(int waveSteps) {
@@ -59,7 +60,7 @@ class MissionFrameTest : public FightTest {
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
         bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
       }
-    WriteDataFile("Data/ABD/01.abd", bytes);
+    WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   }
   // A script that brings nothing for a long while.
   void WriteQuietScript() {
@@ -68,7 +69,7 @@ class MissionFrameTest : public FightTest {
       bytes.push_back(kOpControl);
       bytes.push_back(kEndStep);
     }
-    WriteDataFile("Data/ABD/01.abd", bytes);
+    WriteDataFile(WaveScriptFile(1).c_str(), bytes);
   }
 
   // One timer tick `ms` after the last, through the dispatcher.
@@ -118,7 +119,7 @@ TEST_F(MissionFrameTest, TicksThirtyMsApartGiveAGameStepOnEverySecondTick) {
 
 TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   WriteQuietScript();
-  currentPlanet = 0;
+  campaign.currentPlanet = 0;
   player.energy = 0;
   player.ships = 0;
   player.playerX = 7;
@@ -164,7 +165,7 @@ TEST_F(MissionFrameTest, AMissionFlownWithEnergyLeftKeepsTheShipsItHas) {
 }
 
 TEST_F(MissionFrameTest, TheLevelAndStartLineFollowTheCurrentPlanet) {
-  currentPlanet = 15;
+  campaign.currentPlanet = 15;
   Tick(1);
   EXPECT_EQ(flight.missionLevel, 15);
   EXPECT_EQ(CountObjects(effectList), Glyphs("Destroy Keldors Home World"));
@@ -278,10 +279,10 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
 
 TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100StepsPaysAndMarksThePlanet) {
   player.money = 1000;
-  currentPlanet = 4;
-  missionPlanet = &planetTable[4];
-  missionIndex = 4;
-  WriteDataFile("Data/ABD/05.abd", {'W', 'A', 'V', 'E'});  // nothing to run: done at once
+  campaign.currentPlanet = 4;
+  campaign.missionPlanet = &planetTable[4];
+  campaign.missionIndex = 4;
+  WriteDataFile(WaveScriptFile(5).c_str(), {'W', 'A', 'V', 'E'});  // nothing to run: done at once
   Tick(1);
   ASSERT_EQ(waves.waveScriptDone, 1);
   ClearObjectList(effectList);
@@ -308,7 +309,7 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   EXPECT_EQ(player.money, 3500u);
   EXPECT_EQ(planetTable[4].done, 1);
   EXPECT_EQ(planetTable[0].done, 0);
-  EXPECT_EQ(missionActive, 0);
+  EXPECT_EQ(campaign.missionActive, 0);
   EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(screen.gameInProgress, 1);
   EXPECT_EQ(flight.endCountdown, 100);
@@ -382,7 +383,7 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   EXPECT_EQ(waves.waveScript.script.data, nullptr);
   EXPECT_EQ(player.money, 100u);
   EXPECT_EQ(planetTable[0].done, 0);
-  EXPECT_EQ(missionActive, 1);
+  EXPECT_EQ(campaign.missionActive, 1);
   screen.screenState = kScreenMission;
   Tick(1);
   EXPECT_TRUE(OfType(enemyList, kObjectEnemy).empty());

@@ -13,6 +13,7 @@
 #include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/moving_text.h"
 #include "game/object_list.h"
@@ -50,7 +51,7 @@ class StarFlightTest : public FightTest {
   void WriteStarMapWithPlanet(int x, int y, uint8_t planetIndex) {
     std::vector<uint8_t> map(kStarMapBytes, TileByteOfNumber(0));
     map[StarMapIndex(x, y)] = static_cast<uint8_t>(TileByteOfNumber(kFirstPlanetTile + planetIndex));
-    WriteDataFile("Data/Other/StarMap.dat", map);
+    WriteDataFile(kStarMapFile, map);
     LoadStarMap();
   }
 };
@@ -85,7 +86,7 @@ TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
   Tick(30);
   KeyState[kKeyL] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
-  EXPECT_EQ(currentPlanet, 6);
+  EXPECT_EQ(campaign.currentPlanet, 6);
   EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(CountObjects(enemyList), 0u);
   EXPECT_EQ(CountObjects(effectList), 0u);

@@ -6,9 +6,10 @@
 #include <numbers>
 #include <vector>
 
-#include "campaign/current_planet.h"
+#include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
+#include "formats/data_files.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
@@ -194,7 +195,7 @@ TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   // Planet index 5 lower right of the ship in the new game's view.
   const int shipX = kNewGameViewX + kShipCellOffset, shipY = kNewGameViewY + kShipCellOffset;
   map[StarMapIndex(shipX + 1, shipY + 1)] = TileByteOfNumber(kFirstPlanetTile + 5);
-  folder.Write("Data/Other/StarMap.dat", map);
+  folder.Write(kStarMapFile, map);
   LoadStarMap();
   screen.screenState = kScreenStarFlight;
 
@@ -207,7 +208,7 @@ TEST_F(PlayerControlTest, DockingNeedsAPlanetBesideTheShip) {
   starMap.viewY = kNewGameViewY;
   Step({kKeyL});
   EXPECT_EQ(screen.screenState, kScreenPlanet);
-  EXPECT_EQ(currentPlanet, 5);
+  EXPECT_EQ(campaign.currentPlanet, 5);
   EXPECT_EQ(flight.flightStarted, 0);
 }
 

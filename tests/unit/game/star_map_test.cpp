@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "formats/data_files.h"
 #include "game_test_support.h"
 
 namespace {
 
-constexpr const char* kFile = "Data/Other/StarMap.dat";
+constexpr const char* kFile = kStarMapFile;
 
 uint8_t Byte(int tile) { return static_cast<uint8_t>(TileByteOfNumber(tile)); }
 

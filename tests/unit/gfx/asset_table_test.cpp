@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "formats/picture_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,27 +43,29 @@ TEST(AssetTable, EveryPictureHasItsOwnRecordAndFile) {
 
 TEST(AssetTable, LoadsWhatIsThereAndLeavesMissingFilesEmpty) {
   const fs::path dir = fs::temp_directory_path() / ("kestrel_asset_table_" + std::to_string(::getpid()));
+  const PictureGeometry& small = kEnemyPictures[8];   // enemy 9, in slot 8
+  const PictureGeometry& big = kBigEnemyPictures[1];  // in slot 22
   fs::create_directories(dir / "Data/Sprites");
   {
-    std::ofstream(dir / "Data/Sprites/Enemy9", std::ios::binary) << std::string(32 * 32 * 2, '\3');
-    std::ofstream(dir / "Data/Sprites/BIG2", std::ios::binary) << std::string(176 * 138, '\4');
+    std::ofstream(dir / small.name, std::ios::binary) << std::string(PictureBytes(small), '\3');
+    std::ofstream(dir / big.name, std::ios::binary) << std::string(PictureBytes(big), '\4');
   }
   LoadPicturesFrom(dir);
   fs::remove_all(dir);
 
-  EXPECT_EQ(enemyImages[8].byteSize, 2048u);
-  EXPECT_EQ(enemyImages[8].width, 32);
-  EXPECT_EQ(enemyImages[8].frameCount, 2);
-  EXPECT_EQ(enemyImages[8].data[2047], 3);
-  EXPECT_EQ(enemyImages[22].byteSize, 176u * 138);
-  EXPECT_EQ(enemyImages[22].width, 176);
-  EXPECT_EQ(enemyImages[22].height, 138);
+  EXPECT_EQ(enemyImages[8].byteSize, PictureBytes(small));
+  EXPECT_EQ(enemyImages[8].width, small.width);
+  EXPECT_EQ(enemyImages[8].frameCount, small.frames);
+  EXPECT_EQ(enemyImages[8].data[PictureBytes(small) - 1], 3);
+  EXPECT_EQ(enemyImages[22].byteSize, PictureBytes(big));
+  EXPECT_EQ(enemyImages[22].width, big.width);
+  EXPECT_EQ(enemyImages[22].height, big.height);
   // Missing files: no data, but the geometry and frame 1 are set all the same.
   EXPECT_EQ(enemyImages[21].data, nullptr);
   EXPECT_EQ(enemyImages[21].byteSize, 0u);
-  EXPECT_EQ(enemyImages[21].width, 180);
+  EXPECT_EQ(enemyImages[21].width, kBigEnemyPictures[0].width);
   EXPECT_EQ(playerImage.byteSize, 0u);
-  EXPECT_EQ(playerImage.frameCount, 3);
+  EXPECT_EQ(playerImage.frameCount, kPlayerPicture.frames);
   EXPECT_EQ(playerImage.frame, 1);
   EXPECT_EQ(enemyImages[17].width, 0);  // never loaded
   for (const PictureFile& file : AssetPictureFiles()) FreeImageAsset(*file.asset);
@@ -83,13 +87,13 @@ TEST(AssetTable, PicturesOfTheDataSetMatchTheirGeometry) {
 TEST(AssetTable, ScreenBackgroundsLoadAndFreeEachTime) {
   const fs::path dir = fs::temp_directory_path() / ("kestrel_backgrounds_" + std::to_string(::getpid()));
   fs::create_directories(dir / "Data/Other");
-  const std::string path = (dir / "Data/Other/Titel").string();
-  std::ofstream(path, std::ios::binary) << std::string(640 * 480, '\7');
+  const std::string path = (dir / kTitlePictureFile).string();
+  std::ofstream(path, std::ios::binary) << std::string(PictureBytes(kTitleBackground), '\7');
   for (int visit = 0; visit < 3; ++visit) {
     LoadScreenBackground(titlePicture, path.c_str());
-    EXPECT_EQ(titlePicture.byteSize, 640u * 480);
-    EXPECT_EQ(titlePicture.width, 640);
-    EXPECT_EQ(titlePicture.height, 480);
+    EXPECT_EQ(titlePicture.byteSize, PictureBytes(kTitleBackground));
+    EXPECT_EQ(titlePicture.width, kScreenWidth);
+    EXPECT_EQ(titlePicture.height, kScreenHeight);
     EXPECT_EQ(titlePicture.frameCount, 1);
     FreeImageAsset(titlePicture);
     EXPECT_EQ(titlePicture.data, nullptr);

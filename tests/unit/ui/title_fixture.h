@@ -13,6 +13,7 @@
 #include "game/player_ship.h"
 #include "gfx/asset_table.h"
 #include "gfx/image_asset.h"
+#include "screens/new_game.h"
 #include "screens/title_screen.h"
 #include "ui/dialog.h"
 #include "ui_fixture.h"

@@ -63,7 +63,7 @@ class NewGameTest : public titletest::TitleTest {
     levelMap.row = 12;
     levelMap.pixel = 36;
     flight.mapScrolling = 0;
-    missionActive = 0;
+    campaign.missionActive = 0;
     starMap.viewX = 5;
     starMap.viewY = 6;
     starMap.pixelX = 40;
@@ -71,11 +71,11 @@ class NewGameTest : public titletest::TitleTest {
     shipControl.starSpeed = 8;
     flight.flightStarted = 1;
     flight.flightHintShown = 1;
-    currentPlanet = 9;
+    campaign.currentPlanet = 9;
     for (Planet& planet : planetTable) planet.done = 1;
-    planetStock[3][2] = 0;
-    missionPlanet = &planetTable[6];
-    missionIndex = 6;
+    campaign.planetStock[3][2] = 0;
+    campaign.missionPlanet = &planetTable[6];
+    campaign.missionIndex = 6;
     AppendObject(NewObject(), enemyList);
     AppendObject(NewObject(), effectList);
   }
@@ -86,40 +86,52 @@ class NewGameTest : public titletest::TitleTest {
   }
 };
 
-TEST_F(NewGameTest, TheDialogOpensOnceWithEasyAndArcadeChosen) {
-  difficulty = kHard;
-  screen.gameMode = kSpaceFlightMode;
-  Dialog* dialog = OpenDialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(difficulty, kEasy);
-  EXPECT_EQ(screen.gameMode, kArcadeMode);
-  EXPECT_EQ(newGameDialogOpen, 1);
-  EXPECT_EQ(dialog->x, 160);
-  EXPECT_EQ(dialog->y, 120);
-  EXPECT_EQ(dialog->canvas->width, 300);
-  EXPECT_EQ(dialog->canvas->height, 200);
+// The dialog chooses on values of its own: the running game's difficulty and mode, or
+// "Easy" and "Arcade Mode" when none is in progress; opening it changes nothing of the game.
+TEST_F(NewGameTest, TheDialogOpensOnceWithTheRunningGamesChoiceOrEasyAndArcade) {
+  struct Case {
+    uint8_t inProgress;
+    uint16_t choice, mode;
+  } cases[] = {{0, kEasy, kArcadeMode}, {1, kHard, kSpaceFlightMode}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(+c.inProgress);
+    screen.gameInProgress = c.inProgress;
+    difficulty = kHard;
+    screen.gameMode = kSpaceFlightMode;
+    Dialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(newGameChoice.difficulty, c.choice);
+    EXPECT_EQ(newGameChoice.gameMode, c.mode);
+    EXPECT_EQ(difficulty, kHard);
+    EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
+    EXPECT_EQ(newGameDialogOpen, 1);
+    EXPECT_EQ(dialog->x, 160);
+    EXPECT_EQ(dialog->y, 120);
+    EXPECT_EQ(dialog->canvas->width, 300);
+    EXPECT_EQ(dialog->canvas->height, 200);
 
-  difficulty = kMedium;
-  OpenNewGameDialog();
-  EXPECT_EQ(difficulty, kMedium);
-  EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
+    newGameChoice.difficulty = kMedium;
+    OpenNewGameDialog();
+    EXPECT_EQ(newGameChoice.difficulty, kMedium);
+    EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
 
-  CloseDialog(dialog);
-  EXPECT_EQ(newGameDialogOpen, 0);
+    CloseDialog(dialog);
+    EXPECT_EQ(newGameDialogOpen, 0);
+  }
 }
 
 TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
+  difficulty = kMedium;
+  screen.gameMode = kSpaceFlightMode;
   Dialog* dialog = OpenDialog();
   struct Case {
     int x, y;
     uint16_t* variable;
     uint16_t value;
   } cases[] = {
-      {10, 58, &difficulty, kHard},
-      {10, 44, &difficulty, kMedium},
-      {10, 30, &difficulty, kEasy},
-      {120, 44, &screen.gameMode, kSpaceFlightMode},
-      {120, 30, &screen.gameMode, kArcadeMode},
+      {10, 58, &newGameChoice.difficulty, kHard},      {10, 44, &newGameChoice.difficulty, kMedium},
+      {10, 30, &newGameChoice.difficulty, kEasy},      {120, 44, &newGameChoice.gameMode, kSpaceFlightMode},
+      {120, 30, &newGameChoice.gameMode, kArcadeMode},
   };
   for (const Case& c : cases) {
     ClickItem(dialog, c.x, c.y);
@@ -130,9 +142,11 @@ TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
     EXPECT_NE(CanvasPixel(dialog->canvas, x, y), kWindowBackground) << x << ", " << y;
   EXPECT_EQ(CanvasPixel(dialog->canvas, 60, 100), kWindowBackground);
 
-  // "Cancel" closes the dialog and starts nothing.
+  // "Cancel" closes the dialog and starts nothing: the game keeps its difficulty and mode.
   ClickItem(dialog, 30, 160);
   EXPECT_EQ(openDialogs, nullptr);
+  EXPECT_EQ(difficulty, kMedium);
+  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
   EXPECT_EQ(screen.gameInProgress, 0);
   EXPECT_EQ(screen.screenState, kScreenTitle);
 }
@@ -153,9 +167,10 @@ TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
     LeaveAnOldGameBehind();
     screen.gameInProgress = 0;
     Dialog* dialog = OpenDialog();
-    difficulty = c.difficulty;
+    newGameChoice.difficulty = c.difficulty;
     ClickItem(dialog, 180, 160);  // "Ok!"
     SCOPED_TRACE(c.difficulty);
+    EXPECT_EQ(difficulty, c.difficulty);
     EXPECT_EQ(openDialogs, nullptr);
     EXPECT_EQ(newGameDialogOpen, 0);
     EXPECT_EQ(screen.gameInProgress, 1);
@@ -183,16 +198,16 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(flight.mapScrolling, 1);
-  EXPECT_EQ(missionActive, 1);
+  EXPECT_EQ(campaign.missionActive, 1);
   EXPECT_EQ(starMap.viewX, kNewGameViewX);
   EXPECT_EQ(starMap.viewY, kNewGameViewY);
 
   // The campaign from its start: nothing rescued, the mission on the first planet, the
   // shops stocked as at the beginning.
   for (const Planet& planet : planetTable) EXPECT_EQ(planet.done, 0);
-  EXPECT_EQ(missionPlanet, &planetTable[0]);
-  EXPECT_EQ(missionIndex, 0);
-  EXPECT_EQ(planetStock, planetStockTemplate);
+  EXPECT_EQ(campaign.missionPlanet, &planetTable[0]);
+  EXPECT_EQ(campaign.missionIndex, 0);
+  EXPECT_EQ(campaign.planetStock, planetStockTemplate);
   EXPECT_STREQ(planetTable[0].name, "Regulus");
 
   // The planets of the star map, column by column.
@@ -215,17 +230,17 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
 TEST_F(NewGameTest, TheModeDecidesBetweenTheFirstPlanetAndTheFlightHint) {
   LeaveAnOldGameBehind();
   Dialog* dialog = OpenDialog();
-  screen.gameMode = kArcadeMode;
+  newGameChoice.gameMode = kArcadeMode;
   StartNewGame(dialog);
-  EXPECT_EQ(currentPlanet, 0);
+  EXPECT_EQ(campaign.currentPlanet, 0);
   EXPECT_EQ(flight.flightHintShown, 1);
   EXPECT_EQ(screen.gameMode, kArcadeMode);
 
   LeaveAnOldGameBehind();
   dialog = OpenDialog();
-  screen.gameMode = kSpaceFlightMode;
+  newGameChoice.gameMode = kSpaceFlightMode;
   StartNewGame(dialog);
-  EXPECT_EQ(currentPlanet, 9);  // the ship is wherever docking puts it
+  EXPECT_EQ(campaign.currentPlanet, 9);  // the ship is wherever docking puts it
   EXPECT_EQ(flight.flightHintShown, 0);
   EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
 }

@@ -131,12 +131,12 @@ TEST_F(TitleScreenTest, ANewGameClickWhileItsDialogIsOpenKeepsTheChoice) {
   ASSERT_NE(dialog, nullptr);
   titletest::ClickItem(dialog, 10, 58);   // "Hard"
   titletest::ClickItem(dialog, 120, 44);  // "Space Flight Mode"
-  ASSERT_EQ(difficulty, kHard);
-  ASSERT_EQ(screen.gameMode, kSpaceFlightMode);
+  ASSERT_EQ(newGameChoice.difficulty, kHard);
+  ASSERT_EQ(newGameChoice.gameMode, kSpaceFlightMode);
 
   ClickTitle(20, 340);  // the new-game area, beside the dialog
-  EXPECT_EQ(difficulty, kHard);
-  EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
+  EXPECT_EQ(newGameChoice.difficulty, kHard);
+  EXPECT_EQ(newGameChoice.gameMode, kSpaceFlightMode);
   EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
 }
 

@@ -230,24 +230,23 @@ void GenerateBigEnemies(const DatagenContext& ctx) {
   static Ramp lampGreen = IndexList({57, 55, 53, 52, 86, 79, 72, 255});
   static Ramp lampCyan = IndexList({127, 115, 82, 76, 70, 64, 255});
   struct Big {
-    const char* file;
-    int w, h;
+    const PictureGeometry* picture;
     void (*draw)(BigKit&, int);
     const Ramp *paint, *paint2, *glass, *lamp;
   };
   const Big bigs[] = {
-      {"Sprites/BIG1", 180, 128, Dreadnought, &ramps::Red(), &ramps::Red(), &ramps::Cyan(), &lampRed},
-      {"Sprites/BIG2", 176, 138, Carrier, &olive, &ramps::Gold(), &ramps::Cyan(), &lampGreen},
-      {"Sprites/BIG3", 180, 128, Cruiser, &steelBlue, &ramps::Blue(), &ramps::Gold(), &lampCyan},
-      {"Sprites/BIG4", 180, 128, Mothership, &wine, &wine, &ramps::Purple(), &lampRed},
+      {&kBigEnemyPictures[0], Dreadnought, &ramps::Red(), &ramps::Red(), &ramps::Cyan(), &lampRed},
+      {&kBigEnemyPictures[1], Carrier, &olive, &ramps::Gold(), &ramps::Cyan(), &lampGreen},
+      {&kBigEnemyPictures[2], Cruiser, &steelBlue, &ramps::Blue(), &ramps::Gold(), &lampCyan},
+      {&kBigEnemyPictures[3], Mothership, &wine, &wine, &ramps::Purple(), &lampRed},
   };
   std::vector<Image> gallery;
   for (const auto& b : bigs) {
-    BigKit k(b.w, b.h, *b.paint, *b.paint2, *b.glass, *b.lamp);
-    b.draw(k, b.h);
+    BigKit k(b.picture->width, b.picture->height, *b.paint, *b.paint2, *b.glass, *b.lamp);
+    b.draw(k, b.picture->height);
     Weapons(k);
     Image img = k.m.Render();
-    WritePicture(ctx, b.file, {img}, true);
+    WritePicture(ctx, *b.picture, {img});
     gallery.push_back(img);
   }
   WriteGallery(ctx, "Gallery_BigEnemies", gallery, 2, 2);

@@ -86,7 +86,7 @@ void Section(Canvas& c, Box b, uint32_t seed) {
 }
 
 Image MissionSideBar() {
-  Canvas c(128, 480);
+  Canvas c(kSideBarPicture.width, kSideBarPicture.height);
   BarBase(c, 31);
   Section(c, {6, 4, 124, 120}, 32);
   Section(c, {6, 124, 124, 276}, 33);
@@ -122,7 +122,7 @@ Image MissionSideBar() {
 }
 
 Image StarMapSideBar() {
-  Canvas c(128, 480);
+  Canvas c(kSideBar2Picture.width, kSideBar2Picture.height);
   BarBase(c, 41);
   Section(c, {6, 4, 124, 156}, 42);
   Section(c, {6, 160, 124, 266}, 43);
@@ -160,7 +160,7 @@ Image StarMapSideBar() {
 }
 
 Image BottomBar() {
-  Canvas c(512, 32);
+  Canvas c(kBottomBarPicture.width, kBottomBarPicture.height);
   MetalPlate(c, {0, 0, 511, 31}, kBarMetal, 2, 51, false);
   c.FillRect(0, 0, 511, 0, Hex(0x14181e));
   // left: the running specials (icons from x 0, 28 apart); right: the installed equipment
@@ -203,7 +203,7 @@ void PreviewNumber(Image& screen, int value, int limit, int x, int y) {
 // A play field for the previews: level tiles of one theme or star-map tiles, with ships on it.
 void PreviewPlayField(const DatagenContext& ctx, Image& screen, bool starMap) {
   if (starMap) {
-    auto stars = ReadPicture(ctx, "Tiles/StarGfx", 64, 64, 62);
+    auto stars = ReadPicture(ctx, kStarTilesPicture);
     if (stars.empty()) return;
     const int tiles[7][8] = {{0, 3, 10 + 8, 10 + 12, 10 + 4, 5, 1, 2},
                              {4, 9, 10 + 10, 10 + 15, 10 + 5, 6, 0, 3},
@@ -215,7 +215,7 @@ void PreviewPlayField(const DatagenContext& ctx, Image& screen, bool starMap) {
     for (int r = 0; r < 7; ++r)
       for (int c = 0; c < 8; ++c) screen.Blit(stars[size_t(tiles[r][c])], c * 64, r * 64, false);
   } else {
-    auto tiles = ReadPicture(ctx, "Tiles/Tiles", 64, 64, 150);
+    auto tiles = ReadPicture(ctx, kTilesPicture);
     if (tiles.empty()) return;
     // corners of a colony with a forest running through it
     const int corner[8][9] = {{0, 0, 0, 1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0},
@@ -229,23 +229,23 @@ void PreviewPlayField(const DatagenContext& ctx, Image& screen, bool starMap) {
         screen.Blit(tiles[size_t(frame - 1)], c * 64, r * 64, false);
       }
   }
-  auto player = ReadPicture(ctx, "Sprites/Player1", 64, 64, 3);
+  auto player = ReadPicture(ctx, kPlayerPicture);
   if (!player.empty()) screen.Blit(player[0], 224, starMap ? 192 : 384, true);
-  const char* enemies[] = {"Sprites/Enemy1", "Sprites/Enemy13", "Sprites/Enemy4", "Sprites/Enemy11"};
+  const int enemies[] = {1, 13, 4, 11};
   for (int i = 0; i < 4; ++i) {
-    auto e = ReadPicture(ctx, enemies[i], 64, 64, 2);
+    auto e = ReadPicture(ctx, kEnemyPictures[size_t(enemies[i] - 1)]);
     if (!e.empty()) screen.Blit(e[0], 60 + i * 110, 60 + (i % 2) * 70, true);
   }
 }
 
 void WriteCockpitPreviews(const DatagenContext& ctx, const Image& side, const Image& side2, const Image& bottom) {
   for (int mode = 0; mode < 2; ++mode) {
-    Image screen(640, 480, 1);
+    Image screen(kScreenWidth, kScreenHeight, 1);
     PreviewPlayField(ctx, screen, mode == 1);
     screen.Blit(mode == 0 ? side : side2, kSideBarX, 0, false);
     screen.Blit(bottom, 0, kBottomBarY, false);
     if (mode == 1) {
-      auto stars = ReadPicture(ctx, "Tiles/StarGfx", 64, 64, 62);
+      auto stars = ReadPicture(ctx, kStarTilesPicture);
       if (!stars.empty()) screen.Blit(stars[30], kNearPlanetX, kNearPlanetY, false);
       const std::pair<int, int> view{kNewGameViewX, kNewGameViewY};
       for (auto [cx, cy] : {view, std::pair{120, 300}, std::pair{330, 90}, std::pair{60, 60}})
@@ -298,9 +298,9 @@ void GenerateCockpit(const DatagenContext& ctx) {
   Image side2 = StarMapSideBar();
   for (const DigitField* f : {&kMapScore, &kMapEnergy, &kMapShips}) StampField(side2, *f);
   Image bottom = BottomBar();
-  WritePicture(ctx, "Other/SideBar", {side}, false);
-  WritePicture(ctx, "Other/SideBar2", {side2}, false);
-  WritePicture(ctx, "Other/BottBar", {bottom}, false);
+  WritePicture(ctx, kSideBarPicture, {side});
+  WritePicture(ctx, kSideBar2Picture, {side2});
+  WritePicture(ctx, kBottomBarPicture, {bottom});
   WriteCockpitPreviews(ctx, side, side2, bottom);
 }
 

@@ -10,7 +10,7 @@ using namespace art;
 namespace {
 
 Image CreditsPicture() {
-  Canvas c(392, 440);
+  Canvas c(kCreditsPicture.width, kCreditsPicture.height);
   SpaceBackdrop(c, {0, 0, 391, 439}, 3131, 0.7f);
   DrawPlanetSphere(c, PlanetLookOf(13), 330, 400, 70);
   ChromeTitle(c, "KESTREL", Face::SansBold, 62, 196, 18, Hex(0x2050ff));
@@ -45,7 +45,7 @@ Image CreditsPicture() {
   return img;
 }
 
-void GenerateCredits(const DatagenContext& ctx) { WritePicture(ctx, "Other/cred", {CreditsPicture()}, false); }
+void GenerateCredits(const DatagenContext& ctx) { WritePicture(ctx, kCreditsPicture, {CreditsPicture()}); }
 
 DatagenRegistration registration("13-credits", GenerateCredits);
 

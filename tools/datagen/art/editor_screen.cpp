@@ -46,7 +46,7 @@ void ArrowButton(Canvas& c, Box b, float dx, float dy) {
 
 // The picture; each button drawn is added to `boxes`.
 Image EditorScreen(std::vector<OverlayBox>& boxes) {
-  Canvas c(640, 480);
+  Canvas c(kEditorBackground.width, kEditorBackground.height);
   // the map area: an empty grid, covered by the map's tiles while editing
   c.Each(0, 0, kEditorViewWidth - 1, kEditorViewHeight - 1, [&](int x, int y, Rgb& p) {
     p = Hex(0x0c1018);
@@ -85,7 +85,7 @@ Image EditorScreen(std::vector<OverlayBox>& boxes) {
 void GenerateEditorScreen(const DatagenContext& ctx) {
   std::vector<OverlayBox> boxes;
   Image screen = EditorScreen(boxes);
-  WritePicture(ctx, "Other/LevEdit", {screen}, false);
+  WritePicture(ctx, kEditorBackground, {screen});
   boxes.push_back({kCurrent.x0, kCurrent.y0, kCurrent.x1, kCurrent.y1, OverlayBox::Picture});
   for (int i = 0; i < kPaletteSlots; ++i) {
     Box t = PaletteTile(i);
@@ -97,7 +97,7 @@ void GenerateEditorScreen(const DatagenContext& ctx) {
   boxes.push_back({kScrollNumbersX, kScrollRowY, kScrollNumbersX + 5 * 16 - 1, kScrollRowY + 15, OverlayBox::Text});
   // a preview with a level's tiles in the view and the palette, as the editor shows them
   Image sample = screen;
-  auto tiles = ReadPicture(ctx, "Tiles/Tiles", 64, 64, 150);
+  auto tiles = ReadPicture(ctx, kTilesPicture);
   if (!tiles.empty()) {
     // islands from a grid of corner values, each tile chosen by its four corners
     auto corner = [](int j, int k) { return Hash(k, j, 7) % 3 == 0 ? 1 : 0; };

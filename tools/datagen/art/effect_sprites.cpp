@@ -11,7 +11,7 @@ namespace {
 // One frame of the fireball: it swells, burns from white through yellow to red, then breaks
 // into smoke and sparks. Frames 1 and 2 are small and bright so they serve as a spark.
 Image ExplosionFrame(int f) {
-  Image img(64, 64, kKey);
+  Image img(kExplosionPicture.width, kExplosionPicture.height, kKey);
   float t = float(f - 1) / 7.f;  // 0..1 over the life
   float radius = f <= 2 ? 6.f + 5.f * float(f - 1) : 12.f + 18.f * std::sqrt(t);
   float heat = 1.f - t * 0.9f;
@@ -53,7 +53,7 @@ Image ExplosionFrame(int f) {
 Image CrystalFrame(int kind) {
   static const Ramp* paints[6] = {&ramps::Blue(), &ramps::Green(),  &ramps::Red(),
                                   &ramps::Gold(), &ramps::Purple(), &ramps::Cyan()};
-  Model m(16, 16);
+  Model m(kCrystalsPicture.width, kCrystalsPicture.height);
   Material gem;
   gem.ramp = paints[kind - 1];
   gem.specular = 1.2f;
@@ -104,10 +104,10 @@ Image CrystalFrame(int kind) {
 void GenerateEffects(const DatagenContext& ctx) {
   std::vector<Image> explode;
   for (int f = 1; f <= 8; ++f) explode.push_back(ExplosionFrame(f));
-  WritePicture(ctx, "Sprites/Explode", explode, true);
+  WritePicture(ctx, kExplosionPicture, explode);
   std::vector<Image> crystals;
   for (int k = 1; k <= 6; ++k) crystals.push_back(CrystalFrame(k));
-  WritePicture(ctx, "shop/Crystals", crystals, true);
+  WritePicture(ctx, kCrystalsPicture, crystals);
 }
 
 DatagenRegistration registration("11-effects", GenerateEffects);

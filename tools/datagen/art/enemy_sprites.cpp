@@ -429,8 +429,7 @@ void HeavyCruiser(Kit& k, int f) {
 }
 
 struct EnemyDesign {
-  int file;
-  int size;
+  int file;  // enemy N of kEnemyPictures
   Design draw;
   const Ramp* paint;
   const Ramp* paint2;
@@ -445,33 +444,34 @@ void GenerateEnemies(const DatagenContext& ctx) {
   static Ramp lampCyan = IndexList({127, 115, 82, 76, 70, 64, 255});
   static Ramp lampMagenta = IndexList({232, 225, 184, 120, 88, 219, 255});
   const EnemyDesign designs[] = {
-      {1, 64, Dart, &ramps::Red(), &ramps::Red(), &ramps::Cyan(), &lampRed},
-      {2, 64, Saucer, &ramps::Green(), &ramps::Green(), &ramps::Cyan(), &lampAmber},
-      {3, 64, ForwardSwept, &ramps::Blue(), &ramps::Blue(), &ramps::Gold(), &lampRed},
-      {4, 64, Gunship, &Olive(), &Olive(), &ramps::Orange(), &lampAmber},
-      {5, 64, TwinBoom, &Violet(), &ramps::Purple(), &ramps::Red(), &lampMagenta},
-      {6, 64, Insect, &ramps::Green(), &Olive(), &Teal(), &lampRed},
-      {7, 64, Crescent, &Teal(), &Teal(), &ramps::Blue(), &lampCyan},
-      {8, 64, TwinTailDelta, &ramps::Gold(), &ramps::Gold(), &ramps::Red(), &lampGreen},
-      {9, 32, Drone, &ramps::Red(), &ramps::Red(), &ramps::Blue(), &lampRed},
-      {10, 32, SpikeMine, &ramps::Orange(), &ramps::Orange(), &ramps::Blue(), &lampGreen},
-      {11, 64, GoldenFlagship, &ramps::Gold(), &Bronze(), &ramps::Purple(), &lampMagenta},
-      {12, 64, XWing, &ramps::Red(), &ramps::Grey(), &ramps::Blue(), &lampAmber},
-      {13, 64, Manta, &Teal(), &ramps::Blue(), &ramps::Gold(), &lampCyan},
-      {14, 64, Arrowhead, &Bronze(), &ramps::Red(), &ramps::Cyan(), &lampGreen},
-      {15, 64, CrystalStar, &Crystal(), &ramps::Cyan(), &ramps::Purple(), &lampMagenta},
-      {16, 64, HeavyCruiser, &ramps::Red(), &ramps::Red(), &ramps::Cyan(), &lampAmber},
+      {1, Dart, &ramps::Red(), &ramps::Red(), &ramps::Cyan(), &lampRed},
+      {2, Saucer, &ramps::Green(), &ramps::Green(), &ramps::Cyan(), &lampAmber},
+      {3, ForwardSwept, &ramps::Blue(), &ramps::Blue(), &ramps::Gold(), &lampRed},
+      {4, Gunship, &Olive(), &Olive(), &ramps::Orange(), &lampAmber},
+      {5, TwinBoom, &Violet(), &ramps::Purple(), &ramps::Red(), &lampMagenta},
+      {6, Insect, &ramps::Green(), &Olive(), &Teal(), &lampRed},
+      {7, Crescent, &Teal(), &Teal(), &ramps::Blue(), &lampCyan},
+      {8, TwinTailDelta, &ramps::Gold(), &ramps::Gold(), &ramps::Red(), &lampGreen},
+      {9, Drone, &ramps::Red(), &ramps::Red(), &ramps::Blue(), &lampRed},
+      {10, SpikeMine, &ramps::Orange(), &ramps::Orange(), &ramps::Blue(), &lampGreen},
+      {11, GoldenFlagship, &ramps::Gold(), &Bronze(), &ramps::Purple(), &lampMagenta},
+      {12, XWing, &ramps::Red(), &ramps::Grey(), &ramps::Blue(), &lampAmber},
+      {13, Manta, &Teal(), &ramps::Blue(), &ramps::Gold(), &lampCyan},
+      {14, Arrowhead, &Bronze(), &ramps::Red(), &ramps::Cyan(), &lampGreen},
+      {15, CrystalStar, &Crystal(), &ramps::Cyan(), &ramps::Purple(), &lampMagenta},
+      {16, HeavyCruiser, &ramps::Red(), &ramps::Red(), &ramps::Cyan(), &lampAmber},
   };
   std::vector<Image> gallery;
   for (const auto& d : designs) {
     std::vector<Image> frames;
-    for (int f = 1; f <= 2; ++f) {
-      Kit k(d.size, *d.paint, *d.paint2, *d.glass, *d.lamp);
+    const PictureGeometry& picture = kEnemyPictures[size_t(d.file - 1)];
+    for (int f = 1; f <= picture.frames; ++f) {
+      Kit k(picture.width, *d.paint, *d.paint2, *d.glass, *d.lamp);
       k.m.upsideDown = true;  // nose down the screen
       d.draw(k, f);
       frames.push_back(k.m.Render());
     }
-    WritePicture(ctx, "Sprites/Enemy" + std::to_string(d.file), frames, true);
+    WritePicture(ctx, picture, frames);
     gallery.insert(gallery.end(), frames.begin(), frames.end());
   }
   WriteGallery(ctx, "Gallery_Enemies", gallery, 2, 8);

@@ -69,7 +69,7 @@ std::vector<Image> LargeFont() {
   std::vector<Image> frames;
   for (int code = 32; code < 128; ++code) {
     if (code == 32) {
-      frames.emplace_back(16, 16, kKey);
+      frames.emplace_back(kLargeFontPicture.width, kLargeFontPicture.height, kKey);
       continue;
     }
     Mask m = code == 127 ? Mask(16, 16) : PlaceGlyph(st, (unsigned char)code, 16, 16, 11, 14);
@@ -93,7 +93,7 @@ std::vector<Image> SmallFont() {
   std::vector<Image> frames;
   for (int code = 32; code < 128; ++code) {
     if (code == 32) {
-      frames.emplace_back(8, 14, kKey);
+      frames.emplace_back(kSmallFontPicture.width, kSmallFontPicture.height, kKey);
       continue;
     }
     Mask m = code == 127 ? Mask(8, 14) : PlaceGlyph(st, (unsigned char)code, 8, 14, 10, 7);
@@ -114,7 +114,7 @@ std::vector<Image> ScoreDigits() {
   std::vector<Image> frames;
   for (int d = 0; d < 10; ++d) {
     Mask m = PlaceGlyph(st, (unsigned char)('0' + d), 8, 16, 12, 6);
-    Mask shifted(8, 16);
+    Mask shifted(kScoreDigitsPicture.width, kScoreDigitsPicture.height);
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 7; ++x) shifted.At(x + 1, y) = m.Get(x, y);
     frames.push_back(InkCell(shifted, ink, 3, 12, true, false));
@@ -141,7 +141,7 @@ Image BigLetter(int letter) {
     float d = dist[size_t(y) * 64 + x];
     return d <= 0 ? 0.f : std::min(d, 4.5f) * 1.4f;
   };
-  Image out(64, 64, kKey);
+  Image out(kBigLettersPicture.width, kBigLettersPicture.height, kKey);
   const float lx = -0.55f, ly = -0.6f, lz = 0.58f;
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
@@ -192,7 +192,7 @@ namespace art {
 Image DisplayDigit(int digit) {
   // Segments a b c d e f g as on every seven-segment display.
   static const int kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-  Image img(16, 32, kDisplayBackground);
+  Image img(kDigitsPicture.width, kDigitsPicture.height, kDisplayBackground);
   int lit = digit >= 0 ? kSegments[digit] : 0;
   struct Seg {
     bool horizontal;
@@ -246,15 +246,15 @@ void PreviewTextSmall(Image& screen, const std::string& text, int x, int y) {
 namespace {
 
 void GenerateFonts(const DatagenContext& ctx) {
-  WritePicture(ctx, "Other/Font1", LargeFont(), true);
-  WritePicture(ctx, "Other/Font0", SmallFont(), true);
-  WritePicture(ctx, "Other/0to9", ScoreDigits(), true);
+  WritePicture(ctx, kLargeFontPicture, LargeFont());
+  WritePicture(ctx, kSmallFontPicture, SmallFont());
+  WritePicture(ctx, kScoreDigitsPicture, ScoreDigits());
   std::vector<Image> big;
   for (int i = 0; i < 26; ++i) big.push_back(BigLetter(i));
-  WritePicture(ctx, "Other/BIGFONT", big, true);
+  WritePicture(ctx, kBigLettersPicture, big);
   std::vector<Image> digits{DisplayDigit(-1)};
   for (int d = 0; d < 10; ++d) digits.push_back(DisplayDigit(d));
-  WritePicture(ctx, "Other/Digits", digits, false);
+  WritePicture(ctx, kDigitsPicture, digits);
 }
 
 DatagenRegistration registration("10-fonts", GenerateFonts);

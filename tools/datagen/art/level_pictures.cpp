@@ -11,7 +11,7 @@ using namespace art;
 
 namespace {
 
-constexpr int W = 208, H = 110;
+constexpr int W = kLevelPicturesPicture.width, H = kLevelPicturesPicture.height;
 
 void Sky(Canvas& c, Rgb top, Rgb horizon, int stars, uint32_t seed) {
   c.VerticalGradient(0, 0, W - 1, H - 1, top, horizon);
@@ -454,7 +454,7 @@ namespace {
 void GenerateLevelPictures(const DatagenContext& ctx) {
   std::vector<Image> frames;
   for (const PlanetViewDrawing& view : kPlanetViews) frames.push_back(Scene(view));
-  WritePicture(ctx, "Other/LevPic", frames, false);
+  WritePicture(ctx, kLevelPicturesPicture, frames);
 }
 
 DatagenRegistration registration("13-planet-views", GenerateLevelPictures);

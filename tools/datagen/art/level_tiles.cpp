@@ -620,7 +620,7 @@ TerrainField FieldFor(Theme theme, int mask) {
 }
 
 Image RenderTile(const std::function<Rgb(float, float)>& pixel) {
-  Canvas c(64, 64);
+  Canvas c(kTilesPicture.width, kTilesPicture.height);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) c.At(x, y) = pixel(float(x) + 0.5f, float(y) + 0.5f);
   Image img = c.Quantise(true);
@@ -699,14 +699,14 @@ void GenerateLevelTiles(const DatagenContext& ctx) {
     frames[size_t(tileplan::kBlinkFrame + k - 1)] = ThemeTile(tileplan::kMetalBase, 15, false, k, true);
     frames[size_t(tileplan::kPulseFrame + k - 1)] = ThemeTile(tileplan::kDimension, 15, false, k, true);
   }
-  frames[size_t(tileplan::kBlackFrame - 1)] = Image(64, 64, 1);
+  frames[size_t(tileplan::kBlackFrame - 1)] = Image(kTilesPicture.width, kTilesPicture.height, 1);
   frames[size_t(tileplan::kSpareFrame - 1)] = RenderTile(SeamPlate);
   for (size_t i = 0; i < frames.size(); ++i)
     if (frames[i].w != 64) {
       std::fprintf(stderr, "datagen: level tile frame %zu was not drawn\n", i + 1);
       std::exit(1);
     }
-  WritePicture(ctx, "Tiles/Tiles", frames, false);
+  WritePicture(ctx, kTilesPicture, frames);
   WriteThemeMosaics(ctx, frames);
 }
 

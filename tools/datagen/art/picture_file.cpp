@@ -8,6 +8,7 @@
 
 #include "base/png_write.h"
 #include "formats/cockpit_layout.h"
+#include "formats/data_files.h"
 
 namespace {
 
@@ -52,13 +53,16 @@ void WriteContactSheet(const DatagenContext& ctx, const std::string& relative, c
 
 }  // namespace
 
-void WritePicture(const DatagenContext& ctx, const std::string& relative, const std::vector<art::Image>& frames,
-                  bool transparent) {
-  if (frames.empty()) Fail(relative + ": no frames");
-  int w = frames[0].w, h = frames[0].h;
+void WritePicture(const DatagenContext& ctx, const PictureGeometry& picture, const std::vector<art::Image>& frames) {
+  const std::string relative = InDataFolder(picture.name);
+  if (frames.size() != picture.frames)
+    Fail(relative + ": " + std::to_string(frames.size()) + " frames, the game loads " + std::to_string(picture.frames));
+  const int w = picture.width, h = picture.height;
   for (const auto& f : frames)
-    if (f.w != w || f.h != h) Fail(relative + ": frames differ in size");
-  if (transparent) {
+    if (f.w != w || f.h != h)
+      Fail(relative + ": a frame of " + std::to_string(f.w) + " x " + std::to_string(f.h) + ", the game loads " +
+           std::to_string(w) + " x " + std::to_string(h));
+  if (picture.keyed) {
     if (w % 4 != 0) Fail(relative + ": a sprite's width must be a multiple of 4");
     for (size_t f = 0; f < frames.size(); ++f)
       for (int corner : {0, w - 1, (h - 1) * w, h * w - 1})
@@ -71,15 +75,15 @@ void WritePicture(const DatagenContext& ctx, const std::string& relative, const 
     for (int y = 0; y < h; ++y)
       std::copy_n(frames[f].px.begin() + ptrdiff_t(y) * w, w, bytes.begin() + ptrdiff_t(y) * stride + ptrdiff_t(f) * w);
   WriteDataFile(ctx, relative, bytes);
-  WriteContactSheet(ctx, relative, frames, transparent);
+  WriteContactSheet(ctx, relative, frames, picture.keyed);
 }
 
-std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const std::string& relative, int width, int height,
-                                    int frames) {
-  std::ifstream in(ctx.dataDir / relative, std::ios::binary);
+std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const PictureGeometry& picture) {
+  std::ifstream in(ctx.dataDir / InDataFolder(picture.name), std::ios::binary);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<art::Image> out;
-  if (bytes.size() != size_t(width) * height * frames) return out;
+  const int width = picture.width, height = picture.height, frames = picture.frames;
+  if (bytes.size() != PictureBytes(picture)) return out;
   for (int f = 0; f < frames; ++f) {
     art::Image img(width, height);
     for (int y = 0; y < height; ++y)

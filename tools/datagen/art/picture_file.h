@@ -5,21 +5,20 @@
 #include <vector>
 
 #include "art/raster.h"
+#include "formats/picture_files.h"
 #include "formats/screen_box.h"
 #include "generator.h"
 
-// Writes Data/<relative>. All frames must share one size; a transparent picture must have its
-// key colour in the top-left pixel of frame 1 and a width that is a multiple of 4.
-void WritePicture(const DatagenContext& ctx, const std::string& relative, const std::vector<art::Image>& frames,
-                  bool transparent);
+// Writes the picture's file. The frames must be as many and as large as the game loads them; a
+// keyed picture must have its key colour in the corners of every frame.
+void WritePicture(const DatagenContext& ctx, const PictureGeometry& picture, const std::vector<art::Image>& frames);
 
 // Writes preview/<name>.png: several pictures side by side on one sheet, for looking at a set.
 void WriteGallery(const DatagenContext& ctx, const std::string& name, const std::vector<art::Image>& pictures,
                   int scale = 2, int columns = 8);
 
 // Reads back a picture file written earlier in this run (for previews); empty when missing.
-std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const std::string& relative, int width, int height,
-                                    int frames);
+std::vector<art::Image> ReadPicture(const DatagenContext& ctx, const PictureGeometry& picture);
 
 struct OverlayBox {
   int x0, y0, x1, y1;  // inclusive

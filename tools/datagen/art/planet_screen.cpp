@@ -54,7 +54,7 @@ OverlayBox ClickOf(Box b) { return {b.x0, b.y0, b.x1, b.y1, OverlayBox::Click}; 
 
 // The picture; each button drawn is added to `boxes`.
 Image PlanetScreen(std::vector<OverlayBox>& boxes) {
-  Canvas c(640, 480);
+  Canvas c(kPlanetScreenBackground.width, kPlanetScreenBackground.height);
   // the console: dark plates with a grid of panel seams
   MetalPlate(c, {0, 0, 639, 479}, Hex(0x2c323c), 3, 71, false);
   c.Each(0, 0, 639, 479, [&](int x, int y, Rgb& p) {
@@ -143,7 +143,7 @@ Image PlanetScreen(std::vector<OverlayBox>& boxes) {
 void GeneratePlanetScreen(const DatagenContext& ctx) {
   std::vector<OverlayBox> boxes;
   Image screen = PlanetScreen(boxes);
-  WritePicture(ctx, "Other/MisScr", {screen}, false);
+  WritePicture(ctx, kPlanetScreenBackground, {screen});
   boxes.push_back({kPicture.x0, kPicture.y0, kPicture.x1, kPicture.y1, OverlayBox::Picture});
   // the planet's name in the 16 x 16 font, and the briefing lines in the small font
   boxes.push_back(

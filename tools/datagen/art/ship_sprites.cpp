@@ -66,7 +66,7 @@ void Flame(Model& m, int mat, float cx, float top, float length, float halfWidth
 }
 
 Model PlayerModel(int frame, float scale = 1) {
-  Model model(int(64 * scale), int(64 * scale));
+  Model model(int(kPlayerPicture.width * scale), int(kPlayerPicture.height * scale));
   ScaledModel m{model, scale};
   int hull = model.AddMaterial(Metal(11));
   int dark = model.AddMaterial(Paint(DarkMetal(), 0.3f));
@@ -118,7 +118,7 @@ Model PlayerModel(int frame, float scale = 1) {
 
 Image ShieldedShip() {
   Image ship = PlayerModel(1).Render();
-  Image out(64, 64, kKey);
+  Image out(kPlayerPicture.width, kPlayerPicture.height, kKey);
   // A bubble of light around the ship, thin at the top left where the light is.
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
@@ -149,7 +149,7 @@ Image Bolt(int w, int h, const Ramp& ramp, float rx, float ry) {
 }
 
 Image LaserBeam(const Ramp& outer, uint8_t core) {
-  Image img(8, 64, kKey);
+  Image img(kLaserPicture.width, kLaserPicture.height, kKey);
   for (int y = 2; y < 62; ++y) {
     float t = std::min(float(y - 2), float(61 - y)) / 6.f;
     int half = t < 0.5f ? 1 : (t < 1 ? 2 : 3);
@@ -163,7 +163,7 @@ Image LaserBeam(const Ramp& outer, uint8_t core) {
 }
 
 Image DoubleBeam() {
-  Image img(8, 64, kKey);
+  Image img(kLaserPicture.width, kLaserPicture.height, kKey);
   for (int y = 2; y < 62; ++y) {
     float t = std::min(float(y - 2), float(61 - y));
     int half = t < 2 ? 1 : (t < 5 ? 2 : 3);
@@ -178,7 +178,7 @@ Image DoubleBeam() {
 }
 
 Image Rocket(const Ramp& paint, bool pointingDown) {
-  Model m(16, 32);
+  Model m(kRocketPicture.width, kRocketPicture.height);
   m.upsideDown = pointingDown;
   int body = m.AddMaterial(Metal(21));
   int colour = m.AddMaterial(Paint(paint, 0.6f));
@@ -194,7 +194,7 @@ Image Rocket(const Ramp& paint, bool pointingDown) {
 }
 
 Image NuclearShot() {
-  Image img(16, 17, kKey);
+  Image img(kNuclearShotPicture.width, kNuclearShotPicture.height, kKey);
   Ramp core = IndexList({59, 57, 55, 54, 53, 52, 79, 72, 65, 255});
   for (int y = 0; y < 17; ++y)
     for (int x = 0; x < 16; ++x) {
@@ -214,7 +214,7 @@ Image NuclearShot() {
 }
 
 Image SatelliteBall() {
-  Model m(16, 17);
+  Model m(kBallPicture.width, kBallPicture.height);
   int metal = m.AddMaterial(Metal(31));
   int glass = m.AddMaterial(Glass(ramps::Blue()));
   m.Ellipsoid(8, 8.5f, 7, 7, 7, metal);
@@ -224,7 +224,7 @@ Image SatelliteBall() {
 }
 
 Image SideCannon(bool left) {
-  Model m(16, 48);
+  Model m(kWallPicture.width, kWallPicture.height);
   int hull = m.AddMaterial(Metal(41));
   int dark = m.AddMaterial(Paint(DarkMetal(), 0.3f));
   int red = m.AddMaterial(Paint(ramps::Red()));
@@ -242,7 +242,7 @@ Image SideCannon(bool left) {
 }
 
 Image FireBurst() {
-  Image img(16, 16, kKey);
+  Image img(kFirePicture.width, kFirePicture.height, kKey);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       float dx = float(x) + 0.5f - 8, dy = float(y) + 0.5f - 8;
@@ -255,7 +255,7 @@ Image FireBurst() {
 }
 
 Image TargetCross() {
-  Image img(32, 32, kKey);
+  Image img(kCrossPicture.width, kCrossPicture.height, kKey);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       int dx = x - 15, dy = y - 15;
@@ -277,7 +277,7 @@ Image TargetCross() {
 
 // The pointer: a targeting ring with four arrow heads aimed at the hot spot (15, 15).
 Image Pointer(float turn, const Ramp& ramp, uint8_t rim) {
-  Image img(32, 32, kKey);
+  Image img(kMousePicture.width, kMousePicture.height, kKey);
   const float cx = 15.5f, cy = 15.5f;
   auto inside = [&](float px, float py) {
     float dx = px - cx, dy = py - cy;
@@ -312,20 +312,23 @@ Image Pointer(float turn, const Ramp& ramp, uint8_t rim) {
 }
 
 void GenerateShipSprites(const DatagenContext& ctx) {
-  WritePicture(ctx, "Sprites/Player1", {PlayerShip(1), PlayerShip(2), PlayerShip(3)}, true);
-  WritePicture(ctx, "Sprites/Schuss", {Bolt(8, 8, ramps::Gold(), 2.4f, 3.6f)}, true);
-  WritePicture(ctx, "Sprites/SchussE",
-               {Bolt(8, 8, IndexList({49, 47, 45, 43, 42, 157, 124, 123, 90, 218}), 3.4f, 3.4f)}, true);
-  WritePicture(ctx, "Sprites/SchussEr", {Bolt(8, 8, ramps::Purple(), 3.4f, 3.4f)}, true);
-  WritePicture(ctx, "Sprites/Lasers", {LaserBeam(ramps::Red(), 90), LaserBeam(ramps::Green(), 72), DoubleBeam()}, true);
-  WritePicture(ctx, "Sprites/RockBRG",
-               {Rocket(ramps::Blue(), false), Rocket(ramps::Green(), false), Rocket(ramps::Red(), false)}, true);
-  WritePicture(ctx, "Sprites/RocketE", {Rocket(ramps::Orange(), true)}, true);
-  WritePicture(ctx, "Sprites/NucBlast", {NuclearShot()}, true);
-  WritePicture(ctx, "Sprites/Kugel", {SatelliteBall()}, true);
-  WritePicture(ctx, "Sprites/wall", {SideCannon(false), SideCannon(true)}, true);
-  WritePicture(ctx, "Sprites/Fire", {FireBurst()}, true);
-  WritePicture(ctx, "Other/cross", {TargetCross()}, true);
+  WritePicture(ctx, kPlayerPicture, {PlayerShip(1), PlayerShip(2), PlayerShip(3)});
+  WritePicture(ctx, kPlayerShotPicture,
+               {Bolt(kPlayerShotPicture.width, kPlayerShotPicture.height, ramps::Gold(), 2.4f, 3.6f)});
+  WritePicture(ctx, kEnemyShotPicture,
+               {Bolt(kEnemyShotPicture.width, kEnemyShotPicture.height,
+                     IndexList({49, 47, 45, 43, 42, 157, 124, 123, 90, 218}), 3.4f, 3.4f)});
+  WritePicture(ctx, kEnemyShot2Picture,
+               {Bolt(kEnemyShot2Picture.width, kEnemyShot2Picture.height, ramps::Purple(), 3.4f, 3.4f)});
+  WritePicture(ctx, kLaserPicture, {LaserBeam(ramps::Red(), 90), LaserBeam(ramps::Green(), 72), DoubleBeam()});
+  WritePicture(ctx, kRocketPicture,
+               {Rocket(ramps::Blue(), false), Rocket(ramps::Green(), false), Rocket(ramps::Red(), false)});
+  WritePicture(ctx, kEnemyRocketPicture, {Rocket(ramps::Orange(), true)});
+  WritePicture(ctx, kNuclearShotPicture, {NuclearShot()});
+  WritePicture(ctx, kBallPicture, {SatelliteBall()});
+  WritePicture(ctx, kWallPicture, {SideCannon(false), SideCannon(true)});
+  WritePicture(ctx, kFirePicture, {FireBurst()});
+  WritePicture(ctx, kCrossPicture, {TargetCross()});
   static Ramp pointer = IndexList({180, 148, 115, 82, 76, 70, 64});
   static Ramp red = IndexList({49, 47, 45, 44, 43, 42, 156, 123});
   static Ramp black = IndexList({1, 1, 2, 3, 4, 5});
@@ -333,7 +336,7 @@ void GenerateShipSprites(const DatagenContext& ctx) {
   for (int f = 0; f < 4; ++f) mouse.push_back(Pointer(float(f) * 0.3926991f, pointer, 2));
   mouse.push_back(Pointer(0, red, 2));
   mouse.push_back(Pointer(0, black, 18));
-  WritePicture(ctx, "Other/Mouse", mouse, true);
+  WritePicture(ctx, kMousePicture, mouse);
 }
 
 DatagenRegistration registration("11-ship-sprites", GenerateShipSprites);

@@ -277,7 +277,7 @@ Image IconFrom(const std::function<void(Canvas&)>& draw) {
       alpha[size_t(y) * 32 + x] = asum / 16;
       small.At(x, y) = asum > 0 ? sum * (1.f / asum) : Rgb{};
     }
-  Image out(32, 32, kKey);
+  Image out(kEquipIconsPicture.width, kEquipIconsPicture.height, kKey);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
       if (alpha[size_t(y) * 32 + x] >= 0.45f) out.Set(x, y, Dither(small.At(x, y), x, y));
@@ -390,9 +390,9 @@ void GenerateShopItems(const DatagenContext& ctx) {
     small.push_back(ItemIcon(item));
   }
   for (int code = 1; code <= int(kStatusDrawings.size()); ++code) status.push_back(StatusIcon(code));
-  WritePicture(ctx, "shop/equip", large, false);
-  WritePicture(ctx, "shop/equipsml", small, true);
-  WritePicture(ctx, "shop/KrisAnw", status, true);
+  WritePicture(ctx, kEquipPicture, large);
+  WritePicture(ctx, kEquipIconsPicture, small);
+  WritePicture(ctx, kStatusIconsPicture, status);
 }
 
 DatagenRegistration registration("11-shop-items", GenerateShopItems);
@@ -403,7 +403,7 @@ namespace art {
 
 Canvas ItemArt(int item, Rgb) {
   // The shop's display: a dark screen with a faint grid and a glow behind the item.
-  Canvas c(128, 128);
+  Canvas c(kEquipPicture.width, kEquipPicture.height);
   c.Each(0, 0, 127, 127, [&](int x, int y, Rgb& p) {
     float dx = float(x) - 64, dy = float(y) - 64;
     float v = 1 - std::sqrt(dx * dx + dy * dy) / 100;

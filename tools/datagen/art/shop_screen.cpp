@@ -37,7 +37,7 @@ void Slot(Canvas& c, Box b, bool closed) {
 
 // The picture; each button and slot drawn is added to `boxes` as the area that answers a press.
 Image ShopScreen(std::vector<OverlayBox>& boxes) {
-  Canvas c(640, 480);
+  Canvas c(kShopBackground.width, kShopBackground.height);
   // the shop floor: a hangar wall of large plates
   MetalPlate(c, {0, 0, 639, 479}, Hex(0x343a44), 3, 81, false);
   c.Each(0, 0, 639, 479, [&](int x, int y, Rgb& p) {
@@ -153,7 +153,7 @@ void GenerateShopScreen(const DatagenContext& ctx) {
   Image cell = DisplayDigit(-1);
   screen.Fill(kMoneyOnes - 95 - 2, kMoneyY - 2, kMoneyOnes + 17, kMoneyY + 33, kDisplayBackground);
   for (int i = 0; i < 6; ++i) screen.Blit(cell, kMoneyOnes - kDigitPitch * i, kMoneyY, false);
-  WritePicture(ctx, "shop/shop", {screen}, false);
+  WritePicture(ctx, kShopBackground, {screen});
   boxes.push_back({kLarge.x0, kLarge.y0, kLarge.x1, kLarge.y1, OverlayBox::Picture});
   boxes.push_back({kShipBay.x0, kShipBay.y0, kShipBay.x1, kShipBay.y1, OverlayBox::Picture});
   boxes.push_back(DigitBox(kMoneyOnes, kMoneyY, 6));

@@ -17,7 +17,7 @@ void TileStars(Canvas& c, int count, uint32_t seed, float brightness = 1) {
 }
 
 Image StarField(int density) {
-  Canvas c(64, 64, Hex(0x000000));
+  Canvas c(kStarTilesPicture.width, kStarTilesPicture.height, Hex(0x000000));
   // denser fields add many faint stars to the bright ones
   TileStars(c, 3 + density * 4, 500 + uint32_t(density), 0.75f + 0.03f * float(density));
   TileStars(c, density * density, 540 + uint32_t(density), 0.35f);
@@ -29,7 +29,7 @@ Image Nebula(int mask) {
   f.mask = mask;
   f.seed = 77;
   f.Prepare();
-  Canvas c(64, 64, Hex(0x000000));
+  Canvas c(kStarTilesPicture.width, kStarTilesPicture.height, Hex(0x000000));
   TileStars(c, 10, 600 + uint32_t(mask), 0.8f);
   c.Each(0, 0, 63, 63, [&](int x, int y, Rgb& p) {
     float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
@@ -62,7 +62,7 @@ void Asteroid(Canvas& c, float cx, float cy, float r, uint32_t seed) {
 }
 
 Image Asteroids(int which) {
-  Canvas c(64, 64, Hex(0x000000));
+  Canvas c(kStarTilesPicture.width, kStarTilesPicture.height, Hex(0x000000));
   TileStars(c, 12, 700 + uint32_t(which), 0.8f);
   if (which == 0) Asteroid(c, 32, 31, 22, 710);
   if (which == 1) {
@@ -79,7 +79,7 @@ Image Asteroids(int which) {
 }
 
 Image Station() {
-  Canvas c(64, 64, Hex(0x000000));
+  Canvas c(kStarTilesPicture.width, kStarTilesPicture.height, Hex(0x000000));
   TileStars(c, 12, 730, 0.8f);
   // solar panels
   for (float s : {-1.f, 1.f}) {
@@ -114,7 +114,7 @@ Image Station() {
 }
 
 Image PlanetTile(int number) {
-  Canvas c(64, 64, Hex(0x000000));
+  Canvas c(kStarTilesPicture.width, kStarTilesPicture.height, Hex(0x000000));
   TileStars(c, 8, 800 + uint32_t(number), 0.7f);
   PlanetLook look = PlanetLookOf(number);
   float r = look.ring > 0 ? 17.f : 25.f;
@@ -129,7 +129,7 @@ void GenerateStarTiles(const DatagenContext& ctx) {
   for (int i = 0; i < 3; ++i) frames[size_t(tileplan::kAsteroidFirst + i)] = Asteroids(i);
   frames[tileplan::kStationTile] = Station();
   for (int p = 1; p <= 32; ++p) frames[size_t(tileplan::kPlanetFirst + p - 1)] = PlanetTile(p);
-  WritePicture(ctx, "Tiles/StarGfx", frames, false);
+  WritePicture(ctx, kStarTilesPicture, frames);
   std::vector<Image> planets(frames.begin() + tileplan::kPlanetFirst, frames.begin() + tileplan::kPlanetFirst + 16);
   WriteGallery(ctx, "Gallery_CampaignPlanets", planets, 3, 8);
 }

@@ -23,7 +23,7 @@ void PaintSprite(Canvas& c, const Image& sprite, int x, int y, int scale = 1) {
 
 // The picture; each button drawn is added to `boxes`.
 Image TitlePicture(std::vector<OverlayBox>& boxes) {
-  Canvas c(640, 480);
+  Canvas c(kTitleBackground.width, kTitleBackground.height);
   SpaceBackdrop(c, {0, 0, 639, 479}, 4242, 1.0f);
   // a great planet rising at the bottom, its rim lit from the top left
   DrawPlanetSphere(c, PlanetLookOf(1), 320, 760, 420);
@@ -55,7 +55,7 @@ Image TitlePicture(std::vector<OverlayBox>& boxes) {
 void GenerateTitle(const DatagenContext& ctx) {
   std::vector<OverlayBox> boxes;
   Image title = TitlePicture(boxes);
-  WritePicture(ctx, "Other/Titel", {title}, false);
+  WritePicture(ctx, kTitleBackground, {title});
   WriteOverlay(ctx, "Overlay_Titel", title, boxes);
 }
 

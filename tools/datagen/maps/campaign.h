@@ -9,9 +9,9 @@
 #include "formats/star_map_format.h"
 #include "tile_plan.h"
 
-namespace campaign {
+namespace campaignplan {
 
-constexpr int kPlanetCount = 16;
+constexpr int kPlanetCount = kLevelCount;  // one level per planet
 
 constexpr std::array<const char*, kPlanetCount> kPlanetNames = {
     "Regulus", "Pyro V",    "Tau Alpha", "Algenib",   "Omicron Sigma", "Algol",   "Mirfak",    "Aldebaran",
@@ -84,4 +84,4 @@ constexpr int kPlanetCellMax = 390;
 // "Regulus" lies at most this many cells from the start cell on either axis.
 constexpr int kFirstPlanetReach = 8;
 
-}  // namespace campaign
+}  // namespace campaignplan

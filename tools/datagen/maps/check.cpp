@@ -252,7 +252,7 @@ bool TilesJoin(LevelTile a, LevelTile b, bool across) {
     if (!RunwayTheme(other.theme)) return false;
     strip = LevelTile{true, false, other.theme, 0};
   }
-  if (a.theme != b.theme) return a.plainGround() && b.plainGround() && campaign::GroundsAlike(a.theme, b.theme);
+  if (a.theme != b.theme) return a.plainGround() && b.plainGround() && campaignplan::GroundsAlike(a.theme, b.theme);
   if (across) return ((a.mask >> 1) & 1) == (b.mask & 1) && ((a.mask >> 3) & 1) == ((b.mask >> 2) & 1);
   return ((a.mask >> 2) & 1) == (b.mask & 1) && ((a.mask >> 3) & 1) == ((b.mask >> 1) & 1);
 }
@@ -261,7 +261,7 @@ bool TilesJoin(LevelTile a, LevelTile b, bool across) {
 
 LevelTile DescribeLevelByte(uint8_t byte) { return LevelTiles().byByte[byte]; }
 
-Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain& terrain) {
+Problems CheckLevel(std::span<const uint8_t> file, const campaignplan::LevelTerrain& terrain) {
   Problems problems;
   if (file.size() != size_t(kLevelGridBytes)) {
     problems.push_back(Format("%d bytes, not %d", int(file.size()), kLevelGridBytes));
@@ -354,8 +354,8 @@ Problems CheckStarMap(std::span<const uint8_t> file) {
     if (reported++ < kMaxReported) problems.push_back(std::move(text));
   };
   auto tileAt = [&](int x, int y) { return int(TileNumberOfByte(file[StarMapIndex(x, y)])); };
-  const int lastPlanetTile = kPlanetFirst + campaign::kPlanetCount - 1;
-  std::array<int, campaign::kPlanetCount> found{};
+  const int lastPlanetTile = kPlanetFirst + campaignplan::kPlanetCount - 1;
+  std::array<int, campaignplan::kPlanetCount> found{};
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       int byte = file[StarMapIndex(x, y)];
@@ -367,26 +367,26 @@ Problems CheckStarMap(std::span<const uint8_t> file) {
       if (tile >= kPlanetFirst) {
         int n = tile - kPlanetFirst;  // planet index
         ++found[size_t(n)];
-        campaign::Cell meant = campaign::kPlanetCells[size_t(n)];
+        campaignplan::Cell meant = campaignplan::kPlanetCells[size_t(n)];
         if (x != meant.x || y != meant.y)
           report(Format("planet %d at (%d, %d), meant for (%d, %d)", n + 1, x, y, meant.x, meant.y));
       }
     }
-  for (int n = 0; n < campaign::kPlanetCount; ++n) {
+  for (int n = 0; n < campaignplan::kPlanetCount; ++n) {
     if (found[size_t(n)] != 1) report(Format("planet %d appears %d times", n + 1, found[size_t(n)]));
-    campaign::Cell cell = campaign::kPlanetCells[size_t(n)];
-    if (cell.x < campaign::kPlanetCellMin || cell.x > campaign::kPlanetCellMax || cell.y < campaign::kPlanetCellMin ||
-        cell.y > campaign::kPlanetCellMax)
+    campaignplan::Cell cell = campaignplan::kPlanetCells[size_t(n)];
+    if (cell.x < campaignplan::kPlanetCellMin || cell.x > campaignplan::kPlanetCellMax ||
+        cell.y < campaignplan::kPlanetCellMin || cell.y > campaignplan::kPlanetCellMax)
       report(Format("planet %d at (%d, %d) is too near the edge of the map", n + 1, cell.x, cell.y));
     for (int m = 0; m < n; ++m) {
-      campaign::Cell other = campaign::kPlanetCells[size_t(m)];
+      campaignplan::Cell other = campaignplan::kPlanetCells[size_t(m)];
       if (std::max(std::abs(cell.x - other.x), std::abs(cell.y - other.y)) < 3)
         report(Format("planets %d and %d are neighbours: docking could take the wrong one", m + 1, n + 1));
     }
   }
-  campaign::Cell first = campaign::kPlanetCells[0], start = campaign::kStartCell;
-  if (std::abs(first.x - start.x) > campaign::kFirstPlanetReach ||
-      std::abs(first.y - start.y) > campaign::kFirstPlanetReach)
+  campaignplan::Cell first = campaignplan::kPlanetCells[0], start = campaignplan::kStartCell;
+  if (std::abs(first.x - start.x) > campaignplan::kFirstPlanetReach ||
+      std::abs(first.y - start.y) > campaignplan::kFirstPlanetReach)
     report("the first planet is not a short flight from the start");
 
   // Nebula tiles join their neighbours corner by corner; any other tile has no nebula corner.

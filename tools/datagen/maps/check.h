@@ -85,7 +85,7 @@ struct LevelTile {
 LevelTile DescribeLevelByte(uint8_t byte);
 // Checks the byte range, the copy of the first rows that closes the loop, that every tile
 // is of the level's terrain and that every pair of neighbouring tiles joins.
-Problems CheckLevel(std::span<const uint8_t> file, const campaign::LevelTerrain& terrain);
+Problems CheckLevel(std::span<const uint8_t> file, const campaignplan::LevelTerrain& terrain);
 // Plain ground that shows one tile over three by three cells shows that tile's texture as a
 // grid; the generated levels scatter other ground tiles through it so that none is left.
 Problems CheckGroundRepeats(std::span<const uint8_t> file);

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "formats/data_files.h"
 #include "generator.h"
 #include "maps/campaign.h"
 #include "maps/check.h"
@@ -511,7 +512,7 @@ void DrawLevel(mappreview::Canvas& canvas, int left, const std::vector<uint8_t>&
 }
 
 void WriteLevelSheets(const DatagenContext& ctx, const std::vector<std::vector<uint8_t>>& levels) {
-  auto tiles = mappreview::LoadPicture(ctx.dataDir / "Tiles" / "Tiles", 64, 64, tileplan::kLevelFrames);
+  auto tiles = mappreview::LoadPicture(ctx.dataDir, kTilesPicture);
   uint8_t background = mappreview::NearestColour(0, 0, 0), mark = mappreview::NearestColour(255, 255, 255),
           loop = mappreview::NearestColour(255, 0, 0);
   // One strip per level at a quarter of the size, row numbers every 32 rows, a red line
@@ -539,11 +540,11 @@ void WriteLevelSheets(const DatagenContext& ctx, const std::vector<std::vector<u
 
 void WriteLevels(const DatagenContext& ctx) {
   std::vector<std::vector<uint8_t>> levels;
-  for (int level = 1; level <= campaign::kPlanetCount; ++level) {
+  for (int level = 1; level <= campaignplan::kPlanetCount; ++level) {
     std::vector<uint8_t> bytes = BuildLevel(level);
-    char name[32];
-    std::snprintf(name, sizeof name, "Levels/Level%02d.dat", level);
-    mapcheck::Problems problems = mapcheck::CheckLevel(bytes, campaign::kLevelTerrain[size_t(level - 1)]);
+    const NumberedFileName file = LevelMapFile(level);
+    const char* name = file.InData();
+    mapcheck::Problems problems = mapcheck::CheckLevel(bytes, campaignplan::kLevelTerrain[size_t(level - 1)]);
     for (auto& problem : mapcheck::CheckGroundRepeats(bytes)) problems.push_back(std::move(problem));
     for (const auto& problem : problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!problems.empty()) std::exit(1);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "formats/data_files.h"
 #include "generator.h"
 #include "maps/preview.h"
 
@@ -240,8 +241,8 @@ void WritePaths(const DatagenContext& ctx) {
   }
   for (size_t i = 0; i < paths.size(); ++i) {
     std::vector<uint8_t> bytes = EncodePath(paths[i]);
-    char name[32];
-    std::snprintf(name, sizeof name, "NEMO/%02zu.nem", i + 1);
+    const NumberedFileName file = FlightPathFile(int(i) + 1);
+    const char* name = file.InData();
     mapcheck::Problems problems = mapcheck::CheckPath(bytes);
     for (const auto& problem : problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!problems.empty()) std::exit(1);

@@ -7,6 +7,7 @@
 
 #include "base/game_palette.h"
 #include "base/png_write.h"
+#include "formats/data_files.h"
 
 namespace mappreview {
 
@@ -86,8 +87,9 @@ void Canvas::Text(int x, int y, const std::string& text, uint8_t c, int scale) {
   }
 }
 
-std::optional<RawPicture> LoadPicture(const std::filesystem::path& file, int width, int height, int frames) {
-  std::ifstream in(file, std::ios::binary);
+std::optional<RawPicture> LoadPicture(const std::filesystem::path& dataDir, const PictureGeometry& geometry) {
+  const int width = geometry.width, height = geometry.height, frames = geometry.frames;
+  std::ifstream in(dataDir / InDataFolder(geometry.name), std::ios::binary);
   if (!in) return std::nullopt;
   RawPicture picture{width, height, frames, std::vector<uint8_t>(size_t(width) * size_t(height) * size_t(frames))};
   in.read(reinterpret_cast<char*>(picture.bytes.data()), std::streamsize(picture.bytes.size()));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/picture_files.h"
 #include "generator.h"
 
 namespace mappreview {
@@ -39,7 +40,7 @@ struct RawPicture {
   }
 };
 // The picture if the file is there with the full geometry, otherwise nothing.
-std::optional<RawPicture> LoadPicture(const std::filesystem::path& file, int width, int height, int frames);
+std::optional<RawPicture> LoadPicture(const std::filesystem::path& dataDir, const PictureGeometry& geometry);
 // The palette colour nearest to a frame's average colour.
 uint8_t AverageColour(const RawPicture& picture, int frame);
 

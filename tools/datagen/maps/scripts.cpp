@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 #include "generator.h"
 #include "maps/campaign.h"
@@ -68,7 +69,7 @@ struct MissionPlan {
 // 17 fast jinks, 18 half circle, 19 the long escort weave.
 // clang-format off
 std::vector<MissionPlan> Plans() {
-  std::vector<MissionPlan> plans(campaign::kPlanetCount);
+  std::vector<MissionPlan> plans(campaignplan::kPlanetCount);
   // 1 Regulus: the tutorial. A few weak fighters of the Emperor's fleet over the colony.
   plans[0] = {96, 26,
               {{1, 6}, {6, 4}},
@@ -491,7 +492,7 @@ std::string Describe(int mission, const mapcheck::ScriptSummary& s) {
   char line[256];
   std::string text;
   std::snprintf(line, sizeof line, "%2d %-13s %3d steps %5.1f s  %3d enemies, at most %2d at once  ", mission,
-                campaign::kPlanetNames[size_t(mission - 1)], s.steps, s.seconds(), s.enemies, s.peakAlive);
+                campaignplan::kPlanetNames[size_t(mission - 1)], s.steps, s.seconds(), s.enemies, s.peakAlive);
   text += line;
   text += "kinds";
   for (int k = 1; k <= 14; ++k)
@@ -557,10 +558,10 @@ void WriteScripts(const DatagenContext& ctx) {
   std::vector<mapcheck::DecodedScript> decodedScripts;
   auto lengths = mappaths::PathLengths();
   std::string report = "Missions: script steps (1.28 s each), enemies, big enemies, crystals\n";
-  for (int mission = 1; mission <= campaign::kPlanetCount; ++mission) {
+  for (int mission = 1; mission <= campaignplan::kPlanetCount; ++mission) {
     std::vector<uint8_t> bytes = Build(mission);
-    char name[32];
-    std::snprintf(name, sizeof name, "ABD/%02d.abd", mission);
+    const NumberedFileName file = WaveScriptFile(mission);
+    const char* name = file.InData();
     mapcheck::DecodedScript decoded = mapcheck::DecodeScript(bytes);
     for (const auto& problem : decoded.problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!decoded.problems.empty()) std::exit(1);

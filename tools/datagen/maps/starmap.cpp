@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formats/data_files.h"
 #include "generator.h"
 #include "maps/campaign.h"
 #include "maps/check.h"
@@ -49,16 +50,16 @@ constexpr Belt kBelts[] = {
 
 // Stations beside some planets: the colony's dock near the start, the androids' yard,
 // Keldor's stations at his strongholds.
-constexpr campaign::Cell kStations[] = {{263, 176}, {210, 218}, {186, 156}, {342, 142},
-                                        {82, 132},  {327, 30},  {174, 304}};
+constexpr campaignplan::Cell kStations[] = {{263, 176}, {210, 218}, {186, 156}, {342, 142},
+                                            {82, 132},  {327, 30},  {174, 304}};
 
 bool NearPlanet(int x, int y, int reach) {
-  for (campaign::Cell p : campaign::kPlanetCells)
+  for (campaignplan::Cell p : campaignplan::kPlanetCells)
     if (std::abs(p.x - x) <= reach && std::abs(p.y - y) <= reach) return true;
   return false;
 }
 bool NearStation(int x, int y, int reach) {
-  for (campaign::Cell s : kStations)
+  for (campaignplan::Cell s : kStations)
     if (std::abs(s.x - x) <= reach && std::abs(s.y - y) <= reach) return true;
   return false;
 }
@@ -121,10 +122,10 @@ std::vector<uint8_t> BuildStarMap() {
           tile(x, y) = kAsteroidFirst + int(maprandom::Hash(x, y, 98) % 3);
       }
 
-  for (campaign::Cell s : kStations) tile(s.x, s.y) = kStationTile;
+  for (campaignplan::Cell s : kStations) tile(s.x, s.y) = kStationTile;
   // Each planet in a patch of thin stars.
-  for (int n = 0; n < campaign::kPlanetCount; ++n) {
-    campaign::Cell p = campaign::kPlanetCells[size_t(n)];
+  for (int n = 0; n < campaignplan::kPlanetCount; ++n) {
+    campaignplan::Cell p = campaignplan::kPlanetCells[size_t(n)];
     for (int y = p.y - 1; y <= p.y + 1; ++y)
       for (int x = p.x - 1; x <= p.x + 1; ++x)
         if (tile(x, y) < kNebulaFirst) tile(x, y) = std::min(tile(x, y), 2);
@@ -141,7 +142,7 @@ std::vector<uint8_t> BuildStarMap() {
 void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& bytes) {
   using namespace tileplan;
   using mappreview::NearestColour;
-  auto pictures = mappreview::LoadPicture(ctx.dataDir / "Tiles" / "StarGfx", 64, 64, kStarTiles);
+  auto pictures = mappreview::LoadPicture(ctx.dataDir, kStarTilesPicture);
   std::array<uint8_t, kStarTiles> colour{};
   for (int t = 0; t < kStarTiles; ++t) {
     if (pictures) {
@@ -167,9 +168,9 @@ void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& by
       sheet.FillRect(x * kCell, y * kCell, kCell, kCell, colour[TileNumberOfByte(bytes[StarMapIndex(x, y)])]);
   uint8_t route = NearestColour(255, 200, 0), ring = NearestColour(255, 255, 0), label = NearestColour(255, 255, 255),
           start = NearestColour(0, 255, 0);
-  auto middle = [&](campaign::Cell c) { return std::pair{c.x * kCell + kCell / 2, c.y * kCell + kCell / 2}; };
-  campaign::Cell previous = campaign::kStartCell;
-  for (campaign::Cell p : campaign::kPlanetCells) {
+  auto middle = [&](campaignplan::Cell c) { return std::pair{c.x * kCell + kCell / 2, c.y * kCell + kCell / 2}; };
+  campaignplan::Cell previous = campaignplan::kStartCell;
+  for (campaignplan::Cell p : campaignplan::kPlanetCells) {
     auto [x0, y0] = middle(previous);
     auto [x1, y1] = middle(p);
     int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
@@ -177,12 +178,12 @@ void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& by
       sheet.Put(x0 + (x1 - x0) * i / std::max(1, steps), y0 + (y1 - y0) * i / std::max(1, steps), route);
     previous = p;
   }
-  for (int n = 0; n < campaign::kPlanetCount; ++n) {
-    auto [x, y] = middle(campaign::kPlanetCells[size_t(n)]);
+  for (int n = 0; n < campaignplan::kPlanetCount; ++n) {
+    auto [x, y] = middle(campaignplan::kPlanetCells[size_t(n)]);
     sheet.Ring(x, y, 7, ring);
     sheet.Text(x + 9, y - 5, std::to_string(n + 1), label, 2);
   }
-  auto [sx, sy] = middle(campaign::kStartCell);
+  auto [sx, sy] = middle(campaignplan::kStartCell);
   sheet.Line(sx - 5, sy - 5, sx + 5, sy + 5, start);
   sheet.Line(sx - 5, sy + 5, sx + 5, sy - 5, start);
   mappreview::WriteSheet(ctx, "StarMap", sheet);
@@ -191,9 +192,10 @@ void WriteStarMapSheet(const DatagenContext& ctx, const std::vector<uint8_t>& by
 void WriteStarMap(const DatagenContext& ctx) {
   std::vector<uint8_t> bytes = BuildStarMap();
   mapcheck::Problems problems = mapcheck::CheckStarMap(bytes);
-  for (const auto& problem : problems) std::fprintf(stderr, "datagen: Other/StarMap.dat: %s\n", problem.c_str());
+  for (const auto& problem : problems)
+    std::fprintf(stderr, "datagen: %s: %s\n", InDataFolder(kStarMapFile), problem.c_str());
   if (!problems.empty()) std::exit(1);
-  WriteDataFile(ctx, "Other/StarMap.dat", bytes);
+  WriteDataFile(ctx, InDataFolder(kStarMapFile), bytes);
   WriteStarMapSheet(ctx, bytes);
 }
 

@@ -1,4 +1,5 @@
 // Writes the eight pieces below Data/Music.
+#include "formats/data_files.h"
 #include "generator.h"
 #include "music/pieces.h"
 
@@ -9,14 +10,14 @@ void WriteMusic(const DatagenContext& ctx) {
     const char* file;
     music::Song (*compose)();
   } pieces[] = {
-      {"Music/EnchGard.mid", music::ComposeEnchGard}, {"Music/ChaosWar.mid", music::ComposeChaosWar},
-      {"Music/RiverRac.mid", music::ComposeRiverRac}, {"Music/Justice.mid", music::ComposeJustice},
-      {"Music/FineDay.mid", music::ComposeFineDay},   {"Music/TheHunt.mid", music::ComposeTheHunt},
-      {"Music/HighSpir.mid", music::ComposeHighSpir}, {"Music/MySite.mid", music::ComposeMySite},
+      {kEnchGardMusic, music::ComposeEnchGard}, {kChaosWarMusic, music::ComposeChaosWar},
+      {kRiverRacMusic, music::ComposeRiverRac}, {kJusticeMusic, music::ComposeJustice},
+      {kFineDayMusic, music::ComposeFineDay},   {kTheHuntMusic, music::ComposeTheHunt},
+      {kHighSpirMusic, music::ComposeHighSpir}, {kMySiteMusic, music::ComposeMySite},
   };
   for (const auto& piece : pieces) {
     const std::vector<uint8_t> midi = piece.compose().Midi();
-    WriteDataFile(ctx, piece.file, std::vector<unsigned char>(midi.begin(), midi.end()));
+    WriteDataFile(ctx, InDataFolder(piece.file), std::vector<unsigned char>(midi.begin(), midi.end()));
   }
 }
 

@@ -3,6 +3,7 @@
 // from many sources tend to be.
 #include <cmath>
 
+#include "formats/data_files.h"
 #include "generator.h"
 #include "sound/synth.h"
 
@@ -259,19 +260,19 @@ Wave GameOver() {
 }
 
 void WriteSounds(const DatagenContext& ctx) {
-  WriteDataFile(ctx, "Sound/Bing.WAV", EncodeWav(Bing(), 8));
-  WriteDataFile(ctx, "Sound/Bonus.WAV", EncodeWav(Bonus(), 16));
-  WriteDataFile(ctx, "Sound/Enemykil.WAV", EncodeWav(EnemyKill(), 16));
-  WriteDataFile(ctx, "Sound/Explosio.WAV", EncodeWav(Explosion(), 16));
-  WriteDataFile(ctx, "Sound/Fanfare.WAV", EncodeWav(Fanfare(), 16, true));
-  WriteDataFile(ctx, "Sound/Fzzzzz.WAV", EncodeWav(Fizz(), 16));
-  WriteDataFile(ctx, "Sound/GameOver.WAV", EncodeWav(GameOver(), 16));
-  WriteDataFile(ctx, "Sound/Kristall.WAV", EncodeWav(Crystal(), 16));
-  WriteDataFile(ctx, "Sound/LASER.WAV", EncodeWav(Laser(), 16));
-  WriteDataFile(ctx, "Sound/Schuss98.WAV", EncodeWav(Shot(), 16));
-  WriteDataFile(ctx, "Sound/Schussab.WAV", EncodeWav(ShotDown(), 16));
-  WriteDataFile(ctx, "Sound/Shieldbs.WAV", EncodeWav(ShieldHit(), 16, true));
-  WriteDataFile(ctx, "Sound/ShieldLo.WAV", EncodeWav(ShieldLow(), 16));
+  WriteDataFile(ctx, InDataFolder(kBingSound), EncodeWav(Bing(), 8));
+  WriteDataFile(ctx, InDataFolder(kBonusSound), EncodeWav(Bonus(), 16));
+  WriteDataFile(ctx, InDataFolder(kEnemyKillSound), EncodeWav(EnemyKill(), 16));
+  WriteDataFile(ctx, InDataFolder(kExplosionSound), EncodeWav(Explosion(), 16));
+  WriteDataFile(ctx, InDataFolder(kFanfareSound), EncodeWav(Fanfare(), 16, true));
+  WriteDataFile(ctx, InDataFolder(kFizzSound), EncodeWav(Fizz(), 16));
+  WriteDataFile(ctx, InDataFolder(kGameOverSound), EncodeWav(GameOver(), 16));
+  WriteDataFile(ctx, InDataFolder(kCrystalSound), EncodeWav(Crystal(), 16));
+  WriteDataFile(ctx, InDataFolder(kLaserSound), EncodeWav(Laser(), 16));
+  WriteDataFile(ctx, InDataFolder(kShotSound), EncodeWav(Shot(), 16));
+  WriteDataFile(ctx, InDataFolder(kShotDownSound), EncodeWav(ShotDown(), 16));
+  WriteDataFile(ctx, InDataFolder(kShieldHitSound), EncodeWav(ShieldHit(), 16, true));
+  WriteDataFile(ctx, InDataFolder(kShieldLowSound), EncodeWav(ShieldLow(), 16));
 }
 
 DatagenRegistration registration("30-sounds", WriteSounds);
