@@ -43,7 +43,8 @@ Picture MakeSprite(int width, int height, int frames) {
              static_cast<uint16_t>(frames),
              1,
              static_cast<uint32_t>(p.bytes.size() - 4),
-             0};
+             0,
+             {}};
   return p;
 }
 

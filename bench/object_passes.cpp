@@ -35,7 +35,7 @@ Picture MakeSprite(int16_t width, int16_t height, uint16_t frames) {
       if (dx * dx + dy * dy < width * height * 8 / 10)
         p.bytes[row * strip + column] = static_cast<uint8_t>(40 + column % 20);
     }
-  p.asset = {p.bytes.data(), width, height, frames, 1, static_cast<uint32_t>(p.bytes.size() - 4), 0};
+  p.asset = {p.bytes.data(), width, height, frames, 1, static_cast<uint32_t>(p.bytes.size() - 4), 0, {}};
   return p;
 }
 

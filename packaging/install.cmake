@@ -45,7 +45,7 @@ made by the project's own generator.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries (SDL2, SDL2_mixer, libpng, the C++ runtime) come from dpkg-shlibdeps; the
+# The libraries (SDL2, SDL2_mixer, zlib, the C++ runtime) come from dpkg-shlibdeps; the
 # soundfont the music is played with is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | sf2-soundfont-gm")

@@ -14,6 +14,7 @@ bool ParseCount(const std::string& text, int low, int high, int& value) {
 const char* UsageText() {
   return "usage: kestrel [--windowed|--fullscreen] [--scale N] [--root DIR]\n"
          "       kestrel --headless [--script FILE] [--trace FILE] [--tick-ms N] [--fault NAME]... [--root DIR]\n"
+         "       kestrel [--windowed|--fullscreen] --script FILE   (the script drives the real window)\n"
          "       kestrel --help | --version\n"
          "\n"
          "  --windowed, --fullscreen  start in a window or full screen (the default); Alt+Enter switches\n"
@@ -71,7 +72,6 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.options.backend = platform::Backend::Headless;
     } else if (arg == "--script") {
       if (!value(line.scriptPath)) break;
-      headlessOnly = true;
     } else if (arg == "--trace") {
       if (!value(line.options.tracePath)) break;
       headlessOnly = true;
@@ -95,7 +95,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   if (line.error.empty()) {
     bool headless = line.options.backend == platform::Backend::Headless;
-    if (headlessOnly && !headless) line.error = "--script, --trace, --tick-ms and --fault need --headless";
+    if (headlessOnly && !headless) line.error = "--trace, --tick-ms and --fault need --headless";
     else if (windowChoice && headless)
       line.error = "--windowed, --fullscreen and --scale have no window to act on with --headless";
   }

@@ -32,10 +32,11 @@ int main(int argc, char** argv) {
     return kExitNormal;
   }
   bool headless = line.options.backend == platform::Backend::Headless;
+  bool scripted = headless || !line.scriptPath.empty();
 
   // Paths on the command line count from where the program was started.
   std::vector<ScriptCommand> commands;
-  if (headless && !line.scriptPath.empty()) {
+  if (!line.scriptPath.empty()) {
     std::ifstream file(line.scriptPath, std::ios::binary);
     if (!file) {
       std::fprintf(stderr, "kestrel: cannot read the script %s\n", line.scriptPath.c_str());
@@ -59,9 +60,9 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "kestrel: %s\n", platform::DescribeFilePlaces(places).c_str());
 
   platform::Start(line.options);
-  if (headless) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());
+  if (scripted) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());
   int result = WinMain();
-  if (headless && result != 0) FinishRunnerAfterEnd();
+  if (scripted && result != 0) FinishRunnerAfterEnd();
   platform::Shutdown();
   return result == 0 ? kExitDisplayFailed : kExitNormal;
 }

@@ -15,6 +15,7 @@
 #include "platform/message_queue.h"
 #include "platform/pad_map.h"
 #include "platform/platform.h"
+#include "platform/script_control.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ struct Runner {
   std::string scriptName;
   int64_t pendingTicks = 0;
   bool closing = false;
+  bool realBackend = false;  // the script drives a real window on the real clock
+  bool waitingForClock = false;
+  uint32_t waitUntil = 0;
 };
 
 Runner runner;
@@ -68,7 +72,7 @@ void Observe(const ScriptCommand& command) {
       break;
     }
     case ScriptOp::State: {
-      std::ofstream out(command.text, std::ios::trunc);
+      std::ofstream out(command.text, std::ios::trunc | std::ios::binary);
       for (const RunnerStateName& entry : RunnerStateNames()) {
         std::string value = entry.value();
         out << entry.name << (value.empty() ? "" : " ") << value << '\n';
@@ -96,9 +100,71 @@ void Observe(const ScriptCommand& command) {
   }
 }
 
+// A controller's button or axis, through the same mapping as a real controller.
+void FeedPad(const ScriptCommand& command) {
+  if (command.op == ScriptOp::PadAxis)
+    platform::PadAxisMoved(static_cast<platform::PadAxis>(command.a), static_cast<int>(command.b));
+  else platform::PadButtonChanged(static_cast<platform::PadButton>(command.a), command.op == ScriptOp::PadDown);
+}
+
 void Close() {
   runner.closing = true;
   platform::PostMessage(platform::Message{platform::MessageType::Close, 0});
+}
+
+// With a real backend: runs commands until one of them waits for the real timer (tick,
+// wait) or the script ends. Input goes into the game's queue or stands in for the pointer.
+void DriveRealBackend() {
+  while (runner.pendingTicks == 0 && !runner.waitingForClock && !runner.closing) {
+    if (runner.next >= runner.commands.size()) {
+      Close();  // the end of the script closes the window as the game's own quit does
+      return;
+    }
+    const ScriptCommand& command = runner.commands[runner.next++];
+    switch (command.op) {
+      case ScriptOp::Tick: runner.pendingTicks = command.a; break;
+      case ScriptOp::Wait:
+        runner.waitUntil = platform::Milliseconds() + static_cast<uint32_t>(command.a);
+        runner.waitingForClock = command.a > 0;
+        break;
+      case ScriptOp::KeyDown:
+      case ScriptOp::KeyUp:
+        // Through the player's bindings, as a key of the keyboard.
+        platform::PostKey(static_cast<uint32_t>(command.a), command.op == ScriptOp::KeyDown);
+        break;
+      case ScriptOp::PadDown:
+      case ScriptOp::PadUp:
+      case ScriptOp::PadAxis: FeedPad(command); break;
+      case ScriptOp::FocusLost: platform::PostMessage(platform::Message{platform::MessageType::FocusLost, 0}); break;
+      case ScriptOp::Mouse:
+        platform::script::SetPointer(static_cast<int>(command.a), static_cast<int>(command.b));
+        break;
+      case ScriptOp::ButtonDown:
+      case ScriptOp::ButtonUp:
+        platform::script::SetButton(Button(command.a), command.op == ScriptOp::ButtonDown);
+        break;
+      case ScriptOp::Set:
+        if (!FindRunnerStateName(command.name)->set(command.text))
+          ScriptError(command, "'" + command.text + "' is no value for " + command.name);
+        TraceScreenChange();
+        break;
+      case ScriptOp::LoseSurface: ScriptError(command, "lose-surface needs --headless");
+      case ScriptOp::MusicEnd: platform::headless::EndMusicPiece(); break;
+      case ScriptOp::Quit:
+        runner.next = runner.commands.size();
+        Close();
+        return;
+      default: Observe(command); break;
+    }
+  }
+}
+
+// With a real backend: every timer tick the game takes counts for a waiting tick or wait.
+void SeeMessage(const platform::Message& message) {
+  if (message.type != platform::MessageType::Timer) return;
+  if (runner.pendingTicks > 0) --runner.pendingTicks;
+  if (runner.waitingForClock && static_cast<int32_t>(platform::Milliseconds() - runner.waitUntil) >= 0)
+    runner.waitingForClock = false;
 }
 
 // Called whenever the game's queue is empty: runs commands until one of them has put
@@ -146,10 +212,8 @@ bool FeedGame() {
       case ScriptOp::PadDown:
       case ScriptOp::PadUp:
       case ScriptOp::PadAxis:
-        // Through the same mapping as a real controller; a move inside the dead zone gives nothing.
-        if (command.op == ScriptOp::PadAxis)
-          platform::PadAxisMoved(static_cast<platform::PadAxis>(command.a), static_cast<int>(command.b));
-        else platform::PadButtonChanged(static_cast<platform::PadButton>(command.a), command.op == ScriptOp::PadDown);
+        FeedPad(command);
+        // A move inside the dead zone gives nothing to wait for.
         if (!platform::messageQueue.Empty()) return true;
         break;
       case ScriptOp::FocusLost:
@@ -171,11 +235,14 @@ void StartRunner(std::vector<ScriptCommand> commands, uint32_t tickMs, const cha
   runner.commands = std::move(commands);
   runner.tickMs = tickMs == 0 ? 1 : tickMs;
   runner.scriptName = scriptName ? scriptName : "script";
-  platform::headless::SetMessageSource(FeedGame);
+  runner.realBackend = platform::ActiveBackend() != platform::Backend::Headless;
+  if (runner.realBackend) platform::script::SetDriver(DriveRealBackend, SeeMessage);
+  else platform::headless::SetMessageSource(FeedGame);
 }
 
 void FinishRunnerAfterEnd() {
-  platform::headless::SetMessageSource(nullptr);
+  if (runner.realBackend) platform::script::SetDriver(nullptr, nullptr);
+  else platform::headless::SetMessageSource(nullptr);
   for (; runner.next < runner.commands.size(); ++runner.next) {
     const ScriptCommand& command = runner.commands[runner.next];
     if (command.op == ScriptOp::Quit) break;

@@ -14,7 +14,9 @@ enum : int {
   kExitDisplayFailed = 3,
 };
 
-// Takes the parsed script and becomes the headless backend's source of messages.
+// Takes the parsed script and becomes the headless backend's source of messages; with a
+// real backend (started before) it drives the game between the messages the system sends,
+// and its tick waits for the real timer's tick.
 void StartRunner(std::vector<ScriptCommand> commands, uint32_t tickMs, const char* scriptName);
 // After the game has ended: the script's remaining lines that only look (expect, state,
 // screenshot) still run; the ones that would drive the game are skipped and traced.

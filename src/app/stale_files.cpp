@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/saved_game.h"
 #include "editor/level_editor.h"
+#include "game/saved_game.h"
 #include "gfx/whole_file_replace.h"
 #include "ui/config_file.h"
 

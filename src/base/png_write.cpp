@@ -1,36 +1,70 @@
 #include "base/png_write.h"
 
-#include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+// A PNG is a signature and chunks (length, type, data, CRC of type and data); an 8-bit
+// palette picture needs IHDR, PLTE, the deflated rows in IDAT and IEND. Every row starts
+// with filter type 0 (none).
 namespace {
+
 struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
+
+void PutBigEndian32(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value >> 24));
+  out.push_back(static_cast<uint8_t>(value >> 16));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+  out.push_back(static_cast<uint8_t>(value));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
+  PutBigEndian32(out, static_cast<uint32_t>(data.size()));
+  const size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  uLong crc = crc32(0L, Z_NULL, 0);
+  crc = crc32(crc, out.data() + typeAt, static_cast<uInt>(4 + data.size()));
+  PutBigEndian32(out, static_cast<uint32_t>(crc));
+}
+
 }  // namespace
 
 bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, int height, int pitch,
                      std::span<const PaletteColour, 256> palette) {
+  if (width <= 0 || height <= 0 || pitch < width) return false;
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+  std::vector<uint8_t> header;
+  PutBigEndian32(header, static_cast<uint32_t>(width));
+  PutBigEndian32(header, static_cast<uint32_t>(height));
+  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette colour, deflate, filter 0, no interlace
+  PutChunk(png, "IHDR", header);
+
+  std::vector<uint8_t> colours;
+  for (const PaletteColour& colour : palette) colours.insert(colours.end(), {colour.red, colour.green, colour.blue});
+  PutChunk(png, "PLTE", colours);
+
+  std::vector<uint8_t> rows;
+  rows.reserve(static_cast<size_t>(width + 1) * height);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = pixels + static_cast<size_t>(y) * pitch;
+    rows.push_back(0);
+    rows.insert(rows.end(), row, row + width);
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), 6) != Z_OK) return false;
+  packed.resize(packedSize);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", {});
+
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color colours[256];
-  for (int i = 0; i < 256; ++i) colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
-  png_set_PLTE(png, info, colours, 256);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * pitch));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size()) return false;
+  return std::fclose(file.release()) == 0;
 }

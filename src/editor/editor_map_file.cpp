@@ -11,6 +11,7 @@
 #include "gfx/asset_table.h"
 #include "gfx/whole_file.h"
 #include "platform/file_places.h"
+#include "platform/file_sync.h"
 #include "platform/platform.h"
 
 namespace {
@@ -97,7 +98,7 @@ bool SaveEditorLevel() {
   if (length < 0 || static_cast<unsigned long>(length) > editor.editorMapSize) return false;
   const std::string temporary = std::string(name) + kEditorTemporarySuffix;
   if (!WriteNewFile(temporary, editor.editorMap.get(), static_cast<size_t>(length))) return false;
-  if (std::rename(temporary.c_str(), name) != 0) {
+  if (!platform::RenameReplacing(temporary.c_str(), name)) {
     std::remove(temporary.c_str());
     return false;
   }

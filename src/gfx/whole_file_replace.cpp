@@ -1,10 +1,9 @@
 #include "gfx/whole_file_replace.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <filesystem>
+
+#include "platform/file_sync.h"
 
 namespace {
 
@@ -13,8 +12,7 @@ bool WriteFileDurably(const char* name, std::span<const uint8_t> bytes) {
   std::FILE* file = std::fopen(name, "wb");
   if (file == nullptr) return false;
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = ok && fsync(fileno(file)) == 0;
+  ok = platform::SyncFileToDisk(file) && ok;
   ok = std::fclose(file) == 0 && ok;
   return ok;
 }
@@ -23,17 +21,14 @@ bool WriteFileDurably(const char* name, std::span<const uint8_t> bytes) {
 void SyncFolderOf(const std::string& name) {
   const size_t slash = name.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+  platform::SyncFolderToDisk(folder.c_str());
 }
 
 }  // namespace
 
 bool ReplaceFileWhole(const char* name, std::span<const uint8_t> bytes) {
   const std::string temporary = std::string(name) + kReplaceSuffix;
-  if (!WriteFileDurably(temporary.c_str(), bytes) || std::rename(temporary.c_str(), name) != 0) {
+  if (!WriteFileDurably(temporary.c_str(), bytes) || !platform::RenameReplacing(temporary.c_str(), name)) {
     RemoveStaleTemporary(temporary);
     return false;
   }
@@ -42,6 +37,8 @@ bool ReplaceFileWhole(const char* name, std::span<const uint8_t> bytes) {
 }
 
 void RemoveStaleTemporary(const std::string& temporary) {
-  struct stat info {};
-  if (lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(temporary.c_str());
+  // Only a file of that name: never a folder or what a link points to.
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, ignored)))
+    std::remove(temporary.c_str());
 }

@@ -203,7 +203,7 @@ const Options& AudioOptions() { return audioOptions; }
 
 void StartAudio(const Options& options) {
   audioOptions = options;
-  ops = options.backend == Backend::Headless ? &headlessAudioOps : &sdlAudioOps;
+  ops = options.backend == Backend::Headless ? &headlessAudioOps : &windowAudioOps;
   audioShutDown = false;
 }
 

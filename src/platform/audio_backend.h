@@ -23,6 +23,19 @@ struct FreeSdlPiece {
 };
 }  // namespace sdl_audio
 
+// What the Win32 backend keeps for a buffer (its voice in the mixer) and for a piece (the
+// sequencer's open file), freed with them.
+namespace win32 {
+struct Voice;
+struct MciPiece;
+struct FreeVoice {
+  void operator()(Voice* voice) const;
+};
+struct FreeMciPiece {
+  void operator()(MciPiece* piece) const;
+};
+}  // namespace win32
+
 struct SoundBuffer {
   SoundDevice* device = nullptr;
   int number = 0;
@@ -31,7 +44,11 @@ struct SoundBuffer {
   bool locked = false;
   bool playing = false;
   uint32_t startMs = 0;  // clock value when it began to sound from the start
+#ifdef _WIN32
+  std::unique_ptr<win32::Voice, win32::FreeVoice> win32;  // none under the headless backend
+#else
   std::unique_ptr<sdl_audio::SdlBuffer, sdl_audio::FreeSdlBuffer> sdl;  // none under the headless backend
+#endif
 };
 
 struct SoundDevice {
@@ -45,7 +62,11 @@ struct MusicPiece {
   std::string file;
   std::vector<uint8_t> bytes;
   uint32_t lengthMs = 0;
-  std::unique_ptr<sdl_audio::SdlPiece, sdl_audio::FreeSdlPiece> sdl;  // none under the headless backend
+#ifdef _WIN32
+  std::unique_ptr<win32::MciPiece, win32::FreeMciPiece> win32;  // none under the headless backend
+#else
+  std::unique_ptr<sdl_audio::SdlPiece, sdl_audio::FreeSdlPiece> sdl;    // none under the headless backend
+#endif
 };
 
 // One backend's side of the services. The common part has checked every argument. What a
@@ -74,6 +95,12 @@ struct AudioBackendOps {
 };
 
 extern const AudioBackendOps sdlAudioOps;
+extern const AudioBackendOps win32AudioOps;
+#ifdef _WIN32
+inline const AudioBackendOps& windowAudioOps = win32AudioOps;
+#else
+inline const AudioBackendOps& windowAudioOps = sdlAudioOps;
+#endif
 extern const AudioBackendOps headlessAudioOps;
 
 // The options Start() handed over.

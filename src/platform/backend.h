@@ -40,6 +40,12 @@ struct BackendFunctions {
 void NoteButtonPress(MouseButton button);
 
 extern const BackendFunctions sdlBackend;
+extern const BackendFunctions win32Backend;
+#ifdef _WIN32
+inline const BackendFunctions& windowBackend = win32Backend;
+#else
+inline const BackendFunctions& windowBackend = sdlBackend;
+#endif
 extern const BackendFunctions headlessBackend;
 
 }  // namespace platform

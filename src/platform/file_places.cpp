@@ -2,6 +2,10 @@
 
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 // The installed data set's folder seen from the program's own folder; the build sets it
 // from the install's bin and share folders.
 #ifndef KESTREL_SHARED_FROM_PROGRAM
@@ -22,6 +26,14 @@ FilePlaces ChooseFilePlaces(const std::string& root, const fs::path& program, co
     places.playerFolder = fs::absolute(root, ignored);
     return places;
   }
+#ifdef _WIN32
+  // On Windows the game is a portable folder: it plays beside its own Data, wherever it was
+  // started from.
+  if (!program.empty() && fs::is_directory(program.parent_path() / "Data", ignored)) {
+    places.playerFolder = program.parent_path();
+    return places;
+  }
+#endif
   fs::path shared;
   if (!program.empty()) shared = (program.parent_path() / KESTREL_SHARED_FROM_PROGRAM).lexically_normal();
   if (shared.empty() || !fs::is_directory(shared / "Data", ignored)) {
@@ -38,6 +50,12 @@ FilePlaces ChooseFilePlaces(const std::string& root, const fs::path& program, co
 }
 
 fs::path RunningProgramPath() {
+#ifdef _WIN32
+  wchar_t name[MAX_PATH * 4];
+  const DWORD length = GetModuleFileNameW(nullptr, name, sizeof name / sizeof name[0]);
+  if (length == 0 || length >= sizeof name / sizeof name[0]) return fs::path();
+  return fs::path(name);
+#endif
   std::error_code failed;
   fs::path path = fs::read_symlink("/proc/self/exe", failed);
   return failed ? fs::path() : path;

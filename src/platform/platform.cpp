@@ -10,7 +10,11 @@
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/pad_map.h"
+#include "platform/script_control.h"
 #include "platform/system_font.h"
+#ifdef _WIN32
+#include "platform/win32/win32_debug.h"
+#endif
 
 namespace platform {
 namespace {
@@ -21,12 +25,18 @@ bool started = false;
 bool quitTaken = false;
 uint32_t buttonPresses[3] = {};
 
+// Where the mouse is: the script's pointer while a script drives the real back end.
+void MousePointer(int* x, int* y) {
+  if (script::Driving()) script::ScriptPointer(x, y);
+  else backend->getPointer(x, y);
+}
+
 }  // namespace
 
 void Start(const Options& options) {
   if (started) Shutdown();
   activeBackend = options.backend;
-  backend = options.backend == Backend::Sdl ? &sdlBackend : &headlessBackend;
+  backend = options.backend == Backend::Headless ? &headlessBackend : &windowBackend;
   messageQueue.Clear();
   ResetKeyRoutes();
   ResetPad();
@@ -57,6 +67,7 @@ void DestroyGameWindow() { backend->destroyGameWindow(); }
 
 bool GetMessage(Message& message) {
   if (quitTaken) return false;
+  script::BeforeTakingMessage();
   while (!messageQueue.Take(message)) {
     if (!backend->waitForMessages()) {
       // Nothing will ever come again: end the loop as if the quit had been posted.
@@ -71,9 +82,10 @@ bool GetMessage(Message& message) {
   if (message.type == MessageType::Timer) {
     // A controller's stick moves the pointer on with every tick.
     int x = 0, y = 0;
-    backend->getPointer(&x, &y);
+    MousePointer(&x, &y);
     AdvancePadPointer(backend->milliseconds(), x, y);
   }
+  script::MessageTaken(message);
   return true;
 }
 
@@ -143,12 +155,15 @@ bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foregrou
 // ---- input and clock --------------------------------------------------------------------
 
 void GetPointer(int* x, int* y) {
-  backend->getPointer(x, y);
+  MousePointer(x, y);
   PadPointer(x, y);
 }
+
 bool ButtonDown(MouseButton button) {
-  return backend->buttonDown(button) || (button == MouseButton::Left && PadLeftButtonDown());
+  const bool mouse = script::Driving() ? script::ScriptButtonDown(button) : backend->buttonDown(button);
+  return mouse || (button == MouseButton::Left && PadLeftButtonDown());
 }
+
 uint32_t ButtonPresses(MouseButton button) { return buttonPresses[static_cast<int>(button)]; }
 void NoteButtonPress(MouseButton button) { ++buttonPresses[static_cast<int>(button)]; }
 uint32_t Milliseconds() { return backend->milliseconds(); }
@@ -157,6 +172,11 @@ uint32_t Milliseconds() { return backend->milliseconds(); }
 
 void ShowMessageBox(const char* caption, const char* text) { backend->showMessageBox(caption, text); }
 
-void DebugOutput(const char* text) { std::fputs(text, stderr); }
+void DebugOutput(const char* text) {
+#ifdef _WIN32
+  win32::WriteDebugText(text);  // for a debugger, as the program always did on Windows
+#endif
+  std::fputs(text, stderr);
+}
 
 }  // namespace platform

@@ -13,10 +13,16 @@ namespace platform {
 
 // ---- start-up ---------------------------------------------------------------------------
 
-enum class Backend { Sdl, Headless };
+enum class Backend { Sdl, Win32, Headless };
+// The backend with a real window on this system: Win32 on Windows, SDL elsewhere.
+#ifdef _WIN32
+constexpr Backend kWindowBackend = Backend::Win32;
+#else
+constexpr Backend kWindowBackend = Backend::Sdl;
+#endif
 
 struct Options {
-  Backend backend = Backend::Sdl;
+  Backend backend = kWindowBackend;
   bool fullscreen = true;         // SDL: start full screen (--windowed turns it off)
   int scale = 0;                  // SDL: whole-number scale of the 640 x 480 picture, 0 = largest that fits
   uint32_t tickMs = 1;            // headless: virtual milliseconds per timer tick

@@ -11,7 +11,7 @@ FILE* traceFile = nullptr;
 
 bool OpenTraceFile(const std::string& path) {
   CloseTraceFile();
-  traceFile = std::fopen(path.c_str(), "w");
+  traceFile = std::fopen(path.c_str(), "wb");
   return traceFile != nullptr;
 }
 

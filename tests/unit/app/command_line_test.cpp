@@ -14,7 +14,7 @@ CommandLine Parse(std::vector<const char*> args) {
 TEST(CommandLine, PlayOptions) {
   CommandLine line = Parse({});
   EXPECT_TRUE(line.error.empty());
-  EXPECT_EQ(line.options.backend, platform::Backend::Sdl);
+  EXPECT_EQ(line.options.backend, platform::kWindowBackend);
   EXPECT_TRUE(line.options.fullscreen);
   EXPECT_EQ(line.options.scale, 0);
 
@@ -39,13 +39,21 @@ TEST(CommandLine, HeadlessOptions) {
   EXPECT_EQ(Parse({"--headless"}).options.tickMs, 1u);
 }
 
+TEST(CommandLine, ScriptDrivesTheRealWindowWithoutHeadless) {
+  CommandLine line = Parse({"--windowed", "--script", "fly.kst"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.options.backend, platform::kWindowBackend);
+  EXPECT_FALSE(line.options.fullscreen);
+  EXPECT_EQ(line.scriptPath, "fly.kst");
+}
+
 TEST(CommandLine, Mistakes) {
   for (auto args : std::vector<std::vector<const char*>>{{"--scale"},
                                                          {"--scale", "0"},
                                                          {"--scale", "2x"},
                                                          {"--headless", "--tick-ms", "0"},
                                                          {"--headless", "--fault", "melted"},
-                                                         {"--script", "a.kst"},
+                                                         {"--trace", "t.txt"},
                                                          {"--headless", "--windowed"},
                                                          {"--frobnicate"},
                                                          {"--root"}}) {

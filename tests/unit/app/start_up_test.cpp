@@ -90,7 +90,7 @@ TEST(LoadPaletteFromBitmap, BitmapFileGivesItsColoursAndNoMore) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::array<PaletteColour, 256> palette{};
-    ASSERT_TRUE(LoadPaletteFromBitmap(path.c_str(), palette)) << c.what;
+    ASSERT_TRUE(LoadPaletteFromBitmap(path.string().c_str(), palette)) << c.what;
     for (int i = 0; i < 256; ++i) {
       if (i < c.expectedFromFile) {
         EXPECT_EQ(palette[i].red, 255 - i) << c.what << " entry " << i;
@@ -105,7 +105,7 @@ TEST(LoadPaletteFromBitmap, BitmapFileGivesItsColoursAndNoMore) {
   // Headers cut short: the defaults stay.
   std::ofstream(path, std::ios::binary).write("BM\0\0", 4);
   std::array<PaletteColour, 256> palette{};
-  ASSERT_TRUE(LoadPaletteFromBitmap(path.c_str(), palette));
+  ASSERT_TRUE(LoadPaletteFromBitmap(path.string().c_str(), palette));
   EXPECT_EQ(palette[0xE0].red, 255);
   std::filesystem::remove(path);
 }
@@ -152,6 +152,7 @@ TEST_F(StartUpTest, RefusedModeShowsTheCodeAndLeavesNothing) {
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line, "0 msgbox ERROR: Direct Draw Init Failed (8876024e)");
+  in.close();  // Windows removes no file that is open
   std::filesystem::remove(trace);
 }
 

@@ -175,7 +175,7 @@ TEST(WaveFileTest, EveryEffectOfTheDataSetIsUsable) {
   for (const char* name : soundFiles) {
     SCOPED_TRACE(name);
     const std::filesystem::path path = std::filesystem::path(KESTREL_DATA_DIR) / std::string(name).substr(5);
-    WaveFile wave(path.c_str());
+    WaveFile wave(path.string().c_str());
     ASSERT_TRUE(wave.Loaded());
     const platform::PcmFormat& f = *wave.Format();
     EXPECT_TRUE(platform::PcmFormatPlayable(f));

@@ -1,0 +1,51 @@
+# The Windows build (mingw-w64, see cmake/mingw-w64-x86_64.cmake): the game with its Win32 and
+# headless backends, the unit tests with GoogleTest built from Debian's sources, and the
+# scenario scripts, all run under wine. The data set is made by the Linux build's generator
+# (the bytes are the same on every platform): KESTREL_HOST_DATA names that Data folder.
+set(KESTREL_HOST_DATA "${CMAKE_SOURCE_DIR}/build/Data" CACHE PATH "Data/ made by the Linux build")
+set(KESTREL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+
+add_compile_options(-Werror=return-type)
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+set(ZLIB_USE_STATIC_LIBS ON)
+find_package(ZLIB REQUIRED)
+
+add_subdirectory(src/base)
+
+file(GLOB_RECURSE KESTREL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+list(FILTER KESTREL_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/(base|formats)/")
+list(REMOVE_ITEM KESTREL_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+list(FILTER KESTREL_SOURCES EXCLUDE REGEX "/src/platform/sdl/")
+add_library(kestrel_core STATIC ${KESTREL_SOURCES})
+target_include_directories(kestrel_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(kestrel_core PUBLIC kestrel_base winmm gdi32 user32)
+
+add_executable(kestrel src/app/main.cpp)
+target_link_libraries(kestrel PRIVATE kestrel_core)
+# The program's icon, resource APPICON, made from the icon pictures of the Linux data generator.
+get_filename_component(KESTREL_HOST_ICONS ${KESTREL_HOST_DATA} DIRECTORY)
+set(KESTREL_HOST_ICONS ${KESTREL_HOST_ICONS}/icons)
+if(EXISTS ${KESTREL_HOST_ICONS}/256x256/apps/kestrel.png)
+  enable_language(RC)
+  set(icon_pictures)
+  foreach(size 16 32 48 256)
+    list(APPEND icon_pictures ${KESTREL_HOST_ICONS}/${size}x${size}/apps/kestrel.png)
+  endforeach()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kestrel.ico
+                     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/make_ico.py ${CMAKE_BINARY_DIR}/kestrel.ico
+                             ${icon_pictures}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/cmake/make_ico.py ${icon_pictures})
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kestrel.rc CONTENT "APPICON ICON \"${CMAKE_BINARY_DIR}/kestrel.ico\"\n")
+  set_source_files_properties(${CMAKE_BINARY_DIR}/kestrel.rc PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/kestrel.ico)
+  target_sources(kestrel PRIVATE ${CMAKE_BINARY_DIR}/kestrel.rc)
+endif()
+# A console program: the runner's messages go to the terminal; the game hides the console
+# window it may get when started from the desktop.
+set_target_properties(kestrel PROPERTIES OUTPUT_NAME kestrel SUFFIX .exe)
+
+enable_testing()
+include(${CMAKE_SOURCE_DIR}/tests/windows/windows_tests.cmake)
+if(KESTREL_BENCH)
+  include(${CMAKE_SOURCE_DIR}/bench/windows/windows_bench.cmake OPTIONAL)
+endif()

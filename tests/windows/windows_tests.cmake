@@ -1,0 +1,125 @@
+# The Windows test programs, run by CTest through wine: the unit tests and every scenario
+# script with the same expectations as on Linux, and the window scripts under Xvfb. Wine's prefix lives in the build folder.
+set(KESTREL_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "wine prefix for the tests")
+set(WINE_ENVIRONMENT WINEPREFIX=${KESTREL_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=" DISPLAY=)
+
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${KESTREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(UNIT_DIR ${CMAKE_SOURCE_DIR}/tests/unit)
+file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
+# Left out: the SDL backend's tests (no SDL here), the tests that kill a writer with fork()
+# (*_kill_test), and the generator's own pictures test (the generator runs on the build
+# machine only).
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "_kill_test\\.cpp$")
+list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)
+file(GLOB WINDOWS_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${WINDOWS_UNIT_TEST_SOURCES}
+                             ${CMAKE_SOURCE_DIR}/tools/datagen/maps/check.cpp)
+target_include_directories(kestrel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${UNIT_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
+target_link_libraries(kestrel_tests PRIVATE kestrel_core gtest gtest_main gmock)
+target_compile_options(kestrel_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/windows/posix_shim.h)
+target_compile_definitions(kestrel_tests PRIVATE
+  KESTREL_DATA_DIR="${KESTREL_HOST_DATA}"
+  KESTREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
+  KESTREL_DATAGEN="")
+target_precompile_headers(kestrel_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <array>)
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  target_compile_options(kestrel_tests PRIVATE -O1 -g0)
+endif()
+
+# Each test runs in a process of its own, as on Linux, through a launcher that gives wine its
+# prefix (the tests are listed by running the program, at build time).
+set(KESTREL_WINE_ENV_RUN ${CMAKE_BINARY_DIR}/wine-env)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run/wine-env
+     CONTENT "#!/bin/sh\nexport WINEPREFIX=\"${KESTREL_WINEPREFIX}\" WINEDEBUG=-all WINEDLLOVERRIDES=\"mscoree,mshtml=\"\nunset DISPLAY\nexec wine \"$@\"\n")
+file(COPY ${CMAKE_BINARY_DIR}/wine-run/wine-env DESTINATION ${CMAKE_BINARY_DIR}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set_target_properties(kestrel_tests PROPERTIES CROSSCOMPILING_EMULATOR ${KESTREL_WINE_ENV_RUN})
+include(GoogleTest)
+# The installed layout (a shared data set under ../share/kestrel, the player's files below
+# $XDG_DATA_HOME) is the Debian package's: on Windows the game is a portable folder.
+gtest_discover_tests(kestrel_tests TEST_PREFIX windows/ DISCOVERY_TIMEOUT 120
+                     TEST_FILTER "-FilePlaces.InstalledProgramPlaysInThePlayersFolder:FilePlaces.DescriptionNamesTheFoldersInUse"
+                     PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
+
+# The scenario runner takes the program as one command: a small script that starts it in wine.
+set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine
+     CONTENT "#!/bin/sh\nexec wine \"${CMAKE_BINARY_DIR}/kestrel.exe\" \"$@\"\n")
+file(COPY ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine DESTINATION ${CMAKE_BINARY_DIR}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+file(GLOB_RECURSE SCENARIO_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenario/*.kst)
+foreach(script ${SCENARIO_SCRIPTS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenario ${script})
+  string(REGEX REPLACE "\\.kst$" "" name ${name})
+  add_test(NAME windows/scenario/${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${script})
+  set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
+
+# Every mission flown whole, as on Linux (label "long"), and the check over all sixteen, which
+# compares the flights with the wave scripts the Linux data generator counts.
+set(MISSION_TICK_MS 41)
+math(EXPR MISSION_BANNER_MS "100 * ${MISSION_TICK_MS}")
+set(MISSION_RESULTS ${CMAKE_BINARY_DIR}/tests/missions)
+file(MAKE_DIRECTORY ${MISSION_RESULTS})
+foreach(n RANGE 1 16)
+  math(EXPR PLANET_INDEX "${n} - 1")
+  math(EXPR after "31 - ${PLANET_INDEX}")
+  string(REPEAT 0 ${PLANET_INDEX} before)
+  string(REPEAT 0 ${after} rest)
+  set(PLANETS_DONE "${before}1${rest}")
+  set(TICK_MS ${MISSION_TICK_MS})
+  set(BANNER_MS ${MISSION_BANNER_MS})
+  string(LENGTH "${n}" digits)
+  if(digits EQUAL 1)
+    set(MISSION "0${n}")
+  else()
+    set(MISSION "${n}")
+  endif()
+  set(RESULT ${MISSION_RESULTS}/${MISSION}.txt)
+  configure_file(${CMAKE_SOURCE_DIR}/tests/missions/fly_mission.kst.in ${MISSION_RESULTS}/mission_${MISSION}.kst @ONLY)
+  add_test(NAME windows/missions/mission_${MISSION}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA}
+                   ${MISSION_RESULTS}/mission_${MISSION}.kst)
+  set_tests_properties(windows/missions/mission_${MISSION} PROPERTIES LABELS long TIMEOUT 300
+                       FIXTURES_SETUP windows_missions_flown ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
+get_filename_component(host_build ${KESTREL_HOST_DATA} DIRECTORY)
+set(KESTREL_HOST_DATAGEN ${host_build}/tools/datagen/kestrel_datagen CACHE FILEPATH "the Linux data generator")
+add_test(NAME windows/missions/campaign_grows
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/missions/check_campaign.sh ${MISSION_RESULTS} ${MISSION_TICK_MS}
+                 ${KESTREL_HOST_DATAGEN})
+set_tests_properties(windows/missions/campaign_grows PROPERTIES LABELS long TIMEOUT 120
+                     FIXTURES_REQUIRED windows_missions_flown)
+
+# The Linux program beside this one: the same title frame, and saved games that pass both ways.
+set(KESTREL_HOST_KESTREL ${host_build}/kestrel CACHE FILEPATH "the Linux build's program")
+foreach(check title-frame saved-game)
+  add_test(NAME windows/agree/${check}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/linux_and_windows_agree.sh ${KESTREL_HOST_KESTREL} ${KESTREL_WINE_RUN}
+                   ${KESTREL_HOST_DATA} ${check})
+  set_tests_properties(windows/agree/${check} PROPERTIES TIMEOUT 300 ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
+
+# The same scripts in a real Win32 window: wine on an Xvfb server of its own. Wine's desktop
+# is bound to the display its first program had, so the window scripts have a prefix of
+# their own (the tests above run with no display), and its server ends with each run.
+set(KESTREL_WINE_WINDOW_RUN ${CMAKE_BINARY_DIR}/kestrel-wine-window)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine-window
+     CONTENT "#!/bin/sh\nexport WINEPREFIX=\"${KESTREL_WINEPREFIX}-window\"\nwine \"${CMAKE_BINARY_DIR}/kestrel.exe\" \"$@\"\nstatus=$?\nwineserver -k 2> /dev/null\nexit $status\n")
+file(COPY ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine-window DESTINATION ${CMAKE_BINARY_DIR}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(GLOB WINDOW_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/window/*.kst)
+foreach(script ${WINDOW_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME windows/window/${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/window/run_window_script.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_HOST_DATA}
+                   ${script})
+  set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
+                       ENVIRONMENT "${WINE_ENVIRONMENT}")
+endforeach()
