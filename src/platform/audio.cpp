@@ -57,7 +57,7 @@ bool& pieceSounding = sequencer.pieceSounding;
 bool& notifyPending = sequencer.notifyPending;
 uint32_t& pieceGeneration = sequencer.pieceGeneration;
 bool& piecePaused = sequencer.piecePaused;
-int musicVolume = kFullVolume;
+int musicVolume = kUsualMusicVolume;
 int soundVolume = kFullVolume;
 
 void Notify(uint32_t code) {

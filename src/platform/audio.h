@@ -116,6 +116,9 @@ uint32_t SendMusicCommand(const std::string& command);
 
 // Loudness of the music and of the effects, each 0 (silent) to kFullVolume (as recorded).
 constexpr int kFullVolume = 10;
+// The music's usual loudness, the default of the controls file: the level the pieces are
+// balanced at. Louder settings up to kFullVolume play above it.
+constexpr int kUsualMusicVolume = 8;
 void SetAudioVolumes(int music, int sound);
 int MusicVolume();
 int SoundVolume();

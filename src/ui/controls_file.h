@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/audio.h"
+
 inline constexpr const char* kControlsFileName = "Controls.cfg";
 
 enum class GameAction : uint8_t {
@@ -54,7 +56,7 @@ struct KeyBinding {
 };
 
 inline constexpr size_t kMaxBindings = 64;  // more lines than this are ignored
-inline constexpr int kDefaultMusicVolume = 8;
+inline constexpr int kDefaultMusicVolume = platform::kUsualMusicVolume;
 inline constexpr int kDefaultSoundVolume = 10;
 inline constexpr int kMaxVolume = 10;
 inline constexpr int32_t kDefaultPadDeadZone = 8000;

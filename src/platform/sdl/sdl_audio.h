@@ -41,8 +41,9 @@ void ResumePiece(MusicPiece& piece, uint32_t generation);
 
 // Loudness, 0 to kFullVolume each (sdl_audio_sound.cpp).
 void SetVolumes(int music, int sound);
-// The mixer's music volume for a loudness of 0 to kFullVolume: full is a little below the
-// mixer's top, leaving room for the effects on top of the synthesiser's loud passages.
+// The mixer's music volume for a loudness of 0 to kFullVolume: the usual loudness is 5/8 of the
+// mixer's top, where the pieces are balanced against the effects; full is a little below the top,
+// leaving room for the effects on top of the synthesiser's loud passages.
 int MusicMixVolume(int music);
 
 }  // namespace platform::sdl_audio

@@ -96,7 +96,7 @@ namespace {
 int effectVolume = MIX_MAX_VOLUME;
 }  // namespace
 
-int MusicMixVolume(int music) { return MIX_MAX_VOLUME * 5 / 8 * music / kFullVolume; }
+int MusicMixVolume(int music) { return MIX_MAX_VOLUME * 5 / 8 * music / kUsualMusicVolume; }
 
 void SetVolumes(int music, int sound) {
   effectVolume = MIX_MAX_VOLUME * sound / kFullVolume;
