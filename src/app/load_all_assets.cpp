@@ -12,6 +12,7 @@
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
 #include "ui/config_file.h"
+#include "ui/controls_file.h"
 #include "ui/window_font.h"
 #include "ui/window_system.h"
 
@@ -19,6 +20,8 @@ void LoadAllAssets() {
   // 1. The configuration file, so the sound and music settings are known before anything
   //    plays.
   ReadConfig();
+  //    Then the key bindings and the loudness, from the file beside it.
+  ReadControls();
 
   // 2. Reset the campaign tables: planets, missions and the shop's stock.
   ResetCampaign();

@@ -12,6 +12,9 @@
 #include "core/screen_state.h"
 #include "formats/screen_box.h"
 #include "platform/headless_control.h"
+#include "platform/key_map.h"
+#include "platform/message_queue.h"
+#include "platform/pad_map.h"
 #include "platform/platform.h"
 #include "platform/script_control.h"
 
@@ -105,6 +108,13 @@ void Observe(const ScriptCommand& command) {
   }
 }
 
+// A controller's button or axis, through the same mapping as a real controller.
+void FeedPad(const ScriptCommand& command) {
+  if (command.op == ScriptOp::PadAxis)
+    platform::PadAxisMoved(static_cast<platform::PadAxis>(command.a), static_cast<int>(command.b));
+  else platform::PadButtonChanged(static_cast<platform::PadButton>(command.a), command.op == ScriptOp::PadDown);
+}
+
 void Close() {
   runner.closing = true;
   platform::PostMessage(platform::Message{platform::MessageType::Close, 0});
@@ -139,10 +149,13 @@ void DriveRealBackend() {
       }
       case ScriptOp::KeyDown:
       case ScriptOp::KeyUp:
-        platform::PostMessage(platform::Message{
-            command.op == ScriptOp::KeyDown ? platform::MessageType::KeyDown : platform::MessageType::KeyUp,
-            static_cast<uint32_t>(command.a)});
+        // Through the player's bindings, as a key of the keyboard.
+        platform::PostKey(static_cast<uint32_t>(command.a), command.op == ScriptOp::KeyDown);
         break;
+      case ScriptOp::PadDown:
+      case ScriptOp::PadUp:
+      case ScriptOp::PadAxis: FeedPad(command); break;
+      case ScriptOp::FocusLost: platform::PostMessage(platform::Message{platform::MessageType::FocusLost, 0}); break;
       case ScriptOp::Mouse:
         platform::script::SetPointer(static_cast<int>(command.a), static_cast<int>(command.b));
         break;
@@ -218,10 +231,9 @@ bool FeedGame() {
       }
       case ScriptOp::KeyDown:
       case ScriptOp::KeyUp:
-        platform::PostMessage(platform::Message{
-            command.op == ScriptOp::KeyDown ? platform::MessageType::KeyDown : platform::MessageType::KeyUp,
-            static_cast<uint32_t>(command.a)});
-        return true;
+        // Through the player's bindings, as a key of the keyboard.
+        if (platform::PostKey(static_cast<uint32_t>(command.a), command.op == ScriptOp::KeyDown)) return true;
+        break;
       case ScriptOp::Mouse:
         platform::headless::SetPointer(static_cast<int>(command.a), static_cast<int>(command.b));
         break;
@@ -239,6 +251,16 @@ bool FeedGame() {
       case ScriptOp::MusicEnd:
         if (platform::headless::EndMusicPiece()) return true;
         break;
+      case ScriptOp::PadDown:
+      case ScriptOp::PadUp:
+      case ScriptOp::PadAxis:
+        FeedPad(command);
+        // A move inside the dead zone gives nothing to wait for.
+        if (!platform::messageQueue.Empty()) return true;
+        break;
+      case ScriptOp::FocusLost:
+        platform::PostMessage(platform::Message{platform::MessageType::FocusLost, 0});
+        return true;
       case ScriptOp::Quit:
         runner.next = runner.commands.size();
         Close();

@@ -9,8 +9,10 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/game_clock.h"
 #include "core/game_random.h"
 #include "core/input.h"
+#include "core/key_names.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "enemies/spawn.h"
@@ -23,12 +25,15 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
+#include "game/weapons.h"
 #include "gfx/frame.h"
+#include "platform/audio.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
 #include "screens/mission_dialog.h"
 #include "screens/new_game.h"
 #include "screens/shop.h"
+#include "ui/controls_file.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 #include "ui/settings_state.h"
@@ -54,6 +59,21 @@ bool SetNumber(const std::string& text) {
 }
 
 std::string Clock() { return std::to_string(platform::Milliseconds()); }
+
+std::string MusicPaused() { return platform::MusicPaused() ? "1" : "0"; }
+
+std::string MusicVolume() { return std::to_string(platform::MusicVolume()); }
+std::string SoundVolume() { return std::to_string(platform::SoundVolume()); }
+
+// The key bindings in the order of Controls.cfg: "Fire D|Fire SHIFT|...".
+std::string Bindings() {
+  std::string text;
+  for (size_t i = 0; i < controls.bindingCount; ++i) {
+    if (!text.empty()) text += '|';
+    text += std::string(ActionInfo(controls.bindings[i].action).name) + " " + KeyName(controls.bindings[i].key);
+  }
+  return text;
+}
 
 // The codes of the keys that are down, in increasing order.
 std::string KeysDown() {
@@ -369,23 +389,31 @@ const RunnerStateName runnerStateNames[] = {
     {"editorCellsWritten", FieldNumber<&editor, &EditorState::editorCellsWritten>, nullptr},
 };
 
-// Names that "state" does not print, so that the state files of earlier runs keep their
-// lines; "expect" and "set" know them, and a recording checks them at its end.
-const RunnerStateName unlistedStateNames[] = {
+// The player's comforts (pause, bindings, loudness), the frame's checksum and the random
+// state: asked with "expect" (a recording checks them at its end), left out of the "state"
+// dump, whose files of the sixteen mission flights stay as they always were.
+const RunnerStateName comfortStateNames[] = {
     {"frameChecksum", FrameChecksum, nullptr},
     {"randomState", Number<&gameRandomState>, SetNumber<&gameRandomState>},
+    {"paused", FieldNumber<&gameClock, &GameClock::paused>, nullptr},
+    {"musicPaused", MusicPaused, nullptr},
+    {"volleyInterval", FieldNumber<&weapons, &WeaponState::volleyInterval>, nullptr},
+    {"bindings", Bindings, nullptr},
+    {"musicVolume", MusicVolume, nullptr},
+    {"soundVolume", SoundVolume, nullptr},
+    {"padDeadZone", FieldNumber<&controls, &ControlsSettings::padDeadZone>, nullptr},
 };
 
 }  // namespace
 
 std::span<const RunnerStateName> RunnerStateNames() { return runnerStateNames; }
 
-std::span<const RunnerStateName> UnlistedStateNames() { return unlistedStateNames; }
+std::span<const RunnerStateName> UnlistedStateNames() { return comfortStateNames; }
 
 const RunnerStateName* FindRunnerStateName(const std::string& name) {
   for (const RunnerStateName& entry : runnerStateNames)
     if (name == entry.name) return &entry;
-  for (const RunnerStateName& entry : unlistedStateNames)
+  for (const RunnerStateName& entry : comfortStateNames)
     if (name == entry.name) return &entry;
   return nullptr;
 }

@@ -12,6 +12,7 @@ struct RunnerStateName {
 
 // The names "state" prints, in its order.
 std::span<const RunnerStateName> RunnerStateNames();
-// Names only "expect" and "set" use (frameChecksum, randomState).
+// The names "state" leaves out (the comforts, frameChecksum, randomState).
 std::span<const RunnerStateName> UnlistedStateNames();
+// Any name a script may use: those "state" prints and a few it leaves out.
 const RunnerStateName* FindRunnerStateName(const std::string& name);

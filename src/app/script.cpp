@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/runner_state.h"
+#include "core/key_names.h"
+#include "platform/pad_map.h"
 
 namespace {
 
@@ -80,20 +82,11 @@ struct LineParser {
 }  // namespace
 
 int ScriptKeyCode(const std::string& name) {
-  static const struct {
-    const char* name;
-    int code;
-  } kNamed[] = {{"LEFT", 0x25},  {"UP", 0x26},     {"RIGHT", 0x27},  {"DOWN", 0x28},
-                {"SHIFT", 0x10}, {"ESCAPE", 0x1B}, {"RETURN", 0x0D}, {"SPACE", 0x20}};
-  std::string upper = Upper(name);
-  for (const auto& key : kNamed)
-    if (upper == key.name) return key.code;
-  if (upper.size() == 1 && std::isalnum(static_cast<unsigned char>(upper[0]))) return upper[0];
-  if (upper.size() >= 2 && upper[0] == 'F' && std::isdigit(static_cast<unsigned char>(upper[1]))) {
-    int64_t number = 0;
-    if (ParseNumber(upper.substr(1), 1, 12, number)) return static_cast<int>(0x70 + number - 1);
+  const int named = KeyCodeFromName(name);
+  if (named >= 0) return named;
+  // "F13" and the like are no key of ours; a bare number is a code.
+  if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f') && std::isdigit(static_cast<unsigned char>(name[1])))
     return -1;
-  }
   int64_t code = 0;
   if (ParseNumber(name, 0, 1023, code)) return static_cast<int>(code);
   return -1;
@@ -159,6 +152,24 @@ bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands
       add(ScriptOp::Tick, ticks);
       add(ScriptOp::KeyUp, code);
       add(ScriptOp::Tick, 1);
+    } else if (command == "pad") {
+      if (p.words.size() < 2) return p.Fail("'pad' is followed by 'down', 'up' or 'axis'");
+      const std::string& what = p.words[1];
+      if (what == "down" || what == "up") {
+        if (!p.Count(2, 2)) return false;
+        const int button = platform::PadButtonFromName(p.words[2]);
+        if (button < 0) return p.Fail("unknown controller button '" + p.words[2] + "'");
+        add(what == "down" ? ScriptOp::PadDown : ScriptOp::PadUp, button);
+      } else if (what == "axis") {
+        int64_t value = 0;
+        if (!p.Count(3, 3)) return false;
+        const int axis = platform::PadAxisFromName(p.words[2]);
+        if (axis < 0) return p.Fail("unknown controller axis '" + p.words[2] + "'");
+        if (!p.Number(3, -32768, 32767, value)) return false;
+        add(ScriptOp::PadAxis, axis, value);
+      } else {
+        return p.Fail("'pad' is followed by 'down', 'up' or 'axis'");
+      }
     } else if (command == "mouse") {
       int64_t x = 0, y = 0;
       if (!p.Count(2, 2) || !p.Number(1, -kMaxCoordinate, kMaxCoordinate, x) ||
@@ -199,10 +210,11 @@ bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands
       if (!p.Count(3, 3) || !p.Number(1, 0, 639, x) || !p.Number(2, 0, 479, y) || !p.Number(3, 0, 255, index))
         return false;
       add(ScriptOp::ExpectPixel, x, y, index);
-    } else if (command == "lose-surface" || command == "music-end" || command == "quit") {
+    } else if (command == "lose-surface" || command == "music-end" || command == "focus-lost" || command == "quit") {
       if (!p.Count(0, 0)) return false;
       add(command == "lose-surface" ? ScriptOp::LoseSurface
           : command == "music-end"  ? ScriptOp::MusicEnd
+          : command == "focus-lost" ? ScriptOp::FocusLost
                                     : ScriptOp::Quit);
     } else {
       return p.Fail("unknown command '" + command + "'");

@@ -20,6 +20,10 @@ enum class ScriptOp {
   Set,          // name, text = value
   LoseSurface,
   MusicEnd,
+  FocusLost,  // the window loses the keyboard
+  PadDown,    // a = controller button (platform::PadButton)
+  PadUp,      // a = controller button
+  PadAxis,    // a = axis (platform::PadAxis), b = value
   Quit,
 };
 

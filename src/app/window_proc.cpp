@@ -1,10 +1,12 @@
 #include "app/window_proc.h"
 
 #include "app/screen_dispatch.h"
+#include "app/screenshot.h"
 #include "app/start_up.h"
 #include "audio/music.h"
 #include "core/input.h"
 #include "core/screen_state.h"
+#include "screens/pause.h"
 
 void WindowProc(const platform::Message& message) {
   using platform::MessageType;
@@ -12,13 +14,18 @@ void WindowProc(const platform::Message& message) {
     case MessageType::Timer:
       if (screen.quitRequested) {
         platform::PostMessage(platform::Message{MessageType::Close, 0});
-      } else {
+      } else if (!GamePaused()) {
         DispatchScreenFrame();
         TraceScreenChange();
       }
       break;
     case MessageType::KeyDown:
       if (message.code == kKeyF12) platform::PostMessage(platform::Message{MessageType::Close, 0});
+      // The pause and the screenshot act once per press, not on the key's automatic repeat.
+      if (message.code < KeyState.size() && !KeyState[message.code]) {
+        if (message.code == kKeyPause) TogglePause();
+        if (message.code == kKeyPrintScreen) SaveScreenshot();
+      }
       NoteKeyDown(message.code);
       break;
     case MessageType::KeyUp: NoteKeyUp(message.code); break;
@@ -37,6 +44,7 @@ void WindowProc(const platform::Message& message) {
       gameWindow = false;
       platform::PostQuit();
       break;
+    case MessageType::FocusLost: PauseGame(); break;
     case MessageType::Quit: break;
   }
 }

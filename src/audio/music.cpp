@@ -45,6 +45,14 @@ void ResumeMusic() {
 
 void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }
 
+void HoldMusic() {
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("pause MUSIC");
+}
+
+void ContinueMusic() {
+  if (audioFlags.musicPlaying) platform::SendMusicCommand("resume MUSIC");
+}
+
 const char* LevelMusicFile(int levelIndex) {
   if (levelIndex < 0 || levelIndex >= static_cast<int>(kLevelMusic.size())) return kLevelMusic[0];
   return kLevelMusic[static_cast<size_t>(levelIndex)];

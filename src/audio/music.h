@@ -20,6 +20,9 @@ void ResumeMusic();
 // Plays the open piece again from its beginning; the window procedure calls it when
 // a piece has ended normally.
 void RestartMusic();
+// Holds the piece that plays where it is (the game's pause), and lets it go on from there.
+void HoldMusic();
+void ContinueMusic();
 // The piece of a level (index 0 to 15; any other index gets the first level's).
 const char* LevelMusicFile(int levelIndex);
 // Starts the piece of the level whose mission begins.

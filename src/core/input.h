@@ -11,17 +11,22 @@ enum : uint16_t {
   kKeyShift = 0x10,
   kKeyEscape = 0x1B,
   kKeyReturn = 0x0D,
+  kKeyPause = 0x13,  // pauses the flight screens (P and the gamepad's Start give it too)
   kKeySpace = 0x20,
   kKeyLeft = 0x25,
   kKeyUp = 0x26,
   kKeyRight = 0x27,
   kKeyDown = 0x28,
+  kKeyPrintScreen = 0x2C,  // saves a screenshot (F11 gives it too)
   kKeyD = 0x44,
   kKeyE = 0x45,
+  kKeyH = 0x48,
   kKeyL = 0x4C,
+  kKeyP = 0x50,
   kKeyF1 = 0x70,
   kKeyF2 = 0x71,
   kKeyF3 = 0x72,
+  kKeyF11 = 0x7A,
   kKeyF12 = 0x7B,
 };
 

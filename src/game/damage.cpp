@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "audio/sound.h"
+#include "core/game_clock.h"
 #include "game/moving_text.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_ship.h"
-#include "platform/platform.h"
 
 int16_t ShotDamage() {
   const auto d = static_cast<int16_t>((player.rocketPower + player.laserPower) / kDamageDivisor);
@@ -29,7 +29,7 @@ void DamagePlayer(int32_t amount) {
       // The next ship starts at once, shielded.
       player.energy = kFullEnergy;
       player.invulnerable = 1;
-      player.invulnerableSince = platform::Milliseconds();
+      player.invulnerableSince = GameMilliseconds();
       SetPlayerFrames(1);
       player.playerX = kRespawnX;
       player.playerY = kRespawnY;
@@ -52,7 +52,7 @@ uint8_t endlessShield = 0;
 
 void EndInvulnerability() {
   if (player.invulnerable == 0 || endlessShield != 0) return;
-  if (platform::Milliseconds() - player.invulnerableSince > kInvulnerableMs) {
+  if (GameMilliseconds() - player.invulnerableSince > kInvulnerableMs) {
     player.invulnerable = 0;
     SetPlayerFrames(0);
   }

@@ -1,11 +1,11 @@
 #include "game/mission_frame.h"
 
-#include "platform/platform.h"
+#include "core/game_clock.h"
 
 FlightState flight;
 
 bool GameStepDue() {
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   if (now - flight.lastStepTime <= kGameStepMs) return false;
   flight.lastStepTime = now;
   return true;

@@ -7,6 +7,7 @@
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "gfx/asset_table.h"
+#include "gfx/blit.h"
 
 namespace {
 
@@ -51,6 +52,28 @@ void SpawnBigText(const char* text, int16_t x, int16_t y) {
     } else if (*p >= 'A' && *p <= 'Z') {
       SpawnGlyph(&bigLetters, static_cast<uint16_t>(*p - 64), static_cast<int16_t>(x + offset), y, 0, -1,
                  DriftUntilOffscreen);
+      offset += kBigLetterAdvance[static_cast<std::size_t>(*p - 'A')];
+    }
+  }
+}
+
+int BigTextWidth(const char* text) {
+  int width = 0;
+  for (const char* p = text; *p != '$' && *p != '\0'; ++p) {
+    if (*p == ' ') width += 64;
+    else if (*p >= 'A' && *p <= 'Z') width += kBigLetterAdvance[static_cast<std::size_t>(*p - 'A')];
+  }
+  return width;
+}
+
+void DrawBigText(const char* text, DrawTarget* target, int16_t x, int16_t y) {
+  int offset = 0;
+  for (const char* p = text; *p != '$' && *p != '\0'; ++p) {
+    if (*p == ' ') {
+      offset += 64;
+    } else if (*p >= 'A' && *p <= 'Z') {
+      bigLetters.frame = static_cast<uint16_t>(*p - 64);
+      DrawSprite(&bigLetters, target, static_cast<int16_t>(x + offset), y);
       offset += kBigLetterAdvance[static_cast<std::size_t>(*p - 'A')];
     }
   }

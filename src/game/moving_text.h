@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/frame.h"
+
 struct GameObject;
 
 // One digit object per decimal digit of the value, ones digit at (x + 40, y) and each
@@ -13,6 +15,9 @@ void SpawnScoreDigits(int32_t value, int16_t x, int16_t y);
 // One rising big letter per 'A' to 'Z' of a text that ends with '$' ("GAME$"); a blank
 // takes 64 pixels, each letter its own width. The text also ends at a zero byte.
 void SpawnBigText(const char* text, int16_t x, int16_t y);
+// The same letters standing still, drawn at once into target; and the width they take.
+void DrawBigText(const char* text, DrawTarget* target, int16_t x, int16_t y);
+int BigTextWidth(const char* text);
 // One large-font glyph per character, moving left, laid out as DrawText16 lays them out.
 void SpawnTickerText(const char* text, int16_t x, int16_t y);
 

@@ -7,6 +7,7 @@
 
 #include "audio/sound.h"
 #include "campaign/campaign.h"
+#include "core/game_clock.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "game/mission_frame.h"
@@ -17,7 +18,6 @@
 #include "game/star_map.h"
 #include "game/weapons.h"
 #include "game/weapons_shots.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ bool MissionControl() {
 }  // namespace
 
 bool PlayerControl() {
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   if (now - shipControl.lastControlTime <= kControlIntervalMs) return false;
   bool abandoned = false;
   if (screen.screenState == kScreenStarFlight) StarFlightControl(now);

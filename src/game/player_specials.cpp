@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/game_clock.h"
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/weapons.h"
-#include "platform/platform.h"
 
 ActiveSpecials activeSpecials;
 
@@ -38,7 +38,7 @@ void UseSpecial(int16_t n) {
 }
 
 void ActivateSpecial(int16_t n) {
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   switch (std::abs(static_cast<int>(n))) {
     case 1:
       if (!activeSpecials.rapidFireOn) {
@@ -86,7 +86,7 @@ void ActivateSpecial(int16_t n) {
 }
 
 void UpdateSpecials() {
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   if (activeSpecials.rapidFireOn && TimeIsUp(activeSpecials.rapidFireSince, kRapidFireMs, now)) {
     activeSpecials.rapidFireOn = 0;
     weapons.volleyInterval = kVolleyInterval;

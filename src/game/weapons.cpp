@@ -1,15 +1,15 @@
 #include "game/weapons.h"
 
 #include "audio/sound.h"
+#include "core/game_clock.h"
 #include "game/player.h"
 #include "game/player_specials.h"
 #include "game/weapons_shots.h"
-#include "platform/platform.h"
 
 WeaponState weapons;
 
 void FirePlayerWeapons() {
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   if (now - weapons.lastVolleyTime < static_cast<uint32_t>(weapons.volleyInterval)) return;
   const int16_t px = player.playerX;
   const int16_t py = player.playerY;

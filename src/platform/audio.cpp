@@ -47,6 +47,7 @@ struct Sequencer {
   std::unique_ptr<MusicPiece> openPiece;
   bool pieceSounding = false;
   bool notifyPending = false;
+  bool piecePaused = false;
   uint32_t pieceGeneration = 0;
 };
 Sequencer& sequencer = *new Sequencer;
@@ -55,6 +56,9 @@ std::unique_ptr<MusicPiece>& openPiece = sequencer.openPiece;
 bool& pieceSounding = sequencer.pieceSounding;
 bool& notifyPending = sequencer.notifyPending;
 uint32_t& pieceGeneration = sequencer.pieceGeneration;
+bool& piecePaused = sequencer.piecePaused;
+int musicVolume = kUsualMusicVolume;
+int soundVolume = kFullVolume;
 
 void Notify(uint32_t code) {
   Message message;
@@ -72,11 +76,13 @@ void ClosePiece(bool notify) {
   openPiece.reset();
   pieceSounding = false;
   notifyPending = false;
+  piecePaused = false;
 }
 
 // With the music mutex held.
 void PieceEnded() {
   pieceSounding = false;
+  piecePaused = false;
   if (notifyPending) {
     notifyPending = false;
     Notify(kMusicNotifySuccessful);
@@ -157,7 +163,26 @@ uint32_t PlayCommand(const std::vector<std::string>& w) {
     return kMusicErrorNoSequencer;
   }
   pieceSounding = true;
+  piecePaused = false;
   notifyPending = notify;
+  return kMusicOk;
+}
+
+// Holds the sounding piece, or lets a held one go on. A piece that is not sounding (or
+// already in the state asked for) is left as it is.
+uint32_t PauseCommand(const std::vector<std::string>& w, bool pause) {
+  if (w.size() != 2) return kMusicErrorUnrecognisedCommand;
+  if (!AliasMatches(w[1])) return kMusicErrorUnknownAlias;
+  if (audioShutDown) return kMusicErrorNoSequencer;
+  if (!pieceSounding || piecePaused == pause) return kMusicOk;
+  piecePaused = pause;
+  if (pause) {
+    ops->pausePiece(*openPiece);
+  } else {
+    // A new generation: an end the backend reports from before the pause is late now.
+    ++pieceGeneration;
+    ops->resumePiece(*openPiece, pieceGeneration);
+  }
   return kMusicOk;
 }
 
@@ -295,6 +320,7 @@ uint32_t SendMusicCommand(const std::string& command) {
   if (verb == "open") return OpenCommand(words);
   if (verb == "play") return PlayCommand(words);
   if (verb == "close") return CloseCommand(words);
+  if (verb == "pause" || verb == "resume") return PauseCommand(words, verb == "pause");
   return kMusicErrorUnrecognisedCommand;
 }
 
@@ -302,6 +328,20 @@ std::string OpenMusicFile(const std::string& alias) {
   std::lock_guard<std::mutex> lock(musicMutex);
   return AliasMatches(alias) ? openPiece->file : std::string();
 }
+
+bool MusicPaused() {
+  std::lock_guard<std::mutex> lock(musicMutex);
+  return openPiece && pieceSounding && piecePaused;
+}
+
+void SetAudioVolumes(int music, int sound) {
+  musicVolume = std::clamp(music, 0, kFullVolume);
+  soundVolume = std::clamp(sound, 0, kFullVolume);
+  if (!audioShutDown) ops->setVolumes(musicVolume, soundVolume);
+}
+
+int MusicVolume() { return musicVolume; }
+int SoundVolume() { return soundVolume; }
 
 bool MusicSounding() {
   std::lock_guard<std::mutex> lock(musicMutex);

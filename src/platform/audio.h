@@ -10,6 +10,7 @@
 //   "close all"
 //   "open <file> type sequencer alias <alias>"
 //   "play <alias> from 0 [notify]"
+//   "pause <alias>", "resume <alias>"   (a paused piece goes on where it stopped)
 // A play with "notify" posts a MusicNotify message to the game's queue when it
 // is over (codes in platform.h): kMusicNotifySuccessful when the piece's last event has played,
 // kMusicNotifyAborted when the piece was closed first, kMusicNotifySuperseded
@@ -113,9 +114,20 @@ enum : uint32_t {
 // with blanks is written in double quotes.
 uint32_t SendMusicCommand(const std::string& command);
 
+// Loudness of the music and of the effects, each 0 (silent) to kFullVolume (as recorded).
+constexpr int kFullVolume = 10;
+// The music's usual loudness, the default of the controls file: the level the pieces are
+// balanced at. Louder settings up to kFullVolume play above it.
+constexpr int kUsualMusicVolume = 8;
+void SetAudioVolumes(int music, int sound);
+int MusicVolume();
+int SoundVolume();
+
 // The file of the piece open under alias, or "" when none is.
 std::string OpenMusicFile(const std::string& alias);
 bool MusicSounding();
+// True while the open piece is held by "pause".
+bool MusicPaused();
 
 // The piece that plays ends now, as if its last event had played (the headless
 // runner's "music-end"). False when no piece plays.

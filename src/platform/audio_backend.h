@@ -86,6 +86,12 @@ struct AudioBackendOps {
   bool (*playPiece)(MusicPiece& piece, uint32_t generation);
   void (*stopPiece)(MusicPiece& piece);
   void (*shutdown)();
+  // Holds a sounding piece where it is, and lets it go on from there; its end is reported
+  // as from a play with this generation.
+  void (*pausePiece)(MusicPiece& piece);
+  void (*resumePiece)(MusicPiece& piece, uint32_t generation);
+  // Loudness of the music and of the effects, 0 (silent) to kFullVolume.
+  void (*setVolumes)(int music, int sound);
 };
 
 extern const AudioBackendOps sdlAudioOps;

@@ -8,7 +8,9 @@
 #include "platform/backend.h"
 #include "platform/display_pages.h"
 #include "platform/input_watch.h"
+#include "platform/key_map.h"
 #include "platform/message_queue.h"
+#include "platform/pad_map.h"
 #include "platform/script_control.h"
 #include "platform/system_font.h"
 #ifdef _WIN32
@@ -37,14 +39,21 @@ struct HeldInput {
 };
 HeldInput held;
 
-// The pointer and buttons as the system, or a script driving the window, has them now.
-void LivePointer(int* x, int* y) {
+// Where the mouse is: the script's pointer while a script drives the real back end.
+void MousePointer(int* x, int* y) {
   if (script::Driving()) script::ScriptPointer(x, y);
   else backend->getPointer(x, y);
 }
 
+// The pointer and the left button with a controller's share in them, as they are now.
+void LivePointer(int* x, int* y) {
+  MousePointer(x, y);
+  PadPointer(x, y);
+}
+
 bool LiveButtonDown(MouseButton button) {
-  return script::Driving() ? script::ScriptButtonDown(button) : backend->buttonDown(button);
+  const bool mouse = script::Driving() ? script::ScriptButtonDown(button) : backend->buttonDown(button);
+  return mouse || (button == MouseButton::Left && PadLeftButtonDown());
 }
 
 void HoldInput(const Message& message) {
@@ -71,6 +80,8 @@ void Start(const Options& options) {
   activeBackend = options.backend;
   backend = options.backend == Backend::Headless ? &headlessBackend : &windowBackend;
   messageQueue.Clear();
+  ResetKeyRoutes();
+  ResetPad();
   quitTaken = false;
   for (uint32_t& presses : buttonPresses) presses = 0;
   displayPages = DisplayPages{};
@@ -110,6 +121,12 @@ bool GetMessage(Message& message) {
   if (message.type == MessageType::Quit) {
     quitTaken = true;
     return false;
+  }
+  if (message.type == MessageType::Timer) {
+    // A controller's stick moves the pointer on with every tick.
+    int x = 0, y = 0;
+    MousePointer(&x, &y);
+    AdvancePadPointer(backend->milliseconds(), x, y);
   }
   script::MessageTaken(message);
   HoldInput(message);

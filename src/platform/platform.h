@@ -48,6 +48,7 @@ enum class MessageType : uint8_t {
   Destroy,      // the window is gone
   MusicNotify,  // code = MusicNotifyCode of the sequencer
   Quit,         // ends the message loop
+  FocusLost,    // the game window no longer has the keyboard (the game pauses)
 };
 
 // Completion codes of the music notice.

@@ -1,7 +1,10 @@
 #include "screens/mission_screen.h"
 
+#include <cstddef>
+
 #include "audio/music.h"
 #include "campaign/campaign.h"
+#include "core/game_clock.h"
 #include "core/screen_state.h"
 #include "enemies/level_scroll.h"
 #include "enemies/random_range.h"
@@ -20,7 +23,6 @@
 #include "game/player_specials.h"
 #include "game/weapons.h"
 #include "gfx/frame.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ void MissionStartUp() {
   CreateMissionWeapons();
   levelMap.rowToggle = 0;
   flight.endCountdown = kEndCountdownSteps;
-  const uint32_t now = platform::Milliseconds();
+  const uint32_t now = GameMilliseconds();
   flight.lastStepTime = now;
   shipControl.lastStarShotTime = now;
   shipControl.lastControlTime = now;

@@ -1,5 +1,6 @@
 #include "screens/star_flight.h"
 
+#include "core/game_clock.h"
 #include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/cockpit.h"
@@ -10,7 +11,6 @@
 #include "game/player_control.h"
 #include "game/star_map.h"
 #include "gfx/frame.h"
-#include "platform/platform.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
 
@@ -46,7 +46,7 @@ void StarFlightStep() {
 void StarFlightFrame() {
   if (flight.flightStarted == 0) {
     flight.flightStarted = 1;
-    const uint32_t now = platform::Milliseconds();
+    const uint32_t now = GameMilliseconds();
     flight.lastStepTime = now;
     shipControl.lastStarShotTime = now;
     shipControl.lastControlTime = now;

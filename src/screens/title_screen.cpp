@@ -8,6 +8,7 @@
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"
+#include "screens/controls_page.h"
 #include "screens/credits.h"
 #include "screens/new_game.h"
 #include "screens/save_dialogs.h"
@@ -78,6 +79,8 @@ void TitleScreenFrame() {
 
   // E opens the level editor's dialog; no menu area leads there.
   HandleTitleEditorKey();
+  // H opens the controls page.
+  HandleTitleHelpKey();
 
   PresentFrame();
 

@@ -2,6 +2,7 @@
 
 #include "audio/audio_flags.h"
 #include "campaign/campaign.h"
+#include "core/game_clock.h"
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
@@ -14,8 +15,10 @@
 #include "game/player_specials.h"
 #include "game/star_map.h"
 #include "game/weapons.h"
+#include "screens/controls_page.h"
 #include "screens/new_game.h"
 #include "screens/shop.h"
+#include "ui/controls_file.h"
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
 
@@ -24,8 +27,10 @@ void ResetStateRecords() {
 
   ResetInput();
   screen = ScreenFlags{};
+  gameClock = GameClock{};
   press = PressState{};
   windowSettings = WindowSettings{};
+  controls = ControlsSettings{};
   audioFlags = AudioFlags{};
   player = PlayerState{};
   shipControl = ShipControl{};
@@ -38,6 +43,7 @@ void ResetStateRecords() {
   starMap = StarMap{};
   campaign = CampaignState{};
   shop = ShopState{};
+  controlsPage = ControlsPage{};
   newGameChoice = NewGameChoice{};
   cockpit = CockpitState{};
   editor = EditorState{};

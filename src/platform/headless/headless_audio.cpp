@@ -20,12 +20,15 @@ bool LoadPiece(MusicPiece&) { return true; }
 bool PlayPiece(MusicPiece&, uint32_t) { return true; }
 void StopPiece(MusicPiece&) {}
 void ShutdownAudioOutput() {}
+void PausePiece(MusicPiece&) {}
+void ResumePiece(MusicPiece&, uint32_t) {}
+void SetVolumes(int, int) {}
 
 }  // namespace
 
 const AudioBackendOps headlessAudioOps = {
-    OpenDevice,         CloseDevice, CreateBuffer, UploadBuffer, StartBuffer,
-    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,    ShutdownAudioOutput,
+    OpenDevice, CloseDevice, CreateBuffer,        UploadBuffer, StartBuffer, SequencerAvailable, LoadPiece,
+    PlayPiece,  StopPiece,   ShutdownAudioOutput, PausePiece,   ResumePiece, SetVolumes,
 };
 
 }  // namespace platform

@@ -27,7 +27,7 @@ bool MixerOpen() {
   Mix_QuerySpec(&deviceFormat.frequency, &deviceFormat.format, &deviceFormat.channels);
   // The synthesiser at full volume peaks close to the top of the range in the loud
   // passages; a little below it leaves room for the effects on top.
-  Mix_VolumeMusic(MIX_MAX_VOLUME * 5 / 8);
+  Mix_VolumeMusic(MusicMixVolume(MusicVolume()));
   mixerState = MixerState::Open;
   ++mixerSession;
   return true;
@@ -66,7 +66,8 @@ namespace platform {
 const AudioBackendOps sdlAudioOps = {
     sdl_audio::OpenDevice,  sdl_audio::CloseDevice,        sdl_audio::CreateBuffer, sdl_audio::UploadBuffer,
     sdl_audio::StartBuffer, sdl_audio::SequencerAvailable, sdl_audio::LoadPiece,    sdl_audio::PlayPiece,
-    sdl_audio::StopPiece,   sdl_audio::CloseMixer,
+    sdl_audio::StopPiece,   sdl_audio::CloseMixer,         sdl_audio::PausePiece,   sdl_audio::ResumePiece,
+    sdl_audio::SetVolumes,
 };
 
 }  // namespace platform

@@ -36,5 +36,14 @@ bool SequencerAvailable();
 bool LoadPiece(MusicPiece& piece);
 bool PlayPiece(MusicPiece& piece, uint32_t generation);
 void StopPiece(MusicPiece& piece);
+void PausePiece(MusicPiece& piece);
+void ResumePiece(MusicPiece& piece, uint32_t generation);
+
+// Loudness, 0 to kFullVolume each (sdl_audio_sound.cpp).
+void SetVolumes(int music, int sound);
+// The mixer's music volume for a loudness of 0 to kFullVolume: the usual loudness is 5/8 of the
+// mixer's top, where the pieces are balanced against the effects; full is a little below the top,
+// leaving room for the effects on top of the synthesiser's loud passages.
+int MusicMixVolume(int music);
 
 }  // namespace platform::sdl_audio

@@ -35,6 +35,8 @@ struct FreeMusic {
 struct SdlPiece {
   std::unique_ptr<Mix_Music, FreeMusic> music;
   SDL_TimerID timer = 0;
+  uint32_t startedAt = 0;  // SDL ticks at which the piece would have begun, pauses taken out
+  uint32_t pausedAt = 0;
   // The timer goes before the music it times.
   ~SdlPiece() {
     if (timer) SDL_RemoveTimer(timer);
@@ -100,6 +102,7 @@ bool PlayPiece(MusicPiece& piece, uint32_t generation) {
   SdlPiece& sdl = *piece.sdl;
   CancelTimer(sdl);
   if (Mix_PlayMusic(sdl.music.get(), 0) != 0) return false;
+  sdl.startedAt = SDL_GetTicks();
   sdl.timer = SDL_AddTimer(std::max(piece.lengthMs, kShortestPieceMs), PieceTimerFired,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
   return true;
@@ -108,6 +111,24 @@ bool PlayPiece(MusicPiece& piece, uint32_t generation) {
 void StopPiece(MusicPiece& piece) {
   CancelTimer(*piece.sdl);
   if (MixerIsOpen()) Mix_HaltMusic();
+}
+
+void PausePiece(MusicPiece& piece) {
+  SdlPiece& sdl = *piece.sdl;
+  CancelTimer(sdl);
+  sdl.pausedAt = SDL_GetTicks();
+  if (MixerIsOpen()) Mix_PauseMusic();
+}
+
+// The piece goes on where it stopped, and its end is timed from there.
+void ResumePiece(MusicPiece& piece, uint32_t generation) {
+  SdlPiece& sdl = *piece.sdl;
+  sdl.startedAt += SDL_GetTicks() - sdl.pausedAt;
+  if (MixerIsOpen()) Mix_ResumeMusic();
+  const uint32_t length = std::max(piece.lengthMs, kShortestPieceMs);
+  const uint32_t played = std::min(SDL_GetTicks() - sdl.startedAt, length - 1);
+  sdl.timer =
+      SDL_AddTimer(length - played, PieceTimerFired, reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
 }
 
 }  // namespace platform::sdl_audio

@@ -13,8 +13,10 @@
 
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
+#include "platform/sdl/sdl_controller.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/window_capture.h"
@@ -85,12 +87,14 @@ void SdlStart(const Options& options) {
   }
   state.videoStarted = true;
   state.wakeEvent = SDL_RegisterEvents(1);
+  sdl::StartControllers();
   // The sound and music services start here, after the video (options.faultNoSound and
   // faultNoMusic do not concern this backend: a missing device is simply silent).
 }
 
 void SdlShutdown() {
   // The sound and music services stop here, before SDL itself.
+  sdl::StopControllers();
   ReleaseHandles();
   if (state.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   state.videoStarted = false;
@@ -303,6 +307,7 @@ void HandleEvent(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_ENTER:
         case SDL_WINDOWEVENT_FOCUS_GAINED: SDL_ShowCursor(SDL_DISABLE); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: messageQueue.Post(Message{MessageType::FocusLost, 0}); break;
         default: break;
       }
       break;
@@ -314,7 +319,7 @@ void HandleEvent(const SDL_Event& event) {
         break;
       }
       uint32_t code = sdl::VirtualKeyFromSdl(event.key.keysym);
-      if (code != 0) messageQueue.Post(Message{down ? MessageType::KeyDown : MessageType::KeyUp, code});
+      if (code != 0) PostKey(code, down);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -330,7 +335,7 @@ void HandleEvent(const SDL_Event& event) {
       // The textures are gone: the next flip reports a lost surface and the restore makes them again.
       if (displayPages.created) displayPages.lost = true;
       break;
-    default: break;
+    default: sdl::HandleControllerEvent(event); break;
   }
 }
 

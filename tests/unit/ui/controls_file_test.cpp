@@ -1,0 +1,128 @@
+// Controls.cfg: the bindings and loudness its words give, the file written when missing and
+// left alone otherwise, and the key routes and volumes handed to the platform.
+#include "ui/controls_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/key_names.h"
+#include "game/game_test_support.h"
+#include "platform/audio.h"
+#include "platform/key_map.h"
+#include "platform/message_queue.h"
+
+namespace {
+
+const std::string kDefaultFile =
+    "Fire D\nFire SHIFT\nDock L\nSpecial1 F1\nSpecial2 F2\nSpecial3 F3\nLeft LEFT\nRight RIGHT\nUp UP\nDown DOWN\n"
+    "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\n"
+    "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\n";
+
+std::string Text() {
+  char text[4096];
+  size_t length = ControlsText(text, sizeof text);
+  return std::string(text, length);
+}
+
+void Apply(const std::string& text) { ApplyControlsText({reinterpret_cast<const uint8_t*>(text.data()), text.size()}); }
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { controls = ControlsSettings{}; }
+  void TearDown() override {
+    controls = ControlsSettings{};
+    platform::ResetKeyRoutes();
+    platform::messageQueue.Clear();
+  }
+  ScopedDataFolder folder;
+};
+
+TEST_F(ControlsTest, TheDefaultsAreTheFileWrittenWhenMissing) {
+  EXPECT_EQ(Text(), kDefaultFile);
+  ReadControls();
+  EXPECT_EQ(ReadFile(kControlsFileName), kDefaultFile);
+  // Read back, the file gives the same settings.
+  controls = ControlsSettings{};
+  controls.bindingCount = 0;
+  Apply(kDefaultFile);
+  EXPECT_EQ(Text(), kDefaultFile);
+}
+
+TEST_F(ControlsTest, WordsReplaceTheKeysOfTheActionsTheyNameAndSetTheLoudness) {
+  const std::string keys = kDefaultFile.substr(0, kDefaultFile.find("MusicVolume"));
+  const std::string loudness = "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\n";
+  const struct {
+    std::string text;
+    std::string expected;  // the file ControlsText writes afterwards
+  } cases[] = {
+      // An action named takes only the file's keys, in their order after the others' keys.
+      {"Fire SPACE\r\nDock space",
+       "Special1 F1\nSpecial2 F2\nSpecial3 F3\nLeft LEFT\nRight RIGHT\nUp UP\nDown DOWN\nLeave ESCAPE\n"
+       "Pause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nFire SPACE\nDock SPACE\n" +
+           loudness},
+      // Unknown actions and keys, actions in the wrong case: ignored.
+      {"Jump X\nFire F13\nfire A\nDock 1\n",
+       "Fire D\nFire SHIFT\nSpecial1 F1\nSpecial2 F2\nSpecial3 F3\nLeft LEFT\nRight RIGHT\nUp UP\nDown DOWN\n"
+       "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nDock 1\n" +
+           loudness},
+      // Numbers beyond the bounds stop at them; words that are no number change nothing.
+      {"MusicVolume 0 SoundVolume 11 PadDeadZone 40000", keys + "MusicVolume 0\nSoundVolume 10\nPadDeadZone 32000\n"},
+      {"MusicVolume -2 SoundVolume 5x PadDeadZone +12", keys + "MusicVolume 0\nSoundVolume 10\nPadDeadZone 12\n"},
+      {"MusicVolume", keys + loudness},
+  };
+  for (const auto& c : cases) {
+    controls = ControlsSettings{};
+    Apply(c.text);
+    EXPECT_EQ(Text(), c.expected) << c.text;
+  }
+}
+
+TEST_F(ControlsTest, AFileIsReadAndLeftAsItIs) {
+  const std::string text = "Fire SPACE\nMusicVolume 3\n";
+  std::ofstream(kControlsFileName, std::ios::binary) << text;
+  ReadControls();
+  EXPECT_EQ(ReadFile(kControlsFileName), text);
+  EXPECT_EQ(controls.musicVolume, 3);
+  EXPECT_EQ(platform::MusicVolume(), 3);
+  EXPECT_EQ(platform::SoundVolume(), 10);
+}
+
+TEST_F(ControlsTest, BindingsBecomeKeyRoutes) {
+  Apply("Fire SPACE\nDock SPACE\nFire SHIFT\nUp W\n");
+  ApplyControls();
+  platform::messageQueue.Clear();
+  // SPACE gives the fire and the dock keys, SHIFT stays itself (a fire key of the game), W
+  // gives UP; D and the up arrow, no longer bound, give nothing.
+  EXPECT_TRUE(platform::PostKey(0x20, true));
+  EXPECT_TRUE(platform::PostKey(0x10, true));
+  EXPECT_TRUE(platform::PostKey('W', true));
+  EXPECT_FALSE(platform::PostKey('D', true));
+  EXPECT_FALSE(platform::PostKey(0x26, true));
+  std::string codes;
+  platform::Message message;
+  while (platform::messageQueue.Take(message)) codes += std::to_string(message.code) + " ";
+  EXPECT_EQ(codes, "68 76 16 38 ");
+}
+
+TEST(KeyNames, NamesAndCodesGoBothWays) {
+  for (int code : {0x25, 0x10, 0x13, 0x2C, 0x1B, int{'A'}, int{'Z'}, int{'0'}, int{'9'}, 0x70, 0x7B})
+    EXPECT_EQ(KeyCodeFromName(KeyName(code)), code) << code;
+  EXPECT_EQ(KeyCodeFromName("printscreen"), 0x2C);
+  EXPECT_EQ(KeyCodeFromName("F13"), -1);
+  EXPECT_EQ(KeyCodeFromName("F0"), -1);
+  EXPECT_EQ(KeyCodeFromName(""), -1);
+  EXPECT_EQ(KeyCodeFromName("AB"), -1);
+}
+
+}  // namespace
