@@ -1,6 +1,9 @@
 #include "game/mission_frame.h"
 
 #include "core/game_clock.h"
+#include "game/object_list.h"
+#include "game/player.h"
+#include "game/star_map.h"
 
 FlightState flight;
 
@@ -9,4 +12,16 @@ bool GameStepDue() {
   if (now - flight.lastStepTime <= kGameStepMs) return false;
   flight.lastStepTime = now;
   return true;
+}
+
+void ClearFlightsOfTheGameBefore() {
+  ClearObjectList(enemyList);
+  ClearObjectList(effectList);
+  ClearPlayerShots();
+  flight.flightStarted = 0;
+  shipControl.starSpeed = 0;
+  starMap.pixelX = 0;
+  starMap.pixelY = 0;
+  starMap.velocityX = 0;
+  starMap.velocityY = 0;
 }

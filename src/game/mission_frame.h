@@ -29,3 +29,7 @@ extern FlightState flight;
 // True, and lastStepTime moved on, when more than kGameStepMs have passed since the last
 // game step.
 bool GameStepDue();
+
+// Nothing of a game before flies on into a new or loaded one: no enemies, shots or texts,
+// the ship at rest over the star map, and the next flight starts afresh.
+void ClearFlightsOfTheGameBefore();

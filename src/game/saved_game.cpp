@@ -115,15 +115,5 @@ void ReplaceGameWith(const SavedGameRecord& record) {
   // mission nor choose another: it holds none, and the mission dialog offers the rest.
   if (campaign.missionPlanet->done != 0) campaign.missionActive = 0;
 
-  // Nothing of the game before flies on into the loaded one: the next flight starts afresh
-  // with the ship at rest.
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
-  ClearPlayerShots();
-  flight.flightStarted = 0;
-  shipControl.starSpeed = 0;
-  starMap.pixelX = 0;
-  starMap.pixelY = 0;
-  starMap.velocityX = 0;
-  starMap.velocityY = 0;
+  ClearFlightsOfTheGameBefore();
 }

@@ -73,17 +73,7 @@ void StartNewGame(Dialog* dialog) {
   starMap.viewX = kNewGameViewX;
   starMap.viewY = kNewGameViewY;
 
-  // Nothing of a game before flies on into this one: no enemies, shots or texts, the ship
-  // at rest over the star map, and the flight starts afresh.
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
-  ClearPlayerShots();
-  shipControl.starSpeed = 0;
-  starMap.pixelX = 0;
-  starMap.pixelY = 0;
-  starMap.velocityX = 0;
-  starMap.velocityY = 0;
-  flight.flightStarted = 0;
+  ClearFlightsOfTheGameBefore();
 
   const StartingValues& start = startingValues[difficulty <= kHard ? difficulty : uint16_t{kEasy}];
   player.money = start.money;
