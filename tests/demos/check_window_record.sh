@@ -37,8 +37,12 @@ hold Left 0.8
 hold Right 1.2
 hold Up 0.5
 xdotool keyup d
-xdotool key F12
+# F12 is held until the game has ended. A release that reaches the game before it has taken
+# the quit that F12 posted is recorded, but a replay ends at that quit and never sees it; a
+# synthetic tap on a busy machine can come that fast, a player's press does not.
+xdotool keydown F12
 for _ in $(seq 600); do kill -0 "$game" 2> /dev/null || break; sleep 0.1; done
+xdotool keyup F12
 if kill -0 "$game" 2> /dev/null; then echo "the game did not end on F12"; kill "$game"; exit 1; fi
 wait "$game"
 SCRIPT
