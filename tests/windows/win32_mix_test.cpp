@@ -68,4 +68,17 @@ TEST(Win32Mix, SoundingVoicesAddUpClipAndStopAtTheirEnd) {
   EXPECT_EQ(block, (std::vector<int16_t>{-100, -100, 0, 0}));
 }
 
+TEST(Win32Mix, TheEffectVolumeScalesTheSumBeforeItIsClipped) {
+  // Two voices that clip at full volume fit at half of it; at 0 nothing sounds.
+  for (auto [volume, expected] : {std::pair{10, 32767}, std::pair{5, 30000}, std::pair{0, 0}}) {
+    SCOPED_TRACE(volume);
+    Voice a{std::vector<int16_t>(2, 30000), 0, true};
+    Voice b{std::vector<int16_t>(2, 30000), 0, true};
+    std::vector<Voice*> voices = {&a, &b};
+    std::vector<int16_t> block(2, 1);
+    MixVoices(voices, block, volume);
+    EXPECT_EQ(block, (std::vector<int16_t>{static_cast<int16_t>(expected), static_cast<int16_t>(expected)}));
+  }
+}
+
 }  // namespace

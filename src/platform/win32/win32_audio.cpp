@@ -46,10 +46,12 @@ struct Output {
 };
 
 Output* output = nullptr;
+// The effects' loudness, 0 to kFullVolume, read by the mixing thread.
+std::atomic<int> effectVolume{kFullVolume};
 
 void Mix(Output& out, int16_t* block) {
   std::lock_guard<std::mutex> lock(out.mutex);
-  win32::MixVoices(out.voices, std::span<int16_t>(block, kBlockFrames * 2));
+  win32::MixVoices(out.voices, std::span<int16_t>(block, kBlockFrames * 2), effectVolume);
 }
 
 void RunMixer(Output* out) {
@@ -173,6 +175,23 @@ void StopPiece(MusicPiece&) {
 
 void ShutdownAudioOutput() { CloseOutput(); }
 
+void PausePiece(MusicPiece&) {
+  // A pause is no end: the notice it brings is not the piece's.
+  playingGeneration = 0;
+  mciSendStringA((std::string("pause ") + kAlias).c_str(), nullptr, 0, nullptr);
+}
+
+void ResumePiece(MusicPiece&, uint32_t generation) {
+  // A play without "from" goes on where the pause held the piece.
+  playingGeneration = generation;
+  const std::string command = std::string("play ") + kAlias + " notify";
+  mciSendStringA(command.c_str(), nullptr, 0, win32::GameWindow());
+}
+
+// The effects follow the setting in our own mixing. The system's MIDI sequencer has no
+// loudness of its own through MCI, so the music plays at the system's volume.
+void SetVolumes(int, int sound) { effectVolume = sound; }
+
 }  // namespace
 
 namespace win32 {
@@ -208,8 +227,19 @@ void DeliverMusicEnd() {
 }  // namespace win32
 
 const AudioBackendOps win32AudioOps = {
-    OpenDevice,         CloseDevice, CreateBuffer, UploadBuffer, StartBuffer,
-    SequencerAvailable, LoadPiece,   PlayPiece,    StopPiece,    ShutdownAudioOutput,
+    .openDevice = OpenDevice,
+    .closeDevice = CloseDevice,
+    .createBuffer = CreateBuffer,
+    .uploadBuffer = UploadBuffer,
+    .startBuffer = StartBuffer,
+    .sequencerAvailable = SequencerAvailable,
+    .loadPiece = LoadPiece,
+    .playPiece = PlayPiece,
+    .stopPiece = StopPiece,
+    .shutdown = ShutdownAudioOutput,
+    .pausePiece = PausePiece,
+    .resumePiece = ResumePiece,
+    .setVolumes = SetVolumes,
 };
 
 }  // namespace platform

@@ -24,7 +24,7 @@ std::vector<int16_t> ConvertToMix(const PcmFormat& f, std::span<const uint8_t> b
   return samples;
 }
 
-void MixVoices(std::span<Voice* const> voices, std::span<int16_t> out) {
+void MixVoices(std::span<Voice* const> voices, std::span<int16_t> out, int volume) {
   std::vector<int32_t> sum(out.size(), 0);
   for (Voice* voice : voices) {
     if (!voice->sounding) continue;
@@ -33,7 +33,9 @@ void MixVoices(std::span<Voice* const> voices, std::span<int16_t> out) {
     voice->position += count;
     if (voice->position >= voice->samples.size()) voice->sounding = false;
   }
-  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
+  const int32_t scale = std::clamp(volume, 0, kFullVolume);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<int16_t>(std::clamp(sum[i] * scale / kFullVolume, -32768, 32767));
 }
 
 }  // namespace platform::win32

@@ -24,8 +24,9 @@ struct Voice {
 // partial frame is dropped.
 std::vector<int16_t> ConvertToMix(const PcmFormat& format, std::span<const uint8_t> bytes);
 
-// Fills `out` (interleaved stereo) with the sum of every sounding voice, clipped to 16 bits,
-// and moves them on; a voice that reaches its end stops. Silence when none sounds.
-void MixVoices(std::span<Voice* const> voices, std::span<int16_t> out);
+// Fills `out` (interleaved stereo) with the sum of every sounding voice at `volume` (0 to
+// kFullVolume), clipped to 16 bits, and moves them on; a voice that reaches its end stops.
+// Silence when none sounds.
+void MixVoices(std::span<Voice* const> voices, std::span<int16_t> out, int volume = kFullVolume);
 
 }  // namespace platform::win32
