@@ -30,20 +30,24 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_compile_options(kestrel_tests PRIVATE -O1 -g0)
 endif()
 
-# Each test runs in a process of its own, as on Linux, through a launcher that gives wine its
-# prefix (the tests are listed by running the program, at build time).
+# The unit tests run through a launcher that gives wine its prefix.
 set(KESTREL_WINE_ENV_RUN ${CMAKE_BINARY_DIR}/wine-env)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run/wine-env
      CONTENT "#!/bin/sh\nexport WINEPREFIX=\"${KESTREL_WINEPREFIX}\" WINEDEBUG=-all WINEDLLOVERRIDES=\"mscoree,mshtml=\"\nunset DISPLAY\nexec wine \"$@\"\n")
 file(COPY ${CMAKE_BINARY_DIR}/wine-run/wine-env DESTINATION ${CMAKE_BINARY_DIR}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set_target_properties(kestrel_tests PROPERTIES CROSSCOMPILING_EMULATOR ${KESTREL_WINE_ENV_RUN})
-include(GoogleTest)
+# All of them in one process: starting a program in wine is the slowest and, on a busy machine,
+# the least steady step of a test (once in some thousand starts wine ended at once without
+# running the program), so the unit tests start it once rather than five hundred times. They
+# do not lean on a process of their own: the Linux ones pass in one process in any order
+# (kestrel_tests --gtest_shuffle). gtest's report names each test that fails.
 # The installed layout (a shared data set under ../share/kestrel, the player's files below
 # $XDG_DATA_HOME) is the Debian package's: on Windows the game is a portable folder.
-gtest_discover_tests(kestrel_tests TEST_PREFIX windows/ DISCOVERY_TIMEOUT 120
-                     TEST_FILTER "-FilePlaces.InstalledProgramPlaysInThePlayersFolder:FilePlaces.DescriptionNamesTheFoldersInUse"
-                     PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
+add_test(NAME windows/unit_tests
+         COMMAND ${KESTREL_WINE_ENV_RUN} $<TARGET_FILE:kestrel_tests>
+                 "--gtest_filter=-FilePlaces.InstalledProgramPlaysInThePlayersFolder:FilePlaces.DescriptionNamesTheFoldersInUse")
+set_tests_properties(windows/unit_tests PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 
 # The scenario runner takes the program as one command: a small script that starts it in wine.
 set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
