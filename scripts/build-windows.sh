@@ -40,6 +40,7 @@ if [ "${KESTREL_WINDOWS_TESTS:-1}" != 0 ]; then
   # wine makes its prefix on the first start (a few seconds); the tests share it, and its
   # server stays up for the whole run instead of starting again for each batch of tests.
   export WINEPREFIX="$PWD/$BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$WINEPREFIX"  # wine fills an empty prefix on its first start; its server needs the folder
   wineserver -w  # one left from an earlier run ends first
   wineserver -p
   DISPLAY='' wine "$BUILD_DIR/kestrel.exe" --version
