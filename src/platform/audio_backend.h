@@ -23,13 +23,15 @@ struct FreeSdlPiece {
 };
 }  // namespace sdl_audio
 
+// A buffer's voice in the game's own mixing (sound_mix.h), where a backend mixes.
+struct MixVoice;
+
 // What the Win32 backend keeps for a buffer (its voice in the mixer) and for a piece (the
 // sequencer's open file), freed with them.
 namespace win32 {
-struct Voice;
 struct MciPiece;
 struct FreeVoice {
-  void operator()(Voice* voice) const;
+  void operator()(MixVoice* voice) const;
 };
 struct FreeMciPiece {
   void operator()(MciPiece* piece) const;
@@ -45,7 +47,7 @@ struct SoundBuffer {
   bool playing = false;
   uint32_t startMs = 0;  // clock value when it began to sound from the start
 #ifdef _WIN32
-  std::unique_ptr<win32::Voice, win32::FreeVoice> win32;  // none under the headless backend
+  std::unique_ptr<MixVoice, win32::FreeVoice> win32;  // none under the headless backend
 #else
   std::unique_ptr<sdl_audio::SdlBuffer, sdl_audio::FreeSdlBuffer> sdl;  // none under the headless backend
 #endif
