@@ -38,6 +38,18 @@ struct FreeMciPiece {
 };
 }  // namespace win32
 
+// What the web backend keeps for a buffer (its voice in the mixer) and for a piece (the
+// page's player holding its recording), freed with them.
+namespace web {
+struct WebPiece;
+struct FreeVoice {
+  void operator()(MixVoice* voice) const;
+};
+struct FreeWebPiece {
+  void operator()(WebPiece* piece) const;
+};
+}  // namespace web
+
 struct SoundBuffer {
   SoundDevice* device = nullptr;
   int number = 0;
@@ -48,6 +60,8 @@ struct SoundBuffer {
   uint32_t startMs = 0;  // clock value when it began to sound from the start
 #ifdef _WIN32
   std::unique_ptr<MixVoice, win32::FreeVoice> win32;  // none under the headless backend
+#elif defined(__EMSCRIPTEN__)
+  std::unique_ptr<MixVoice, web::FreeVoice> web;  // none under the headless backend
 #else
   std::unique_ptr<sdl_audio::SdlBuffer, sdl_audio::FreeSdlBuffer> sdl;  // none under the headless backend
 #endif
@@ -66,6 +80,8 @@ struct MusicPiece {
   uint32_t lengthMs = 0;
 #ifdef _WIN32
   std::unique_ptr<win32::MciPiece, win32::FreeMciPiece> win32;  // none under the headless backend
+#elif defined(__EMSCRIPTEN__)
+  std::unique_ptr<web::WebPiece, web::FreeWebPiece> web;  // none under the headless backend
 #else
   std::unique_ptr<sdl_audio::SdlPiece, sdl_audio::FreeSdlPiece> sdl;    // none under the headless backend
 #endif
@@ -98,8 +114,11 @@ struct AudioBackendOps {
 
 extern const AudioBackendOps sdlAudioOps;
 extern const AudioBackendOps win32AudioOps;
+extern const AudioBackendOps webAudioOps;
 #ifdef _WIN32
 inline const AudioBackendOps& windowAudioOps = win32AudioOps;
+#elif defined(__EMSCRIPTEN__)
+inline const AudioBackendOps& windowAudioOps = webAudioOps;
 #else
 inline const AudioBackendOps& windowAudioOps = sdlAudioOps;
 #endif

@@ -26,6 +26,14 @@ FilePlaces ChooseFilePlaces(const std::string& root, const fs::path& program, co
     places.playerFolder = fs::absolute(root, ignored);
     return places;
   }
+#ifdef __EMSCRIPTEN__
+  (void)program;
+  (void)xdgDataHome;
+  (void)home;
+  places.sharedFolder = kWebSharedFolder;
+  places.playerFolder = kWebPlayerFolder;
+  return places;
+#endif
 #ifdef _WIN32
   // On Windows the game is a portable folder: it plays beside its own Data, wherever it was
   // started from.
