@@ -27,12 +27,13 @@ FilePlaces ChooseFilePlaces(const std::string& root, const fs::path& program, co
     return places;
   }
 #ifdef __EMSCRIPTEN__
-  (void)program;
-  (void)xdgDataHome;
-  (void)home;
-  places.sharedFolder = kWebSharedFolder;
-  places.playerFolder = kWebPlayerFolder;
-  return places;
+  // The page packs the data set into the shared folder; built for node (the headless runner
+  // on the host's own files) there is none, and the game plays where it was started.
+  if (fs::is_directory(fs::path(kWebSharedFolder) / "Data", ignored)) {
+    places.sharedFolder = kWebSharedFolder;
+    places.playerFolder = kWebPlayerFolder;
+    return places;
+  }
 #endif
 #ifdef _WIN32
   // On Windows the game is a portable folder: it plays beside its own Data, wherever it was
