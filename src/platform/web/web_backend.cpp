@@ -1,0 +1,225 @@
+// The backend a player uses in a browser: the page's canvas shows the 640 x 480 page through
+// the game palette, the page's CSS scales it by a whole factor with sharp pixels and centres
+// it. The browser's animation frames are the timer: each frame gives at most one tick, and
+// the game paces its steps by the millisecond clock as everywhere. The game's loop keeps its
+// shape: waiting for a message sleeps until the next frame (emscripten's ASYNCIFY unwinds the
+// stack to the browser and rewinds it there), and the page's events come in meanwhile.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/display_pages.h"
+#include "platform/key_map.h"
+#include "platform/message_queue.h"
+#include "platform/picture_fit.h"
+#include "platform/script_control.h"
+#include "platform/web/web_keys.h"
+#include "platform/web/web_page.h"
+
+namespace platform {
+namespace {
+
+struct WebState {
+  Options options;
+  bool windowExists = false;
+  bool timerRunning = false;
+  bool modeSet = false;
+  bool presentPending = false;  // a flipped frame waits for the next animation frame
+  double startTime = 0;
+  int pointerX = 0;
+  int pointerY = 0;
+  bool buttons[3] = {};
+  std::vector<uint8_t> rgba;  // the canvas's pixels, 640 x 480 x 4
+};
+
+WebState state;
+
+void PresentNow() {
+  if (!displayPages.created || displayPages.lost) return;
+  state.rgba.resize(static_cast<size_t>(kDisplayWidth) * kDisplayHeight * 4);
+  const uint8_t* page = PagePixels(Page::Primary);
+  uint8_t* out = state.rgba.data();
+  for (int y = 0; y < kDisplayHeight; ++y) {
+    const uint8_t* row = page + static_cast<size_t>(y) * displayPages.pitch;
+    for (int x = 0; x < kDisplayWidth; ++x) {
+      const PaletteColour& colour = displayPages.palette[row[x]];
+      *out++ = colour.red;
+      *out++ = colour.green;
+      *out++ = colour.blue;
+      *out++ = 0xFF;
+    }
+  }
+  kestrel_page_present(state.rgba.data());
+  state.presentPending = false;
+}
+
+void WebStart(const Options& options) {
+  state = WebState{};
+  state.options = options;
+  state.startTime = emscripten_get_now();
+}
+
+void WebShutdown() { state = WebState{}; }
+
+bool WebCreateWindow(const char*, const char* title) {
+  kestrel_page_start(title);
+  state.windowExists = true;
+  return true;
+}
+
+void WebDestroyWindow() {
+  if (!state.windowExists) return;
+  state.windowExists = false;
+  state.timerRunning = false;  // the timer belongs to the window
+  messageQueue.Post(Message{MessageType::Destroy, 0});
+}
+
+bool WebWaitForMessages() {
+  for (;;) {
+    if (!messageQueue.Empty()) return true;
+    if (!state.windowExists) return false;
+    if (state.presentPending) PresentNow();
+    kestrel_page_wait_frame();
+    if (!messageQueue.Empty()) return true;
+    if (state.timerRunning && state.windowExists) {
+      messageQueue.PostTimerTick();  // never more than one waits
+      return true;
+    }
+  }
+}
+
+void WebWake() {}  // one thread: whatever posts runs between two frames
+
+void WebStartTimer(uint32_t) {
+  if (state.windowExists) state.timerRunning = true;
+}
+
+uint32_t WebDisplayCreate() { return state.windowExists ? kDisplayOk : kDisplayNoDriver; }
+uint32_t WebDisplaySetExclusive() { return state.windowExists ? kDisplayOk : kDisplayGenericError; }
+
+uint32_t WebDisplaySetMode(int width, int height, int bitsPerPixel) {
+  if (width != kDisplayWidth || height != kDisplayHeight || bitsPerPixel != 8) return kDisplayModeRefused;
+  state.modeSet = true;
+  return kDisplayOk;
+}
+
+uint32_t WebDisplayCreatePrimary() {
+  if (!state.modeSet) return kDisplayGenericError;
+  CreateDisplayPages(kDisplayWidth);
+  return kDisplayOk;
+}
+
+// As on 8-bit hardware, a new palette changes the colours on the screen at once; so does a
+// line written straight onto the page on the screen.
+void WebDisplayPaletteChanged() {
+  if (displayPages.created) PresentNow();
+}
+void WebDisplayPrimaryChanged() { PresentNow(); }
+
+void WebDisplayRelease() {
+  // The pages' memory stays until shutdown: a script can still save the last frame.
+  displayPages.created = false;
+  displayPages.locked = {};
+  state.modeSet = false;
+  state.presentPending = false;
+}
+
+uint32_t WebDisplayFlip() {
+  if (!displayPages.created) return kDisplayGenericError;
+  if (displayPages.lost) return kDisplaySurfaceLost;
+  if (displayPages.locked[0] || displayPages.locked[1]) return kDisplayGenericError;
+  SwapDisplayPages();
+  // The canvas shows one frame per animation frame, the newest; under a script every
+  // flipped frame is drawn at once, so that what it saves is what the canvas shows.
+  state.presentPending = true;
+  if (script::Driving()) PresentNow();
+  return kDisplayOk;
+}
+
+uint32_t WebDisplayRestore() {
+  if (!displayPages.created) return kDisplayGenericError;
+  displayPages.lost = false;
+  return kDisplayOk;
+}
+
+void WebGetPointer(int* x, int* y) {
+  *x = state.pointerX;
+  *y = state.pointerY;
+}
+
+bool WebButtonDown(MouseButton button) { return state.buttons[static_cast<int>(button)]; }
+
+uint32_t WebMilliseconds() {
+  return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now() - state.startTime));
+}
+
+void WebShowMessageBox(const char* caption, const char* text) {
+  std::fprintf(stderr, "%s: %s", caption, text);
+  // Modal as on the other systems, except under a script, which nobody is there to answer.
+  kestrel_page_message_box(caption, text, script::Driving() ? 0 : 1);
+}
+
+}  // namespace
+
+const BackendFunctions webBackend = {
+    WebStart,
+    WebShutdown,
+    WebCreateWindow,
+    WebDestroyWindow,
+    WebWaitForMessages,
+    WebWake,
+    WebStartTimer,
+    WebDisplayCreate,
+    WebDisplaySetExclusive,
+    WebDisplaySetMode,
+    WebDisplayCreatePrimary,
+    WebDisplayPaletteChanged,
+    WebDisplayPrimaryChanged,
+    WebDisplayRelease,
+    WebDisplayFlip,
+    WebDisplayRestore,
+    WebGetPointer,
+    WebButtonDown,
+    WebMilliseconds,
+    WebShowMessageBox,
+};
+
+}  // namespace platform
+
+// The page's events, called from web_page.js.
+extern "C" {
+
+// A key went down or up (a repeat is another down). 1 when the game takes the key, so that
+// the page keeps the browser from acting on it (scrolling on arrows and Space, ...).
+EMSCRIPTEN_KEEPALIVE int kestrel_web_key(const char* key, const char* code, int down) {
+  const uint32_t virtualKey = platform::web::VirtualKeyFromWeb(key, code);
+  if (virtualKey == 0 || !platform::state.windowExists) return virtualKey != 0;
+  platform::PostKey(virtualKey, down != 0);
+  return 1;
+}
+
+// The pointer moved: (x, y) in CSS pixels from the canvas's top left, the canvas being
+// width x height CSS pixels on the page.
+EMSCRIPTEN_KEEPALIVE void kestrel_web_pointer(int x, int y, int width, int height) {
+  platform::PictureRect rect;
+  rect.width = width > 0 ? width : 640;
+  rect.height = height > 0 ? height : 480;
+  platform::WindowToGame(rect, x, y, &platform::state.pointerX, &platform::state.pointerY);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrel_web_button(int button, int down) {
+  if (button < 0 || button > 2) return;
+  if (down && !platform::state.buttons[button]) platform::NoteButtonPress(static_cast<platform::MouseButton>(button));
+  platform::state.buttons[button] = down != 0;
+}
+
+// The page lost the keyboard: the game pauses, and no key stays held.
+EMSCRIPTEN_KEEPALIVE void kestrel_web_focus_lost() {
+  for (int i = 0; i < 3; ++i) platform::state.buttons[i] = false;
+  if (platform::state.windowExists) platform::messageQueue.Post(platform::Message{platform::MessageType::FocusLost, 0});
+}
+}

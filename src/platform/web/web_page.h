@@ -1,0 +1,15 @@
+// What the page's own JavaScript (web_page.js) does for the backend: the canvas, the
+// animation frames, the full-screen switch and the message box overlay.
+#pragma once
+#include <cstdint>
+
+extern "C" {
+// Hooks the page's keyboard, pointer and focus events up to the game and sizes the canvas.
+void kestrel_page_start(const char* title);
+// Draws 640 x 480 RGBA pixels (R, G, B, A bytes, rows of 640) on the canvas.
+void kestrel_page_present(const uint8_t* rgba);
+// Sleeps until the browser's next animation frame; the page's events are handled meanwhile.
+void kestrel_page_wait_frame();
+// Shows the message overlay; with `wait` set, returns only when the player has closed it.
+void kestrel_page_message_box(const char* caption, const char* text, int wait);
+}
