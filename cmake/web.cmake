@@ -36,10 +36,10 @@ target_link_options(kestrel PRIVATE
   -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
-  --js-library ${KESTREL_WEB_DIR}/web_page.js
-  --js-library ${KESTREL_WEB_DIR}/web_audio.js
+  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_page.js"
+  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js"
   -lidbfs.js
-  --pre-js ${KESTREL_WEB_DIR}/web_files.js
+  "SHELL:--pre-js ${KESTREL_WEB_DIR}/web_files.js"
   --preload-file ${KESTREL_HOST_DATA}@${KESTREL_WEB_SHARED}/Data
   --exclude-file ${KESTREL_HOST_DATA}/.complete)
 set_target_properties(
@@ -55,8 +55,8 @@ target_link_options(kestrel_node PRIVATE
   -sENVIRONMENT=node
   -sNODERAWFS=1
   -sWASM_ASYNC_COMPILATION=0
-  --js-library ${KESTREL_WEB_DIR}/web_page.js
-  --js-library ${KESTREL_WEB_DIR}/web_audio.js)
+  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_page.js"
+  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js")
 set_target_properties(kestrel_node PROPERTIES OUTPUT_NAME kestrel-node SUFFIX .js)
 
 enable_testing()
