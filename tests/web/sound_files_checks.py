@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""sound_files_checks.py --page DIST [CHECK...]
+
+The page's sound and the player's files in headless Chromium (the server and the browser of
+page_checks.py). Checks (all by default):
+  sound    before any input the page says that sound starts with the first click or key and
+           the title music waits; a click on the canvas starts the audio and the title music
+           (from music/EnchGard.opus), and the line goes; the piece played to its end is
+           started again by the game (its end reached the game as the music notice)
+  effects  with the browser's autoplay allowed: the title mixes only silence (no effect plays
+           there); ten seconds of the first mission flown with the fire key held hand WebAudio
+           blocks of the game's mix that are not silent
+  save     a game saved into slot 3 through the page survives reloading the page: a second
+           script after the reload loads slot 3 and finds the game as it was saved; the
+           page's buttons export that slot as a file of the same bytes and import it into
+           slot 5, and refuse a file that is not a saved game
+Waits are for conditions in the page, each with a deadline.
+"""
+import argparse
+import base64
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from page_checks import EXIT_STATUS, Browser, Server  # noqa: E402
+
+SLOT3 = "/kestrel/player/Data/SaveGame/Game3.sav"
+SLOT5 = "/kestrel/player/Data/SaveGame/Game5.sav"
+SAVED_GAME_BYTES = 487
+
+# A game put together on the planet screen and saved into slot 3 (its button in the save dialog).
+SAVE_SCRIPT = """tick 5
+set gameInProgress 1
+set score 4711
+set money 999
+set currentPlanet 3
+set missionIndex 4
+set screenState 7
+tick 2
+click 60 380
+expect dialogs ** SAVE Game **
+click 230 180
+expect dialogs
+"""
+
+# After the reload: slot 3 loaded from the title menu brings that game back.
+LOAD_SCRIPT = """tick 5
+expect screenState 2
+expect score 0
+click 100 380
+expect dialogs ** LOAD Game **
+click 230 180
+tick
+expect screenState 7
+expect score 4711
+expect money 999
+expect currentPlanet 3
+expect missionIndex 4
+"""
+
+AUDIO = "Module.kestrelAudio"
+NOTE = "document.getElementById('kestrel-sound-note')"
+
+
+def open_at(browser, server, path):
+    browser.call("Page.navigate", {"url": server.url(path)})
+
+
+def audio_state(browser):
+    return browser.evaluate(f"""(() => {{ const a = {AUDIO}, note = {NOTE};
+      return {{ state: a.context.state, src: a.element.getAttribute('src') || '', paused: a.element.paused,
+               time: a.element.currentTime, duration: a.element.duration, generation: a.generation,
+               note: note && !note.hidden ? note.textContent : '' }}; }})()""")
+
+
+def click_canvas(browser):
+    x, y = browser.evaluate("(() => { const r = document.getElementById('kestrel-canvas').getBoundingClientRect();"
+                            " return [r.left + 20, r.top + 20]; })()")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+
+def check_sound(browser, server, work):
+    browser.open_page()
+    open_at(browser, server, "index.html")
+    browser.wait_for(f"window.Module && {AUDIO} && {AUDIO}.element.getAttribute('src')", "the title music", 120)
+    before = audio_state(browser)
+    if before["state"] == "running":
+        return "the audio runs before any click or key"
+    if "first click or key" not in before["note"]:
+        return f"the page does not say when sound starts (the line reads {before['note']!r})"
+    if before["src"] != "music/EnchGard.opus" or not before["paused"]:
+        return f"before any input the music is {before['src']!r}, paused {before['paused']}"
+
+    click_canvas(browser)
+    browser.wait_for(f"{AUDIO}.context.state === 'running' && !{AUDIO}.element.paused && "
+                     f"{AUDIO}.element.currentTime > 0.5", "the title music after the click", 30)
+    after = audio_state(browser)
+    if after["note"]:
+        return f"the line about sound stays after the click: {after['note']!r}"
+    print(f"sound: silent with the line until the click; then the audio runs and {after['src']} plays "
+          f"({after['time']:.1f} s of {after['duration']:.1f} s)")
+
+    # The piece's end: the page reports it, the game's notice plays it again from the start.
+    generation = after["generation"]
+    browser.evaluate(f"{AUDIO}.element.currentTime = {AUDIO}.element.duration - 0.5")
+    browser.wait_for(f"{AUDIO}.generation !== {generation} && {AUDIO}.generation !== 0 && "
+                     f"!{AUDIO}.element.paused && {AUDIO}.element.currentTime > 0.2 && "
+                     f"{AUDIO}.element.currentTime < 5", "the title music to start again after its end", 30)
+    again = audio_state(browser)
+    if again["src"] != "music/EnchGard.opus":
+        return f"after its end the music is {again['src']!r}"
+    print(f"sound: at its end the title music started again from the beginning (play {generation} -> "
+          f"{again['generation']}, at {again['time']:.1f} s)")
+    return None
+
+
+def check_effects(browser, server, work):
+    browser.open_page()
+    # The title alone plays no effect: the mix is silence.
+    open_at(browser, server, "index.html")
+    browser.wait_for(f"window.Module && {AUDIO} && {AUDIO}.context.state === 'running' && {AUDIO}.blocks > 20",
+                     "the audio to run (autoplay allowed)", 120)
+    blocks, sounding = browser.evaluate(f"[{AUDIO}.blocks, {AUDIO}.soundingBlocks]")
+    if sounding != 0:
+        return f"the title, where no effect plays, mixed {sounding} of {blocks} blocks that were not silent"
+    open_at(browser, server, "index.html?script=fly_first_mission.kst")
+    status = browser.wait_for(EXIT_STATUS, "the flight script to end", 180)
+    if status != "0":
+        return f"the flight script ended with {status}"
+    flight, effects = browser.evaluate(f"[{AUDIO}.blocks, {AUDIO}.soundingBlocks]")
+    if effects == 0:
+        return f"ten seconds of firing mixed {flight} blocks, every one silent"
+    print(f"effects: the title mixed {blocks} blocks, all silent; the flight {flight}, {effects} of them with "
+          f"the effects in them")
+    return None
+
+
+def read_player_file(browser, path):
+    encoded = browser.evaluate(f"""(() => {{ try {{ const b = Module.FS.readFile('{path}'); let t = '';
+      for (const c of b) t += String.fromCharCode(c); return btoa(t); }} catch (e) {{ return null; }} }})()""")
+    return None if encoded is None else base64.b64decode(encoded)
+
+
+def run_script(browser, server, name, timeout):
+    open_at(browser, server, f"index.html?script={name}")
+    return browser.wait_for(EXIT_STATUS, f"the script {name} to end", timeout)
+
+
+def check_save(browser, server, work):
+    browser.open_page()
+    status = run_script(browser, server, "save_slot3.kst", 120)
+    if status != "0":
+        return f"the saving script ended with {status}"
+    browser.wait_for("Module.kestrelFilesWritten > 0 && Module.kestrelFilesSettled()",
+                     "the files to reach the browser's storage", 30)
+    saved = read_player_file(browser, SLOT3)
+    if saved is None or len(saved) != SAVED_GAME_BYTES:
+        return f"slot 3 holds {None if saved is None else len(saved)} bytes after the save"
+
+    # The page's buttons: export slot 3, import it into slot 5, refuse a file one byte short.
+    downloads = os.path.join(work, "downloads")
+    os.makedirs(downloads)
+    browser.call("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads}, session=False)
+    browser.evaluate("(() => { document.getElementById('kestrel-save-slot').value = '3';"
+                     " document.getElementById('kestrel-save-export').click(); return true; })()")
+    exported = os.path.join(downloads, "Game3.sav")
+    deadline = time.monotonic() + 30
+    while not (os.path.exists(exported) and os.path.getsize(exported) == SAVED_GAME_BYTES):
+        if time.monotonic() > deadline:
+            return f"no export in {downloads}: {os.listdir(downloads)}"
+        time.sleep(0.1)
+    if open(exported, "rb").read() != saved:
+        return "the exported file differs from slot 3"
+    short = os.path.join(work, "short.sav")
+    with open(short, "wb") as f:
+        f.write(saved[:-1])
+    for path, slot in ((short, "5"), (exported, "5")):
+        browser.evaluate(f"document.getElementById('kestrel-save-slot').value = '{slot}'")
+        document = browser.call("DOM.getDocument")["root"]["nodeId"]
+        node = browser.call("DOM.querySelector", {"nodeId": document, "selector": "#kestrel-save-file"})["nodeId"]
+        browser.call("DOM.setFileInputFiles", {"nodeId": node, "files": [path]})
+        browser.wait_for(f"document.getElementById('kestrel-save-status').textContent.includes('{os.path.basename(path)}')",
+                         f"the page to take {os.path.basename(path)}", 30)
+        if path == short:
+            text = browser.evaluate("document.getElementById('kestrel-save-status').textContent")
+            if "not a saved game" not in text or read_player_file(browser, SLOT5) is not None:
+                return f"a file one byte short was taken into slot 5 ({text!r})"
+    if read_player_file(browser, SLOT5) != saved:
+        return "the imported slot 5 differs from the exported file"
+    browser.wait_for("Module.kestrelFilesSettled()", "the import to reach the browser's storage", 30)
+
+    # The reload: the same profile, a second script that loads the slot.
+    status = run_script(browser, server, "load_slot3.kst", 120)
+    if status != "0":
+        return f"after the reload, loading slot 3 ended with {status}"
+    if read_player_file(browser, SLOT3) != saved or read_player_file(browser, SLOT5) != saved:
+        return "after the reload slots 3 and 5 do not hold the saved bytes"
+    print(f"save: slot 3 ({SAVED_GAME_BYTES} bytes) survived the reload and loaded the game saved; exported as "
+          f"a file of the same bytes, imported into slot 5, a file one byte short refused")
+    return None
+
+
+CHECKS = {"sound": (check_sound, ()), "effects": (check_effects, ("--autoplay-policy=no-user-gesture-required",)),
+          "save": (check_save, ())}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--page", required=True, help="the page's folder (dist/web)")
+    parser.add_argument("checks", nargs="*", default=list(CHECKS))
+    args = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="kestrel-sound-files-")
+    served = os.path.join(work, "served")
+    os.makedirs(served)
+    for name in os.listdir(args.page):
+        os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
+    for name, text in (("save_slot3.kst", SAVE_SCRIPT), ("load_slot3.kst", LOAD_SCRIPT)):
+        with open(os.path.join(served, name), "w") as f:
+            f.write(text)
+    shutil.copy(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "window",
+                             "fly_first_mission.kst"), served)
+    server = Server(served)
+    failures = 0
+    try:
+        for name in args.checks:
+            if name not in CHECKS:
+                sys.exit(f"unknown check {name}")
+            check, flags = CHECKS[name]
+            profile = os.path.join(work, f"profile-{name}")
+            os.makedirs(profile)
+            browser = Browser(profile, flags)
+            try:
+                problem = check(browser, server, os.path.join(work, name))
+            except Exception as error:  # a timeout or a broken page: the check fails, saying why
+                problem = f"{type(error).__name__}: {error}"
+            if problem:
+                failures += 1
+                print(f"{name}: FAILED: {problem}")
+                for line in browser.console()[-30:]:
+                    print(f"  console: {line}")
+            browser.close()
+    finally:
+        server.close()
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
