@@ -188,6 +188,12 @@ const BackendFunctions webBackend = {
     WebShowMessageBox,
 };
 
+namespace web {
+
+void EndProgram(int status) { emscripten_force_exit(status); }
+
+}  // namespace web
+
 }  // namespace platform
 
 // The page's events, called from web_page.js.
