@@ -217,6 +217,12 @@ EMSCRIPTEN_KEEPALIVE void kestrel_web_pointer(int x, int y, int width, int heigh
   platform::WindowToGame(rect, x, y, &platform::state.pointerX, &platform::state.pointerY);
 }
 
+// The picture's size in CSS pixels on a stage of this size: width << 16 | height.
+EMSCRIPTEN_KEEPALIVE uint32_t kestrel_web_fit(int stageWidth, int stageHeight) {
+  const platform::PictureRect rect = platform::FitPicture(stageWidth, stageHeight, 0);
+  return static_cast<uint32_t>(rect.width) << 16 | static_cast<uint32_t>(rect.height & 0xFFFF);
+}
+
 EMSCRIPTEN_KEEPALIVE void kestrel_web_button(int button, int down) {
   if (button < 0 || button > 2) return;
   if (down && !platform::state.buttons[button]) platform::NoteButtonPress(static_cast<platform::MouseButton>(button));
