@@ -35,7 +35,7 @@ target_link_options(kestrel PRIVATE
   -sENVIRONMENT=web
   -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box']"
-  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_page.js"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js"
   -lidbfs.js

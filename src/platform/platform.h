@@ -40,6 +40,10 @@ struct Options {
 void Start(const Options& options);
 // Releases whatever the backend still holds (window, renderer, audio); called at exit.
 void Shutdown();
+// The program's last word: main returns what this returns. In a browser, where the game's
+// loop has slept through the page's frames, returning from main no longer ends the program:
+// this ends it there with the status.
+int EndProgram(int status);
 Backend ActiveBackend();
 
 // ---- window and messages ----------------------------------------------------------------

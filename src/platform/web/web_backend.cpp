@@ -188,6 +188,12 @@ const BackendFunctions webBackend = {
     WebShowMessageBox,
 };
 
+namespace web {
+
+void EndProgram(int status) { emscripten_force_exit(status); }
+
+}  // namespace web
+
 }  // namespace platform
 
 // The page's events, called from web_page.js.
@@ -209,6 +215,12 @@ EMSCRIPTEN_KEEPALIVE void kestrel_web_pointer(int x, int y, int width, int heigh
   rect.width = width > 0 ? width : 640;
   rect.height = height > 0 ? height : 480;
   platform::WindowToGame(rect, x, y, &platform::state.pointerX, &platform::state.pointerY);
+}
+
+// The picture's size in CSS pixels on a stage of this size: width << 16 | height.
+EMSCRIPTEN_KEEPALIVE uint32_t kestrel_web_fit(int stageWidth, int stageHeight) {
+  const platform::PictureRect rect = platform::FitPicture(stageWidth, stageHeight, 0);
+  return static_cast<uint32_t>(rect.width) << 16 | static_cast<uint32_t>(rect.height & 0xFFFF);
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrel_web_button(int button, int down) {

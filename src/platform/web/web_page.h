@@ -3,6 +3,11 @@
 #pragma once
 #include <cstdint>
 
+namespace platform::web {
+// Ends the runtime with this exit status: the page hears of it (Module.onExit).
+void EndProgram(int status);
+}  // namespace platform::web
+
 extern "C" {
 // Hooks the page's keyboard, pointer and focus events up to the game and sizes the canvas.
 void kestrel_page_start(const char* title);

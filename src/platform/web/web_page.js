@@ -5,19 +5,13 @@ mergeInto(LibraryManager.library, {
   $KestrelPage: {
     canvas: null,
     context: null,
-    // The largest whole factor that fits, or the picture shrunk to fit when even 1 does not.
+    // The picture's size on the page: the largest whole factor that fits the stage (the
+    // game's own rule, FitPicture), or shrunk to fit when even 1 does not.
     fit: function () {
       var stage = KestrelPage.stage();
-      var width = stage.clientWidth || window.innerWidth, height = stage.clientHeight || window.innerHeight;
-      var scale = Math.floor(Math.min(width / 640, height / 480));
-      var w = 640 * scale, h = 480 * scale;
-      if (scale < 1) {
-        var shrink = Math.min(width / 640, height / 480);
-        w = Math.max(1, Math.floor(640 * shrink));
-        h = Math.max(1, Math.floor(480 * shrink));
-      }
-      KestrelPage.canvas.style.width = w + 'px';
-      KestrelPage.canvas.style.height = h + 'px';
+      var size = _kestrel_web_fit(stage.clientWidth || window.innerWidth, stage.clientHeight || window.innerHeight);
+      KestrelPage.canvas.style.width = (size >>> 16) + 'px';
+      KestrelPage.canvas.style.height = (size & 0xFFFF) + 'px';
     },
     stage: function () {
       var stage = document.getElementById('kestrel-stage');
@@ -33,7 +27,12 @@ mergeInto(LibraryManager.library, {
         document.exitFullscreen();
       } else {
         var stage = KestrelPage.stage();
-        if (stage.requestFullscreen) stage.requestFullscreen().catch(function () {});
+        if (!stage.requestFullscreen) return;
+        stage.requestFullscreen().then(function () {
+          // Escape leaves a game screen: where the browser lets it, the page keeps Escape in
+          // full screen (holding it leaves full screen; so does Alt+Enter).
+          if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']).catch(function () {});
+        }).catch(function () {});
       }
     },
     // Mouse buttons of the DOM (0 left, 1 middle, 2 right) as the game's (left, right, middle).
