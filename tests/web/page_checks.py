@@ -8,6 +8,8 @@ Debian's chromium). Checks (all by default):
            equals the Linux program's headless frame at the same tick in every pixel
   flight   tests/window/fly_first_mission.kst through the page: a new game, ten seconds of
            the first mission; the canvas shows the flight (saved as flight-canvas.png)
+  input    the page's own events, with no script: the canvas's place and size, a real click
+           on the title's New Game button, the game's keys kept from the browser, F12 ends it
   measure  not a check: the time from opening the page to the title frame, and the CPU the
            page takes at the title over ten seconds (the game's default pointer style)
 Waits are for conditions in the page, each with a deadline.
@@ -257,15 +259,20 @@ def run_page_script(browser, server, script_name, timeout):
     return status
 
 
-def linux_title_frame(linux, data, work):
+def linux_frame(linux, data, work, script_text):
+    """The Linux program's headless frame at the end of a script."""
     folder = os.path.join(work, "linux")
     shutil.copytree(data, os.path.join(folder, "Data"))
-    script = os.path.join(work, "linux-title.kst")
+    script = os.path.join(work, "linux.kst")
     with open(script, "w") as f:
-        f.write(f"tick {TITLE_TICKS}\nscreenshot title.png\n")
+        f.write(script_text + "screenshot frame.png\n")
     subprocess.run([linux, "--headless", "--root", folder, "--script", script], check=True,
                    stderr=subprocess.DEVNULL)
-    return read_palette_png(os.path.join(folder, "title.png"))
+    return read_palette_png(os.path.join(folder, "frame.png"))
+
+
+def linux_title_frame(linux, data, work):
+    return linux_frame(linux, data, work, f"tick {TITLE_TICKS}\n")
 
 
 def check_title(browser, server, args, work):
@@ -312,13 +319,93 @@ def check_flight(browser, server, args, work):
     return None
 
 
-def measure(browser, server, args, work):
+def open_at_title(browser, server, args, work):
+    """Opens the page with no script and waits until the canvas shows the title frame."""
     _, _, title = linux_title_frame(args.linux, args.data, work)
     probe = open(os.path.join(HERE, "page_probe.js")).read().replace("TITLE_CHECKSUM", str(fnv1a(title)))
     browser.open_page()
     browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
     browser.call("Page.navigate", {"url": server.url("index.html")})
-    shown = browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title frame", 120)
+    return browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title frame", 120)
+
+
+def press(browser, key, code, virtual_key):
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
+                                                "windowsVirtualKeyCode": virtual_key})
+
+
+def check_input(browser, server, args, work):
+    open_at_title(browser, server, args, os.path.join(work, "title"))
+    # The canvas: a whole factor of the picture, centred on the stage, no system pointer.
+    layout = browser.evaluate("""(() => {
+      const canvas = document.getElementById('kestrel-canvas'), stage = document.getElementById('kestrel-stage');
+      const c = canvas.getBoundingClientRect(), s = stage.getBoundingClientRect(), style = getComputedStyle(canvas);
+      return {x: c.left, y: c.top, width: c.width, height: c.height, stageX: s.left, stageY: s.top,
+              stageWidth: s.width, stageHeight: s.height, cursor: style.cursor, rendering: style.imageRendering};
+    })()""")
+    scale = layout["width"] / 640
+    if scale != int(scale) or layout["height"] != 480 * scale:
+        return f"the canvas is {layout['width']} x {layout['height']} on the page: not a whole factor of 640 x 480"
+    for axis, size in (("x", "width"), ("y", "height")):
+        offset = layout[axis] - layout["stage" + axis.upper()]
+        if abs(2 * offset - (layout["stage" + size.capitalize()] - layout[size])) > 1:
+            return f"the canvas is not centred on the stage ({layout})"
+    if layout["cursor"] != "none" or layout["rendering"] != "pixelated":
+        return f"the canvas has cursor {layout['cursor']} and image-rendering {layout['rendering']}"
+    # A real click on the page where the picture's New Game button is opens the game's dialog:
+    # the canvas then equals the Linux frame after the same click, but where the (rotating)
+    # pointer is drawn.
+    gx, gy = 100, 330
+    px, py = layout["x"] + (gx + 0.5) * scale, layout["y"] + (gy + 0.5) * scale
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        event = {"type": kind, "x": px, "y": py}
+        if kind != "mouseMoved":
+            event.update(button="left", buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        browser.call("Input.dispatchMouseEvent", event)
+    _, _, dialog = linux_frame(args.linux, args.data, os.path.join(work, "dialog"),
+                               f"tick {TITLE_TICKS}\nclick {gx} {gy}\ntick 5\n")
+
+    def outside_pointer(rgba):
+        rows = []
+        for y in range(480):
+            row = rgba[y * 2560:(y + 1) * 2560]
+            if gy - 40 <= y < gy + 40:
+                row = row[:(gx - 40) * 4] + row[(gx + 40) * 4:]
+            rows.append(row)
+        return b"".join(rows)
+
+    wanted = outside_pointer(dialog)
+    deadline = time.monotonic() + 30
+    while True:
+        _, _, canvas = canvas_pixels(browser)
+        if outside_pointer(canvas) == wanted:
+            break
+        if time.monotonic() > deadline:
+            write_rgba_png(os.path.join(args.out, "input-canvas.png"), 640, 480, canvas)
+            return "after a click on New Game the canvas does not show the Linux frame of the new-game dialog"
+        time.sleep(0.2)
+    # The page keeps the browser from acting on the game's keys (no scrolling on arrows, Space).
+    browser.evaluate("""(() => { window.kestrelProbe.prevented = {};
+      window.addEventListener('keydown', e => { window.kestrelProbe.prevented[e.code] = e.defaultPrevented; });
+    })()""")
+    press(browser, "ArrowDown", "ArrowDown", 40)
+    press(browser, " ", "Space", 32)
+    prevented = browser.evaluate("window.kestrelProbe.prevented")
+    if prevented != {"ArrowDown": True, "Space": True}:
+        return f"the page let the browser act on the game's keys: {prevented}"
+    # A real F12 reaches the game, which ends.
+    press(browser, "F12", "F12", 123)
+    status = browser.wait_for(EXIT_STATUS, "the game to end after F12", 30)
+    if status != "0":
+        return f"after F12 the game ended with {status}"
+    print(f"input: the canvas at {scale:.0f}x, centred, no system pointer; a real click opened the new-game dialog "
+          f"(the Linux frame but for the pointer); arrows and Space kept from the browser; F12 ended the game")
+    return None
+
+
+def measure(browser, server, args, work):
+    shown = open_at_title(browser, server, args, work)
     print(f"measure: the title frame is on the canvas {shown:.0f} ms after the page was opened")
     browser.call("Performance.enable")
     pids = chromium_processes(browser.process.pid)
@@ -368,7 +455,7 @@ def process_cpu(pids):
     return ticks / os.sysconf("SC_CLK_TCK")
 
 
-CHECKS = {"title": check_title, "flight": check_flight, "measure": measure}
+CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "measure": measure}
 
 
 def main():
@@ -377,7 +464,7 @@ def main():
     parser.add_argument("--linux", required=True, help="the Linux program, for the headless reference frame")
     parser.add_argument("--data", required=True, help="the Linux build's Data folder")
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
-    parser.add_argument("checks", nargs="*", default=["title", "flight"])
+    parser.add_argument("checks", nargs="*", default=["title", "flight", "input"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work
