@@ -9,6 +9,6 @@
 // The slot's record as its file holds it; false when the slot is outside 1 to 7, empty, or
 // shorter than a whole record.
 bool ExportSavedGame(int slot, SavedGameRecord& record);
-// Replaces the slot's file with `bytes` when they are one whole record the game can restore
-// (the planet indexes in range); otherwise false, and the slot keeps what it had.
-bool ImportSavedGame(int slot, std::span<const uint8_t> bytes);
+// True when `bytes` are one whole record the game can restore (the planet indexes in range),
+// so that they may replace a slot's file.
+bool SavedGameImportable(std::span<const uint8_t> bytes);

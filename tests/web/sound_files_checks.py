@@ -25,7 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_checks import EXIT_STATUS, Browser, Server  # noqa: E402
+from page_checks import Browser, Server  # noqa: E402
 
 SLOT3 = "/kestrel/player/Data/SaveGame/Game3.sav"
 SLOT5 = "/kestrel/player/Data/SaveGame/Game5.sav"
@@ -62,17 +62,22 @@ expect missionIndex 4
 """
 
 AUDIO = "Module.kestrelAudio"
+# The game's exit status as the page shows it; the page may still be on its way in.
+EXIT_STATUS = "document.body && document.body.dataset.kestrelExit"
 NOTE = "document.getElementById('kestrel-sound-note')"
 
 
 def open_at(browser, server, path):
+    """Opens the page at path and waits until the new document has replaced the one before."""
+    browser.evaluate("window.kestrelPageBefore = true")
     browser.call("Page.navigate", {"url": server.url(path)})
+    browser.wait_for("!window.kestrelPageBefore && document.readyState !== 'loading'", f"the page {path}", 60)
 
 
 def audio_state(browser):
     return browser.evaluate(f"""(() => {{ const a = {AUDIO}, note = {NOTE};
-      return {{ state: a.context.state, src: a.element.getAttribute('src') || '', paused: a.element.paused,
-               time: a.element.currentTime, duration: a.element.duration, generation: a.generation,
+      return {{ state: a.context.state, url: a.url, sounding: !!a.source, time: a.position(),
+               duration: a.buffer ? a.buffer.duration : 0, generation: a.generation,
                note: note && !note.hidden ? note.textContent : '' }}; }})()""")
 
 
@@ -86,33 +91,34 @@ def click_canvas(browser):
 def check_sound(browser, server, work):
     browser.open_page()
     open_at(browser, server, "index.html")
-    browser.wait_for(f"window.Module && {AUDIO} && {AUDIO}.element.getAttribute('src')", "the title music", 120)
+    browser.wait_for(f"!!(window.Module && {AUDIO} && {AUDIO}.source)", "the title music to be decoded and started", 120)
+    time.sleep(1)  # a span in which a context running by mistake would move the piece on
     before = audio_state(browser)
-    if before["state"] == "running":
-        return "the audio runs before any click or key"
+    if before["state"] == "running" or before["time"] != 0:
+        return f"before any click or key the audio is {before['state']} at {before['time']} s of the piece"
     if "first click or key" not in before["note"]:
         return f"the page does not say when sound starts (the line reads {before['note']!r})"
-    if before["src"] != "music/EnchGard.opus" or not before["paused"]:
-        return f"before any input the music is {before['src']!r}, paused {before['paused']}"
+    if before["url"] != "music/EnchGard.opus":
+        return f"the title plays {before['url']!r}"
 
     click_canvas(browser)
-    browser.wait_for(f"{AUDIO}.context.state === 'running' && !{AUDIO}.element.paused && "
-                     f"{AUDIO}.element.currentTime > 0.5", "the title music after the click", 30)
+    browser.wait_for(f"{AUDIO}.context.state === 'running' && {AUDIO}.position() > 0.5", "the title music after the click",
+                     30)
     after = audio_state(browser)
     if after["note"]:
         return f"the line about sound stays after the click: {after['note']!r}"
-    print(f"sound: silent with the line until the click; then the audio runs and {after['src']} plays "
+    print(f"sound: silent with the line until the click; then the audio runs and {after['url']} plays "
           f"({after['time']:.1f} s of {after['duration']:.1f} s)")
 
     # The piece's end: the page reports it, the game's notice plays it again from the start.
     generation = after["generation"]
-    browser.evaluate(f"{AUDIO}.element.currentTime = {AUDIO}.element.duration - 0.5")
-    browser.wait_for(f"{AUDIO}.generation !== {generation} && {AUDIO}.generation !== 0 && "
-                     f"!{AUDIO}.element.paused && {AUDIO}.element.currentTime > 0.2 && "
-                     f"{AUDIO}.element.currentTime < 5", "the title music to start again after its end", 30)
+    browser.evaluate(f"{AUDIO}.playFrom({AUDIO}.buffer.duration - 0.5)")
+    browser.wait_for(f"{AUDIO}.generation !== {generation} && {AUDIO}.generation !== 0 && !!{AUDIO}.source && "
+                     f"{AUDIO}.position() > 0.2 && {AUDIO}.position() < 5",
+                     "the title music to start again after its end", 30)
     again = audio_state(browser)
-    if again["src"] != "music/EnchGard.opus":
-        return f"after its end the music is {again['src']!r}"
+    if again["url"] != "music/EnchGard.opus":
+        return f"after its end the music is {again['url']!r}"
     print(f"sound: at its end the title music started again from the beginning (play {generation} -> "
           f"{again['generation']}, at {again['time']:.1f} s)")
     return None
@@ -161,7 +167,13 @@ def check_save(browser, server, work):
     if saved is None or len(saved) != SAVED_GAME_BYTES:
         return f"slot 3 holds {None if saved is None else len(saved)} bytes after the save"
 
-    # The page's buttons: export slot 3, import it into slot 5, refuse a file one byte short.
+    # The page again, with the game running: slot 3 is back from the browser's storage, and the
+    # page's buttons export it, import it into slot 5, and refuse a file one byte short.
+    open_at(browser, server, "index.html")
+    browser.wait_for("!!(window.Module && Module.kestrelAudio && document.getElementById('kestrel-save-export'))",
+                     "the game to start again", 120)
+    if read_player_file(browser, SLOT3) != saved:
+        return "after the reload slot 3 does not hold the bytes saved"
     downloads = os.path.join(work, "downloads")
     os.makedirs(downloads)
     browser.call("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads}, session=False)
@@ -190,17 +202,19 @@ def check_save(browser, server, work):
             if "not a saved game" not in text or read_player_file(browser, SLOT5) is not None:
                 return f"a file one byte short was taken into slot 5 ({text!r})"
     if read_player_file(browser, SLOT5) != saved:
-        return "the imported slot 5 differs from the exported file"
+        text = browser.evaluate("document.getElementById('kestrel-save-status').textContent")
+        return f"the imported slot 5 differs from the exported file ({text!r})"
     browser.wait_for("Module.kestrelFilesSettled()", "the import to reach the browser's storage", 30)
 
-    # The reload: the same profile, a second script that loads the slot.
+    # Another reload: a script that loads the slot finds the game that was saved.
     status = run_script(browser, server, "load_slot3.kst", 120)
     if status != "0":
         return f"after the reload, loading slot 3 ended with {status}"
-    if read_player_file(browser, SLOT3) != saved or read_player_file(browser, SLOT5) != saved:
-        return "after the reload slots 3 and 5 do not hold the saved bytes"
-    print(f"save: slot 3 ({SAVED_GAME_BYTES} bytes) survived the reload and loaded the game saved; exported as "
-          f"a file of the same bytes, imported into slot 5, a file one byte short refused")
+    if read_player_file(browser, SLOT5) != saved:
+        return "after the reload slot 5 does not hold the imported bytes"
+    print(f"save: slot 3 ({SAVED_GAME_BYTES} bytes) survived two reloads and loaded the game saved; exported as "
+          f"a file of the same bytes, imported into slot 5 (which survived a reload too), a file one byte short "
+          f"refused")
     return None
 
 

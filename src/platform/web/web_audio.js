@@ -1,22 +1,73 @@
 // The page's side of the web backend's sound and music (web_audio.cpp), linked with
 // --js-library. One AudioContext at the game's mixing rate: a script processor asks the game
-// for each block of the effects' mix, and one media element, routed through a gain for the
-// music volume, plays the recording of the open piece. Browsers let a page sound only after
-// the player's first click or key: until then a line of the page says so, and a piece the
-// game starts waits for that moment.
+// for each block of the effects' mix, and the recording of the open piece, fetched and decoded
+// whole (so that it starts over, holds and goes on exactly, from any web server), plays through
+// a gain for the music volume. Browsers let a page sound only after the player's first click or
+// key: until then a line of the page says so, and the context, with the piece the game started,
+// waits for that moment.
 mergeInto(LibraryManager.library, {
   $kestrelAudio: {
     context: null,
     processor: null,
-    element: null,     // the music's player
     musicGain: null,
-    gain: 1,           // the music's gain, kept while there is no context yet
-    generation: 0,     // of the play whose end is to be reported; 0 while none is
-    wanted: false,     // the game wants the piece to sound
-    listening: false,  // for the first click or key
+    gain: 1,         // the music's gain, kept while there is no context yet
+    url: '',         // the open piece's recording
+    loads: 0,        // counts the loads, so that a late decoding of an earlier piece is dropped
+    buffer: null,    // the decoded recording, once it is there
+    source: null,    // the recording sounding
+    startedAt: 0,    // the context's time at which the recording would have begun
+    offset: 0,       // where the recording starts or goes on, in seconds
+    generation: 0,   // of the play whose end is to be reported; 0 while none is
+    wanted: false,   // the game wants the piece to sound
     // What the page has mixed so far, for the tests and for a look in the console.
     blocks: 0,
     soundingBlocks: 0,
+    // Seconds into the open recording.
+    position: function() {
+      var a = this;
+      if (!a.source) return a.offset;
+      return Math.min(a.context.currentTime - a.startedAt, a.buffer.duration);
+    },
+    silence: function() {
+      var a = this;
+      if (!a.source) return;
+      var source = a.source;
+      a.source = null;  // before stop(), whose end event is then no end of the piece
+      source.onended = null;
+      try {
+        source.stop();
+      } catch (e) {
+        // never started
+      }
+      source.disconnect();
+    },
+    // Sounds the recording from `offset` when the game wants it and it is decoded; a context
+    // not running yet starts it when it does.
+    start: function() {
+      var a = this;
+      if (!a.wanted || !a.buffer) return;
+      a.silence();
+      var source = a.context.createBufferSource();
+      source.buffer = a.buffer;
+      source.connect(a.musicGain);
+      source.onended = function() {
+        if (a.source !== source) return;
+        a.source = null;
+        a.offset = 0;
+        var generation = a.generation;
+        a.generation = 0;
+        a.wanted = false;
+        if (generation) _kestrel_web_music_ended(generation);
+      };
+      a.startedAt = a.context.currentTime - a.offset;
+      source.start(0, a.offset);
+      a.source = source;
+    },
+    // The open recording from `seconds` on (a piece going on after a pause; the tests, near its end).
+    playFrom: function(seconds) {
+      this.offset = seconds;
+      this.start();
+    },
   },
 
   // The line of the page that tells the player about sound; an empty text hides it.
@@ -38,7 +89,6 @@ mergeInto(LibraryManager.library, {
     var a = kestrelAudio;
     if (!a.context) return;
     if (a.context.state === 'suspended') a.context.resume().catch(function() {});
-    if (a.wanted && a.element && a.element.paused) a.element.play().catch(function() {});
   },
 
   $kestrelAudioListen__deps: ['$kestrelAudio', '$kestrelAudioWake', '$kestrelAudioNote'],
@@ -106,21 +156,9 @@ mergeInto(LibraryManager.library, {
     };
     a.processor.connect(context.destination);
 
-    a.element = new Audio();
-    a.element.preload = 'auto';
     a.musicGain = context.createGain();
     a.musicGain.gain.value = a.gain;
-    context.createMediaElementSource(a.element).connect(a.musicGain);
     a.musicGain.connect(context.destination);
-    a.element.addEventListener('ended', function() {
-      var generation = a.generation;
-      a.generation = 0;
-      a.wanted = false;
-      if (generation) _kestrel_web_music_ended(generation);
-    });
-    a.element.addEventListener('error', function() {
-      console.log('music: cannot play ' + a.element.getAttribute('src'));
-    });
 
     if (context.state !== 'running') kestrelAudioNote('Sound starts with your first click or key.');
     kestrelAudioListen();
@@ -134,7 +172,8 @@ mergeInto(LibraryManager.library, {
     if (!a.context) return;
     a.generation = 0;
     a.wanted = false;
-    a.element.pause();
+    a.silence();
+    a.buffer = null;
     a.processor.disconnect();
     a.context.close();
     a.context = null;
@@ -143,51 +182,68 @@ mergeInto(LibraryManager.library, {
 
   kestrel_music_available__deps: ['$kestrelAudio'],
   kestrel_music_available: function() {
-    var a = kestrelAudio;
-    return a.element && a.element.canPlayType('audio/ogg; codecs=opus') ? 1 : 0;
+    if (!kestrelAudio.context || typeof document === 'undefined') return 0;
+    return document.createElement('audio').canPlayType('audio/ogg; codecs=opus') ? 1 : 0;
   },
 
   kestrel_music_load__deps: ['$kestrelAudio'],
   kestrel_music_load: function(url) {
     var a = kestrelAudio;
-    if (!a.element) return 0;
+    if (!a.context) return 0;
+    a.silence();
+    a.url = UTF8ToString(url);
+    a.buffer = null;
+    a.offset = 0;
     a.generation = 0;
     a.wanted = false;
-    a.element.pause();
-    a.element.src = UTF8ToString(url);
-    a.element.load();
+    var load = ++a.loads;
+    var address = a.url;
+    fetch(address)
+        .then(function(response) {
+          if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+          return response.arrayBuffer();
+        })
+        .then(function(bytes) { return a.context.decodeAudioData(bytes); })
+        .then(function(buffer) {
+          if (load !== a.loads) return;  // another piece is open by now
+          a.buffer = buffer;
+          a.start();
+        })
+        .catch(function(error) { console.log('music: cannot play ' + address + ' (' + error + ')'); });
     return 1;
   },
 
   kestrel_music_play__deps: ['$kestrelAudio'],
   kestrel_music_play: function(generation, fromStart) {
     var a = kestrelAudio;
-    if (!a.element) return;
+    if (!a.context) return;
+    if (!fromStart) a.offset = a.position();
+    else a.offset = 0;
     a.generation = generation;
     a.wanted = true;
-    if (fromStart) a.element.currentTime = 0;
-    // Refused before the player's first click or key; the wake-up plays it then.
-    var playing = a.element.play();
-    if (playing) playing.catch(function() {});
+    a.start();
   },
 
   kestrel_music_stop__deps: ['$kestrelAudio'],
   kestrel_music_stop: function() {
     var a = kestrelAudio;
+    if (!a.context) return;
+    a.offset = a.position();  // where a pause holds it
+    a.silence();
     a.generation = 0;
     a.wanted = false;
-    if (a.element) a.element.pause();
   },
 
   kestrel_music_unload__deps: ['$kestrelAudio'],
   kestrel_music_unload: function() {
     var a = kestrelAudio;
+    a.silence();
+    a.url = '';
+    a.buffer = null;
+    ++a.loads;
+    a.offset = 0;
     a.generation = 0;
     a.wanted = false;
-    if (!a.element) return;
-    a.element.pause();
-    a.element.removeAttribute('src');
-    a.element.load();
   },
 
   kestrel_music_set_gain__deps: ['$kestrelAudio'],

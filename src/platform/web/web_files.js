@@ -3,7 +3,7 @@
 // player's folder (kWebPlayerFolder of file_places.h) before the game starts, and written back
 // each time the game has replaced one of them (file_sync.cpp calls kestrelFilesChanged), so
 // a tab closed right after a save keeps it. The page's bar gets the buttons that export a
-// saved game as a file and import one into a slot (saved_game_web.cpp).
+// saved game as a file and import one into a slot (saved_game_web.cpp checks the bytes).
 (function() {
   var playerFolder = '/kestrel/player';
   var storageNote = '';
@@ -65,10 +65,16 @@
     var line = typeof document !== 'undefined' && statusLine();
     if (line) line.textContent = text;
   }
-  function gameReady() { return typeof Module['_kestrel_saved_game_export'] === 'function' && runtimeInitialized; }
+  // The buttons work while the game runs: before, it has not read its files; after its end,
+  // nothing of it may be called any more.
+  function gameBusy() {
+    if (!runtimeInitialized) return 'The game is still loading.';
+    if (runtimeExited || ABORT) return 'The game has ended: reload the page to export or import a saved game.';
+    return '';
+  }
 
   function exportGame(slot) {
-    if (!gameReady()) return showStatus('The game is still loading.');
+    if (gameBusy()) return showStatus(gameBusy());
     if (!Module['_kestrel_saved_game_export'](slot)) return showStatus('Slot ' + slot + ' is empty.');
     var at = Module['_kestrel_saved_game_buffer']();
     var bytes = HEAPU8.slice(at, at + Module['_kestrel_saved_game_size']());
@@ -82,17 +88,25 @@
     showStatus('Slot ' + slot + ' exported as ' + link.download + '.');
   }
 
+  // The game checks the bytes; the page writes them (a new file renamed over the slot's, as the
+  // game replaces its files) and then into the browser's storage.
   function importGame(slot, file) {
-    if (!gameReady()) return showStatus('The game is still loading.');
+    if (gameBusy()) return showStatus(gameBusy());
     file.arrayBuffer().then(function(buffer) {
       var bytes = new Uint8Array(buffer);
       var size = Module['_kestrel_saved_game_size']();
-      // At most one record's worth goes into the game's buffer; the game refuses another length.
       HEAPU8.set(bytes.subarray(0, size), Module['_kestrel_saved_game_buffer']());
-      if (Module['_kestrel_saved_game_import'](slot, bytes.length))
-        showStatus(file.name + ' is now slot ' + slot + '.');
-      else
-        showStatus(file.name + ' is not a saved game of this game; slot ' + slot + ' is unchanged.');
+      if (!Module['_kestrel_saved_game_importable'](bytes.length))
+        return showStatus(file.name + ' is not a saved game of this game; slot ' + slot + ' is unchanged.');
+      var path = playerFolder + '/' + UTF8ToString(Module['_kestrel_saved_game_file'](slot));
+      try {
+        FS.writeFile(path + '.import', bytes);
+        FS.rename(path + '.import', path);
+      } catch (error) {
+        return showStatus('Slot ' + slot + ' could not be written (' + error + ').');
+      }
+      writeBack();
+      showStatus(file.name + ' is now slot ' + slot + '.');
     });
   }
 
