@@ -37,7 +37,7 @@ target_link_options(kestrel PRIVATE
   "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
   # Named here, as nothing in the game calls them, so that the linker keeps them: the page's
-  # saved-game export and import (saved_game_web.cpp).
+  # saved-game export and import (saved_game_page.cpp).
   "-sEXPORTED_FUNCTIONS=['_main','_kestrel_saved_game_buffer','_kestrel_saved_game_size','_kestrel_saved_game_file','_kestrel_saved_game_export','_kestrel_saved_game_importable']"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_page.js"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js"

@@ -7,13 +7,18 @@ page_checks.py). Checks (all by default):
            the title music waits; a click on the canvas starts the audio and the title music
            (from music/EnchGard.opus), and the line goes; the piece played to its end is
            started again by the game (its end reached the game as the music notice)
+  pause    with the browser's autoplay allowed, the first mission's piece (music/ChaosWar.opus)
+           holds where it is while the game is paused (P) and goes on from there after
   effects  with the browser's autoplay allowed: the title mixes only silence (no effect plays
            there); ten seconds of the first mission flown with the fire key held hand WebAudio
            blocks of the game's mix that are not silent
-  save     a game saved into slot 3 through the page survives reloading the page: a second
-           script after the reload loads slot 3 and finds the game as it was saved; the
-           page's buttons export that slot as a file of the same bytes and import it into
-           slot 5, and refuse a file that is not a saved game
+  save     a game saved into slot 3 through the page is in the page's IndexedDB at once, and
+           survives reloading the page: a second script after the reload loads slot 3 and
+           finds the game as it was saved; the page's buttons export that slot as a file of
+           the same bytes and import it into slot 5, and refuse a file that is not a saved game
+  level    a level changed in the editor is in the page's IndexedDB at once (the editor's
+           save is no durable write of its own: the page's write-back keeps it), and after a
+           reload
 Waits are for conditions in the page, each with a deadline.
 """
 import argparse
@@ -31,7 +36,8 @@ SLOT3 = "/kestrel/player/Data/SaveGame/Game3.sav"
 SLOT5 = "/kestrel/player/Data/SaveGame/Game5.sav"
 SAVED_GAME_BYTES = 487
 
-# A game put together on the planet screen and saved into slot 3 (its button in the save dialog).
+# A game put together on the planet screen and saved into slot 3 (its button in the save dialog);
+# then five seconds of nothing, while the check looks into the browser's storage.
 SAVE_SCRIPT = """tick 5
 set gameInProgress 1
 set score 4711
@@ -44,6 +50,7 @@ click 60 380
 expect dialogs ** SAVE Game **
 click 230 180
 expect dialogs
+wait 5000
 """
 
 # After the reload: slot 3 loaded from the title menu brings that game back.
@@ -60,6 +67,50 @@ expect money 999
 expect currentPlanet 3
 expect missionIndex 4
 """
+
+# The first mission started from the title menu, paused with P for three seconds and let go on.
+PAUSE_SCRIPT = """tick 5
+click 100 330
+expect dialogs Start New Game
+click 370 310
+tick 5
+expect screenState 7
+click 390 400
+tick 5
+expect screenState 0
+wait 2000
+press P
+expect paused 1
+wait 3000
+press P
+expect paused 0
+wait 2000
+"""
+
+# The level editor: a tile dropped on level 3 (byte 9 of the file becomes 24), saved with Escape,
+# then five seconds of nothing (the editor's save is no durable write of its own).
+EDIT_SCRIPT = """tick
+press E
+expect dialogs Ion Tempest LevelEditor
+click 180 228
+expect editedLevel 3
+click 300 320
+expect screenState 6
+tick
+mouse 580 370
+button down
+tick
+expect currentTile 5
+mouse 70 10
+tick 3
+button up
+tick
+expect editorCellsWritten 1
+press ESCAPE
+expect screenState 2
+wait 5000
+"""
+LEVEL3 = "/kestrel/player/Data/Levels/Level03.dat"
 
 AUDIO = "Module.kestrelAudio"
 # The game's exit status as the page shows it; the page may still be on its way in.
@@ -124,6 +175,44 @@ def check_sound(browser, server, work):
     return None
 
 
+def check_pause(browser, server, work):
+    browser.open_page()
+    open_at(browser, server, "index.html?script=pause_mission.kst")
+    samples = []
+    deadline = time.monotonic() + 120
+    while not browser.evaluate(EXIT_STATUS):
+        if time.monotonic() > deadline:
+            return "the pausing script did not end"
+        if browser.evaluate(f"!!(window.Module && {AUDIO})"):
+            samples.append(audio_state(browser))
+        time.sleep(0.1)
+    status = browser.evaluate(EXIT_STATUS)
+    if status != "0":
+        return f"the pausing script ended with {status}"
+    # Past its decoding the piece sounds, holds while paused, and sounds again.
+    level = [x for x in samples if x["url"] == "music/ChaosWar.opus"]
+    heard = next((i for i, x in enumerate(level) if x["sounding"]), None)
+    if heard is None:
+        return f"the mission's piece never sounded ({len(level)} looks at it)"
+    first = next((i for i in range(heard, len(level)) if not level[i]["sounding"]), None)
+    if first is None:
+        return "the mission's piece never held"
+    last = next((i for i in range(first, len(level)) if level[i]["sounding"]), len(level)) - 1
+    if last + 1 >= len(level):
+        return "the piece did not go on after the pause"
+    where = {round(level[i]["time"], 3) for i in range(first, last + 1)}
+    if len(where) != 1:
+        return f"the held piece moved: {sorted(where)}"
+    at = where.pop()
+    after = level[last + 1]
+    if not at - 0.05 <= after["time"] <= at + 1:
+        return f"after the pause the piece is at {after['time']:.2f} s, held at {at:.2f} s"
+    held = range(first, last + 1)
+    print(f"pause: the mission's piece held at {at:.2f} s for {len(held)} looks (0.1 s apart) and went on from "
+          f"there ({after['time']:.2f} s)")
+    return None
+
+
 def check_effects(browser, server, work):
     browser.open_page()
     # The title alone plays no effect: the mix is silence.
@@ -151,6 +240,36 @@ def read_player_file(browser, path):
     return None if encoded is None else base64.b64decode(encoded)
 
 
+def stored_bytes(path):
+    """A promise of the file's entry in the page's IndexedDB as base64, null when it has none."""
+    return f"""new Promise(resolve => {{
+      const open = indexedDB.open('/kestrel/player');
+      open.onerror = () => resolve(null);
+      open.onsuccess = () => {{
+        const db = open.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) {{ db.close(); return resolve(null); }}
+        const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('{path}');
+        get.onerror = () => {{ db.close(); resolve(null); }};
+        get.onsuccess = () => {{
+          db.close();
+          const entry = get.result;
+          if (!entry || !entry.contents) return resolve(null);
+          // IDBFS keeps the bytes as signed ones.
+          const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset, entry.contents.length);
+          let text = '';
+          for (const c of bytes) text += String.fromCharCode(c);
+          resolve(btoa(text));
+        }};
+      }};
+    }})"""
+
+
+def wait_stored(browser, path, wanted, what):
+    """Waits until the page's IndexedDB holds exactly `wanted` for the file at path."""
+    encoded = base64.b64encode(wanted).decode()
+    browser.wait_for(f"{stored_bytes(path)}.then(b => b === '{encoded}')", what, 30)
+
+
 def run_script(browser, server, name, timeout):
     open_at(browser, server, f"index.html?script={name}")
     return browser.wait_for(EXIT_STATUS, f"the script {name} to end", timeout)
@@ -158,14 +277,19 @@ def run_script(browser, server, name, timeout):
 
 def check_save(browser, server, work):
     browser.open_page()
-    status = run_script(browser, server, "save_slot3.kst", 120)
-    if status != "0":
-        return f"the saving script ended with {status}"
-    browser.wait_for("Module.kestrelFilesWritten > 0 && Module.kestrelFilesSettled()",
-                     "the files to reach the browser's storage", 30)
+    open_at(browser, server, "index.html?script=save_slot3.kst")
+    browser.wait_for(f"!!(window.Module && Module.FS && Module.FS.analyzePath('{SLOT3}').exists)",
+                     "the save into slot 3", 60)
     saved = read_player_file(browser, SLOT3)
     if saved is None or len(saved) != SAVED_GAME_BYTES:
         return f"slot 3 holds {None if saved is None else len(saved)} bytes after the save"
+    # In the browser's storage itself right after the save, while the game still runs.
+    wait_stored(browser, SLOT3, saved, "slot 3 in the browser's storage after the save")
+    if browser.evaluate(EXIT_STATUS):
+        return "the saving script had ended before slot 3 was seen in the browser's storage"
+    status = browser.wait_for(EXIT_STATUS, "the saving script to end", 120)
+    if status != "0":
+        return f"the saving script ended with {status}"
 
     # The page again, with the game running: slot 3 is back from the browser's storage, and the
     # page's buttons export it, import it into slot 5, and refuse a file one byte short.
@@ -204,7 +328,7 @@ def check_save(browser, server, work):
     if read_player_file(browser, SLOT5) != saved:
         text = browser.evaluate("document.getElementById('kestrel-save-status').textContent")
         return f"the imported slot 5 differs from the exported file ({text!r})"
-    browser.wait_for("Module.kestrelFilesSettled()", "the import to reach the browser's storage", 30)
+    wait_stored(browser, SLOT5, saved, "slot 5 in the browser's storage after the import")
 
     # Another reload: a script that loads the slot finds the game that was saved.
     status = run_script(browser, server, "load_slot3.kst", 120)
@@ -218,8 +342,32 @@ def check_save(browser, server, work):
     return None
 
 
-CHECKS = {"sound": (check_sound, ()), "effects": (check_effects, ("--autoplay-policy=no-user-gesture-required",)),
-          "save": (check_save, ())}
+def check_level(browser, server, work):
+    browser.open_page()
+    open_at(browser, server, "index.html?script=edit_level3.kst")
+    browser.wait_for(f"!!(window.Module && Module.FS && Module.FS.analyzePath('{LEVEL3}').exists)",
+                     "the edited level 3 in the player's folder", 60)
+    edited = read_player_file(browser, LEVEL3)
+    if edited is None or len(edited) < 10 or edited[9] != 24:
+        return f"the edited level holds {None if edited is None else len(edited)} bytes, not the tile dropped"
+    wait_stored(browser, LEVEL3, edited, "the edited level in the browser's storage")
+    if browser.evaluate(EXIT_STATUS):
+        return "the editing script had ended before the level was seen in the browser's storage"
+    status = browser.wait_for(EXIT_STATUS, "the editing script to end", 120)
+    if status != "0":
+        return f"the editing script ended with {status}"
+    open_at(browser, server, "index.html")
+    browser.wait_for("!!(window.Module && Module.kestrelAudio)", "the game to start again", 120)
+    if read_player_file(browser, LEVEL3) != edited:
+        return "after the reload the edited level is not there"
+    print(f"level: the edited level 3 ({len(edited)} bytes) was in the browser's storage while the game ran "
+          f"on, and after a reload")
+    return None
+
+
+CHECKS = {"sound": (check_sound, ()), "pause": (check_pause, ("--autoplay-policy=no-user-gesture-required",)),
+          "effects": (check_effects, ("--autoplay-policy=no-user-gesture-required",)),
+          "save": (check_save, ()), "level": (check_level, ())}
 
 
 def main():
@@ -232,7 +380,8 @@ def main():
     os.makedirs(served)
     for name in os.listdir(args.page):
         os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
-    for name, text in (("save_slot3.kst", SAVE_SCRIPT), ("load_slot3.kst", LOAD_SCRIPT)):
+    for name, text in (("save_slot3.kst", SAVE_SCRIPT), ("load_slot3.kst", LOAD_SCRIPT),
+                       ("pause_mission.kst", PAUSE_SCRIPT), ("edit_level3.kst", EDIT_SCRIPT)):
         with open(os.path.join(served, name), "w") as f:
             f.write(text)
     shutil.copy(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "window",
@@ -251,6 +400,9 @@ def main():
                 problem = check(browser, server, os.path.join(work, name))
             except Exception as error:  # a timeout or a broken page: the check fails, saying why
                 problem = f"{type(error).__name__}: {error}"
+                if os.environ.get("KESTREL_CHECK_TRACE"):
+                    import traceback
+                    traceback.print_exc()
             if problem:
                 failures += 1
                 print(f"{name}: FAILED: {problem}")

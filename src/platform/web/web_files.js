@@ -3,7 +3,7 @@
 // player's folder (kWebPlayerFolder of file_places.h) before the game starts, and written back
 // each time the game has replaced one of them (file_sync.cpp calls kestrelFilesChanged), so
 // a tab closed right after a save keeps it. The page's bar gets the buttons that export a
-// saved game as a file and import one into a slot (saved_game_web.cpp checks the bytes).
+// saved game as a file and import one into a slot (saved_game_page.cpp checks the bytes).
 (function() {
   var playerFolder = '/kestrel/player';
   var storageNote = '';
