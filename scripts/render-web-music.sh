@@ -69,6 +69,7 @@ export -f render_piece
 export cache settings tool font gain rate bitrate
 
 # Four pieces at a time: the machine is shared.
+# shellcheck disable=SC2016 # $1 is the inner shell's
 printf '%s\0' "${midis[@]}" | xargs -0 -n1 -P4 bash -c 'render_piece "$1"' _
 
 for midi in "${midis[@]}"; do
