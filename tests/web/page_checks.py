@@ -202,12 +202,16 @@ class Browser:
 
     def wait_for(self, expression, what, timeout):
         deadline = time.monotonic() + timeout
+        problem = ""
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as error:  # the page between two documents while it loads
+                problem, value = f" (last: {error})", None
             if value:
                 return value
             time.sleep(0.1)
-        raise TimeoutError(f"waited {timeout} s for {what}")
+        raise TimeoutError(f"waited {timeout} s for {what}{problem}")
 
     def console(self):
         lines = []
@@ -243,7 +247,7 @@ CANVAS_PIXELS = """(() => {
   return [canvas.width, canvas.height, btoa(text)];
 })()"""
 
-EXIT_STATUS = "document.body.dataset.kestrelExit"
+EXIT_STATUS = "document.body && document.body.dataset.kestrelExit"
 
 
 def canvas_pixels(browser):
@@ -319,12 +323,31 @@ def check_flight(browser, server, args, work):
     return None
 
 
-def open_at_title(browser, server, args, work):
+# Before the game starts, a Kestrel.cfg with this pointer style in the player's folder.
+SETTINGS_PROBE = """(() => {
+  let module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: value => {
+    module = value;
+    const started = value.onRuntimeInitialized;
+    value.onRuntimeInitialized = function () {
+      value.FS.mkdirTree('/kestrel/player');
+      value.FS.writeFile('/kestrel/player/Kestrel.cfg', 'Sound 1\\nMusic 1\\nRotateMouse STYLE\\nWindowColor 1\\nTranspWin 0\\n');
+      if (started) started.apply(this, arguments);
+    };
+  }});
+})();"""
+
+
+def open_at_title(browser, server, args, work, pointer_style=None):
     """Opens the page with no script and waits until the canvas shows the title frame."""
-    _, _, title = linux_title_frame(args.linux, args.data, work)
+    setup = f"tick {TITLE_TICKS}\n" if pointer_style is None else f"set pointerStyle {pointer_style}\ntick {TITLE_TICKS}\n"
+    _, _, title = linux_frame(args.linux, args.data, work, setup)
     probe = open(os.path.join(HERE, "page_probe.js")).read().replace("TITLE_CHECKSUM", str(fnv1a(title)))
     browser.open_page()
     browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
+    if pointer_style is not None:
+        browser.call("Page.addScriptToEvaluateOnNewDocument",
+                     {"source": SETTINGS_PROBE.replace("STYLE", str(int(pointer_style)))})
     browser.call("Page.navigate", {"url": server.url("index.html")})
     return browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title frame", 120)
 
@@ -405,7 +428,9 @@ def check_input(browser, server, args, work):
 
 
 def measure(browser, server, args, work):
-    shown = open_at_title(browser, server, args, work)
+    shown = open_at_title(browser, server, args, work, args.pointer_style)
+    style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
+    print(f"measure: pointer style (RotateMouse) {style}")
     print(f"measure: the title frame is on the canvas {shown:.0f} ms after the page was opened")
     browser.call("Performance.enable")
     pids = chromium_processes(browser.process.pid)
@@ -464,6 +489,7 @@ def main():
     parser.add_argument("--linux", required=True, help="the Linux program, for the headless reference frame")
     parser.add_argument("--data", required=True, help="the Linux build's Data folder")
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
+    parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
     parser.add_argument("checks", nargs="*", default=["title", "flight", "input"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")

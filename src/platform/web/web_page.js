@@ -97,9 +97,9 @@ mergeInto(LibraryManager.library, {
   },
 
   kestrel_page_present__deps: ['$KestrelPage'],
-  kestrel_page_present: function (rgba) {
+  kestrel_page_present: function (rgba, x, y, width, height) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
-    KestrelPage.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    KestrelPage.context.putImageData(new ImageData(pixels, 640, 480), 0, 0, x, y, width, height);
   },
 
   kestrel_page_wait_frame: function () {
