@@ -76,6 +76,9 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', function (event) { KestrelPage.key(event, 1); });
     window.addEventListener('keyup', function (event) { KestrelPage.key(event, 0); });
     window.addEventListener('blur', function () { _kestrel_web_focus_lost(); });
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) _kestrel_web_focus_lost();  // the frames stop: the game pauses first
+    });
     canvas.addEventListener('pointermove', KestrelPage.pointer);
     canvas.addEventListener('pointerdown', function (event) {
       KestrelPage.pointer(event);
