@@ -75,8 +75,9 @@ target_compile_definitions(kestrel_tests PRIVATE
   KESTREL_DATA_DIR="${KESTREL_HOST_DATA}"
   KESTREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
   KESTREL_DATAGEN="")
-target_link_options(kestrel_tests PRIVATE ${KESTREL_WEB_COMMON_LINK} -sENVIRONMENT=node -sNODERAWFS=1
-                    -sWASM_ASYNC_COMPILATION=0 --js-library ${KESTREL_WEB_DIR}/web_page.js)
+# Linked as the node runner is, with its JS libraries.
+get_target_property(KESTREL_NODE_LINK kestrel_node LINK_OPTIONS)
+target_link_options(kestrel_tests PRIVATE ${KESTREL_NODE_LINK})
 set_target_properties(kestrel_tests PROPERTIES SUFFIX .js)
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_compile_options(kestrel_tests PRIVATE -O1 -g0)
