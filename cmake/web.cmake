@@ -35,6 +35,8 @@ target_link_options(kestrel PRIVATE
   -sENVIRONMENT=web
   -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box']"
+  # Room for the frames a sleep saves: a durable write (fsync) sleeps deep inside a dialog.
+  -sASYNCIFY_STACK_SIZE=65536
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
   --js-library ${KESTREL_WEB_DIR}/web_page.js
   --preload-file ${KESTREL_HOST_DATA}@${KESTREL_WEB_SHARED}/Data
