@@ -99,8 +99,7 @@ def fnv1a(rgba):
 # ---- the server and the browser --------------------------------------------------------
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".kst": "text/plain", ".data": "application/octet-stream"}
+    """What `python3 -m http.server` serves (the README's way to play), without its log."""
 
     def log_message(self, *args):
         pass
