@@ -35,6 +35,8 @@ target_link_options(kestrel PRIVATE
   -sENVIRONMENT=web
   -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box']"
+  # Room for the frames a sleep saves: a durable write (fsync) sleeps deep inside a dialog.
+  -sASYNCIFY_STACK_SIZE=65536
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
   # Named here, as nothing in the game calls them, so that the linker keeps them: the page's
   # saved-game export and import (saved_game_page.cpp).

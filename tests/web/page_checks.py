@@ -10,6 +10,8 @@ Debian's chromium). Checks (all by default):
            the first mission; the canvas shows the flight (saved as flight-canvas.png)
   input    the page's own events, with no script: the canvas's place and size, a real click
            on the title's New Game button, the game's keys kept from the browser, F12 ends it
+  message  a damaged data file: the game's box is an overlay of the page, and the game waits
+           for its OK before the title
   measure  not a check: the time from opening the page to the title frame, and the CPU the
            page takes at the title over ten seconds (the game's default pointer style)
 Waits are for conditions in the page, each with a deadline.
@@ -97,8 +99,7 @@ def fnv1a(rgba):
 # ---- the server and the browser --------------------------------------------------------
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".kst": "text/plain", ".data": "application/octet-stream"}
+    """What `python3 -m http.server` serves (the README's way to play), without its log."""
 
     def log_message(self, *args):
         pass
@@ -202,12 +203,16 @@ class Browser:
 
     def wait_for(self, expression, what, timeout):
         deadline = time.monotonic() + timeout
+        problem = ""
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as error:  # the page between two documents while it loads
+                problem, value = f" (last: {error})", None
             if value:
                 return value
             time.sleep(0.1)
-        raise TimeoutError(f"waited {timeout} s for {what}")
+        raise TimeoutError(f"waited {timeout} s for {what}{problem}")
 
     def console(self):
         lines = []
@@ -243,7 +248,7 @@ CANVAS_PIXELS = """(() => {
   return [canvas.width, canvas.height, btoa(text)];
 })()"""
 
-EXIT_STATUS = "document.body.dataset.kestrelExit"
+EXIT_STATUS = "document.body && document.body.dataset.kestrelExit"
 
 
 def canvas_pixels(browser):
@@ -319,13 +324,43 @@ def check_flight(browser, server, args, work):
     return None
 
 
-def open_at_title(browser, server, args, work):
-    """Opens the page with no script and waits until the canvas shows the title frame."""
-    _, _, title = linux_title_frame(args.linux, args.data, work)
+def player_files_probe(files):
+    """A script for the page: before the game starts, these files (path: text) in the player's folder."""
+    return """(() => {
+  const files = FILES;
+  let module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: value => {
+    module = value;
+    const started = value.onRuntimeInitialized;
+    value.onRuntimeInitialized = function () {
+      for (const [path, text] of Object.entries(files)) {
+        value.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        value.FS.writeFile(path, text);
+      }
+      if (started) started.apply(this, arguments);
+    };
+  }});
+})();""".replace("FILES", json.dumps({f"/kestrel/player/{name}": text for name, text in files.items()}))
+
+
+def open_with_probe(browser, server, args, work, pointer_style=None, files=None):
+    """Opens the page with no script, the title probe in it (and the player's files)."""
+    setup = f"tick {TITLE_TICKS}\n" if pointer_style is None else f"set pointerStyle {pointer_style}\ntick {TITLE_TICKS}\n"
+    _, _, title = linux_frame(args.linux, args.data, work, setup)
     probe = open(os.path.join(HERE, "page_probe.js")).read().replace("TITLE_CHECKSUM", str(fnv1a(title)))
     browser.open_page()
     browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
+    files = dict(files or {})
+    if pointer_style is not None:
+        files["Kestrel.cfg"] = f"Sound 1\nMusic 1\nRotateMouse {int(pointer_style)}\nWindowColor 1\nTranspWin 0\n"
+    if files:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": player_files_probe(files)})
     browser.call("Page.navigate", {"url": server.url("index.html")})
+
+
+def open_at_title(browser, server, args, work, pointer_style=None):
+    """Opens the page with no script and waits until the canvas shows the title frame."""
+    open_with_probe(browser, server, args, work, pointer_style)
     return browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title frame", 120)
 
 
@@ -333,6 +368,37 @@ def press(browser, key, code, virtual_key):
     for kind in ("keyDown", "keyUp"):
         browser.call("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
                                                 "windowsVirtualKeyCode": virtual_key})
+
+
+def check_message(browser, server, args, work):
+    # A damaged data file in the player's folder (read before the packed one): the game's
+    # start-up box names it, over the page; the game waits for OK, then shows the title.
+    open_with_probe(browser, server, args, work, files={"Data/ABD/05.abd": "damaged"})
+    text = browser.wait_for("(() => { const box = document.querySelector('.kestrel-message');"
+                            " return box && box.textContent; })()", "the message box", 60)
+    if "Kestrel" not in text or "Data/ABD/05.abd" not in text:
+        return f"the message box says: {text}"
+    if browser.evaluate("window.kestrelProbe.titleAt"):
+        return "the title came up while the message box was open"
+    shot = browser.call("Page.captureScreenshot", {"format": "png"})
+    with open(os.path.join(args.out, "message-page.png"), "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    box = browser.evaluate("""(() => { const ok = document.querySelector('.kestrel-message button');
+      ok.addEventListener('click', () => { window.kestrelProbe.okAt = performance.now(); });
+      const r = ok.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        event = {"type": kind, "x": box[0], "y": box[1]}
+        if kind != "mouseMoved":
+            event.update(button="left", buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        browser.call("Input.dispatchMouseEvent", event)
+    shown = browser.wait_for("window.kestrelProbe.titleAt", "the title after OK", 60)
+    ok_at = browser.evaluate("window.kestrelProbe.okAt")
+    if not ok_at or shown < ok_at:
+        return f"the title was drawn at {shown} ms, OK clicked at {ok_at}"
+    if browser.evaluate("document.querySelector('.kestrel-message')"):
+        return "the box stayed after OK"
+    print("message: the start-up box over the page names the damaged file; the game waited for OK, then showed the title")
+    return None
 
 
 def check_input(browser, server, args, work):
@@ -394,18 +460,32 @@ def check_input(browser, server, args, work):
     prevented = browser.evaluate("window.kestrelProbe.prevented")
     if prevented != {"ArrowDown": True, "Space": True}:
         return f"the page let the browser act on the game's keys: {prevented}"
+    # Alt+Enter switches the page to full screen and back; the picture keeps a whole factor.
+    for want in (True, False):
+        for kind in ("keyDown", "keyUp"):
+            browser.call("Input.dispatchKeyEvent", {"type": kind, "key": "Enter", "code": "Enter",
+                                                    "windowsVirtualKeyCode": 13, "modifiers": 1})
+        browser.wait_for(f"!!document.fullscreenElement === {'true' if want else 'false'}",
+                         "full screen " + ("on" if want else "off"), 30)
+        if want:
+            size = browser.wait_for("(() => { const c = document.getElementById('kestrel-canvas').getBoundingClientRect();"
+                                    " return c.width % 640 === 0 && c.height === c.width * 3 / 4 && [c.width, c.height]; })()",
+                                    "the picture at a whole factor in full screen", 30)
     # A real F12 reaches the game, which ends.
     press(browser, "F12", "F12", 123)
     status = browser.wait_for(EXIT_STATUS, "the game to end after F12", 30)
     if status != "0":
         return f"after F12 the game ended with {status}"
     print(f"input: the canvas at {scale:.0f}x, centred, no system pointer; a real click opened the new-game dialog "
-          f"(the Linux frame but for the pointer); arrows and Space kept from the browser; F12 ended the game")
+          f"(the Linux frame but for the pointer); arrows and Space kept from the browser; Alt+Enter to full screen "
+          f"({size[0]:.0f} x {size[1]:.0f}) and back; F12 ended the game")
     return None
 
 
 def measure(browser, server, args, work):
-    shown = open_at_title(browser, server, args, work)
+    shown = open_at_title(browser, server, args, work, args.pointer_style)
+    style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
+    print(f"measure: pointer style (RotateMouse) {style}")
     print(f"measure: the title frame is on the canvas {shown:.0f} ms after the page was opened")
     browser.call("Performance.enable")
     pids = chromium_processes(browser.process.pid)
@@ -455,7 +535,8 @@ def process_cpu(pids):
     return ticks / os.sysconf("SC_CLK_TCK")
 
 
-CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "measure": measure}
+CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
+          "measure": measure}
 
 
 def main():
@@ -464,7 +545,8 @@ def main():
     parser.add_argument("--linux", required=True, help="the Linux program, for the headless reference frame")
     parser.add_argument("--data", required=True, help="the Linux build's Data folder")
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
-    parser.add_argument("checks", nargs="*", default=["title", "flight", "input"])
+    parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
+    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work

@@ -6,6 +6,8 @@
 // stack to the browser and rewinds it there), and the page's events come in meanwhile.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,18 +36,61 @@ struct WebState {
   int pointerY = 0;
   bool buttons[3] = {};
   std::vector<uint8_t> rgba;  // the canvas's pixels, 640 x 480 x 4
+  // What the canvas shows, as the page and the palette it came from: an unchanged frame
+  // (the title between two turns of the pointer) is not drawn again.
+  std::vector<uint8_t> shownPage;
+  std::array<PaletteColour, 256> shownPalette{};
 };
 
 WebState state;
 
+bool SameColours(const std::array<PaletteColour, 256>& a, const std::array<PaletteColour, 256>& b) {
+  for (int i = 0; i < 256; ++i)
+    if (a[i].red != b[i].red || a[i].green != b[i].green || a[i].blue != b[i].blue) return false;
+  return true;
+}
+
+// The rectangle of the page that differs from what the canvas shows; empty when none does.
+struct Changed {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+Changed ChangedArea(const uint8_t* page, uint32_t pitch) {
+  const size_t pageBytes = static_cast<size_t>(pitch) * kDisplayHeight;
+  if (state.shownPage.size() != pageBytes || !SameColours(state.shownPalette, displayPages.palette))
+    return Changed{0, 0, kDisplayWidth, kDisplayHeight};
+  int top = kDisplayHeight, bottom = -1, left = kDisplayWidth, right = -1;
+  for (int y = 0; y < kDisplayHeight; ++y) {
+    const uint8_t* now = page + static_cast<size_t>(y) * pitch;
+    const uint8_t* shown = state.shownPage.data() + static_cast<size_t>(y) * pitch;
+    if (std::memcmp(now, shown, kDisplayWidth) == 0) continue;
+    int first = 0, last = kDisplayWidth - 1;
+    while (now[first] == shown[first]) ++first;
+    while (now[last] == shown[last]) --last;
+    top = std::min(top, y);
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (bottom < 0) return Changed{};
+  return Changed{left, top, right - left + 1, bottom - top + 1};
+}
+
+// Draws what changed since the last present (the pointer's turn at the title is a few rows).
 void PresentNow() {
   if (!displayPages.created || displayPages.lost) return;
-  state.rgba.resize(static_cast<size_t>(kDisplayWidth) * kDisplayHeight * 4);
+  state.presentPending = false;
   const uint8_t* page = PagePixels(Page::Primary);
-  uint8_t* out = state.rgba.data();
-  for (int y = 0; y < kDisplayHeight; ++y) {
-    const uint8_t* row = page + static_cast<size_t>(y) * displayPages.pitch;
-    for (int x = 0; x < kDisplayWidth; ++x) {
+  const uint32_t pitch = displayPages.pitch;
+  const Changed area = ChangedArea(page, pitch);
+  if (area.width == 0) return;
+  state.shownPage.assign(page, page + static_cast<size_t>(pitch) * kDisplayHeight);
+  state.shownPalette = displayPages.palette;
+  state.rgba.resize(static_cast<size_t>(kDisplayWidth) * kDisplayHeight * 4);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const uint8_t* row = page + static_cast<size_t>(y) * pitch;
+    uint8_t* out = state.rgba.data() + (static_cast<size_t>(y) * kDisplayWidth + area.x) * 4;
+    for (int x = area.x; x < area.x + area.width; ++x) {
       const PaletteColour& colour = displayPages.palette[row[x]];
       *out++ = colour.red;
       *out++ = colour.green;
@@ -53,8 +98,7 @@ void PresentNow() {
       *out++ = 0xFF;
     }
   }
-  kestrel_page_present(state.rgba.data());
-  state.presentPending = false;
+  kestrel_page_present(state.rgba.data(), area.x, area.y, area.width, area.height);
 }
 
 void WebStart(const Options& options) {

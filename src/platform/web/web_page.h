@@ -11,8 +11,9 @@ void EndProgram(int status);
 extern "C" {
 // Hooks the page's keyboard, pointer and focus events up to the game and sizes the canvas.
 void kestrel_page_start(const char* title);
-// Draws 640 x 480 RGBA pixels (R, G, B, A bytes, rows of 640) on the canvas.
-void kestrel_page_present(const uint8_t* rgba);
+// Draws the rectangle (x, y, width, height) of 640 x 480 RGBA pixels (R, G, B, A bytes,
+// rows of 640) on the canvas.
+void kestrel_page_present(const uint8_t* rgba, int x, int y, int width, int height);
 // Sleeps until the browser's next animation frame; the page's events are handled meanwhile.
 void kestrel_page_wait_frame();
 // Shows the message overlay; with `wait` set, returns only when the player has closed it.

@@ -76,6 +76,9 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', function (event) { KestrelPage.key(event, 1); });
     window.addEventListener('keyup', function (event) { KestrelPage.key(event, 0); });
     window.addEventListener('blur', function () { _kestrel_web_focus_lost(); });
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) _kestrel_web_focus_lost();  // the frames stop: the game pauses first
+    });
     canvas.addEventListener('pointermove', KestrelPage.pointer);
     canvas.addEventListener('pointerdown', function (event) {
       KestrelPage.pointer(event);
@@ -97,9 +100,9 @@ mergeInto(LibraryManager.library, {
   },
 
   kestrel_page_present__deps: ['$KestrelPage'],
-  kestrel_page_present: function (rgba) {
+  kestrel_page_present: function (rgba, x, y, width, height) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
-    KestrelPage.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    KestrelPage.context.putImageData(new ImageData(pixels, 640, 480), 0, 0, x, y, width, height);
   },
 
   kestrel_page_wait_frame: function () {
