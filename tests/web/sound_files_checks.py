@@ -129,6 +129,7 @@ def audio_state(browser):
     return browser.evaluate(f"""(() => {{ const a = {AUDIO}, note = {NOTE};
       return {{ state: a.context.state, url: a.url, sounding: !!a.source, time: a.position(),
                duration: a.buffer ? a.buffer.duration : 0, generation: a.generation,
+               decoded: a.buffer ? a.buffer.length * a.buffer.numberOfChannels * 4 : 0,
                note: note && !note.hidden ? note.textContent : '' }}; }})()""")
 
 
@@ -159,7 +160,7 @@ def check_sound(browser, server, work):
     if after["note"]:
         return f"the line about sound stays after the click: {after['note']!r}"
     print(f"sound: silent with the line until the click; then the audio runs and {after['url']} plays "
-          f"({after['time']:.1f} s of {after['duration']:.1f} s)")
+          f"({after['time']:.1f} s of {after['duration']:.1f} s, {after['decoded']} bytes decoded)")
 
     # The piece's end: the page reports it, the game's notice plays it again from the start.
     generation = after["generation"]
