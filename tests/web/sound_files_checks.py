@@ -7,6 +7,8 @@ page_checks.py). Checks (all by default):
            the title music waits; a click on the canvas starts the audio and the title music
            (from music/EnchGard.opus), and the line goes; the piece played to its end is
            started again by the game (its end reached the game as the music notice)
+  volume   MusicVolume 4 in the player's Controls.cfg plays the music at half the gain of the
+           usual volume 8 (the recordings are made at the usual volume)
   pause    with the browser's autoplay allowed, the first mission's piece (music/ChaosWar.opus)
            holds where it is while the game is paused (P) and goes on from there after
   effects  with the browser's autoplay allowed: the title mixes only silence (no effect plays
@@ -173,6 +175,30 @@ def check_sound(browser, server, work):
         return f"after its end the music is {again['url']!r}"
     print(f"sound: at its end the title music started again from the beginning (play {generation} -> "
           f"{again['generation']}, at {again['time']:.1f} s)")
+    return None
+
+
+def check_volume(browser, server, work):
+    browser.open_page()
+    open_at(browser, server, "index.html")
+    browser.wait_for(f"!!(window.Module && {AUDIO} && {AUDIO}.musicGain)", "the audio", 120)
+    usual = browser.evaluate(f"{AUDIO}.musicGain.gain.value")
+    if usual != 1:
+        return f"at the usual music volume the music's gain is {usual}"
+    # The player's own Controls.cfg, written as the page writes a file, then the page again.
+    browser.wait_for("!!Module.FS.analyzePath('/kestrel/player/Controls.cfg').exists", "Controls.cfg", 30)
+    text = browser.evaluate("Module.FS.readFile('/kestrel/player/Controls.cfg', {encoding: 'utf8'})")
+    if "MusicVolume 8" not in text:
+        return f"Controls.cfg does not hold the usual music volume: {text!r}"
+    changed = text.replace("MusicVolume 8", "MusicVolume 4")
+    browser.evaluate(f"Module.FS.writeFile('/kestrel/player/Controls.cfg', {changed!r}); Module.kestrelFilesChanged()")
+    wait_stored(browser, "/kestrel/player/Controls.cfg", changed.encode(), "Controls.cfg in the browser's storage")
+    open_at(browser, server, "index.html")
+    browser.wait_for(f"!!(window.Module && {AUDIO} && {AUDIO}.musicGain)", "the audio after the reload", 120)
+    half = browser.evaluate(f"{AUDIO}.musicGain.gain.value")
+    if half != 0.5:
+        return f"with MusicVolume 4 the music's gain is {half}"
+    print("volume: the music's gain is 1 at the usual volume 8 and 0.5 with MusicVolume 4 in Controls.cfg")
     return None
 
 
@@ -366,7 +392,7 @@ def check_level(browser, server, work):
     return None
 
 
-CHECKS = {"sound": (check_sound, ()), "pause": (check_pause, ("--autoplay-policy=no-user-gesture-required",)),
+CHECKS = {"sound": (check_sound, ()), "volume": (check_volume, ()), "pause": (check_pause, ("--autoplay-policy=no-user-gesture-required",)),
           "effects": (check_effects, ("--autoplay-policy=no-user-gesture-required",)),
           "save": (check_save, ()), "level": (check_level, ())}
 
