@@ -44,7 +44,7 @@ if [ "${KESTREL_WEB_TESTS:-0}" != 0 ]; then
   python3 tests/web/sound_files_checks.py --page "$DIST"
 fi
 
-total=$(du -cb "$DIST" | tail -n1 | cut -f1)
+total=$(find "$DIST" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
 (cd "$DIST" && find . -type f -printf '%s\t%p\n' | sort -k2)
 echo "$DIST: $total bytes to download"
 [ "$total" -lt 16000000 ] || { echo "the download is over 16 MB"; exit 1; }
