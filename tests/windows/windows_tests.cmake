@@ -48,7 +48,7 @@ set_target_properties(kestrel_tests PROPERTIES CROSSCOMPILING_EMULATOR ${KESTREL
 add_test(NAME windows/unit_tests
          COMMAND ${KESTREL_WINE_ENV_RUN} $<TARGET_FILE:kestrel_tests>
                  "--gtest_filter=-FilePlaces.InstalledProgramPlaysInThePlayersFolder:FilePlaces.DescriptionNamesTheFoldersInUse")
-set_tests_properties(windows/unit_tests PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
+set_tests_properties(windows/unit_tests PROPERTIES TIMEOUT 600 ENVIRONMENT ${WINE_ENVIRONMENT})
 
 # The scenario runner takes the program as one command: a small script that starts it in wine.
 set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
@@ -63,44 +63,15 @@ foreach(script ${SCENARIO_SCRIPTS})
   string(REGEX REPLACE "\\.kst$" "" name ${name})
   add_test(NAME windows/scenario/${name}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${script})
-  set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
+  set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT ${WINE_ENVIRONMENT})
 endforeach()
 
-# Every mission flown whole, as on Linux (label "long"), and the check over all sixteen, which
-# compares the flights with the wave scripts the Linux data generator counts.
-set(MISSION_TICK_MS 41)
-math(EXPR MISSION_BANNER_MS "100 * ${MISSION_TICK_MS}")
-set(MISSION_RESULTS ${CMAKE_BINARY_DIR}/tests/missions)
-file(MAKE_DIRECTORY ${MISSION_RESULTS})
-foreach(n RANGE 1 16)
-  math(EXPR PLANET_INDEX "${n} - 1")
-  math(EXPR after "31 - ${PLANET_INDEX}")
-  string(REPEAT 0 ${PLANET_INDEX} before)
-  string(REPEAT 0 ${after} rest)
-  set(PLANETS_DONE "${before}1${rest}")
-  set(TICK_MS ${MISSION_TICK_MS})
-  set(BANNER_MS ${MISSION_BANNER_MS})
-  string(LENGTH "${n}" digits)
-  if(digits EQUAL 1)
-    set(MISSION "0${n}")
-  else()
-    set(MISSION "${n}")
-  endif()
-  set(RESULT ${MISSION_RESULTS}/${MISSION}.txt)
-  configure_file(${CMAKE_SOURCE_DIR}/tests/missions/fly_mission.kst.in ${MISSION_RESULTS}/mission_${MISSION}.kst @ONLY)
-  add_test(NAME windows/missions/mission_${MISSION}
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA}
-                   ${MISSION_RESULTS}/mission_${MISSION}.kst)
-  set_tests_properties(windows/missions/mission_${MISSION} PROPERTIES LABELS long TIMEOUT 300
-                       FIXTURES_SETUP windows_missions_flown ENVIRONMENT "${WINE_ENVIRONMENT}")
-endforeach()
+# Every mission flown whole, as on Linux (label "long"), and the check over all sixteen.
 get_filename_component(host_build ${KESTREL_HOST_DATA} DIRECTORY)
 set(KESTREL_HOST_DATAGEN ${host_build}/tools/datagen/kestrel_datagen CACHE FILEPATH "the Linux data generator")
-add_test(NAME windows/missions/campaign_grows
-         COMMAND ${CMAKE_SOURCE_DIR}/tests/missions/check_campaign.sh ${MISSION_RESULTS} ${MISSION_TICK_MS}
-                 ${KESTREL_HOST_DATAGEN})
-set_tests_properties(windows/missions/campaign_grows PROPERTIES LABELS long TIMEOUT 120
-                     FIXTURES_REQUIRED windows_missions_flown)
+include(${CMAKE_SOURCE_DIR}/tests/missions/mission_flights.cmake)
+kestrel_add_mission_flights(windows/missions ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${KESTREL_HOST_DATAGEN}
+                            ${CMAKE_BINARY_DIR}/tests/missions ENVIRONMENT ${WINE_ENVIRONMENT})
 
 # The Linux program beside this one: the same title frame, and saved games that pass both ways.
 set(KESTREL_HOST_KESTREL ${host_build}/kestrel CACHE FILEPATH "the Linux build's program")
@@ -108,7 +79,7 @@ foreach(check title-frame saved-game)
   add_test(NAME windows/agree/${check}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/linux_and_windows_agree.sh ${KESTREL_HOST_KESTREL} ${KESTREL_WINE_RUN}
                    ${KESTREL_HOST_DATA} ${check})
-  set_tests_properties(windows/agree/${check} PROPERTIES TIMEOUT 300 ENVIRONMENT "${WINE_ENVIRONMENT}")
+  set_tests_properties(windows/agree/${check} PROPERTIES TIMEOUT 300 ENVIRONMENT ${WINE_ENVIRONMENT})
 endforeach()
 
 # The same scripts in a real Win32 window: wine on an Xvfb server of its own. Wine's desktop
@@ -126,5 +97,5 @@ foreach(script ${WINDOW_SCRIPTS})
            COMMAND ${CMAKE_SOURCE_DIR}/tests/window/run_window_script.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_HOST_DATA}
                    ${script})
   set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
-                       ENVIRONMENT "${WINE_ENVIRONMENT}")
+                       ENVIRONMENT ${WINE_ENVIRONMENT})
 endforeach()
