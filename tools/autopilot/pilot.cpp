@@ -1,0 +1,274 @@
+#include "autopilot/pilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "autopilot/closed_row.h"
+#include "game/player.h"
+
+namespace {
+
+constexpr int kHorizon = 20;  // game steps looked ahead
+constexpr int kShip = 64;
+constexpr float kHitCost = 100;      // per point of energy a sure hit takes
+constexpr float kMaybeFire = 0.35f;  // a shot that may come, against one that flies
+constexpr float kAlignCost = 0.2f;   // per pixel off the target's line, per step
+constexpr float kHeightCost = 0.3f;  // per pixel above the bottom row, per step
+constexpr float kCrystalGain = 150;
+constexpr int kBulletDamage = 4, kRocketDamage = 8, kRamDamage = 9;
+
+// Where each thing will be, steps 1 to kHorizon ahead.
+struct Track {
+  const FieldThing* thing;
+  std::array<Box, kHorizon + 1> at;
+  std::array<bool, kHorizon + 1> there;
+};
+
+// A shot that an enemy may fire: its box at each step ahead, from its earliest birth on.
+struct MaybeShot {
+  int firstStep;
+  std::array<Box, kHorizon + 1> at;
+  int damage;
+  int source;  // the track that fires it, so one enemy costs once per way
+};
+
+Box Grown(Box b, int m) { return Box{b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m}; }
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+bool FallsStraight(int32_t pattern) { return pattern == 1 || pattern == 2 || pattern == 4 || pattern == 6; }
+
+// Steps until the enemy can fire at the earliest: each step adds at most `most` to its counter.
+int EarliestFire(const FieldThing& t, int most) {
+  int need = t.fireInterval + 1 - t.fireCounter;
+  if (need <= 0) return 1;
+  return (need + most - 1) / most;
+}
+
+struct Plan {
+  std::vector<Track> tracks;
+  std::vector<MaybeShot> maybe;
+  std::array<float, kHorizon + 1> targetX{};  // the ship's wanted middle, per step ahead
+  bool hasTarget = false;
+  uint32_t invulnerableSteps = 0;
+};
+
+void AddMaybeShots(Plan& plan, const Track& track, int source) {
+  const FieldThing& t = *track.thing;
+  auto addColumn = [&](int dx, int dy, int fall, int damage, int earliest) {
+    for (int born = earliest; born <= kHorizon; born += 2) {  // every other birth step is close enough
+      if (!track.there[static_cast<size_t>(born)]) break;
+      MaybeShot shot;
+      shot.firstStep = born;
+      shot.damage = damage;
+      shot.source = source;
+      const Box& e = track.at[static_cast<size_t>(born)];
+      int w = fall == kRocketFall ? 16 : 8, h = fall == kRocketFall ? 32 : 8;
+      for (int a = born; a <= kHorizon; ++a)
+        shot.at[static_cast<size_t>(a)] = Box{e.x + dx, e.y + dy + fall * (a - born + 1), w, h};
+      plan.maybe.push_back(shot);
+    }
+  };
+  if (t.kind == ThingKind::Enemy && FallsStraight(t.firePattern)) {
+    if (t.firePattern == 2) addColumn(32, 48, kRocketFall, kRocketDamage, EarliestFire(t, 4));
+    else addColumn(32, 64, kBulletFall, kBulletDamage, EarliestFire(t, 7));
+  } else if (t.kind == ThingKind::BigEnemy) {
+    // Six guns share one counter: at most 4 + 4 + 4 + 4 + 7 + 7 a step.
+    int earliest = EarliestFire(t, 30);
+    addColumn(13, 74 - 16, kRocketFall, kRocketDamage, earliest);
+    addColumn(170, 74 - 16, kRocketFall, kRocketDamage, earliest);
+    addColumn(108, 109, kBulletFall, kBulletDamage, earliest);
+    addColumn(76, 109, kBulletFall, kBulletDamage, earliest);
+  }
+}
+
+Plan MakePlan(const Field& field) {
+  Plan plan;
+  plan.tracks.reserve(field.things.size());
+  for (const FieldThing& t : field.things) {
+    if (t.dead) continue;
+    Track track;
+    track.thing = &t;
+    track.there[0] = true;
+    track.at[0] = t.box;
+    bool gone = false;
+    for (int a = 1; a <= kHorizon; ++a) {
+      gone = gone || !PredictBox(t, a, track.at[static_cast<size_t>(a)]);
+      track.there[static_cast<size_t>(a)] = !gone;
+    }
+    plan.tracks.push_back(track);
+  }
+  // Shots from enemies close enough above the ship to reach it within the horizon.
+  for (size_t i = 0; i < plan.tracks.size(); ++i) {
+    const FieldThing& t = *plan.tracks[i].thing;
+    if (t.kind != ThingKind::Enemy && t.kind != ThingKind::BigEnemy) continue;
+    int gap = field.playerY - (t.box.y + t.box.h);
+    if (gap > kRocketFall * kHorizon || t.box.y + t.box.h < -40) continue;
+    AddMaybeShots(plan, plan.tracks[i], static_cast<int>(i));
+  }
+  // The target: the nearest enemy on the field above the ship.
+  const float shipMidX = field.playerX + kShip / 2.0f, shipMidY = field.playerY + kShip / 2.0f;
+  float best = 1e9f;
+  const FieldThing* target = nullptr;
+  for (const FieldThing& t : field.things) {
+    if (t.dead || (t.kind != ThingKind::Enemy && t.kind != ThingKind::BigEnemy)) continue;
+    if (t.box.y + t.box.h < 0 || t.box.x + t.box.w < 0 || t.box.x > 512 || t.box.y > field.playerY) continue;
+    float dx = t.box.x + t.box.w / 2.0f - shipMidX, dy = t.box.y + t.box.h / 2.0f - shipMidY;
+    float d = dx * dx + dy * dy;
+    if (d < best) {
+      best = d;
+      target = &t;
+    }
+  }
+  if (target != nullptr) {
+    plan.hasTarget = true;
+    for (int a = 1; a <= kHorizon; ++a) {
+      // Our shots climb 16 pixels a step: aim where the enemy will be when they get there.
+      Box now{};
+      PredictBox(*target, a, now);
+      int travel = std::max(0, (field.playerY - (now.y + now.h)) / 16);
+      Box then{};
+      if (!PredictBox(*target, a + travel, then)) then = now;
+      plan.targetX[static_cast<size_t>(a)] = then.x + then.w / 2.0f;
+    }
+  }
+  plan.invulnerableSteps = field.invulnerableMsLeft / 41;
+  return plan;
+}
+
+// What a way of steering costs: the moves, one per control step ahead (the last one held).
+float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, int margin) {
+  float cost = 0;
+  int x = field.playerX, y = field.playerY;
+  std::vector<uint8_t> spent(plan.tracks.size(), 0);
+  std::vector<uint8_t> maybeSpent(plan.tracks.size(), 0);
+  const int d = field.moveStep;
+  float weight = 1;
+  for (int a = 1; a <= kHorizon; ++a) {
+    if (a > 1) {
+      const Move& m = moves[std::min(static_cast<size_t>(a - 2), moves.size() - 1)];
+      x = Clamp(x + m.dx * d, 0, kPlayerMaxX);
+      y = Clamp(y + m.dy * d, 0, kPlayerMaxY);
+    }
+    const Box ship{x, y, kShip, kShip};
+    const Box wide = Grown(ship, margin);
+    const bool hurts = static_cast<uint32_t>(a) > plan.invulnerableSteps;
+    for (size_t i = 0; i < plan.tracks.size(); ++i) {
+      const Track& tr = plan.tracks[i];
+      if (!tr.there[static_cast<size_t>(a)] || spent[i]) continue;
+      const Box& b = tr.at[static_cast<size_t>(a)];
+      switch (tr.thing->kind) {
+        case ThingKind::Crystal:
+          if (BoxesTouch(ship, b)) {
+            cost -= kCrystalGain * weight;
+            spent[i] = 1;
+          }
+          break;
+        case ThingKind::Enemy:
+        case ThingKind::BigEnemy:
+          if (hurts && BoxesTouch(wide, b)) cost += kRamDamage * kHitCost * weight;
+          break;
+        case ThingKind::Bullet:
+        case ThingKind::AimedShot:
+          if (hurts && BoxesTouch(wide, b)) {
+            cost += kBulletDamage * kHitCost * weight;
+            spent[i] = 1;
+          }
+          break;
+        case ThingKind::Rocket:
+          if (hurts && BoxesTouch(wide, b)) {
+            cost += kRocketDamage * kHitCost * weight;
+            spent[i] = 1;
+          }
+          break;
+      }
+    }
+    if (hurts) {
+      for (const MaybeShot& s : plan.maybe) {
+        if (a < s.firstStep || maybeSpent[static_cast<size_t>(s.source)]) continue;
+        if (BoxesTouch(wide, s.at[static_cast<size_t>(a)])) {
+          cost += s.damage * kHitCost * kMaybeFire * weight;
+          maybeSpent[static_cast<size_t>(s.source)] = 1;
+        }
+      }
+    }
+    const float mid = x + kShip / 2.0f;
+    if (plan.hasTarget) cost += kAlignCost * std::fabs(mid - plan.targetX[static_cast<size_t>(a)]) * weight;
+    else cost += kAlignCost * 0.25f * std::fabs(mid - 256.0f) * weight;
+    cost += kHeightCost * static_cast<float>(kPlayerMaxY - y) * weight;
+    weight *= 0.96f;
+  }
+  return cost;
+}
+
+constexpr std::array<Move, 9> kMoves = {{{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+
+}  // namespace
+
+PilotVariant PilotVariantFor(int variant, int reactionMsOverride) {
+  PilotVariant v;
+  if (variant == 1) v = PilotVariant{240, 8};
+  else if (variant == 2) v = PilotVariant{80, 2};
+  if (reactionMsOverride >= 0) v.reactionMs = reactionMsOverride;
+  return v;
+}
+
+void ResetPilot(PilotState& pilot, const PilotVariant& variant, uint32_t stepMs) {
+  pilot = PilotState{};
+  pilot.variant = variant;
+  pilot.reactionSteps = stepMs == 0 ? 0 : static_cast<int>((variant.reactionMs + stepMs / 2) / stepMs);
+}
+
+Move ChooseMove(const Field& field, std::span<const Move> committed, int margin) {
+  const Plan plan = MakePlan(field);
+  std::vector<Move> moves(committed.begin(), committed.end());
+  const size_t fixed = moves.size();
+  float best = 1e30f;
+  Move choice{};
+  // Each way: one move held for a while, then another held to the horizon.
+  for (const Move& first : kMoves) {
+    for (int hold : {3, 8, kHorizon}) {
+      for (const Move& then : kMoves) {
+        if (hold == kHorizon && !(then == first)) continue;
+        moves.resize(fixed);
+        for (int i = 0; i < hold; ++i) moves.push_back(first);
+        moves.push_back(then);
+        float c = Cost(plan, field, moves, margin);
+        if (c < best) {
+          best = c;
+          choice = first;
+        }
+      }
+    }
+  }
+  return choice;
+}
+
+Move PilotStep(PilotState& pilot, const Field& field) {
+  std::vector<Move> committed(pilot.decided.begin(), pilot.decided.end());
+  Move next = ChooseMove(field, committed, pilot.variant.margin);
+  pilot.decided.push_back(next);
+  // Until the reaction time has passed, the keys stay as they were.
+  Move now = pilot.lastGiven;
+  if (static_cast<int>(pilot.decided.size()) > pilot.reactionSteps) {
+    now = pilot.decided.front();
+    pilot.decided.pop_front();
+  }
+  pilot.lastGiven = now;
+  return now;
+}
+
+int ChooseSpecial(const Field& field, std::span<const uint32_t> specials, bool rapidFireOn, bool doubleLaserOn) {
+  int enemies = 0;
+  for (const FieldThing& t : field.things) {
+    if (t.dead || (t.kind != ThingKind::Enemy && t.kind != ThingKind::BigEnemy)) continue;
+    if (t.box.x + t.box.w >= 0 && t.box.x < 512 && t.box.y + t.box.h >= 0 && t.box.y < 448) ++enemies;
+  }
+  if (enemies < 4) return 0;
+  if (specials.size() > 0 && specials[0] > 0 && !rapidFireOn) return 1;
+  if (specials.size() > 1 && specials[1] > 0 && !doubleLaserOn) return 2;
+  return 0;
+}
