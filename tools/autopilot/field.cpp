@@ -111,10 +111,13 @@ bool PredictBox(const FieldThing& t, int ahead, Box& box) {
     }
     case ThingKind::Bullet: box.y += kBulletFall * ahead; return box.y <= 480;
     case ThingKind::Rocket: box.y += kRocketFall * ahead; return box.y <= 480;
-    case ThingKind::AimedShot:
-      box.x += 2 * t.vx * ahead;
-      box.y += 2 * t.vy * ahead;
-      return box.y <= 448 && box.y >= -16 && box.x <= 512 && box.x >= -16;
+    case ThingKind::AimedShot: {
+      // Its behaviour moves it and tests the field's edges half way; the update moves it again.
+      const int halfX = box.x + 2 * t.vx * (ahead - 1) + t.vx, halfY = box.y + 2 * t.vy * (ahead - 1) + t.vy;
+      box.x = halfX + t.vx;
+      box.y = halfY + t.vy;
+      return halfY <= 448 && halfY >= 0 && halfX <= 512 && halfX >= 0;
+    }
     case ThingKind::Crystal: box.y += 2 * ahead; return box.y <= 448;
   }
   return false;

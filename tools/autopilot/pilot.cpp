@@ -220,6 +220,8 @@ void ResetPilot(PilotState& pilot, const PilotVariant& variant, uint32_t stepMs)
   pilot = PilotState{};
   pilot.variant = variant;
   pilot.reactionSteps = stepMs == 0 ? 0 : static_cast<int>((variant.reactionMs + stepMs / 2) / stepMs);
+  // Until the reaction time has passed, the keys stay as they were: the ship at rest.
+  pilot.decided.assign(static_cast<size_t>(pilot.reactionSteps), Move{});
 }
 
 Move ChooseMove(const Field& field, std::span<const Move> committed, int margin) {
@@ -248,16 +250,10 @@ Move ChooseMove(const Field& field, std::span<const Move> committed, int margin)
 }
 
 Move PilotStep(PilotState& pilot, const Field& field) {
-  std::vector<Move> committed(pilot.decided.begin(), pilot.decided.end());
-  Move next = ChooseMove(field, committed, pilot.variant.margin);
-  pilot.decided.push_back(next);
-  // Until the reaction time has passed, the keys stay as they were.
-  Move now = pilot.lastGiven;
-  if (static_cast<int>(pilot.decided.size()) > pilot.reactionSteps) {
-    now = pilot.decided.front();
-    pilot.decided.pop_front();
-  }
-  pilot.lastGiven = now;
+  const std::vector<Move> committed(pilot.decided.begin(), pilot.decided.end());
+  pilot.decided.push_back(ChooseMove(field, committed, pilot.variant.margin));
+  const Move now = pilot.decided.front();
+  pilot.decided.pop_front();
   return now;
 }
 
