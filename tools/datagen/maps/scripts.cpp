@@ -63,6 +63,7 @@ struct MissionPlan {
   int crystalEvery;             // steps between crystals, about
   int crowd;                    // enemies on the screen at once, none shot down, at most
   int toughAtOnce;              // of them heavy ones (kind 10 and up), at most
+  int toughMax;                 // heavy ones in the waves of the whole mission, at most
   std::vector<Wave> opening;    // the first waves, one every few steps
 };
 
@@ -78,113 +79,113 @@ std::vector<MissionPlan> Plans() {
               {{1, 6}, {6, 4}},
               {{1, 3}, {2, 3}, {3, 2}, {7, 2}, {8, 1}, {4, 1}},
               {{kSingle, 4}, {kPair, 3}, {kTrain, 2}},
-              3, 0.2, {}, 0, {}, 12, 5, 0,
+              3, 0.2, {}, 0, {}, 12, 5, 0, 0,
               {{kSingle, 1, 2, 1, 0}, {kSingle, 1, 2, 1, 1}, {kPair, 1, 1, 1, 0}, {kTrain, 6, 3, 3, 0}}};
   // 2 Pyro V: Kiram's pilots in training, small fast fighters flying loops and eights.
   plans[1] = {102, 30,
               {{8, 5}, {4, 2}, {1, 3}, {5, 2}},
               {{6, 3}, {15, 3}, {5, 2}, {4, 2}, {9, 2}, {3, 1}},
               {{kTrain, 4}, {kMirrorTrain, 2}, {kPair, 2}, {kSingle, 1}},
-              4, 0.25, {}, 0, {}, 13, 6, 0,
+              4, 0.25, {}, 0, {}, 13, 6, 0, 0,
               {{kTrain, 8, 6, 3, 0}, {kPair, 4, 4, 1, 0}}};
   // 3 Tau Alpha: rebels striking from the canyons, hit and run from every side.
   plans[2] = {108, 36,
               {{6, 4}, {1, 3}, {9, 3}, {5, 2}, {3, 1}},
               {{5, 3}, {11, 3}, {13, 2}, {14, 2}, {17, 2}, {2, 1}},
               {{kSingle, 3}, {kPair, 3}, {kStagger, 3}, {kTrain, 1}},
-              4, 0.25, {}, 0, {}, 13, 6, 0,
+              4, 0.25, {}, 0, {}, 13, 6, 0, 0,
               {{kStagger, 6, 5, 3, 0}, {kPair, 9, 14, 1, 0}}};
   // 4 Algenib: Omnivex raiders against the androids' base, rocket boats in lines.
   plans[3] = {114, 42,
-              {{5, 3}, {7, 2}, {4, 1}, {2, 2}, {1, 2}},
+              {{5, 3}, {7, 2}, {4, 1}, {2, 1}, {1, 2}},
               {{1, 2}, {2, 2}, {12, 3}, {10, 2}, {16, 2}, {18, 2}},
               {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
-              4, 0.3, {}, 0, {}, 13, 7, 0,
+              4, 0.3, {}, 0, {}, 13, 7, 0, 0,
               {{kWall, 5, 1, 1, 0}, {kMirrorTrain, 4, 12, 3, 0}}};
   // 5 Omicron Sigma: Keldor's headquarters; its guard ship waits at the end.
   plans[4] = {118, 48,
               {{2, 2}, {3, 2}, {1, 3}, {7, 2}, {10, 1}},
               {{1, 2}, {2, 2}, {7, 2}, {10, 2}, {12, 2}, {16, 2}},
               {{kMirrorTrain, 3}, {kWall, 2}, {kPair, 3}, {kTrain, 2}},
-              4, 0.3, {0}, 0, {}, 13, 7, 1,
+              4, 0.3, {0}, 0, {}, 13, 7, 1, 0,
               {{kMirrorTrain, 1, 7, 3, 0}}};
   // 6 Algol: the Chaos Lords, a wild mix crossing every way over the sea.
   plans[5] = {124, 54,
               {{9, 3}, {4, 1}, {6, 3}, {8, 2}, {5, 2}, {12, 1}},
               {{10, 3}, {13, 2}, {17, 2}, {5, 2}, {11, 2}, {15, 2}, {14, 2}},
               {{kPair, 3}, {kStagger, 3}, {kSingle, 2}, {kMirrorTrain, 2}},
-              4, 0.3, {}, 0, {13}, 12, 8, 1,
+              4, 0.3, {}, 0, {13}, 12, 8, 1, 0,
               {{kPair, 9, 10, 1, 0}, {kStagger, 8, 17, 4, 0}}};
   // 7 Mirfak: an outpost in the ice; gunboats take aim, its fortress ship holds the end.
   plans[6] = {124, 60,
-              {{7, 2}, {3, 2}, {1, 3}, {10, 1}, {11, 1}},
+              {{7, 2}, {3, 2}, {1, 3}, {10, 1}},
               {{16, 3}, {9, 2}, {18, 2}, {1, 2}, {2, 2}, {8, 2}},
               {{kPair, 3}, {kMirrorTrain, 3}, {kWall, 1}, {kTrain, 2}},
-              4, 0.3, {1}, 0, {}, 13, 8, 1,
+              4, 0.3, {1}, 0, {}, 13, 8, 1, 0,
               {{kPair, 7, 16, 1, 0}}};
   // 8 Aldebaran: the shield is down and attackers come in from every side.
   plans[7] = {132, 66,
-              {{2, 2}, {3, 2}, {4, 1}, {5, 2}, {8, 2}, {9, 2}, {11, 1}},
+              {{2, 1}, {3, 2}, {4, 1}, {5, 2}, {8, 2}, {9, 2}, {10, 1}},
               {{4, 3}, {7, 2}, {12, 2}, {13, 2}, {14, 2}, {18, 2}, {11, 2}},
               {{kPair, 3}, {kMirrorTrain, 3}, {kStagger, 2}, {kSingle, 1}},
-              4, 0.3, {}, 0, {14}, 12, 8, 1,
+              4, 0.3, {}, 0, {14}, 12, 8, 1, 0,
               {{kMirrorTrain, 8, 4, 3, 0}}};
   // 9 Alamak: scouts and raiders drifting over the frozen plains.
   plans[8] = {130, 72,
-              {{8, 3}, {9, 3}, {4, 1}, {6, 2}, {12, 1}, {1, 1}},
+              {{8, 3}, {9, 3}, {4, 1}, {6, 2}, {10, 1}, {1, 1}},
               {{8, 3}, {3, 2}, {7, 2}, {13, 2}, {11, 2}, {6, 2}},
               {{kTrain, 3}, {kMirrorTrain, 3}, {kPair, 2}, {kStagger, 2}},
-              5, 0.35, {2}, 0, {}, 12, 9, 1,
+              5, 0.35, {2}, 0, {}, 12, 9, 1, 0,
               {{kMirrorTrain, 9, 8, 3, 0}}};
   // 10 Mirach II: the fleets of the Moghda in long columns, led by their flagship.
   plans[9] = {134, 78,
-              {{11, 1}, {12, 1}, {3, 2}, {5, 2}, {7, 2}, {1, 1}},
+              {{10, 1}, {6, 2}, {3, 1}, {5, 1}, {7, 2}, {1, 2}},
               {{1, 2}, {2, 2}, {12, 3}, {6, 2}, {10, 2}, {3, 2}},
               {{kMirrorTrain, 4}, {kWall, 2}, {kTrain, 2}, {kPair, 2}},
-              5, 0.35, {3}, 3, {13}, 12, 9, 1,
+              5, 0.35, {3}, 8, {13}, 12, 9, 1, 0,
               {{kWall, 3, 1, 1, 0}, {kMirrorTrain, 5, 12, 4, 0}}};
   // 11 Polaris: raiders over the terraforming works.
   plans[10] = {138, 86,
                {{4, 1}, {5, 2}, {6, 2}, {7, 2}, {2, 2}, {10, 1}},
                {{5, 2}, {9, 2}, {11, 2}, {14, 2}, {16, 2}, {18, 2}, {3, 2}},
                {{kPair, 3}, {kMirrorTrain, 3}, {kStagger, 2}, {kTrain, 2}},
-               5, 0.35, {0}, 4, {}, 12, 10, 2,
+               5, 0.35, {0}, 9, {}, 12, 10, 2, 4,
                {{kStagger, 5, 11, 4, 0}}};
   // 12 Deneb III: strangers nobody knows, flying as nobody flies.
   plans[11] = {142, 94,
                {{9, 3}, {12, 1}, {2, 2}, {3, 2}, {11, 1}, {8, 2}},
                {{15, 3}, {6, 2}, {17, 2}, {10, 2}, {3, 2}, {8, 2}},
                {{kMirrorTrain, 3}, {kPair, 3}, {kStagger, 2}, {kTrain, 2}},
-               5, 0.35, {1}, 9, {14}, 12, 10, 2,
+               5, 0.35, {1}, 9, {14}, 12, 10, 2, 6,
                {{kMirrorTrain, 9, 15, 3, 0}}};
   // 13 Schedir: the dark energy of the other dimension, all loops and spirals.
   plans[12] = {146, 102,
                {{9, 3}, {12, 2}, {8, 2}, {11, 1}, {4, 1}},
                {{15, 3}, {6, 3}, {3, 2}, {12, 2}, {18, 2}, {10, 1}},
                {{kMirrorTrain, 3}, {kTrain, 3}, {kPair, 2}, {kStagger, 2}},
-               5, 0.35, {2}, 8, {14, 13}, 12, 11, 2,
+               5, 0.35, {2}, 8, {14, 13}, 12, 11, 2, 8,
                {{kMirrorTrain, 8, 6, 4, 0}}};
   // 14 Alcyone: Keldor's main outpost, heavy guns in walls and columns.
   plans[13] = {150, 110,
                {{10, 1}, {11, 1}, {2, 2}, {3, 2}, {7, 2}, {1, 2}},
                {{1, 2}, {2, 2}, {16, 3}, {9, 2}, {13, 2}, {10, 2}},
                {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
-               5, 0.35, {3}, 7, {13}, 12, 11, 2,
+               5, 0.35, {3}, 8, {13}, 12, 11, 2, 10,
                {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}}};
   // 15 Bad Lands: the last outpost, ambushes from the canyons.
   plans[14] = {154, 118,
                {{7, 2}, {10, 1}, {11, 2}, {12, 1}, {5, 2}, {3, 2}},
                {{14, 3}, {11, 2}, {17, 2}, {5, 2}, {13, 2}, {16, 2}, {9, 2}},
                {{kPair, 3}, {kStagger, 3}, {kMirrorTrain, 3}, {kSingle, 1}},
-               5, 0.35, {0}, 3, {14}, 12, 12, 2,
+               5, 0.35, {0}, 9, {14}, 12, 12, 2, 12,
                {{kStagger, 5, 14, 4, 0}}};
   // 16 Death Planet: Keldor's home world throws everything it has, and two big ships.
-  plans[15] = {146, 126,
-               {{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 2}, {9, 1}, {10, 1}, {11, 1}, {12, 1}},
+  plans[15] = {146, 124,
+               {{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 1}, {9, 2}, {10, 1}, {11, 1}, {12, 1}},
                {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {9, 1}, {10, 2}, {11, 1}, {12, 1},
                 {13, 1}, {14, 1}, {15, 2}, {16, 2}, {17, 1}, {18, 1}},
                {{kMirrorTrain, 3}, {kPair, 3}, {kWall, 2}, {kStagger, 2}, {kTrain, 2}},
-               5, 0.35, {1, 3}, 7, {13, 14}, 11, 12, 2,
+               5, 0.35, {1, 3}, 8, {13, 14}, 11, 12, 2, 8,
                {{kWall, 2, 1, 1, 0}, {kMirrorTrain, 12, 15, 3, 0}}};
   return plans;
 }
@@ -299,9 +300,10 @@ int WaveSteps(const Wave& wave) {
   return last + 1;
 }
 
-Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room) {
+Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room, int& toughLeft) {
   Wave wave;
   wave.kind = Pick(random, plan.kinds);
+  while (Tough(wave.kind) && toughLeft < 2) wave.kind = Pick(random, plan.kinds);
   wave.formation = Formation(Pick(random, plan.formations));
   wave.pair = Pick(random, plan.pairs);
   wave.side = random.Range(0, 1);
@@ -317,6 +319,7 @@ Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room) {
     else wave.formation = kSingle;
     if (int(WaveSpawns(wave).size()) > room) wave.formation = kSingle;
   }
+  if (Tough(wave.kind)) toughLeft -= int(WaveSpawns(wave).size());
   return wave;
 }
 
@@ -426,11 +429,11 @@ void PlaceWave(Script& script, Crowd& crowd, BottomRow& row, const Wave& wave, i
 
 // Lays the waves of one stretch of the mission between two steps, thicker towards its end.
 void LayStretch(Script& script, Crowd& crowd, BottomRow& row, maprandom::Random& random, const MissionPlan& plan,
-                std::vector<Wave> waves, int enemies, int first, int last) {
+                std::vector<Wave> waves, int enemies, int first, int last, int& toughLeft) {
   int count = 0;
   for (const Wave& w : waves) count += int(WaveSpawns(w).size());
   while (count < enemies) {
-    Wave wave = RandomWave(random, plan, enemies - count);
+    Wave wave = RandomWave(random, plan, enemies - count, toughLeft);
     count += int(WaveSpawns(wave).size());
     waves.push_back(wave);
   }
@@ -447,7 +450,7 @@ void LayStretch(Script& script, Crowd& crowd, BottomRow& row, maprandom::Random&
 }
 
 constexpr int kQuietStart = 3;     // the mission's opening line crosses the screen first
-constexpr int kBigEnemyLull = 4;   // quiet steps before a big enemy
+constexpr int kBigEnemyLull = 8;   // quiet steps before a big enemy
 constexpr int kAfterBigEnemy = 9;  // steps from a big enemy to the end of the mission
 
 std::vector<uint8_t> Build(int mission) {
@@ -482,11 +485,12 @@ std::vector<uint8_t> Build(int mission) {
   int totalSpan = 0;
   for (auto [a, b] : stretches) totalSpan += b - a + 1;
   int placed = 0;
+  int toughLeft = plan.toughMax;
   for (size_t i = 0; i < stretches.size(); ++i) {
     auto [a, b] = stretches[i];
     int share = i + 1 == stretches.size() ? waveEnemies - placed : waveEnemies * (b - a + 1) / totalSpan;
     std::vector<Wave> opening = i == 0 ? plan.opening : std::vector<Wave>{};
-    LayStretch(script, crowd, row, random, plan, opening, share, a, b);
+    LayStretch(script, crowd, row, random, plan, opening, share, a, b, toughLeft);
     placed += share;
   }
 
