@@ -520,11 +520,20 @@ std::vector<uint8_t> Build(int mission) {
     script.Grow(bigSteps.back() + kAfterBigEnemy);
   }
 
-  // The rare visitors come in the middle of the mission.
+  // The rare visitors come in the middle of the mission, but not while a big enemy fights:
+  // weaving across the top, they would take the shots meant for it.
+  auto lengths = mappaths::PathLengths();
   for (int i = 0; i < bonus; ++i) {
+    int path = 37 + i % 2;
+    int flight = (lengths[size_t(path - 1)] + mapcheck::kGameStepsPerScriptStep - 1) / mapcheck::kGameStepsPerScriptStep;
+    auto nearBig = [&](int step) {
+      for (int b : bigSteps)
+        if (step <= b + 1 && step + flight >= b) return true;
+      return false;
+    };
     int step = plan.length * (45 + 20 * i) / 100;
-    while (!script.PathFree(step, 37 + i % 2) || script.HasBig(step)) ++step;
-    script.Enemy(step, plan.bonusKinds[size_t(i)], 37 + i % 2);
+    while (!script.PathFree(step, path) || script.HasBig(step) || nearBig(step)) ++step;
+    script.Enemy(step, plan.bonusKinds[size_t(i)], path);
   }
 
   // Crystals: the common ones often, the strong ones seldom.
@@ -538,7 +547,6 @@ std::vector<uint8_t> Build(int mission) {
   }
 
   // Let the last enemies fly their paths before the script ends.
-  auto lengths = mappaths::PathLengths();
   mapcheck::ScriptSummary summary = mapcheck::SummariseScript(mapcheck::DecodeScript(script.Encode(mission)), lengths);
   if (bigCount == 0) script.Grow(std::max(plan.length, summary.lastEnemyGone + 1));
   return script.Encode(mission);
