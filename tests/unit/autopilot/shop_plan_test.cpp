@@ -12,8 +12,8 @@ namespace {
 using Row = std::array<uint16_t, 8>;
 
 TEST(ShopPlanTest, BuysTheBestAffordableItemIntoTheFirstFreeSlot) {
-  const Row offer = {kItemLaser1, kItemLaser2, kItemRocket1, kItemRocket2, kItemRocket3, kItemShield,
-                     kItemSideCannons, kItemNuclear};
+  const Row offer = {kItemLaser1,  kItemLaser2, kItemRocket1,     kItemRocket2,
+                     kItemRocket3, kItemShield, kItemSideCannons, kItemNuclear};
   const std::vector<uint16_t> none;
 
   Row installed{};
@@ -43,8 +43,8 @@ TEST(ShopPlanTest, BuysTheBestAffordableItemIntoTheFirstFreeSlot) {
 
   // Too little money, or all seven slots full (the eighth never takes an item): nothing.
   EXPECT_EQ(NextPurchase(offer, Row{}, 1200, none).item, 0);
-  const Row full = {kItemRocket2, kItemLaser2, kItemNuclear, kItemSideCannons, kItemRocketBoost, kItemLaserBoost,
-                    kItemRegeneration, kItemEmpty};
+  const Row full = {kItemRocket2,     kItemLaser2,     kItemNuclear,      kItemSideCannons,
+                    kItemRocketBoost, kItemLaserBoost, kItemRegeneration, kItemEmpty};
   EXPECT_EQ(NextPurchase(offer, full, 100000, none).item, 0);
 }
 
