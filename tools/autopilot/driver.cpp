@@ -25,6 +25,7 @@
 #include "game/mission_frame.h"
 #include "game/player.h"
 #include "game/player_specials.h"
+#include "game/shop_items.h"
 #include "platform/file_places.h"
 #include "platform/headless_control.h"
 #include "platform/key_map.h"
@@ -153,15 +154,29 @@ void PlanShop() {
     Click(ok);
     return;
   }
-  const Purchase p = NextPurchase(shop.shopOffer, player.equipment, player.money, driver.refused);
-  if (p.item == 0) {
+  const ShopStep step = NextShopStep(shop.shopOffer, player.equipment, player.money, driver.refused);
+  if (step.kind == ShopStep::kNone) {
+    std::string names;
+    for (int s = 0; s < kActiveEquipmentSlots; ++s)
+      if (player.equipment[static_cast<size_t>(s)] != kItemEmpty)
+        names += std::string(names.empty() ? "" : ", ") + ShopItemFor(player.equipment[static_cast<size_t>(s)]).name;
+    std::fprintf(stderr, "kestrel_autopilot: before mission %d the ship carries %s; money %u\n", driver.mission,
+                 names.empty() ? "nothing" : names.c_str(), player.money);
     Click(Centre(kShopExitBox));
     EnterPhase(Phase::Planet);
     return;
   }
-  driver.refused.push_back(p.item);  // tried once a visit, bought or not
-  // The drag: press on the offer, move onto the free slot, let go there.
-  const ScreenPoint from = Centre(OfferPressBox(p.offerSlot)), to = Centre(InstalledPressBox(p.installedSlot));
+  // The drag: press on the item, move over to the free place, let go there.
+  ScreenPoint from, to;
+  if (step.kind == ShopStep::kBuy) {
+    driver.refused.push_back(step.item);  // tried once a visit, bought or not
+    from = Centre(OfferPressBox(step.offerSlot));
+    to = Centre(InstalledPressBox(step.installedSlot));
+  } else {
+    driver.refused.push_back(step.item);  // never bought back on the same visit
+    from = Centre(InstalledPressBox(step.installedSlot));
+    to = Centre(OfferDropBox(step.offerSlot));
+  }
   Push(Action::Pointer, from.x, from.y);
   Push(Action::ButtonDown);
   Ticks(2);

@@ -7,17 +7,20 @@
 #include <vector>
 
 #include "autopilot/closed_row.h"
+#include "enemies/aim.h"
 #include "game/player.h"
 
 namespace {
 
-constexpr int kHorizon = 20;  // game steps looked ahead
+constexpr int kHorizon = 40;      // game steps looked ahead: enemies come slowly
+constexpr int kShotHorizon = 20;  // shots not yet fired are guessed this far
 constexpr int kShip = 64;
-constexpr float kHitCost = 100;      // per point of energy a sure hit takes
-constexpr float kMaybeFire = 0.35f;  // a shot that may come, against one that flies
-constexpr float kAlignCost = 0.2f;   // per pixel off the target's line, per step
-constexpr float kHeightCost = 0.3f;  // per pixel above the bottom row, per step
-constexpr float kCrystalGain = 150;
+constexpr float kHitCost = 100.0f;    // per point of energy a sure hit takes
+constexpr float kMaybeFire = 0.35f;   // a shot that may come, against one that flies
+constexpr float kMaybeAimed = 0.35f;  // an aimed shot that may come
+constexpr float kAlignCost = 0.2f;    // per pixel off the target's line, per step
+constexpr float kHeightCost = 0.3f;   // per pixel above the bottom row, per step
+constexpr float kCrystalGain = 150.0f;
 constexpr int kBulletDamage = 4, kRocketDamage = 8, kRamDamage = 9;
 
 // Where each thing will be, steps 1 to kHorizon ahead.
@@ -37,6 +40,14 @@ struct MaybeShot {
 
 Box Grown(Box b, int m) { return Box{b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m}; }
 
+// A hit counts whole; passing within the margin counts a part, so that among ways that all
+// pass close the pilot still takes the one that does not hit.
+constexpr float kNearMiss = 0.25f;
+float Closeness(const Box& ship, const Box& wide, const Box& thing) {
+  if (!BoxesTouch(wide, thing)) return 0;
+  return BoxesTouch(ship, thing) ? 1.0f : kNearMiss;
+}
+
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 bool FallsStraight(int32_t pattern) { return pattern == 1 || pattern == 2 || pattern == 4 || pattern == 6; }
@@ -48,18 +59,28 @@ int EarliestFire(const FieldThing& t, int most) {
   return (need + most - 1) / most;
 }
 
+// A gun that may fire an aimed shot: where its fire point will be, from its earliest shot on.
+// The shot heads for where the ship is then, so its path depends on the way steered.
+struct AimedGun {
+  int firstStep;
+  std::array<PixelPoint, kShotHorizon + 1> at;
+  int lastStep;  // the gun is gone after this step
+};
+
 struct Plan {
   std::vector<Track> tracks;
   std::vector<MaybeShot> maybe;
+  std::vector<AimedGun> aimed;
   std::array<float, kHorizon + 1> targetX{};  // the ship's wanted middle, per step ahead
   bool hasTarget = false;
   uint32_t invulnerableSteps = 0;
+  int shooters = 0;  // enemies whose shots are guessed
 };
 
 void AddMaybeShots(Plan& plan, const Track& track, int source) {
   const FieldThing& t = *track.thing;
   auto addColumn = [&](int dx, int dy, int fall, int damage, int earliest) {
-    for (int born = earliest; born <= kHorizon; born += 2) {  // every other birth step is close enough
+    for (int born = earliest; born <= kShotHorizon; born += 2) {  // every other birth step is close enough
       if (!track.there[static_cast<size_t>(born)]) break;
       MaybeShot shot;
       shot.firstStep = born;
@@ -67,11 +88,28 @@ void AddMaybeShots(Plan& plan, const Track& track, int source) {
       shot.source = source;
       const Box& e = track.at[static_cast<size_t>(born)];
       int w = fall == kRocketFall ? 16 : 8, h = fall == kRocketFall ? 32 : 8;
-      for (int a = born; a <= kHorizon; ++a)
+      for (int a = born; a <= kShotHorizon; ++a)
         shot.at[static_cast<size_t>(a)] = Box{e.x + dx, e.y + dy + fall * (a - born + 1), w, h};
       plan.maybe.push_back(shot);
     }
   };
+  auto addAimed = [&](int dx, int dy, int earliest) {
+    AimedGun gun;
+    gun.firstStep = earliest;
+    gun.lastStep = earliest - 1;
+    for (int a = earliest; a <= kShotHorizon && track.there[static_cast<size_t>(a)]; ++a) {
+      const Box& e = track.at[static_cast<size_t>(a)];
+      gun.at[static_cast<size_t>(a)] = PixelPoint{static_cast<int16_t>(e.x + dx), static_cast<int16_t>(e.y + dy)};
+      gun.lastStep = a;
+    }
+    if (gun.lastStep >= gun.firstStep) plan.aimed.push_back(gun);
+  };
+  if (t.kind == ThingKind::Enemy && t.firePattern == 3) addAimed(32, 64, EarliestFire(t, 4));
+  if (t.kind == ThingKind::Enemy && t.firePattern == 5) addAimed(16, 32, EarliestFire(t, 4));
+  if (t.kind == ThingKind::BigEnemy) {
+    addAimed(46, 65, EarliestFire(t, 30));
+    addAimed(138, 65, EarliestFire(t, 30));
+  }
   if (t.kind == ThingKind::Enemy && FallsStraight(t.firePattern)) {
     if (t.firePattern == 2) addColumn(32, 48, kRocketFall, kRocketDamage, EarliestFire(t, 4));
     else addColumn(32, 64, kBulletFall, kBulletDamage, EarliestFire(t, 7));
@@ -94,20 +132,24 @@ Plan MakePlan(const Field& field) {
     track.thing = &t;
     track.there[0] = true;
     track.at[0] = t.box;
-    bool gone = false;
+    bool gone = false, nearShip = false;
     for (int a = 1; a <= kHorizon; ++a) {
       gone = gone || !PredictBox(t, a, track.at[static_cast<size_t>(a)]);
       track.there[static_cast<size_t>(a)] = !gone;
+      // Only what can meet the ship matters: the places it can reach by then, and a margin.
+      const int reach = field.moveStep * (a - 1) + 16;
+      const Box reachable{
+          std::max(0, field.playerX - reach), std::max(0, field.playerY - reach),
+          std::min<int>(kPlayerMaxX, field.playerX + reach) - std::max(0, field.playerX - reach) + kShip,
+          kPlayerMaxY + kShip - std::max(0, field.playerY - reach)};
+      nearShip = nearShip || (!gone && BoxesTouch(reachable, track.at[static_cast<size_t>(a)]));
     }
-    plan.tracks.push_back(track);
-  }
-  // Shots from enemies close enough above the ship to reach it within the horizon.
-  for (size_t i = 0; i < plan.tracks.size(); ++i) {
-    const FieldThing& t = *plan.tracks[i].thing;
-    if (t.kind != ThingKind::Enemy && t.kind != ThingKind::BigEnemy) continue;
-    int gap = field.playerY - (t.box.y + t.box.h);
-    if (gap > kRocketFall * kHorizon || t.box.y + t.box.h < -40) continue;
-    AddMaybeShots(plan, plan.tracks[i], static_cast<int>(i));
+    // Shots from enemies close enough above the ship to reach it while the guess holds.
+    if (t.kind == ThingKind::Enemy || t.kind == ThingKind::BigEnemy) {
+      const int gap = field.playerY - (t.box.y + t.box.h);
+      if (gap <= kRocketFall * kShotHorizon && t.box.y + t.box.h >= -40) AddMaybeShots(plan, track, plan.shooters++);
+    }
+    if (nearShip) plan.tracks.push_back(track);
   }
   // The target: the nearest enemy on the field above the ship.
   const float shipMidX = field.playerX + kShip / 2.0f, shipMidY = field.playerY + kShip / 2.0f;
@@ -142,20 +184,26 @@ Plan MakePlan(const Field& field) {
 // What a way of steering costs: the moves, one per control step ahead (the last one held).
 float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, int margin) {
   float cost = 0;
-  int x = field.playerX, y = field.playerY;
-  std::vector<uint8_t> spent(plan.tracks.size(), 0);
-  std::vector<uint8_t> maybeSpent(plan.tracks.size(), 0);
+  std::array<int, kHorizon + 1> xs{}, ys{};
+  std::array<float, kHorizon + 1> weights{};
+  xs[1] = field.playerX;
+  ys[1] = field.playerY;
+  weights[1] = 1;
   const int d = field.moveStep;
-  float weight = 1;
+  for (int a = 2; a <= kHorizon; ++a) {
+    const Move& m = moves[std::min(static_cast<size_t>(a - 2), moves.size() - 1)];
+    xs[a] = Clamp(xs[a - 1] + m.dx * d, 0, kPlayerMaxX);
+    ys[a] = Clamp(ys[a - 1] + m.dy * d, 0, kPlayerMaxY);
+    weights[a] = weights[a - 1] * 0.96f;
+  }
+  auto hurts = [&](int a) { return static_cast<uint32_t>(a) > plan.invulnerableSteps; };
+
+  std::vector<uint8_t> spent(plan.tracks.size(), 0);
+  std::vector<uint8_t> maybeSpent(static_cast<size_t>(plan.shooters), 0);
   for (int a = 1; a <= kHorizon; ++a) {
-    if (a > 1) {
-      const Move& m = moves[std::min(static_cast<size_t>(a - 2), moves.size() - 1)];
-      x = Clamp(x + m.dx * d, 0, kPlayerMaxX);
-      y = Clamp(y + m.dy * d, 0, kPlayerMaxY);
-    }
-    const Box ship{x, y, kShip, kShip};
+    const float weight = weights[a];
+    const Box ship{xs[a], ys[a], kShip, kShip};
     const Box wide = Grown(ship, margin);
-    const bool hurts = static_cast<uint32_t>(a) > plan.invulnerableSteps;
     for (size_t i = 0; i < plan.tracks.size(); ++i) {
       const Track& tr = plan.tracks[i];
       if (!tr.there[static_cast<size_t>(a)] || spent[i]) continue;
@@ -169,37 +217,55 @@ float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, in
           break;
         case ThingKind::Enemy:
         case ThingKind::BigEnemy:
-          if (hurts && BoxesTouch(wide, b)) cost += kRamDamage * kHitCost * weight;
+          if (hurts(a)) cost += Closeness(ship, wide, b) * kRamDamage * kHitCost * weight;
           break;
         case ThingKind::Bullet:
         case ThingKind::AimedShot:
-          if (hurts && BoxesTouch(wide, b)) {
-            cost += kBulletDamage * kHitCost * weight;
-            spent[i] = 1;
-          }
-          break;
         case ThingKind::Rocket:
-          if (hurts && BoxesTouch(wide, b)) {
-            cost += kRocketDamage * kHitCost * weight;
-            spent[i] = 1;
+          if (hurts(a)) {
+            const float c = Closeness(ship, wide, b);
+            if (c > 0) {
+              cost += c * (tr.thing->kind == ThingKind::Rocket ? kRocketDamage : kBulletDamage) * kHitCost * weight;
+              if (c == 1) spent[i] = 1;  // the shot dies on the ship
+            }
           }
           break;
       }
     }
-    if (hurts) {
+    if (hurts(a) && a <= kShotHorizon) {
       for (const MaybeShot& s : plan.maybe) {
         if (a < s.firstStep || maybeSpent[static_cast<size_t>(s.source)]) continue;
-        if (BoxesTouch(wide, s.at[static_cast<size_t>(a)])) {
-          cost += s.damage * kHitCost * kMaybeFire * weight;
+        if (const float c = Closeness(ship, wide, s.at[static_cast<size_t>(a)]); c > 0) {
+          cost += c * s.damage * kHitCost * kMaybeFire * weight;
           maybeSpent[static_cast<size_t>(s.source)] = 1;
         }
       }
     }
-    const float mid = x + kShip / 2.0f;
+    const float mid = xs[a] + kShip / 2.0f;
     if (plan.hasTarget) cost += kAlignCost * std::fabs(mid - plan.targetX[static_cast<size_t>(a)]) * weight;
     else cost += kAlignCost * 0.25f * std::fabs(mid - 256.0f) * weight;
-    cost += kHeightCost * static_cast<float>(kPlayerMaxY - y) * weight;
-    weight *= 0.96f;
+    cost += kHeightCost * static_cast<float>(kPlayerMaxY - ys[a]) * weight;
+  }
+
+  // Aimed shots still to come: each heads for the ship's middle as it is when fired.
+  for (const AimedGun& gun : plan.aimed) {
+    bool hit = false;
+    for (int born = gun.firstStep; born <= gun.lastStep && !hit; born += 2) {
+      const PixelPoint from = gun.at[static_cast<size_t>(born)];
+      PixelPoint v{};
+      AimVelocity(6, &v, from, PixelPoint{static_cast<int16_t>(xs[born] + 32), static_cast<int16_t>(ys[born] + 32)});
+      for (int a = born; a <= kShotHorizon; ++a) {
+        const int k = a - born + 1;
+        const Box shot{from.x + 2 * v.x * k, from.y + 2 * v.y * k, 8, 8};
+        if (shot.y > 448 || shot.y < 0 || shot.x > 512 || shot.x < 0) break;
+        const Box ship{xs[a], ys[a], kShip, kShip};
+        if (hurts(a) && BoxesTouch(Grown(ship, margin), shot)) {
+          cost += Closeness(ship, Grown(ship, margin), shot) * kBulletDamage * kHitCost * kMaybeAimed * weights[a];
+          hit = true;
+          break;
+        }
+      }
+    }
   }
   return cost;
 }
@@ -232,7 +298,7 @@ Move ChooseMove(const Field& field, std::span<const Move> committed, int margin)
   Move choice{};
   // Each way: one move held for a while, then another held to the horizon.
   for (const Move& first : kMoves) {
-    for (int hold : {3, 8, kHorizon}) {
+    for (int hold : {4, 12, kHorizon}) {
       for (const Move& then : kMoves) {
         if (hold == kHorizon && !(then == first)) continue;
         moves.resize(fixed);
