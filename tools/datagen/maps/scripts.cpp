@@ -139,14 +139,14 @@ std::vector<MissionPlan> Plans() {
               {{kMirrorTrain, 9, 8, 3, 0}}};
   // 10 Mirach II: the fleets of the Moghda in long columns, led by their flagship.
   plans[9] = {134, 78,
-              {{10, 1}, {6, 2}, {3, 1}, {5, 1}, {7, 2}, {1, 2}},
+              {{10, 1}, {6, 2}, {3, 1}, {5, 1}, {7, 2}, {1, 2}, {4, 1}},
               {{1, 2}, {2, 2}, {12, 3}, {6, 2}, {10, 2}, {3, 2}},
               {{kMirrorTrain, 4}, {kWall, 2}, {kTrain, 2}, {kPair, 2}},
               5, 0.35, {3}, 8, {13}, 12, 9, 1, 0,
               {{kWall, 3, 1, 1, 0}, {kMirrorTrain, 5, 12, 4, 0}}};
   // 11 Polaris: raiders over the terraforming works.
   plans[10] = {138, 86,
-               {{4, 1}, {5, 2}, {6, 2}, {7, 2}, {2, 2}, {10, 1}},
+               {{4, 1}, {5, 2}, {6, 3}, {7, 2}, {2, 1}, {1, 2}, {10, 1}},
                {{5, 2}, {9, 2}, {11, 2}, {14, 2}, {16, 2}, {18, 2}, {3, 2}},
                {{kPair, 3}, {kMirrorTrain, 3}, {kStagger, 2}, {kTrain, 2}},
                5, 0.35, {0}, 9, {}, 12, 10, 2, 4,
@@ -174,10 +174,10 @@ std::vector<MissionPlan> Plans() {
                {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}}};
   // 15 Bad Lands: the last outpost, ambushes from the canyons.
   plans[14] = {154, 118,
-               {{7, 2}, {10, 1}, {11, 2}, {12, 1}, {5, 2}, {3, 2}},
+               {{7, 2}, {10, 1}, {11, 2}, {12, 1}, {5, 2}, {3, 2}, {4, 1}},
                {{14, 3}, {11, 2}, {17, 2}, {5, 2}, {13, 2}, {16, 2}, {9, 2}},
                {{kPair, 3}, {kStagger, 3}, {kMirrorTrain, 3}, {kSingle, 1}},
-               5, 0.35, {0}, 9, {14}, 12, 12, 2, 12,
+               5, 0.35, {0}, 9, {14}, 12, 12, 2, 14,
                {{kStagger, 5, 14, 4, 0}}};
   // 16 Death Planet: Keldor's home world throws everything it has, and two big ships.
   plans[15] = {146, 124,
