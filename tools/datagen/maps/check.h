@@ -4,11 +4,11 @@
 // file is sound.
 #pragma once
 #include <array>
-#include <optional>
-#include <utility>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maps/campaign.h"

@@ -379,7 +379,8 @@ class BottomRow {
     std::map<int, std::vector<std::pair<int, int>>> added;
     Visit(spawns, kind, step, [&](int t, std::pair<int, int> places) { added[t].push_back(places); });
     for (auto& [t, places] : added) {
-      if (size_t(t) < blocked_.size()) places.insert(places.end(), blocked_[size_t(t)].begin(), blocked_[size_t(t)].end());
+      if (size_t(t) < blocked_.size())
+        places.insert(places.end(), blocked_[size_t(t)].begin(), blocked_[size_t(t)].end());
       if (mapcheck::RowClosed(places)) return false;
     }
     return true;
@@ -525,7 +526,8 @@ std::vector<uint8_t> Build(int mission) {
   auto lengths = mappaths::PathLengths();
   for (int i = 0; i < bonus; ++i) {
     int path = 37 + i % 2;
-    int flight = (lengths[size_t(path - 1)] + mapcheck::kGameStepsPerScriptStep - 1) / mapcheck::kGameStepsPerScriptStep;
+    int flight =
+        (lengths[size_t(path - 1)] + mapcheck::kGameStepsPerScriptStep - 1) / mapcheck::kGameStepsPerScriptStep;
     auto nearBig = [&](int step) {
       for (int b : bigSteps)
         if (step <= b + 1 && step + flight >= b) return true;
