@@ -15,12 +15,13 @@ namespace {
 constexpr int kHorizon = 40;      // game steps looked ahead: enemies come slowly
 constexpr int kShotHorizon = 20;  // shots not yet fired are guessed this far
 constexpr int kShip = 64;
-constexpr float kHitCost = 100.0f;    // per point of energy a sure hit takes
-constexpr float kMaybeFire = 0.35f;   // a shot that may come, against one that flies
-constexpr float kMaybeAimed = 0.35f;  // an aimed shot that may come
-constexpr float kAlignCost = 0.2f;    // per pixel off the target's line, per step
-constexpr float kHeightCost = 0.3f;   // per pixel above the bottom row, per step
-constexpr float kCrystalGain = 150.0f;
+constexpr float kHitCost = 100.0f;      // per point of energy a sure hit takes
+constexpr float kMaybeFire = 0.35f;     // a shot that may come, against one that flies
+constexpr float kMaybeAimed = 0.35f;    // an aimed shot that may come
+constexpr float kCloseGun = 140.0f;     // pixels from an aimed gun within which no dodge is quick enough
+constexpr float kCloseGunCost = 0.5f;   // per pixel nearer than that, per step
+constexpr float kAlignCost = 0.05f;     // per pixel off the target's line, per step
+constexpr float kCrystalGain = 150.0f;  // a crystal picked up
 constexpr int kBulletDamage = 4, kRocketDamage = 8, kRamDamage = 9;
 
 // Where each thing will be, steps 1 to kHorizon ahead.
@@ -244,11 +245,17 @@ float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, in
     const float mid = xs[a] + kShip / 2.0f;
     if (plan.hasTarget) cost += kAlignCost * std::fabs(mid - plan.targetX[static_cast<size_t>(a)]) * weight;
     else cost += kAlignCost * 0.25f * std::fabs(mid - 256.0f) * weight;
-    cost += kHeightCost * static_cast<float>(kPlayerMaxY - ys[a]) * weight;
   }
 
-  // Aimed shots still to come: each heads for the ship's middle as it is when fired.
+  // Aimed shots still to come: each heads for the ship's middle as it is when fired. Close to
+  // such a gun no dodge is quick enough, so its nearness costs too.
   for (const AimedGun& gun : plan.aimed) {
+    for (int a = gun.firstStep; a <= gun.lastStep; ++a) {
+      const float dx = gun.at[static_cast<size_t>(a)].x - (xs[a] + 32.0f),
+                  dy = gun.at[static_cast<size_t>(a)].y - (ys[a] + 32.0f);
+      const float dist = std::sqrt(dx * dx + dy * dy);
+      if (hurts(a) && dist < kCloseGun) cost += (kCloseGun - dist) * kCloseGunCost * weights[a];
+    }
     bool hit = false;
     for (int born = gun.firstStep; born <= gun.lastStep && !hit; born += 2) {
       const PixelPoint from = gun.at[static_cast<size_t>(born)];
