@@ -114,8 +114,19 @@ int NextCampaignMission() {
 bool NoDialogs() { return openDialogs == nullptr; }
 
 void PlanPlanet() {
-  if (screen.screenState != kScreenPlanet || !NoDialogs()) {
+  if (screen.screenState != kScreenPlanet) {
     Ticks(1);
+    return;
+  }
+  if (!NoDialogs()) {
+    // A notice the game put up (the planet screen's own messages): read and closed.
+    ScreenPoint ok;
+    if (AnyNoticeButton(ok)) {
+      std::fprintf(stderr, "kestrel_autopilot: the game says: %s\n", NoticeText().c_str());
+      Click(ok);
+    } else {
+      Ticks(1);
+    }
     return;
   }
   const auto index = static_cast<uint16_t>(driver.mission - 1);
@@ -151,6 +162,7 @@ void PlanShop() {
   }
   ScreenPoint ok;
   if (AnyNoticeButton(ok)) {  // the shop said no: not enough money, or the same kind installed
+    std::fprintf(stderr, "kestrel_autopilot: the shop says: %s\n", NoticeText().c_str());
     Click(ok);
     return;
   }

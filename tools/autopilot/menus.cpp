@@ -56,3 +56,14 @@ bool AnyNoticeButton(ScreenPoint& point) {
   point = {top->x + kClientX + b->x + b->width / 2, top->y + kClientY + b->y + b->height / 2};
   return true;
 }
+
+std::string NoticeText() {
+  const Dialog* top = nullptr;
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
+    if (d->visible) top = d;
+  std::string text;
+  if (top == nullptr) return text;
+  for (const LabelItem* l = top->items->labels; l != nullptr; l = l->next)
+    if (l->text != nullptr) text = std::string(l->text) + (text.empty() ? "" : " ") + text;
+  return text.empty() && top->title != nullptr ? top->title : text;
+}

@@ -2,6 +2,7 @@
 // dialogs (by their text) and the click areas of the full-screen pictures.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "formats/screen_box.h"
 
@@ -17,5 +18,7 @@ bool DialogOpen(const char* title);
 bool DialogButtonAt(const char* title, const char* text, ScreenPoint& point);
 // The box of the radio button with this text (or, when text is null, with this value).
 bool DialogRadioAt(const char* title, const char* text, uint16_t value, ScreenPoint& point);
-// Any open dialog's single button, for the game's notices; false when none is open.
+// The top dialog's first button, for the game's notices; false when no dialog is open.
 bool AnyNoticeButton(ScreenPoint& point);
+// The text of the top dialog's labels, for saying what a notice said.
+std::string NoticeText();

@@ -15,12 +15,13 @@ namespace {
 constexpr int kHorizon = 40;      // game steps looked ahead: enemies come slowly
 constexpr int kShotHorizon = 20;  // shots not yet fired are guessed this far
 constexpr int kShip = 64;
-constexpr float kHitCost = 100.0f;    // per point of energy a sure hit takes
-constexpr float kMaybeFire = 0.35f;   // a shot that may come, against one that flies
-constexpr float kMaybeAimed = 0.35f;  // an aimed shot that may come
-constexpr float kAlignCost = 0.2f;    // per pixel off the target's line, per step
-constexpr float kHeightCost = 0.3f;   // per pixel above the bottom row, per step
-constexpr float kCrystalGain = 150.0f;
+constexpr float kHitCost = 100.0f;      // per point of energy a sure hit takes
+constexpr float kMaybeFire = 0.35f;     // a shot that may come, against one that flies
+constexpr float kMaybeAimed = 0.35f;    // an aimed shot that may come
+constexpr float kCloseGun = 140.0f;     // pixels from an aimed gun within which no dodge is quick enough
+constexpr float kCloseGunCost = 0.5f;   // per pixel nearer than that, per step
+constexpr float kAlignCost = 0.05f;     // per pixel off the target's line, per step
+constexpr float kCrystalGain = 150.0f;  // a crystal picked up
 constexpr int kBulletDamage = 4, kRocketDamage = 8, kRamDamage = 9;
 
 // Where each thing will be, steps 1 to kHorizon ahead.
@@ -28,14 +29,14 @@ struct Track {
   const FieldThing* thing;
   std::array<Box, kHorizon + 1> at;
   std::array<bool, kHorizon + 1> there;
+  std::array<bool, kHorizon + 1> near{};  // there, and where the ship could be touching it
 };
 
-// A shot that an enemy may fire: its box at each step ahead, from its earliest birth on.
+// Where a shot that an enemy may fire would be at one step ahead.
 struct MaybeShot {
-  int firstStep;
-  std::array<Box, kHorizon + 1> at;
+  Box box;
   int damage;
-  int source;  // the track that fires it, so one enemy costs once per way
+  int source;  // the enemy that fires it, so that one enemy costs once per way
 };
 
 Box Grown(Box b, int m) { return Box{b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m}; }
@@ -46,6 +47,18 @@ constexpr float kNearMiss = 0.25f;
 float Closeness(const Box& ship, const Box& wide, const Box& thing) {
   if (!BoxesTouch(wide, thing)) return 0;
   return BoxesTouch(ship, thing) ? 1.0f : kNearMiss;
+}
+
+// The aim of a shot still to come, as the game takes it (steps of about 6 pixels towards the
+// target), with the library's square root in place of the game's slower one: a guess needs no
+// more.
+PixelPoint GuessAim(PixelPoint from, int toX, int toY) {
+  const int dx = toX - from.x, dy = toY - from.y;
+  const int n = static_cast<int>(std::sqrt(static_cast<float>(dx * dx + dy * dy)) / 6.0f);
+  PixelPoint v{static_cast<int16_t>(dx), static_cast<int16_t>(dy)};
+  if (n > 2) v = PixelPoint{static_cast<int16_t>(dx / n), static_cast<int16_t>(dy / n)};
+  if (v.x == 0 && v.y == 0) v.y = 1;
+  return v;
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -69,12 +82,14 @@ struct AimedGun {
 
 struct Plan {
   std::vector<Track> tracks;
-  std::vector<MaybeShot> maybe;
+  std::array<std::vector<MaybeShot>, kShotHorizon + 1> maybe;  // by step ahead
   std::vector<AimedGun> aimed;
+  std::array<Box, kHorizon + 1> reachable;    // where the ship can be by each step, and a margin
   std::array<float, kHorizon + 1> targetX{};  // the ship's wanted middle, per step ahead
   bool hasTarget = false;
   uint32_t invulnerableSteps = 0;
-  int shooters = 0;  // enemies whose shots are guessed
+  int shooters = 0;        // enemies whose shots are guessed
+  float crystalGains = 0;  // all the crystals in reach could take off a way's cost
 };
 
 void AddMaybeShots(Plan& plan, const Track& track, int source) {
@@ -82,24 +97,29 @@ void AddMaybeShots(Plan& plan, const Track& track, int source) {
   auto addColumn = [&](int dx, int dy, int fall, int damage, int earliest) {
     for (int born = earliest; born <= kShotHorizon; born += 2) {  // every other birth step is close enough
       if (!track.there[static_cast<size_t>(born)]) break;
-      MaybeShot shot;
-      shot.firstStep = born;
-      shot.damage = damage;
-      shot.source = source;
       const Box& e = track.at[static_cast<size_t>(born)];
-      int w = fall == kRocketFall ? 16 : 8, h = fall == kRocketFall ? 32 : 8;
-      for (int a = born; a <= kShotHorizon; ++a)
-        shot.at[static_cast<size_t>(a)] = Box{e.x + dx, e.y + dy + fall * (a - born + 1), w, h};
-      plan.maybe.push_back(shot);
+      const int w = fall == kRocketFall ? 16 : 8, h = fall == kRocketFall ? 32 : 8;
+      for (int a = born; a <= kShotHorizon; ++a) {
+        const Box shot{e.x + dx, e.y + dy + fall * (a - born + 1), w, h};
+        if (BoxesTouch(plan.reachable[static_cast<size_t>(a)], shot))
+          plan.maybe[static_cast<size_t>(a)].push_back(MaybeShot{shot, damage, source});
+      }
     }
   };
   auto addAimed = [&](int dx, int dy, int earliest) {
     AimedGun gun;
-    gun.firstStep = earliest;
-    gun.lastStep = earliest - 1;
+    gun.firstStep = kShotHorizon + 1;
+    gun.lastStep = 0;
     for (int a = earliest; a <= kShotHorizon && track.there[static_cast<size_t>(a)]; ++a) {
       const Box& e = track.at[static_cast<size_t>(a)];
-      gun.at[static_cast<size_t>(a)] = PixelPoint{static_cast<int16_t>(e.x + dx), static_cast<int16_t>(e.y + dy)};
+      const PixelPoint p{static_cast<int16_t>(e.x + dx), static_cast<int16_t>(e.y + dy)};
+      gun.at[static_cast<size_t>(a)] = p;
+      // Worth a look while a shot from here could still reach the places the ship can be.
+      const Box& r = plan.reachable[static_cast<size_t>(a)];
+      const int gapX = std::max({0, r.x - p.x, p.x - (r.x + r.w)}), gapY = std::max({0, r.y - p.y, p.y - (r.y + r.h)});
+      const int reach = std::max(static_cast<int>(kCloseGun), 12 * (kShotHorizon - a + 1));
+      if (gapX * gapX + gapY * gapY > reach * reach) continue;
+      gun.firstStep = std::min(gun.firstStep, a);
       gun.lastStep = a;
     }
     if (gun.lastStep >= gun.firstStep) plan.aimed.push_back(gun);
@@ -126,6 +146,15 @@ void AddMaybeShots(Plan& plan, const Track& track, int source) {
 Plan MakePlan(const Field& field) {
   Plan plan;
   plan.tracks.reserve(field.things.size());
+  for (int a = 1; a <= kHorizon; ++a) {
+    // Only what can meet the ship matters: the places it can reach by then, and a margin wider
+    // than any variant's.
+    const int reach = field.moveStep * (a - 1);
+    const int left = std::max(0, field.playerX - reach), top = std::max(0, field.playerY - reach);
+    plan.reachable[static_cast<size_t>(a)] = Grown(
+        Box{left, top, std::min<int>(kPlayerMaxX, field.playerX + reach) - left + kShip, kPlayerMaxY + kShip - top},
+        16);
+  }
   for (const FieldThing& t : field.things) {
     if (t.dead) continue;
     Track track;
@@ -136,13 +165,9 @@ Plan MakePlan(const Field& field) {
     for (int a = 1; a <= kHorizon; ++a) {
       gone = gone || !PredictBox(t, a, track.at[static_cast<size_t>(a)]);
       track.there[static_cast<size_t>(a)] = !gone;
-      // Only what can meet the ship matters: the places it can reach by then, and a margin.
-      const int reach = field.moveStep * (a - 1) + 16;
-      const Box reachable{
-          std::max(0, field.playerX - reach), std::max(0, field.playerY - reach),
-          std::min<int>(kPlayerMaxX, field.playerX + reach) - std::max(0, field.playerX - reach) + kShip,
-          kPlayerMaxY + kShip - std::max(0, field.playerY - reach)};
-      nearShip = nearShip || (!gone && BoxesTouch(reachable, track.at[static_cast<size_t>(a)]));
+      track.near[static_cast<size_t>(a)] =
+          !gone && BoxesTouch(plan.reachable[static_cast<size_t>(a)], track.at[static_cast<size_t>(a)]);
+      nearShip = nearShip || track.near[static_cast<size_t>(a)];
     }
     // Shots from enemies close enough above the ship to reach it while the guess holds.
     if (t.kind == ThingKind::Enemy || t.kind == ThingKind::BigEnemy) {
@@ -150,6 +175,7 @@ Plan MakePlan(const Field& field) {
       if (gap <= kRocketFall * kShotHorizon && t.box.y + t.box.h >= -40) AddMaybeShots(plan, track, plan.shooters++);
     }
     if (nearShip) plan.tracks.push_back(track);
+    if (nearShip && t.kind == ThingKind::Crystal) plan.crystalGains += kCrystalGain;
   }
   // The target: the nearest enemy on the field above the ship.
   const float shipMidX = field.playerX + kShip / 2.0f, shipMidY = field.playerY + kShip / 2.0f;
@@ -182,7 +208,8 @@ Plan MakePlan(const Field& field) {
 }
 
 // What a way of steering costs: the moves, one per control step ahead (the last one held).
-float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, int margin) {
+// Stops early, returning at least `bound`, once the way cannot come in under it.
+float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, int margin, float bound) {
   float cost = 0;
   std::array<int, kHorizon + 1> xs{}, ys{};
   std::array<float, kHorizon + 1> weights{};
@@ -206,7 +233,7 @@ float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, in
     const Box wide = Grown(ship, margin);
     for (size_t i = 0; i < plan.tracks.size(); ++i) {
       const Track& tr = plan.tracks[i];
-      if (!tr.there[static_cast<size_t>(a)] || spent[i]) continue;
+      if (!tr.near[static_cast<size_t>(a)] || spent[i]) continue;
       const Box& b = tr.at[static_cast<size_t>(a)];
       switch (tr.thing->kind) {
         case ThingKind::Crystal:
@@ -233,27 +260,33 @@ float Cost(const Plan& plan, const Field& field, std::span<const Move> moves, in
       }
     }
     if (hurts(a) && a <= kShotHorizon) {
-      for (const MaybeShot& s : plan.maybe) {
-        if (a < s.firstStep || maybeSpent[static_cast<size_t>(s.source)]) continue;
-        if (const float c = Closeness(ship, wide, s.at[static_cast<size_t>(a)]); c > 0) {
+      for (const MaybeShot& s : plan.maybe[static_cast<size_t>(a)]) {
+        if (maybeSpent[static_cast<size_t>(s.source)]) continue;
+        if (const float c = Closeness(ship, wide, s.box); c > 0) {
           cost += c * s.damage * kHitCost * kMaybeFire * weight;
           maybeSpent[static_cast<size_t>(s.source)] = 1;
         }
       }
     }
+    if (cost - plan.crystalGains >= bound) return bound;
     const float mid = xs[a] + kShip / 2.0f;
     if (plan.hasTarget) cost += kAlignCost * std::fabs(mid - plan.targetX[static_cast<size_t>(a)]) * weight;
     else cost += kAlignCost * 0.25f * std::fabs(mid - 256.0f) * weight;
-    cost += kHeightCost * static_cast<float>(kPlayerMaxY - ys[a]) * weight;
   }
 
-  // Aimed shots still to come: each heads for the ship's middle as it is when fired.
+  // Aimed shots still to come: each heads for the ship's middle as it is when fired. Close to
+  // such a gun no dodge is quick enough, so its nearness costs too.
   for (const AimedGun& gun : plan.aimed) {
+    for (int a = gun.firstStep; a <= gun.lastStep; ++a) {
+      const float dx = gun.at[static_cast<size_t>(a)].x - (xs[a] + 32.0f),
+                  dy = gun.at[static_cast<size_t>(a)].y - (ys[a] + 32.0f);
+      const float dist = std::sqrt(dx * dx + dy * dy);
+      if (hurts(a) && dist < kCloseGun) cost += (kCloseGun - dist) * kCloseGunCost * weights[a];
+    }
     bool hit = false;
     for (int born = gun.firstStep; born <= gun.lastStep && !hit; born += 2) {
       const PixelPoint from = gun.at[static_cast<size_t>(born)];
-      PixelPoint v{};
-      AimVelocity(6, &v, from, PixelPoint{static_cast<int16_t>(xs[born] + 32), static_cast<int16_t>(ys[born] + 32)});
+      const PixelPoint v = GuessAim(from, xs[born] + 32, ys[born] + 32);
       for (int a = born; a <= kShotHorizon; ++a) {
         const int k = a - born + 1;
         const Box shot{from.x + 2 * v.x * k, from.y + 2 * v.y * k, 8, 8};
@@ -304,7 +337,7 @@ Move ChooseMove(const Field& field, std::span<const Move> committed, int margin)
         moves.resize(fixed);
         for (int i = 0; i < hold; ++i) moves.push_back(first);
         moves.push_back(then);
-        float c = Cost(plan, field, moves, margin);
+        float c = Cost(plan, field, moves, margin, best);
         if (c < best) {
           best = c;
           choice = first;
