@@ -159,33 +159,33 @@ std::vector<MissionPlan> Plans() {
                5, 0.35, {1}, 9, {14}, 12, 10, 2, 6,
                {{kMirrorTrain, 9, 15, 3, 0}}};
   // 13 Schedir: the dark energy of the other dimension, all loops and spirals.
-  plans[12] = {146, 102,
+  plans[12] = {146, 110,
                {{9, 3}, {12, 2}, {8, 2}, {11, 1}, {4, 1}},
                {{15, 3}, {6, 3}, {3, 2}, {12, 2}, {18, 2}, {10, 1}},
                {{kMirrorTrain, 3}, {kTrain, 3}, {kPair, 2}, {kStagger, 2}},
-               5, 0.35, {2}, 8, {14, 13}, 12, 11, 2, 8,
+               5, 0.35, {2}, 8, {14, 13}, 12, 13, 2, 14,
                {{kMirrorTrain, 8, 6, 4, 0}}};
   // 14 Alcyone: Keldor's main outpost, heavy guns in walls and columns.
-  plans[13] = {150, 110,
+  plans[13] = {150, 122,
                {{10, 1}, {11, 1}, {2, 2}, {3, 2}, {7, 2}, {1, 2}},
                {{1, 2}, {2, 2}, {16, 3}, {9, 2}, {13, 2}, {10, 2}},
                {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
-               5, 0.35, {3}, 8, {13}, 12, 11, 2, 10,
+               5, 0.35, {3}, 8, {13}, 12, 14, 3, 16,
                {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}}};
   // 15 Bad Lands: the last outpost, ambushes from the canyons.
-  plans[14] = {154, 118,
+  plans[14] = {154, 134,
                {{7, 2}, {10, 1}, {11, 2}, {12, 1}, {5, 2}, {3, 2}, {4, 1}},
                {{14, 3}, {11, 2}, {17, 2}, {5, 2}, {13, 2}, {16, 2}, {9, 2}},
                {{kPair, 3}, {kStagger, 3}, {kMirrorTrain, 3}, {kSingle, 1}},
-               5, 0.35, {0}, 9, {14}, 12, 12, 2, 14,
+               5, 0.35, {0}, 9, {14}, 12, 15, 3, 20,
                {{kStagger, 5, 14, 4, 0}}};
   // 16 Death Planet: Keldor's home world throws everything it has, and two big ships.
-  plans[15] = {146, 124,
+  plans[15] = {146, 148,
                {{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 1}, {9, 2}, {10, 1}, {11, 1}, {12, 1}},
                {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {9, 1}, {10, 2}, {11, 1}, {12, 1},
                 {13, 1}, {14, 1}, {15, 2}, {16, 2}, {17, 1}, {18, 1}},
                {{kMirrorTrain, 3}, {kPair, 3}, {kWall, 2}, {kStagger, 2}, {kTrain, 2}},
-               5, 0.35, {1, 3}, 8, {13, 14}, 11, 12, 2, 8,
+               5, 0.35, {1, 3}, 8, {13, 14}, 11, 17, 3, 22,
                {{kWall, 2, 1, 1, 0}, {kMirrorTrain, 12, 15, 3, 0}}};
   return plans;
 }
