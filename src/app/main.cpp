@@ -73,5 +73,5 @@ int main(int argc, char** argv) {
   FinishRecording();
   if (scripted && result != 0) FinishRunnerAfterEnd();
   platform::Shutdown();
-  return result == 0 ? kExitDisplayFailed : kExitNormal;
+  return platform::EndProgram(result == 0 ? kExitDisplayFailed : kExitNormal);
 }

@@ -1,10 +1,13 @@
 #include "app/runner_state.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <version>
 
 #include "audio/music.h"
 #include "audio/sound.h"
@@ -159,19 +162,50 @@ bool SetPlayerNumbers(const std::string& text) {
   return true;
 }
 
+// The shortest text that reads back as the same float, and the way back. A library without
+// floating-point to_chars (emscripten's) gets the same text from printf's %g, trying more
+// digits until the text reads back the same.
+std::string ShortestFloatText(float value) {
+  std::array<char, 32> text{};
+#if defined(__cpp_lib_to_chars)
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() ? std::string(text.data(), end) : "0";
+#else
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text.data(), text.size(), "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text.data(), nullptr) == value) break;
+  }
+  return text.data();
+#endif
+}
+
+bool ReadFloatText(const std::string& text, float& value) {
+#if defined(__cpp_lib_to_chars)
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+#else
+  // from_chars takes no sign, space or hexadecimal form; neither does this.
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
+    return false;
+  if (text.find_first_of("xXpP \t") != std::string::npos || text.find("nan") != std::string::npos ||
+      text.find("inf") != std::string::npos)
+    return false;
+  char* end = nullptr;
+  value = std::strtof(text.c_str(), &end);
+  return end == text.c_str() + text.size();
+#endif
+}
+
 // The ship's heading in radians, shortest text that reads back the same.
 std::string Heading() {
   if (playerShip == nullptr) return "0";
-  std::array<char, 32> text{};
-  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), playerShip->angle);
-  return error == std::errc() ? std::string(text.data(), end) : "0";
+  return ShortestFloatText(playerShip->angle);
 }
 
 bool SetHeading(const std::string& text) {
   if (playerShip == nullptr) return false;
   float value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (!ReadFloatText(text, value)) return false;
   playerShip->angle = value;
   return true;
 }

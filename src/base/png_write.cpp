@@ -1,10 +1,10 @@
 #include "base/png_write.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include "base/png_pack.h"
 
 // A PNG is a signature and chunks (length, type, data, CRC of type and data); an 8-bit
 // palette picture needs IHDR, PLTE, the deflated rows in IDAT and IEND. Every row starts
@@ -27,9 +27,7 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
   const size_t typeAt = out.size();
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data.begin(), data.end());
-  uLong crc = crc32(0L, Z_NULL, 0);
-  crc = crc32(crc, out.data() + typeAt, static_cast<uInt>(4 + data.size()));
-  PutBigEndian32(out, static_cast<uint32_t>(crc));
+  PutBigEndian32(out, PngCrc(out.data() + typeAt, 4 + data.size()));
 }
 
 }  // namespace
@@ -56,10 +54,8 @@ bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, 
     rows.push_back(0);
     rows.insert(rows.end(), row, row + width);
   }
-  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-  std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), 6) != Z_OK) return false;
-  packed.resize(packedSize);
+  std::vector<uint8_t> packed;
+  if (!PackPngRows(rows, packed)) return false;
   PutChunk(png, "IDAT", packed);
   PutChunk(png, "IEND", {});
 

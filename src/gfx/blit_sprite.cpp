@@ -83,7 +83,7 @@ void ShadowRow(uint8_t* dst, const uint8_t* src, int count, uint8_t key) {
   }
 #endif
   for (; i < count; ++i)
-    if (src[i] != key) dst[i] = shadowColour[dst[i]];
+    if (src[i] != key) dst[i] = table[dst[i]];
 }
 
 }  // namespace

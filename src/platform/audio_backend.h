@@ -46,6 +46,7 @@ struct SoundBuffer {
   uint32_t startMs = 0;  // clock value when it began to sound from the start
 #ifdef _WIN32
   std::unique_ptr<win32::Voice, win32::FreeVoice> win32;  // none under the headless backend
+#elif defined(__EMSCRIPTEN__)
 #else
   std::unique_ptr<sdl_audio::SdlBuffer, sdl_audio::FreeSdlBuffer> sdl;  // none under the headless backend
 #endif
@@ -64,6 +65,7 @@ struct MusicPiece {
   uint32_t lengthMs = 0;
 #ifdef _WIN32
   std::unique_ptr<win32::MciPiece, win32::FreeMciPiece> win32;  // none under the headless backend
+#elif defined(__EMSCRIPTEN__)
 #else
   std::unique_ptr<sdl_audio::SdlPiece, sdl_audio::FreeSdlPiece> sdl;    // none under the headless backend
 #endif
@@ -96,12 +98,15 @@ struct AudioBackendOps {
 
 extern const AudioBackendOps sdlAudioOps;
 extern const AudioBackendOps win32AudioOps;
+extern const AudioBackendOps headlessAudioOps;
 #ifdef _WIN32
 inline const AudioBackendOps& windowAudioOps = win32AudioOps;
+#elif defined(__EMSCRIPTEN__)
+// Unfinished: the browser plays nothing yet (the recording ops, with no trace file).
+inline const AudioBackendOps& windowAudioOps = headlessAudioOps;
 #else
 inline const AudioBackendOps& windowAudioOps = sdlAudioOps;
 #endif
-extern const AudioBackendOps headlessAudioOps;
 
 // The options Start() handed over.
 const Options& AudioOptions();

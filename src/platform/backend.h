@@ -41,8 +41,11 @@ void NoteButtonPress(MouseButton button);
 
 extern const BackendFunctions sdlBackend;
 extern const BackendFunctions win32Backend;
+extern const BackendFunctions webBackend;
 #ifdef _WIN32
 inline const BackendFunctions& windowBackend = win32Backend;
+#elif defined(__EMSCRIPTEN__)
+inline const BackendFunctions& windowBackend = webBackend;
 #else
 inline const BackendFunctions& windowBackend = sdlBackend;
 #endif

@@ -34,6 +34,15 @@ FilePlaces ChooseFilePlaces(const std::string& root, const fs::path& program, co
     return places;
   }
 #endif
+#ifdef __EMSCRIPTEN__
+  // In the browser the data set is packed into the page's download at /kestrel/share/Data,
+  // and the player's files live in /kestrel/player (kept in the browser's storage).
+  if (fs::is_directory("/kestrel/share/Data", ignored)) {
+    places.sharedFolder = "/kestrel/share";
+    places.playerFolder = "/kestrel/player";
+    return places;
+  }
+#endif
   fs::path shared;
   if (!program.empty()) shared = (program.parent_path() / KESTREL_SHARED_FROM_PROGRAM).lexically_normal();
   if (shared.empty() || !fs::is_directory(shared / "Data", ignored)) {

@@ -16,6 +16,9 @@
 #ifdef _WIN32
 #include "platform/win32/win32_debug.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_page.h"
+#endif
 
 namespace platform {
 namespace {
@@ -101,6 +104,13 @@ void Shutdown() {
 }
 
 Backend ActiveBackend() { return activeBackend; }
+
+int EndProgram(int status) {
+#ifdef __EMSCRIPTEN__
+  web::EndProgram(status);
+#endif
+  return status;
+}
 
 // ---- window and messages ----------------------------------------------------------------
 

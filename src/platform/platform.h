@@ -1,7 +1,8 @@
 // What the game needs of the system: one window with a message queue and a timer,
 // an 8-bit paletted display with one back buffer, the pointer and its buttons, a
 // millisecond clock, a modal message box and debug output. Sound and music are in
-// platform/audio.h. Two backends implement it: SDL2 (for play) and headless (for tests).
+// platform/audio.h. Each system's backend (SDL2, Win32, the browser) implements it for play, the headless
+// one for tests.
 // Nothing here names a backend type.
 #pragma once
 #include <cstdint>
@@ -13,10 +14,13 @@ namespace platform {
 
 // ---- start-up ---------------------------------------------------------------------------
 
-enum class Backend { Sdl, Win32, Headless };
-// The backend with a real window on this system: Win32 on Windows, SDL elsewhere.
+enum class Backend { Sdl, Win32, Web, Headless };
+// The backend with a real window on this system: Win32 on Windows, the page's canvas in a
+// browser, SDL elsewhere.
 #ifdef _WIN32
 constexpr Backend kWindowBackend = Backend::Win32;
+#elif defined(__EMSCRIPTEN__)
+constexpr Backend kWindowBackend = Backend::Web;
 #else
 constexpr Backend kWindowBackend = Backend::Sdl;
 #endif
@@ -36,6 +40,10 @@ struct Options {
 void Start(const Options& options);
 // Releases whatever the backend still holds (window, renderer, audio); called at exit.
 void Shutdown();
+// The program's last word: main returns what this returns. In a browser, where the game's
+// loop has slept through the page's frames, returning from main no longer ends the program:
+// this ends it there with the status.
+int EndProgram(int status);
 Backend ActiveBackend();
 
 // ---- window and messages ----------------------------------------------------------------

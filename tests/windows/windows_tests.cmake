@@ -9,10 +9,11 @@ add_subdirectory(${KESTREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXC
 
 set(UNIT_DIR ${CMAKE_SOURCE_DIR}/tests/unit)
 file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
-# Left out: the SDL backend's tests (no SDL here), the tests that kill a writer with fork()
+# Left out: the SDL and browser backends' tests (neither is built here), the tests that kill a writer with fork()
 # (*_kill_test), and the generator's own pictures test (the generator runs on the build
 # machine only).
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/web_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "_kill_test\\.cpp$")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)
 file(GLOB WINDOWS_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)

@@ -1,0 +1,21 @@
+// What the page's own JavaScript (web_page.js) does for the backend: the canvas, the
+// animation frames, the full-screen switch and the message box overlay.
+#pragma once
+#include <cstdint>
+
+namespace platform::web {
+// Ends the runtime with this exit status: the page hears of it (Module.onExit).
+void EndProgram(int status);
+}  // namespace platform::web
+
+extern "C" {
+// Hooks the page's keyboard, pointer and focus events up to the game and sizes the canvas.
+void kestrel_page_start(const char* title);
+// Draws the rectangle (x, y, width, height) of 640 x 480 RGBA pixels (R, G, B, A bytes,
+// rows of 640) on the canvas.
+void kestrel_page_present(const uint8_t* rgba, int x, int y, int width, int height);
+// Sleeps until the browser's next animation frame; the page's events are handled meanwhile.
+void kestrel_page_wait_frame();
+// Shows the message overlay; with `wait` set, returns only when the player has closed it.
+void kestrel_page_message_box(const char* caption, const char* text, int wait);
+}

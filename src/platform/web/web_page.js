@@ -1,0 +1,144 @@
+// The page's side of the browser backend (an emscripten JS library): the canvas and its
+// scaling, the keyboard and pointer, full screen, the message overlay. The page (index.html)
+// holds a <canvas id="kestrel-canvas"> inside <div id="kestrel-stage">; what is missing is made.
+mergeInto(LibraryManager.library, {
+  $KestrelPage: {
+    canvas: null,
+    context: null,
+    // The picture's size on the page: the largest whole factor that fits the stage (the
+    // game's own rule, FitPicture), or shrunk to fit when even 1 does not.
+    fit: function () {
+      var stage = KestrelPage.stage();
+      var size = _kestrel_web_fit(stage.clientWidth || window.innerWidth, stage.clientHeight || window.innerHeight);
+      KestrelPage.canvas.style.width = (size >>> 16) + 'px';
+      KestrelPage.canvas.style.height = (size & 0xFFFF) + 'px';
+    },
+    stage: function () {
+      var stage = document.getElementById('kestrel-stage');
+      if (!stage) {
+        stage = document.createElement('div');
+        stage.id = 'kestrel-stage';
+        document.body.appendChild(stage);
+      }
+      return stage;
+    },
+    toggleFullscreen: function () {
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else {
+        var stage = KestrelPage.stage();
+        if (!stage.requestFullscreen) return;
+        stage.requestFullscreen().then(function () {
+          // Escape leaves a game screen: where the browser lets it, the page keeps Escape in
+          // full screen (holding it leaves full screen; so does Alt+Enter).
+          if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']).catch(function () {});
+        }).catch(function () {});
+      }
+    },
+    // Mouse buttons of the DOM (0 left, 1 middle, 2 right) as the game's (left, right, middle).
+    button: function (domButton) { return domButton === 0 ? 0 : domButton === 2 ? 1 : domButton === 1 ? 2 : -1; },
+    pointer: function (event) {
+      var rect = KestrelPage.canvas.getBoundingClientRect();
+      _kestrel_web_pointer(Math.floor(event.clientX - rect.left), Math.floor(event.clientY - rect.top),
+                           Math.round(rect.width), Math.round(rect.height));
+    },
+    key: function (event, down) {
+      if (down && event.altKey && event.code === 'Enter') {
+        event.preventDefault();
+        if (!event.repeat) KestrelPage.toggleFullscreen();
+        return;
+      }
+      var taken = ccall('kestrel_web_key', 'number', ['string', 'string', 'number'], [event.key, event.code, down]);
+      // The browser must not scroll on arrows and Space, nor act on the keys the game reads;
+      // keys with Control or Meta (copy, reload, the developer tools) stay the browser's.
+      if (taken && !event.ctrlKey && !event.metaKey) event.preventDefault();
+    },
+  },
+
+  kestrel_page_start__deps: ['$KestrelPage'],
+  kestrel_page_start: function (title) {
+    document.title = UTF8ToString(title);
+    var stage = KestrelPage.stage();
+    var canvas = document.getElementById('kestrel-canvas');
+    if (!canvas) {
+      canvas = document.createElement('canvas');
+      canvas.id = 'kestrel-canvas';
+      stage.appendChild(canvas);
+    }
+    canvas.width = 640;
+    canvas.height = 480;
+    canvas.tabIndex = 0;
+    KestrelPage.canvas = canvas;
+    KestrelPage.context = canvas.getContext('2d', { alpha: false });
+    KestrelPage.fit();
+    window.addEventListener('resize', KestrelPage.fit);
+    document.addEventListener('fullscreenchange', KestrelPage.fit);
+    window.addEventListener('keydown', function (event) { KestrelPage.key(event, 1); });
+    window.addEventListener('keyup', function (event) { KestrelPage.key(event, 0); });
+    window.addEventListener('blur', function () { _kestrel_web_focus_lost(); });
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) _kestrel_web_focus_lost();  // the frames stop: the game pauses first
+    });
+    canvas.addEventListener('pointermove', KestrelPage.pointer);
+    canvas.addEventListener('pointerdown', function (event) {
+      KestrelPage.pointer(event);
+      var button = KestrelPage.button(event.button);
+      if (button >= 0) _kestrel_web_button(button, 1);
+      canvas.setPointerCapture(event.pointerId);
+      canvas.focus();
+      event.preventDefault();
+    });
+    canvas.addEventListener('pointerup', function (event) {
+      KestrelPage.pointer(event);
+      var button = KestrelPage.button(event.button);
+      if (button >= 0) _kestrel_web_button(button, 0);
+    });
+    canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+    var full = document.getElementById('kestrel-fullscreen');
+    if (full) full.addEventListener('click', function () { KestrelPage.toggleFullscreen(); canvas.focus(); });
+    canvas.focus();
+  },
+
+  kestrel_page_present__deps: ['$KestrelPage'],
+  kestrel_page_present: function (rgba, x, y, width, height) {
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
+    KestrelPage.context.putImageData(new ImageData(pixels, 640, 480), 0, 0, x, y, width, height);
+  },
+
+  kestrel_page_wait_frame: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      requestAnimationFrame(function () { wakeUp(); });
+    });
+  },
+
+  kestrel_page_message_box__deps: ['$KestrelPage'],
+  kestrel_page_message_box: function (caption, text, wait) {
+    var captionText = UTF8ToString(caption), bodyText = UTF8ToString(text);
+    var show = function (closed) {
+      var box = document.createElement('div');
+      box.className = 'kestrel-message';
+      box.setAttribute('role', 'alertdialog');
+      var title = document.createElement('h2');
+      title.textContent = captionText;
+      var body = document.createElement('p');
+      body.textContent = bodyText;
+      var ok = document.createElement('button');
+      ok.textContent = 'OK';
+      ok.addEventListener('click', function () {
+        box.remove();
+        if (KestrelPage.canvas) KestrelPage.canvas.focus();
+        if (closed) closed();
+      });
+      box.appendChild(title);
+      box.appendChild(body);
+      box.appendChild(ok);
+      KestrelPage.stage().appendChild(box);
+      ok.focus();
+    };
+    if (!wait) {
+      show(null);
+      return;
+    }
+    return Asyncify.handleSleep(function (wakeUp) { show(function () { wakeUp(); }); });
+  },
+});

@@ -1,0 +1,590 @@
+#!/usr/bin/env python3
+"""page_checks.py --page DIST --linux KESTREL --data DATA [--out DIR] [CHECK...]
+
+The browser page in headless Chromium, loaded from a server on 127.0.0.1 and driven through
+Chromium's DevTools protocol over a pipe (--remote-debugging-pipe: nothing to install beyond
+Debian's chromium). Checks (all by default):
+  title    a script through the page shows the title; the frame read back from the canvas
+           equals the Linux program's headless frame at the same tick in every pixel
+  flight   tests/window/fly_first_mission.kst through the page: a new game, ten seconds of
+           the first mission; the canvas shows the flight (saved as flight-canvas.png)
+  input    the page's own events, with no script: the canvas's place and size, a real click
+           on the title's New Game button, the game's keys kept from the browser, F12 ends it
+  message  a damaged data file: the game's box is an overlay of the page, and the game waits
+           for its OK before the title
+  measure  not a check: the time from opening the page to the title frame, and the CPU the
+           page takes at the title over ten seconds (the game's default pointer style)
+Waits are for conditions in the page, each with a deadline.
+"""
+import argparse
+import base64
+import fcntl
+import functools
+import http.server
+import json
+import os
+import select
+import shutil
+import socketserver
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TESTS = os.path.dirname(HERE)
+TITLE_TICKS = 200
+
+
+# ---- pictures --------------------------------------------------------------------------
+
+def read_palette_png(path):
+    """An 8-bit palette PNG (the game's screenshots) as (width, height, RGBA bytes)."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG")
+    at, chunks, idat = 8, {}, b""
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IDAT":
+            idat += body
+        else:
+            chunks[kind] = body
+    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    if depth != 8 or colour != 3:
+        raise ValueError(f"{path}: not an 8-bit palette picture")
+    palette = chunks[b"PLTE"]
+    colours = [bytes(palette[3 * i:3 * i + 3]) + b"\xff" for i in range(len(palette) // 3)]
+    raw = zlib.decompress(idat)
+    out = bytearray()
+    for y in range(height):
+        line = raw[y * (width + 1):(y + 1) * (width + 1)]
+        if line[0] != 0:
+            raise ValueError(f"{path}: row filter {line[0]} (the game writes none)")
+        out += b"".join(colours[index] for index in line[1:])
+    return width, height, bytes(out)
+
+
+def write_rgba_png(path, width, height, rgba):
+    rows = b"".join(b"\x00" + rgba[y * width * 4:(y + 1) * width * 4] for y in range(height))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
+
+
+def first_difference(a, b, width):
+    for i in range(0, min(len(a), len(b)), 4):
+        if a[i:i + 4] != b[i:i + 4]:
+            return f"pixel ({(i // 4) % width}, {(i // 4) // width}): canvas {tuple(a[i:i + 3])}, Linux {tuple(b[i:i + 3])}"
+    return f"sizes {len(a)} and {len(b)} bytes"
+
+
+def fnv1a(rgba):
+    """The checksum page_probe.js computes over the canvas's pixels, four bytes at a time."""
+    value = 0x811C9DC5
+    for (word,) in struct.iter_unpack("<I", rgba):
+        value = ((value ^ word) * 0x01000193) & 0xFFFFFFFF
+    return value
+
+
+# ---- the server and the browser --------------------------------------------------------
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """What `python3 -m http.server` serves (the README's way to play), without its log."""
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """The page's folder served on 127.0.0.1 at a free port, on a thread of its own."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        self.httpd.daemon_threads = True
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Browser:
+    """Headless Chromium with the DevTools protocol on fds 3 (commands in) and 4 (replies out)."""
+
+    def __init__(self, profile, extra_flags=()):
+        to_browser_r, self.to_browser = os.pipe()
+        self.from_browser, from_browser_w = os.pipe()
+        # The child's ends above 9, so that putting them onto 3 and 4 overwrites neither.
+        to_browser_r, from_browser_w = (self._high(to_browser_r), self._high(from_browser_w))
+
+        flags = ["--headless", "--remote-debugging-pipe", f"--user-data-dir={profile}", "--no-first-run",
+                 "--no-default-browser-check", "--disable-extensions", "--mute-audio", "--hide-scrollbars",
+                 "--window-size=1400,1100", "--disable-background-timer-throttling",
+                 "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows", *extra_flags]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        self.log = open(os.path.join(profile, "chromium.log"), "wb")
+        # The protocol's pipe ends go onto fds 3 and 4, whatever numbers they have here.
+        wiring = f'exec "$0" "$@" 3<&{to_browser_r} 4>&{from_browser_w} {to_browser_r}<&- {from_browser_w}>&-'
+        self.process = subprocess.Popen(["bash", "-c", wiring, os.environ.get("KESTREL_CHROMIUM", "chromium"), *flags,
+                                         "about:blank"], stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
+                                        pass_fds=(to_browser_r, from_browser_w))
+        os.close(to_browser_r)
+        os.close(from_browser_w)
+        self.buffer = b""
+        self.next_id = 0
+        self.events = []
+        self.session = None
+
+    @staticmethod
+    def _high(fd):
+        moved = fcntl.fcntl(fd, fcntl.F_DUPFD, 10)
+        os.close(fd)
+        return moved
+
+    def _read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            if time.monotonic() > deadline:
+                raise TimeoutError("Chromium did not answer")
+            ready, _, _ = select.select([self.from_browser], [], [], 0.5)
+            if ready:
+                chunk = os.read(self.from_browser, 1 << 20)
+                if not chunk:
+                    raise RuntimeError("Chromium closed its pipe")
+                self.buffer += chunk
+            elif self.process.poll() is not None:
+                raise RuntimeError(f"Chromium ended with status {self.process.returncode}")
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, params=None, session=True, timeout=60):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session and self.session:
+            message["sessionId"] = self.session
+        os.write(self.to_browser, json.dumps(message).encode() + b"\0")
+        deadline = time.monotonic() + timeout
+        while True:
+            reply = self._read_message(deadline)
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise RuntimeError(f"{method}: {reply['error']}")
+                return reply.get("result", {})
+            self.events.append(reply)
+
+    def open_page(self):
+        target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True},
+                                 session=False)["sessionId"]
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+
+    def evaluate(self, expression, timeout=60):
+        result = self.call("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
+                                                "returnByValue": True}, timeout=timeout)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression[:60]}...: {result['exceptionDetails'].get('text')}")
+        return result["result"].get("value")
+
+    def wait_for(self, expression, what, timeout):
+        deadline = time.monotonic() + timeout
+        problem = ""
+        while time.monotonic() < deadline:
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as error:  # the page between two documents while it loads
+                problem, value = f" (last: {error})", None
+            if value:
+                return value
+            time.sleep(0.1)
+        raise TimeoutError(f"waited {timeout} s for {what}{problem}")
+
+    def console(self):
+        lines = []
+        for event in self.events:
+            if event.get("method") == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(arg.get("value", arg.get("description", ""))) for arg in event["params"]["args"]))
+            elif event.get("method") == "Runtime.exceptionThrown":
+                lines.append("exception: " + json.dumps(event["params"]["exceptionDetails"])[:400])
+        return lines
+
+    def close(self):
+        try:
+            self.call("Browser.close", session=False, timeout=10)
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.to_browser)
+        os.close(self.from_browser)
+        self.log.close()
+
+
+# ---- the checks ------------------------------------------------------------------------
+
+CANVAS_PIXELS = """(() => {
+  const canvas = document.getElementById('kestrel-canvas');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let text = '';
+  for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+  return [canvas.width, canvas.height, btoa(text)];
+})()"""
+
+EXIT_STATUS = "document.body && document.body.dataset.kestrelExit"
+
+
+def canvas_pixels(browser):
+    width, height, encoded = browser.evaluate(CANVAS_PIXELS)
+    return width, height, base64.b64decode(encoded)
+
+
+def run_page_script(browser, server, script_name, timeout):
+    """Opens the page with ?script=NAME and waits until the game has ended; its exit status."""
+    browser.open_page()
+    browser.call("Page.navigate", {"url": server.url(f"index.html?script={script_name}")})
+    status = browser.wait_for(EXIT_STATUS, f"the script {script_name} to end", timeout)
+    return status
+
+
+def linux_frame(linux, data, work, script_text):
+    """The Linux program's headless frame at the end of a script."""
+    folder = os.path.join(work, "linux")
+    shutil.copytree(data, os.path.join(folder, "Data"))
+    script = os.path.join(work, "linux.kst")
+    with open(script, "w") as f:
+        f.write(script_text + "screenshot frame.png\n")
+    subprocess.run([linux, "--headless", "--root", folder, "--script", script], check=True,
+                   stderr=subprocess.DEVNULL)
+    return read_palette_png(os.path.join(folder, "frame.png"))
+
+
+def linux_title_frame(linux, data, work):
+    return linux_frame(linux, data, work, f"tick {TITLE_TICKS}\n")
+
+
+def check_title(browser, server, args, work):
+    status = run_page_script(browser, server, "title.kst", 120)
+    if status != "0":
+        return f"the title script ended with {status}"
+    width, height, canvas = canvas_pixels(browser)
+    write_rgba_png(os.path.join(args.out, "title-canvas.png"), width, height, canvas)
+    lw, lh, linux = linux_title_frame(args.linux, args.data, work)
+    if (width, height) != (lw, lh):
+        return f"canvas {width} x {height}, Linux frame {lw} x {lh}"
+    if canvas != linux:
+        return "the canvas differs from the Linux frame: " + first_difference(canvas, linux, width)
+    print(f"title: the canvas after {TITLE_TICKS} ticks equals the Linux headless frame in all {width * height} pixels")
+    return None
+
+
+def check_flight(browser, server, args, work):
+    status = run_page_script(browser, server, "fly_first_mission.kst", 180)
+    if status != "0":
+        return f"the flight script ended with {status}"
+    width, height, canvas = canvas_pixels(browser)
+    write_rgba_png(os.path.join(args.out, "flight-canvas.png"), width, height, canvas)
+    shot = browser.call("Page.captureScreenshot", {"format": "png"})
+    with open(os.path.join(args.out, "flight-page.png"), "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    # The game's own last frame, saved by the script inside the page, and the flight's
+    # colours where the script looked for them (the side bar's frame, the bottom bar).
+    saved = browser.evaluate("(() => { const b = Module.FS.readFile('/kestrel/player/flight.png');"
+                             " let t = ''; for (const c of b) t += String.fromCharCode(c); return btoa(t); })()")
+    saved_path = os.path.join(work, "flight.png")
+    with open(saved_path, "wb") as f:
+        f.write(base64.b64decode(saved))
+    sw, sh, frame = read_palette_png(saved_path)
+    for x, y in ((514, 2), (300, 460)):
+        at = (y * width + x) * 4
+        if canvas[at:at + 4] != frame[at:at + 4]:
+            return f"canvas pixel ({x}, {y}) is {tuple(canvas[at:at + 3])}, the flight frame has {tuple(frame[at:at + 3])}"
+    _, _, title = linux_title_frame(args.linux, args.data, os.path.join(work, "t"))
+    changed = sum(1 for i in range(0, len(canvas), 4) if canvas[i:i + 4] != title[i:i + 4])
+    if changed < width * height // 4:
+        return f"the canvas is too like the title: only {changed} pixels differ"
+    print(f"flight: the script flew and ended with 0; the canvas shows the flight ({changed} pixels unlike the title)")
+    return None
+
+
+def player_files_probe(files):
+    """A script for the page: before the game starts, these files (path: text) in the player's folder."""
+    return """(() => {
+  const files = FILES;
+  let module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: value => {
+    module = value;
+    const started = value.onRuntimeInitialized;
+    value.onRuntimeInitialized = function () {
+      for (const [path, text] of Object.entries(files)) {
+        value.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        value.FS.writeFile(path, text);
+      }
+      if (started) started.apply(this, arguments);
+    };
+  }});
+})();""".replace("FILES", json.dumps({f"/kestrel/player/{name}": text for name, text in files.items()}))
+
+
+def open_with_probe(browser, server, args, work, pointer_style=None, files=None):
+    """Opens the page with no script, the title probe in it (and the player's files)."""
+    setup = f"tick {TITLE_TICKS}\n" if pointer_style is None else f"set pointerStyle {pointer_style}\ntick {TITLE_TICKS}\n"
+    _, _, title = linux_frame(args.linux, args.data, work, setup)
+    probe = open(os.path.join(HERE, "page_probe.js")).read().replace("TITLE_CHECKSUM", str(fnv1a(title)))
+    browser.open_page()
+    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
+    files = dict(files or {})
+    if pointer_style is not None:
+        files["Kestrel.cfg"] = f"Sound 1\nMusic 1\nRotateMouse {int(pointer_style)}\nWindowColor 1\nTranspWin 0\n"
+    if files:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": player_files_probe(files)})
+    browser.call("Page.navigate", {"url": server.url("index.html")})
+
+
+def open_at_title(browser, server, args, work, pointer_style=None):
+    """Opens the page with no script and waits until the canvas shows the title frame."""
+    open_with_probe(browser, server, args, work, pointer_style)
+    return browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title frame", 120)
+
+
+def press(browser, key, code, virtual_key):
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
+                                                "windowsVirtualKeyCode": virtual_key})
+
+
+def check_message(browser, server, args, work):
+    # A damaged data file in the player's folder (read before the packed one): the game's
+    # start-up box names it, over the page; the game waits for OK, then shows the title.
+    open_with_probe(browser, server, args, work, files={"Data/ABD/05.abd": "damaged"})
+    text = browser.wait_for("(() => { const box = document.querySelector('.kestrel-message');"
+                            " return box && box.textContent; })()", "the message box", 60)
+    if "Kestrel" not in text or "Data/ABD/05.abd" not in text:
+        return f"the message box says: {text}"
+    if browser.evaluate("window.kestrelProbe.titleAt"):
+        return "the title came up while the message box was open"
+    shot = browser.call("Page.captureScreenshot", {"format": "png"})
+    with open(os.path.join(args.out, "message-page.png"), "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    box = browser.evaluate("""(() => { const ok = document.querySelector('.kestrel-message button');
+      ok.addEventListener('click', () => { window.kestrelProbe.okAt = performance.now(); });
+      const r = ok.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        event = {"type": kind, "x": box[0], "y": box[1]}
+        if kind != "mouseMoved":
+            event.update(button="left", buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        browser.call("Input.dispatchMouseEvent", event)
+    shown = browser.wait_for("window.kestrelProbe.titleAt", "the title after OK", 60)
+    ok_at = browser.evaluate("window.kestrelProbe.okAt")
+    if not ok_at or shown < ok_at:
+        return f"the title was drawn at {shown} ms, OK clicked at {ok_at}"
+    if browser.evaluate("document.querySelector('.kestrel-message')"):
+        return "the box stayed after OK"
+    print("message: the start-up box over the page names the damaged file; the game waited for OK, then showed the title")
+    return None
+
+
+def check_input(browser, server, args, work):
+    open_at_title(browser, server, args, os.path.join(work, "title"))
+    # The canvas: a whole factor of the picture, centred on the stage, no system pointer.
+    layout = browser.evaluate("""(() => {
+      const canvas = document.getElementById('kestrel-canvas'), stage = document.getElementById('kestrel-stage');
+      const c = canvas.getBoundingClientRect(), s = stage.getBoundingClientRect(), style = getComputedStyle(canvas);
+      return {x: c.left, y: c.top, width: c.width, height: c.height, stageX: s.left, stageY: s.top,
+              stageWidth: s.width, stageHeight: s.height, cursor: style.cursor, rendering: style.imageRendering};
+    })()""")
+    scale = layout["width"] / 640
+    if scale != int(scale) or layout["height"] != 480 * scale:
+        return f"the canvas is {layout['width']} x {layout['height']} on the page: not a whole factor of 640 x 480"
+    for axis, size in (("x", "width"), ("y", "height")):
+        offset = layout[axis] - layout["stage" + axis.upper()]
+        if abs(2 * offset - (layout["stage" + size.capitalize()] - layout[size])) > 1:
+            return f"the canvas is not centred on the stage ({layout})"
+    if layout["cursor"] != "none" or layout["rendering"] != "pixelated":
+        return f"the canvas has cursor {layout['cursor']} and image-rendering {layout['rendering']}"
+    # A real click on the page where the picture's New Game button is opens the game's dialog:
+    # the canvas then equals the Linux frame after the same click, but where the (rotating)
+    # pointer is drawn.
+    gx, gy = 100, 330
+    px, py = layout["x"] + (gx + 0.5) * scale, layout["y"] + (gy + 0.5) * scale
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        event = {"type": kind, "x": px, "y": py}
+        if kind != "mouseMoved":
+            event.update(button="left", buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        browser.call("Input.dispatchMouseEvent", event)
+    _, _, dialog = linux_frame(args.linux, args.data, os.path.join(work, "dialog"),
+                               f"tick {TITLE_TICKS}\nclick {gx} {gy}\ntick 5\n")
+
+    def outside_pointer(rgba):
+        rows = []
+        for y in range(480):
+            row = rgba[y * 2560:(y + 1) * 2560]
+            if gy - 40 <= y < gy + 40:
+                row = row[:(gx - 40) * 4] + row[(gx + 40) * 4:]
+            rows.append(row)
+        return b"".join(rows)
+
+    wanted = outside_pointer(dialog)
+    deadline = time.monotonic() + 30
+    while True:
+        _, _, canvas = canvas_pixels(browser)
+        if outside_pointer(canvas) == wanted:
+            break
+        if time.monotonic() > deadline:
+            write_rgba_png(os.path.join(args.out, "input-canvas.png"), 640, 480, canvas)
+            return "after a click on New Game the canvas does not show the Linux frame of the new-game dialog"
+        time.sleep(0.2)
+    # The page keeps the browser from acting on the game's keys (no scrolling on arrows, Space).
+    browser.evaluate("""(() => { window.kestrelProbe.prevented = {};
+      window.addEventListener('keydown', e => { window.kestrelProbe.prevented[e.code] = e.defaultPrevented; });
+    })()""")
+    press(browser, "ArrowDown", "ArrowDown", 40)
+    press(browser, " ", "Space", 32)
+    prevented = browser.evaluate("window.kestrelProbe.prevented")
+    if prevented != {"ArrowDown": True, "Space": True}:
+        return f"the page let the browser act on the game's keys: {prevented}"
+    # Alt+Enter switches the page to full screen and back; the picture keeps a whole factor.
+    for want in (True, False):
+        for kind in ("keyDown", "keyUp"):
+            browser.call("Input.dispatchKeyEvent", {"type": kind, "key": "Enter", "code": "Enter",
+                                                    "windowsVirtualKeyCode": 13, "modifiers": 1})
+        browser.wait_for(f"!!document.fullscreenElement === {'true' if want else 'false'}",
+                         "full screen " + ("on" if want else "off"), 30)
+        if want:
+            size = browser.wait_for("(() => { const c = document.getElementById('kestrel-canvas').getBoundingClientRect();"
+                                    " return c.width % 640 === 0 && c.height === c.width * 3 / 4 && [c.width, c.height]; })()",
+                                    "the picture at a whole factor in full screen", 30)
+    # A real F12 reaches the game, which ends.
+    press(browser, "F12", "F12", 123)
+    status = browser.wait_for(EXIT_STATUS, "the game to end after F12", 30)
+    if status != "0":
+        return f"after F12 the game ended with {status}"
+    print(f"input: the canvas at {scale:.0f}x, centred, no system pointer; a real click opened the new-game dialog "
+          f"(the Linux frame but for the pointer); arrows and Space kept from the browser; Alt+Enter to full screen "
+          f"({size[0]:.0f} x {size[1]:.0f}) and back; F12 ended the game")
+    return None
+
+
+def measure(browser, server, args, work):
+    shown = open_at_title(browser, server, args, work, args.pointer_style)
+    style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
+    print(f"measure: pointer style (RotateMouse) {style}")
+    print(f"measure: the title frame is on the canvas {shown:.0f} ms after the page was opened")
+    browser.call("Performance.enable")
+    pids = chromium_processes(browser.process.pid)
+    before_cpu, before = process_cpu(pids), time.monotonic()
+    before_task = metric(browser, "TaskDuration")
+    time.sleep(10)  # a measurement over a stated span, not a wait for something
+    elapsed = time.monotonic() - before
+    cpu = process_cpu(pids) - before_cpu
+    task = metric(browser, "TaskDuration") - before_task
+    frames = browser.evaluate("window.kestrelProbe.presents")
+    print(f"measure: at the title for {elapsed:.1f} s: all Chromium processes {100 * cpu / elapsed:.1f}% of one core, "
+          f"the page's main thread busy {100 * task / elapsed:.1f}%; {frames} frames drawn since opening")
+    return None
+
+
+def metric(browser, name):
+    for entry in browser.call("Performance.getMetrics")["metrics"]:
+        if entry["name"] == name:
+            return entry["value"]
+    return 0.0
+
+
+def chromium_processes(root):
+    pids, frontier = {root}, [root]
+    while frontier:
+        parent = frontier.pop()
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    fields = open(f"/proc/{entry}/stat").read().rsplit(")", 1)[1].split()
+                except OSError:
+                    continue
+                if int(fields[1]) == parent and int(entry) not in pids:
+                    pids.add(int(entry))
+                    frontier.append(int(entry))
+    return pids
+
+
+def process_cpu(pids):
+    ticks = 0
+    for pid in pids:
+        try:
+            fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+            ticks += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
+          "measure": measure}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--page", required=True, help="the page's folder (dist/web)")
+    parser.add_argument("--linux", required=True, help="the Linux program, for the headless reference frame")
+    parser.add_argument("--data", required=True, help="the Linux build's Data folder")
+    parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
+    parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
+    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message"])
+    args = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="kestrel-page-")
+    args.out = args.out or work
+    os.makedirs(args.out, exist_ok=True)
+    # The served folder: the page's files and the scripts, side by side.
+    served = os.path.join(work, "served")
+    os.makedirs(served)
+    for name in os.listdir(args.page):
+        os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
+    with open(os.path.join(served, "title.kst"), "w") as f:
+        f.write(f"tick {TITLE_TICKS}\nexpect screenState 2\nscreenshot title.png\n")
+    shutil.copy(os.path.join(TESTS, "window", "fly_first_mission.kst"), served)
+    server = Server(served)
+    failures = 0
+    try:
+        for name in args.checks:
+            if name not in CHECKS:
+                sys.exit(f"unknown check {name}")
+            profile = os.path.join(work, f"profile-{name}")
+            os.makedirs(profile)
+            os.makedirs(os.path.join(work, name))
+            browser = Browser(profile)
+            try:
+                problem = CHECKS[name](browser, server, args, os.path.join(work, name))
+            except Exception as error:  # a timeout or a broken page: the check fails, saying why
+                problem = f"{type(error).__name__}: {error}"
+            if problem:
+                failures += 1
+                print(f"{name}: FAILED: {problem}")
+                for line in browser.console()[-30:]:
+                    print(f"  console: {line}")
+            browser.close()
+    finally:
+        server.close()
+        if not args.out.startswith(work):
+            shutil.rmtree(work, ignore_errors=True)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
