@@ -260,8 +260,9 @@ void PlanMission() {
 
 void Plan() {
   ++driver.phaseTicks;
-  if (driver.phase != Phase::Mission && driver.phase != Phase::Closing && driver.phaseTicks > kMenuPatience) {
-    Stuck("a menu does not answer");
+  const bool inFlight = driver.phase == Phase::Mission && driver.watching;
+  if (!inFlight && driver.phase != Phase::Closing && driver.phaseTicks > kMenuPatience) {
+    Stuck(driver.phase == Phase::Mission ? "the mission does not start" : "a menu does not answer");
   }
   switch (driver.phase) {
     case Phase::Boot:
@@ -392,6 +393,10 @@ int RunAutopilot(const AutopilotOptions& options) {
   platform::Start(start);
   platform::headless::SetMessageSource(Feed);
   const int result = WinMain();
+  if (result != 0 && !driver.closed) {
+    std::fprintf(stderr, "kestrel_autopilot: stuck: the game ended by itself (screen %d)\n", screen.screenState);
+    driver.status = kAutopilotStuck;
+  }
   platform::headless::SetMessageSource(nullptr);
   platform::Shutdown();
   std::filesystem::current_path(folder.path.parent_path(), error);

@@ -56,6 +56,9 @@ ShopStep NextShopStep(std::span<const uint16_t> offer, std::span<const uint16_t>
     for (int s = 0; s < kActiveEquipmentSlots && s < static_cast<int>(installed.size()); ++s) {
       const uint16_t have = installed[static_cast<size_t>(s)];
       if (have == kItemEmpty) continue;
+      // An item tried once this visit is not sold (again): a sale the shop did not take is not
+      // tried for ever.
+      if (std::find(refused.begin(), refused.end(), have) != refused.end()) continue;
       const uint16_t alone[] = {have};
       const bool sameKind = PurchaseExcluded(item, alone);
       if (sameKind) {

@@ -13,6 +13,7 @@ struct ShopStep {
   uint16_t item = 0;
 };
 
-// The next trade. `refused` holds items not to buy again this visit (tried once already).
+// The next trade. `refused` holds the items traded or tried this visit: none of them is bought
+// or sold again.
 ShopStep NextShopStep(std::span<const uint16_t> offer, std::span<const uint16_t> installed, uint32_t money,
                       std::span<const uint16_t> refused);

@@ -51,6 +51,9 @@ TEST(ShopPlanTest, SellsALesserItemOnlyWhenTheRefundPaysForABetterOne) {
   EXPECT_EQ(step.installedSlot, 0);
   EXPECT_EQ(step.offerSlot, 0);
   EXPECT_EQ(NextShopStep(offer, red, 1300, kNone).kind, ShopStep::kNone);  // 2966 is short
+  // A sale tried once this visit is not tried again.
+  const std::vector<uint16_t> soldOnce = {kItemLaser1};
+  EXPECT_EQ(NextShopStep(offer, red, 1400, soldOnce).kind, ShopStep::kNone);
 
   // A full row makes way by selling its least item, never a better one.
   const Row full = {kItemRocket2,     kItemLaser1,     kItemNuclear,      kItemSideCannons,
