@@ -41,6 +41,7 @@ fi
 if [ "${KESTREL_WEB_TESTS:-0}" != 0 ]; then
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
   python3 tests/web/page_checks.py --page "$DIST" --linux "$HOST_BUILD/kestrel" --data "$host_data"
+  python3 tests/web/sound_files_checks.py --page "$DIST"
 fi
 
 total=$(find "$DIST" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')

@@ -14,3 +14,7 @@ set_tests_properties(data/sound_files_read_by_sox PROPERTIES SKIP_RETURN_CODE 77
 add_test(NAME data/title_music_heard_under_xvfb
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_game_audio_xvfb.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data)
 set_tests_properties(data/title_music_heard_under_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The web build's music: every piece rendered, cut to its MIDI length and encoded at the
+# Linux game's loudness (renders kept in the build's web-music folder between runs).
+add_test(NAME data/web_music_rendered COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_web_music.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(data/web_music_rendered PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)

@@ -23,18 +23,32 @@ struct FreeSdlPiece {
 };
 }  // namespace sdl_audio
 
+// A buffer's voice in the game's own mixing (sound_mix.h), where a backend mixes.
+struct MixVoice;
+
 // What the Win32 backend keeps for a buffer (its voice in the mixer) and for a piece (the
 // sequencer's open file), freed with them.
 namespace win32 {
-struct Voice;
 struct MciPiece;
 struct FreeVoice {
-  void operator()(Voice* voice) const;
+  void operator()(MixVoice* voice) const;
 };
 struct FreeMciPiece {
   void operator()(MciPiece* piece) const;
 };
 }  // namespace win32
+
+// What the web backend keeps for a buffer (its voice in the mixer) and for a piece (the
+// page's player holding its recording), freed with them.
+namespace web {
+struct WebPiece;
+struct FreeVoice {
+  void operator()(MixVoice* voice) const;
+};
+struct FreeWebPiece {
+  void operator()(WebPiece* piece) const;
+};
+}  // namespace web
 
 struct SoundBuffer {
   SoundDevice* device = nullptr;
@@ -45,8 +59,9 @@ struct SoundBuffer {
   bool playing = false;
   uint32_t startMs = 0;  // clock value when it began to sound from the start
 #ifdef _WIN32
-  std::unique_ptr<win32::Voice, win32::FreeVoice> win32;  // none under the headless backend
+  std::unique_ptr<MixVoice, win32::FreeVoice> win32;  // none under the headless backend
 #elif defined(__EMSCRIPTEN__)
+  std::unique_ptr<MixVoice, web::FreeVoice> web;  // none under the headless backend
 #else
   std::unique_ptr<sdl_audio::SdlBuffer, sdl_audio::FreeSdlBuffer> sdl;  // none under the headless backend
 #endif
@@ -66,6 +81,7 @@ struct MusicPiece {
 #ifdef _WIN32
   std::unique_ptr<win32::MciPiece, win32::FreeMciPiece> win32;  // none under the headless backend
 #elif defined(__EMSCRIPTEN__)
+  std::unique_ptr<web::WebPiece, web::FreeWebPiece> web;  // none under the headless backend
 #else
   std::unique_ptr<sdl_audio::SdlPiece, sdl_audio::FreeSdlPiece> sdl;    // none under the headless backend
 #endif
@@ -98,15 +114,15 @@ struct AudioBackendOps {
 
 extern const AudioBackendOps sdlAudioOps;
 extern const AudioBackendOps win32AudioOps;
-extern const AudioBackendOps headlessAudioOps;
+extern const AudioBackendOps webAudioOps;
 #ifdef _WIN32
 inline const AudioBackendOps& windowAudioOps = win32AudioOps;
 #elif defined(__EMSCRIPTEN__)
-// Unfinished: the browser plays nothing yet (the recording ops, with no trace file).
-inline const AudioBackendOps& windowAudioOps = headlessAudioOps;
+inline const AudioBackendOps& windowAudioOps = webAudioOps;
 #else
 inline const AudioBackendOps& windowAudioOps = sdlAudioOps;
 #endif
+extern const AudioBackendOps headlessAudioOps;
 
 // The options Start() handed over.
 const Options& AudioOptions();

@@ -26,20 +26,20 @@ FilePlaces ChooseFilePlaces(const std::string& root, const fs::path& program, co
     places.playerFolder = fs::absolute(root, ignored);
     return places;
   }
+#ifdef __EMSCRIPTEN__
+  // The page packs the data set into the shared folder; built for node (the headless runner
+  // on the host's own files) there is none, and the game plays where it was started.
+  if (fs::is_directory(fs::path(kWebSharedFolder) / "Data", ignored)) {
+    places.sharedFolder = kWebSharedFolder;
+    places.playerFolder = kWebPlayerFolder;
+    return places;
+  }
+#endif
 #ifdef _WIN32
   // On Windows the game is a portable folder: it plays beside its own Data, wherever it was
   // started from.
   if (!program.empty() && fs::is_directory(program.parent_path() / "Data", ignored)) {
     places.playerFolder = program.parent_path();
-    return places;
-  }
-#endif
-#ifdef __EMSCRIPTEN__
-  // In the browser the data set is packed into the page's download at /kestrel/share/Data,
-  // and the player's files live in /kestrel/player (kept in the browser's storage).
-  if (fs::is_directory("/kestrel/share/Data", ignored)) {
-    places.sharedFolder = "/kestrel/share";
-    places.playerFolder = "/kestrel/player";
     return places;
   }
 #endif

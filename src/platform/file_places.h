@@ -10,6 +10,13 @@
 
 namespace platform {
 
+// In the browser the data set is packed into the page below the shared folder, read only, and
+// the player's files live in the browser's own storage (IndexedDB), which the page mounts
+// at the player's folder before the game starts (web_files.js names the same two folders).
+// The browser's places are chosen when the shared folder holds a data set.
+inline constexpr const char* kWebSharedFolder = "/kestrel/share";
+inline constexpr const char* kWebPlayerFolder = "/kestrel/player";
+
 struct FilePlaces {
   std::filesystem::path playerFolder;  // the working directory; every file the game writes goes here
   std::filesystem::path sharedFolder;  // the installed data set's parent folder; empty when portable

@@ -5,6 +5,10 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#include <fcntl.h>
+#include <unistd.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,6 +28,14 @@ bool SyncFileToDisk(std::FILE* file) {
 bool RenameReplacing(const char* from, const char* to) {
 #ifdef _WIN32
   return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#elif defined(__EMSCRIPTEN__)
+  if (std::rename(from, to) != 0) return false;
+  // Every file the game replaces is the player's; the page writes it back to the browser's
+  // storage at once, so a tab closed right after a save keeps it (web_files.js).
+  EM_ASM({
+    if (Module['kestrelFilesChanged']) Module['kestrelFilesChanged']();
+  });
+  return true;
 #else
   return std::rename(from, to) == 0;
 #endif

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/audio_backend.h"
+#include "platform/sound_mix.h"
 #include "platform/win32/win32_backend.h"
-#include "platform/win32/win32_mix.h"
 
 namespace platform {
 namespace win32 {
@@ -27,9 +27,6 @@ struct MciPiece {};
 }  // namespace win32
 
 namespace {
-
-using win32::kMixRate;
-using win32::Voice;
 
 constexpr int kBlockFrames = 512;  // about 12 ms; four of them queued
 constexpr int kBlocks = 4;
@@ -41,8 +38,8 @@ struct Output {
   std::array<std::array<int16_t, kBlockFrames * 2>, kBlocks> blocks{};
   std::thread mixer;
   std::atomic<bool> stopping{false};
-  std::mutex mutex;            // guards voices and every Voice
-  std::vector<Voice*> voices;  // one per sound buffer
+  std::mutex mutex;               // guards voices and every Voice
+  std::vector<MixVoice*> voices;  // one per sound buffer
 };
 
 Output* output = nullptr;
@@ -51,7 +48,7 @@ std::atomic<int> effectVolume{kFullVolume};
 
 void Mix(Output& out, int16_t* block) {
   std::lock_guard<std::mutex> lock(out.mutex);
-  win32::MixVoices(out.voices, std::span<int16_t>(block, kBlockFrames * 2), effectVolume);
+  MixVoices(out.voices, std::span<int16_t>(block, kBlockFrames * 2), effectVolume);
 }
 
 void RunMixer(Output* out) {
@@ -112,23 +109,23 @@ bool OpenDevice() {
 
 void CloseDevice() {}
 
-Voice& Of(SoundBuffer& buffer) { return *buffer.win32; }
+MixVoice& Of(SoundBuffer& buffer) { return *buffer.win32; }
 
 bool CreateBuffer(SoundBuffer& buffer) {
   if (!output) return false;
-  buffer.win32.reset(new Voice);
-  Voice* voice = buffer.win32.get();
+  buffer.win32.reset(new MixVoice);
+  MixVoice* voice = buffer.win32.get();
   std::lock_guard<std::mutex> lock(output->mutex);
   output->voices.push_back(voice);
-  voice->samples = win32::ConvertToMix(buffer.format, buffer.samples);
+  voice->samples = ConvertToMix(buffer.format, buffer.samples);
   return true;
 }
 
 void UploadBuffer(SoundBuffer& buffer) {
   if (!output) return;
-  std::vector<int16_t> samples = win32::ConvertToMix(buffer.format, buffer.samples);
+  std::vector<int16_t> samples = ConvertToMix(buffer.format, buffer.samples);
   std::lock_guard<std::mutex> lock(output->mutex);
-  Voice& voice = Of(buffer);
+  MixVoice& voice = Of(buffer);
   voice.samples = std::move(samples);
   voice.position = 0;
   voice.sounding = false;
@@ -137,7 +134,7 @@ void UploadBuffer(SoundBuffer& buffer) {
 void StartBuffer(SoundBuffer& buffer) {
   if (!output) return;
   std::lock_guard<std::mutex> lock(output->mutex);
-  Voice& voice = Of(buffer);
+  MixVoice& voice = Of(buffer);
   voice.position = 0;  // a buffer still sounding starts over
   voice.sounding = !voice.samples.empty();
 }
@@ -201,7 +198,7 @@ void FreeMciPiece::operator()(MciPiece* piece) const {
   delete piece;
 }
 
-void FreeVoice::operator()(Voice* voice) const {
+void FreeVoice::operator()(MixVoice* voice) const {
   if (output) {
     std::lock_guard<std::mutex> lock(output->mutex);
     std::erase(output->voices, voice);

@@ -1,6 +1,6 @@
-// The Win32 backend's own mixing, without a sound device: what a buffer becomes at the
+// The game's own mixing (the Win32 and web backends), without a sound device: what a buffer becomes at the
 // output's format, and how sounding buffers add up, clip, end and start over.
-#include "platform/win32/win32_mix.h"
+#include "platform/sound_mix.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 namespace {
 
+using platform::ConvertToMix;
+using platform::MixVoice;
+using platform::MixVoices;
 using platform::PcmFormat;
-using platform::win32::ConvertToMix;
-using platform::win32::MixVoices;
-using platform::win32::Voice;
 
 PcmFormat Format(uint16_t channels, uint32_t rate, uint16_t bits) {
   PcmFormat f;
@@ -24,7 +24,7 @@ PcmFormat Format(uint16_t channels, uint32_t rate, uint16_t bits) {
   return f;
 }
 
-TEST(Win32Mix, EveryPlayableFormatBecomesStereoAtTheOutputRate) {
+TEST(SoundMix, EveryPlayableFormatBecomesStereoAtTheOutputRate) {
   // 8-bit mono at half the rate: each source frame fills two output frames on both sides.
   const std::vector<uint8_t> eight = {0x80, 0xFF, 0x00, 0x90};
   EXPECT_EQ(ConvertToMix(Format(1, 22050, 8), eight),
@@ -41,18 +41,18 @@ TEST(Win32Mix, EveryPlayableFormatBecomesStereoAtTheOutputRate) {
   EXPECT_TRUE(ConvertToMix(Format(1, 22050, 16), std::vector<uint8_t>(1, 0)).empty());
 }
 
-TEST(Win32Mix, SoundingVoicesAddUpClipAndStopAtTheirEnd) {
-  Voice loud{std::vector<int16_t>(6, 30000), 0, true};
-  Voice quiet{std::vector<int16_t>(2, -100), 0, true};
-  Voice silent{std::vector<int16_t>(8, 5000), 0, false};
-  std::vector<Voice*> voices = {&loud, &quiet, &silent};
+TEST(SoundMix, SoundingVoicesAddUpClipAndStopAtTheirEnd) {
+  MixVoice loud{std::vector<int16_t>(6, 30000), 0, true};
+  MixVoice quiet{std::vector<int16_t>(2, -100), 0, true};
+  MixVoice silent{std::vector<int16_t>(8, 5000), 0, false};
+  std::vector<MixVoice*> voices = {&loud, &quiet, &silent};
   std::vector<int16_t> block(4, 1);
   MixVoices(voices, block);
   EXPECT_EQ(block, (std::vector<int16_t>{29900, 29900, 30000, 30000}));
   EXPECT_FALSE(quiet.sounding);  // played to its end
   EXPECT_TRUE(loud.sounding);
   // Two loud voices clip instead of wrapping round.
-  Voice second{std::vector<int16_t>(4, 30000), 0, true};
+  MixVoice second{std::vector<int16_t>(4, 30000), 0, true};
   voices.push_back(&second);
   MixVoices(voices, block);
   EXPECT_EQ(block, (std::vector<int16_t>{32767, 32767, 30000, 30000}));
@@ -68,13 +68,13 @@ TEST(Win32Mix, SoundingVoicesAddUpClipAndStopAtTheirEnd) {
   EXPECT_EQ(block, (std::vector<int16_t>{-100, -100, 0, 0}));
 }
 
-TEST(Win32Mix, TheEffectVolumeScalesTheSumBeforeItIsClipped) {
+TEST(SoundMix, TheEffectVolumeScalesTheSumBeforeItIsClipped) {
   // Two voices that clip at full volume fit at half of it; at 0 nothing sounds.
   for (auto [volume, expected] : {std::pair{10, 32767}, std::pair{5, 30000}, std::pair{0, 0}}) {
     SCOPED_TRACE(volume);
-    Voice a{std::vector<int16_t>(2, 30000), 0, true};
-    Voice b{std::vector<int16_t>(2, 30000), 0, true};
-    std::vector<Voice*> voices = {&a, &b};
+    MixVoice a{std::vector<int16_t>(2, 30000), 0, true};
+    MixVoice b{std::vector<int16_t>(2, 30000), 0, true};
+    std::vector<MixVoice*> voices = {&a, &b};
     std::vector<int16_t> block(2, 1);
     MixVoices(voices, block, volume);
     EXPECT_EQ(block, (std::vector<int16_t>{static_cast<int16_t>(expected), static_cast<int16_t>(expected)}));

@@ -1,8 +1,8 @@
-#include "platform/win32/win32_mix.h"
+#include "platform/sound_mix.h"
 
 #include <algorithm>
 
-namespace platform::win32 {
+namespace platform {
 
 std::vector<int16_t> ConvertToMix(const PcmFormat& f, std::span<const uint8_t> bytes) {
   if (f.blockAlign == 0 || f.samplesPerSecond == 0) return {};
@@ -24,9 +24,9 @@ std::vector<int16_t> ConvertToMix(const PcmFormat& f, std::span<const uint8_t> b
   return samples;
 }
 
-void MixVoices(std::span<Voice* const> voices, std::span<int16_t> out, int volume) {
+void MixVoices(std::span<MixVoice* const> voices, std::span<int16_t> out, int volume) {
   std::vector<int32_t> sum(out.size(), 0);
-  for (Voice* voice : voices) {
+  for (MixVoice* voice : voices) {
     if (!voice->sounding) continue;
     const size_t count = std::min(sum.size(), voice->samples.size() - voice->position);
     for (size_t i = 0; i < count; ++i) sum[i] += voice->samples[voice->position + i];
@@ -38,4 +38,4 @@ void MixVoices(std::span<Voice* const> voices, std::span<int16_t> out, int volum
     out[i] = static_cast<int16_t>(std::clamp(sum[i] * scale / kFullVolume, -32768, 32767));
 }
 
-}  // namespace platform::win32
+}  // namespace platform
