@@ -217,6 +217,56 @@ TEST(ScriptSummary, CountsWhatAMissionBringsAndHowLongItsEnemiesFly) {
   EXPECT_EQ(s.lastEnemyGone, (5 * 32 + 100 + 31) / 32);
 }
 
+// ---- the bottom row ----
+
+TEST(BottomRow, ClosedOnlyWhenNoPlaceOfTheShipIsLeft) {
+  auto at = [](std::vector<int> xs, int kind = 1, int y = mapcheck::kShipRowY) {
+    std::vector<std::pair<int, int>> blocked;
+    for (int x : xs)
+      if (auto places = mapcheck::BlockedPlaces(kind, {x, y})) blocked.push_back(*places);
+    return blocked;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> blocked;
+    bool closed;
+  };
+  const Case cases[] = {
+      {"four abreast down the straight lanes", at({64, 163, 285, 384}), true},
+      {"the same with an inner lane left out", at({64, 163, 384}), false},
+      {"the small kind leaves room beside it", at({64, 163, 285, 384}, 8), false},
+      {"enemies wholly above the row", at({64, 163, 285, 384}, 1, mapcheck::kShipRowY - 65), false},
+      {"enemies whose edge touches the row", at({64, 163, 285, 384}, 1, mapcheck::kShipRowY - 64), true},
+      {"enemies below the row", at({64, 163, 285, 384}, 1, mapcheck::kShipRowY + 65), false},
+      {"one free place between two blocks", {{-64, 100}, {102, 512}}, false},
+      {"blocks that meet", {{-64, 100}, {101, 512}}, true},
+      {"the right edge free", {{-64, 447}}, false},
+      {"nothing", {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mapcheck::RowClosed(c.blocked), c.closed) << c.name;
+}
+
+TEST(BottomRow, FoundAsTheScriptFliesAndAfterEachFight) {
+  // Four paths that stand still on the bottom row for a hundred game steps, one per lane.
+  std::vector<std::vector<mapcheck::PathPoint>> paths;
+  for (int x : {64, 163, 285, 384}) paths.push_back(std::vector<mapcheck::PathPoint>(100, {x, mapcheck::kShipRowY}));
+  ScriptWriter w;
+  w.Enemy(1, 1).Enemy(1, 2).Place(BigEnemyObject(0), 0, 0).EndStep();  // step 1, game step 32
+  w.Enemy(1, 3).Enemy(1, 4).End();                                     // step 2, game step 64 after the fight
+  mapcheck::DecodedScript script = mapcheck::DecodeScript(w.bytes);
+  ASSERT_TRUE(script.problems.empty()) << Joined(script.problems);
+  // With no fight the four stand together from game step 64 to 131.
+  std::vector<int> closed = mapcheck::ClosedRowSteps(script, paths, 0);
+  ASSERT_EQ(closed.size(), 68u);
+  EXPECT_EQ(closed.front(), 64);
+  EXPECT_EQ(closed.back(), 131);
+  // A fight of 50 steps leaves them together from 114 to 131; one of 68 steps or more, never.
+  closed = mapcheck::ClosedRowSteps(script, paths, 50);
+  ASSERT_FALSE(closed.empty());
+  EXPECT_EQ(closed.front(), 114);
+  EXPECT_TRUE(mapcheck::ClosedRowSteps(script, paths, 68).empty());
+}
+
 // ---- level maps ----
 
 int Byte(tileplan::Theme theme, int mask) { return tileplan::LevelByte(tileplan::CornerFrame(theme, mask)); }
@@ -470,6 +520,25 @@ TEST(GeneratedSet, EveryPathIsSoundAndComesWithItsMirror) {
   }
 }
 
+std::vector<mapcheck::DecodedScript> GeneratedScripts() {
+  std::vector<mapcheck::DecodedScript> scripts;
+  for (int n = 1; n <= campaignplan::kPlanetCount; ++n)
+    scripts.push_back(mapcheck::DecodeScript(ReadData(Numbered("ABD/%02d.abd", n))));
+  return scripts;
+}
+
+TEST(GeneratedSet, NoFormationClosesTheBottomRowHoweverLongAFightLasts) {
+  std::vector<std::vector<mapcheck::PathPoint>> paths;
+  for (const Bytes& path : GeneratedPaths()) paths.push_back(mapcheck::DecodePath(path));
+  auto scripts = GeneratedScripts();
+  for (int n = 1; n <= campaignplan::kPlanetCount; ++n)
+    for (int halt = 0; halt <= 2500; halt += 50) {
+      std::vector<int> closed = mapcheck::ClosedRowSteps(scripts[size_t(n - 1)], paths, halt);
+      ASSERT_TRUE(closed.empty()) << "mission " << n << ", fights of " << halt << " game steps: closed at game step "
+                                  << closed.front();
+    }
+}
+
 std::vector<mapcheck::ScriptSummary> GeneratedMissions() {
   std::vector<int> lengths;
   for (const Bytes& path : GeneratedPaths()) lengths.push_back(int(mapcheck::DecodePath(path).size()));
@@ -509,6 +578,14 @@ TEST(GeneratedSet, EveryScriptIsSoundAndTheCampaignGrowsHarder) {
   for (int n = 9; n <= campaignplan::kPlanetCount; ++n)
     EXPECT_FALSE(missions[size_t(n - 1)].bigEnemies.empty()) << "mission " << n;
   EXPECT_EQ(missions.back().bigEnemies.size(), 2u);
+  // The heavy kinds (a hundred hits at the start) are kept for the last six missions; before
+  // them only a rare visitor or a pair comes.
+  for (int n = 1; n <= 10; ++n) {
+    const mapcheck::ScriptSummary& m = missions[size_t(n - 1)];
+    EXPECT_LE(
+        m.enemiesOfKind[10] + m.enemiesOfKind[11] + m.enemiesOfKind[12] + m.enemiesOfKind[13] + m.enemiesOfKind[14], 2)
+        << "mission " << n;
+  }
   // Strong crystals (double laser, energy) are rarer than rapid fire.
   EXPECT_LT(crystals[2], crystals[1]);
   EXPECT_LT(crystals[6], crystals[1]);

@@ -207,6 +207,47 @@ ScriptSummary SummariseScript(const DecodedScript& script, std::span<const int> 
   return summary;
 }
 
+// ---- the bottom row ----
+
+int EnemyKindSize(int kind) { return kind == 8 || kind == 9 ? 32 : 64; }
+
+std::optional<std::pair<int, int>> BlockedPlaces(int kind, PathPoint at) {
+  int size = EnemyKindSize(kind);
+  if (at.y > kShipRowY + kShipSize || at.y + size < kShipRowY) return std::nullopt;
+  return std::pair{at.x - kShipSize, at.x + size};
+}
+
+bool RowClosed(std::vector<std::pair<int, int>> blocked) {
+  std::sort(blocked.begin(), blocked.end());
+  int open = 0;  // the first place not yet known to be blocked
+  for (auto [from, to] : blocked) {
+    if (from > open) return false;
+    open = std::max(open, to + 1);
+    if (open > kShipMaxX) return true;
+  }
+  return false;
+}
+
+std::vector<int> ClosedRowSteps(const DecodedScript& script, std::span<const std::vector<PathPoint>> paths,
+                                int bigEnemyHalt) {
+  std::map<int, std::vector<std::pair<int, int>>> rows;  // game step -> blocked places
+  int halted = 0;
+  for (size_t s = 0; s < script.steps.size(); ++s) {
+    int gameStep = kGameStepsPerScriptStep * int(s + 1) + halted;
+    for (const Spawn& spawn : script.steps[s].spawns) {
+      if (spawn.what == SpawnKind::kBigEnemy) halted += bigEnemyHalt;
+      if (spawn.what != SpawnKind::kEnemy || spawn.path < 1 || spawn.path > int(paths.size())) continue;
+      const std::vector<PathPoint>& path = paths[size_t(spawn.path - 1)];
+      for (size_t k = 0; k < path.size(); ++k)
+        if (auto places = BlockedPlaces(spawn.kind, path[k])) rows[gameStep + int(k)].push_back(*places);
+    }
+  }
+  std::vector<int> closed;
+  for (auto& [when, blocked] : rows)
+    if (RowClosed(blocked)) closed.push_back(when);
+  return closed;
+}
+
 // ---- level maps ----
 
 namespace {

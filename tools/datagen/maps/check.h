@@ -5,8 +5,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maps/campaign.h"
@@ -73,6 +75,23 @@ struct ScriptSummary {
 };
 // pathLengths[p - 1] = points of path p, used for how long each enemy flies.
 ScriptSummary SummariseScript(const DecodedScript& script, std::span<const int> pathLengths);
+
+// ---- the bottom row ----
+// The ship's row: it is 64 pixels wide, flies at x = 0 to 448 and sits at y = 384 at the
+// bottom; kinds 8 and 9 are 32 pixels square, the others 64.
+constexpr int kShipSize = 64, kShipMaxX = 448, kShipRowY = 384;
+int EnemyKindSize(int kind);
+// The ship places x - 64 to x + size that an enemy at (x, y) blocks on the bottom row
+// (boxes touching at an edge count, as in the game's collision test); none when it is above
+// or below the row.
+std::optional<std::pair<int, int>> BlockedPlaces(int kind, PathPoint at);
+// Whether the blocked places leave no place of the ship free.
+bool RowClosed(std::vector<std::pair<int, int>> blocked);
+// The game steps (counted from the start, as if no big enemy held the script, plus
+// `bigEnemyHalt` steps at each one) at which the enemies of the script, none shot down,
+// close the bottom row.
+std::vector<int> ClosedRowSteps(const DecodedScript& script, std::span<const std::vector<PathPoint>> paths,
+                                int bigEnemyHalt);
 
 // ---- level maps ----
 struct LevelTile {

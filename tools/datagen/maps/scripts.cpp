@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "formats/data_files.h"
@@ -30,7 +31,7 @@ enum Formation {
   kTrain,        // one after another along the same path, a step apart
   kMirrorTrain,  // trains down both mirrored paths at once
   kStagger,      // one after another, changing sides each step
-  kWall,         // four abreast down the straight lanes (paths 1 to 4)
+  kWall,         // three abreast down the straight lanes (paths 1 to 4), one inner lane left open
 };
 
 struct Weighted {
@@ -60,6 +61,9 @@ struct MissionPlan {
   int escortKind;               // kind flying beside a big enemy on paths 37 and 38; 0 for none
   std::vector<int> bonusKinds;  // kinds 13 and 14: a rare, rich visitor along the long path
   int crystalEvery;             // steps between crystals, about
+  int crowd;                    // enemies on the screen at once, none shot down, at most
+  int toughAtOnce;              // of them heavy ones (kind 10 and up), at most
+  int toughMax;                 // heavy ones in the waves of the whole mission, at most
   std::vector<Wave> opening;    // the first waves, one every few steps
 };
 
@@ -71,118 +75,118 @@ struct MissionPlan {
 std::vector<MissionPlan> Plans() {
   std::vector<MissionPlan> plans(campaignplan::kPlanetCount);
   // 1 Regulus: the tutorial. A few weak fighters of the Emperor's fleet over the colony.
-  plans[0] = {96, 26,
+  plans[0] = {96, 24,
               {{1, 6}, {6, 4}},
               {{1, 3}, {2, 3}, {3, 2}, {7, 2}, {8, 1}, {4, 1}},
               {{kSingle, 4}, {kPair, 3}, {kTrain, 2}},
-              3, 0.2, {}, 0, {}, 12,
+              3, 0.2, {}, 0, {}, 12, 5, 0, 0,
               {{kSingle, 1, 2, 1, 0}, {kSingle, 1, 2, 1, 1}, {kPair, 1, 1, 1, 0}, {kTrain, 6, 3, 3, 0}}};
   // 2 Pyro V: Kiram's pilots in training, small fast fighters flying loops and eights.
-  plans[1] = {102, 38,
-              {{8, 5}, {4, 3}, {1, 2}, {5, 2}},
+  plans[1] = {102, 30,
+              {{8, 5}, {4, 2}, {1, 3}, {5, 2}},
               {{6, 3}, {15, 3}, {5, 2}, {4, 2}, {9, 2}, {3, 1}},
               {{kTrain, 4}, {kMirrorTrain, 2}, {kPair, 2}, {kSingle, 1}},
-              4, 0.25, {}, 0, {}, 13,
+              4, 0.25, {}, 0, {}, 13, 6, 0, 0,
               {{kTrain, 8, 6, 3, 0}, {kPair, 4, 4, 1, 0}}};
   // 3 Tau Alpha: rebels striking from the canyons, hit and run from every side.
-  plans[2] = {108, 50,
+  plans[2] = {108, 36,
               {{6, 4}, {1, 3}, {9, 3}, {5, 2}, {3, 1}},
               {{5, 3}, {11, 3}, {13, 2}, {14, 2}, {17, 2}, {2, 1}},
               {{kSingle, 3}, {kPair, 3}, {kStagger, 3}, {kTrain, 1}},
-              4, 0.25, {}, 0, {}, 13,
+              4, 0.25, {}, 0, {}, 13, 6, 0, 0,
               {{kStagger, 6, 5, 3, 0}, {kPair, 9, 14, 1, 0}}};
   // 4 Algenib: Omnivex raiders against the androids' base, rocket boats in lines.
-  plans[3] = {114, 62,
-              {{5, 3}, {7, 3}, {4, 2}, {2, 2}, {12, 1}},
+  plans[3] = {114, 42,
+              {{5, 3}, {7, 2}, {4, 1}, {2, 1}, {1, 2}},
               {{1, 2}, {2, 2}, {12, 3}, {10, 2}, {16, 2}, {18, 2}},
               {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
-              4, 0.3, {}, 0, {}, 13,
+              4, 0.3, {}, 0, {}, 13, 7, 0, 0,
               {{kWall, 5, 1, 1, 0}, {kMirrorTrain, 4, 12, 3, 0}}};
   // 5 Omicron Sigma: Keldor's headquarters; its guard ship waits at the end.
-  plans[4] = {118, 72,
-              {{2, 3}, {3, 3}, {1, 2}, {7, 2}, {10, 1}},
+  plans[4] = {118, 48,
+              {{2, 2}, {3, 2}, {1, 3}, {7, 2}, {10, 1}},
               {{1, 2}, {2, 2}, {7, 2}, {10, 2}, {12, 2}, {16, 2}},
               {{kMirrorTrain, 3}, {kWall, 2}, {kPair, 3}, {kTrain, 2}},
-              4, 0.3, {0}, 0, {}, 13,
+              4, 0.3, {0}, 0, {}, 13, 7, 1, 0,
               {{kMirrorTrain, 1, 7, 3, 0}}};
   // 6 Algol: the Chaos Lords, a wild mix crossing every way over the sea.
-  plans[5] = {124, 82,
-              {{9, 3}, {4, 2}, {6, 2}, {8, 2}, {5, 2}, {12, 1}},
+  plans[5] = {124, 54,
+              {{9, 3}, {4, 1}, {6, 3}, {8, 2}, {5, 2}, {12, 1}},
               {{10, 3}, {13, 2}, {17, 2}, {5, 2}, {11, 2}, {15, 2}, {14, 2}},
               {{kPair, 3}, {kStagger, 3}, {kSingle, 2}, {kMirrorTrain, 2}},
-              4, 0.3, {}, 0, {13}, 12,
+              4, 0.3, {}, 0, {13}, 12, 8, 1, 0,
               {{kPair, 9, 10, 1, 0}, {kStagger, 8, 17, 4, 0}}};
   // 7 Mirfak: an outpost in the ice; gunboats take aim, its fortress ship holds the end.
-  plans[6] = {124, 92,
-              {{7, 3}, {3, 2}, {1, 2}, {10, 2}, {11, 1}},
+  plans[6] = {124, 60,
+              {{7, 2}, {3, 2}, {1, 3}, {10, 1}},
               {{16, 3}, {9, 2}, {18, 2}, {1, 2}, {2, 2}, {8, 2}},
               {{kPair, 3}, {kMirrorTrain, 3}, {kWall, 1}, {kTrain, 2}},
-              4, 0.3, {1}, 0, {}, 13,
+              4, 0.3, {1}, 0, {}, 13, 8, 1, 0,
               {{kPair, 7, 16, 1, 0}}};
   // 8 Aldebaran: the shield is down and attackers come in from every side.
-  plans[7] = {132, 102,
-              {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {8, 2}, {9, 2}, {11, 1}},
+  plans[7] = {132, 66,
+              {{2, 1}, {3, 2}, {4, 1}, {5, 2}, {8, 2}, {9, 2}, {10, 1}},
               {{4, 3}, {7, 2}, {12, 2}, {13, 2}, {14, 2}, {18, 2}, {11, 2}},
               {{kPair, 3}, {kMirrorTrain, 3}, {kStagger, 2}, {kSingle, 1}},
-              4, 0.3, {}, 0, {14}, 12,
+              4, 0.3, {}, 0, {14}, 12, 8, 1, 0,
               {{kMirrorTrain, 8, 4, 3, 0}}};
   // 9 Alamak: scouts and raiders drifting over the frozen plains.
-  plans[8] = {130, 112,
-              {{8, 3}, {9, 3}, {4, 2}, {6, 2}, {12, 1}},
+  plans[8] = {130, 72,
+              {{8, 3}, {9, 3}, {4, 1}, {6, 2}, {10, 1}, {1, 1}},
               {{8, 3}, {3, 2}, {7, 2}, {13, 2}, {11, 2}, {6, 2}},
               {{kTrain, 3}, {kMirrorTrain, 3}, {kPair, 2}, {kStagger, 2}},
-              5, 0.35, {2}, 0, {}, 12,
+              5, 0.35, {2}, 0, {}, 12, 9, 1, 0,
               {{kMirrorTrain, 9, 8, 3, 0}}};
   // 10 Mirach II: the fleets of the Moghda in long columns, led by their flagship.
-  plans[9] = {134, 122,
-              {{11, 2}, {12, 2}, {3, 3}, {5, 2}, {7, 2}},
+  plans[9] = {134, 78,
+              {{10, 1}, {6, 2}, {3, 1}, {5, 1}, {7, 2}, {1, 2}, {4, 1}},
               {{1, 2}, {2, 2}, {12, 3}, {6, 2}, {10, 2}, {3, 2}},
               {{kMirrorTrain, 4}, {kWall, 2}, {kTrain, 2}, {kPair, 2}},
-              5, 0.35, {3}, 3, {13}, 12,
+              5, 0.35, {3}, 8, {13}, 12, 9, 1, 0,
               {{kWall, 3, 1, 1, 0}, {kMirrorTrain, 5, 12, 4, 0}}};
   // 11 Polaris: raiders over the terraforming works.
-  plans[10] = {138, 132,
-               {{4, 2}, {5, 2}, {6, 2}, {7, 2}, {2, 2}, {10, 1}},
+  plans[10] = {138, 86,
+               {{4, 1}, {5, 2}, {6, 3}, {7, 2}, {2, 1}, {1, 2}, {10, 1}},
                {{5, 2}, {9, 2}, {11, 2}, {14, 2}, {16, 2}, {18, 2}, {3, 2}},
                {{kPair, 3}, {kMirrorTrain, 3}, {kStagger, 2}, {kTrain, 2}},
-               5, 0.35, {0}, 4, {}, 12,
+               5, 0.35, {0}, 9, {}, 12, 10, 2, 4,
                {{kStagger, 5, 11, 4, 0}}};
   // 12 Deneb III: strangers nobody knows, flying as nobody flies.
-  plans[11] = {142, 142,
-               {{9, 3}, {12, 2}, {2, 2}, {3, 2}, {11, 1}, {8, 2}},
+  plans[11] = {142, 94,
+               {{9, 3}, {12, 1}, {2, 2}, {3, 2}, {11, 1}, {8, 2}},
                {{15, 3}, {6, 2}, {17, 2}, {10, 2}, {3, 2}, {8, 2}},
                {{kMirrorTrain, 3}, {kPair, 3}, {kStagger, 2}, {kTrain, 2}},
-               5, 0.35, {1}, 9, {14}, 12,
+               5, 0.35, {1}, 9, {14}, 12, 10, 2, 6,
                {{kMirrorTrain, 9, 15, 3, 0}}};
   // 13 Schedir: the dark energy of the other dimension, all loops and spirals.
-  plans[12] = {146, 150,
-               {{9, 3}, {12, 3}, {8, 2}, {11, 2}, {4, 1}},
+  plans[12] = {146, 110,
+               {{9, 3}, {12, 2}, {8, 2}, {11, 1}, {4, 1}},
                {{15, 3}, {6, 3}, {3, 2}, {12, 2}, {18, 2}, {10, 1}},
                {{kMirrorTrain, 3}, {kTrain, 3}, {kPair, 2}, {kStagger, 2}},
-               5, 0.35, {2}, 8, {14, 13}, 12,
+               5, 0.35, {2}, 8, {14, 13}, 12, 13, 2, 14,
                {{kMirrorTrain, 8, 6, 4, 0}}};
   // 14 Alcyone: Keldor's main outpost, heavy guns in walls and columns.
-  plans[13] = {150, 158,
-               {{10, 2}, {11, 2}, {2, 2}, {3, 2}, {7, 2}, {1, 2}},
+  plans[13] = {150, 122,
+               {{10, 1}, {11, 1}, {2, 2}, {3, 2}, {7, 2}, {1, 2}},
                {{1, 2}, {2, 2}, {16, 3}, {9, 2}, {13, 2}, {10, 2}},
                {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
-               5, 0.35, {3}, 7, {13}, 12,
+               5, 0.35, {3}, 8, {13}, 12, 14, 3, 16,
                {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}}};
   // 15 Bad Lands: the last outpost, ambushes from the canyons.
-  plans[14] = {154, 166,
-               {{7, 2}, {10, 2}, {11, 2}, {12, 2}, {5, 2}, {3, 2}},
+  plans[14] = {154, 134,
+               {{7, 2}, {10, 1}, {11, 2}, {12, 1}, {5, 2}, {3, 2}, {4, 1}},
                {{14, 3}, {11, 2}, {17, 2}, {5, 2}, {13, 2}, {16, 2}, {9, 2}},
                {{kPair, 3}, {kStagger, 3}, {kMirrorTrain, 3}, {kSingle, 1}},
-               5, 0.35, {0}, 10, {14}, 12,
+               5, 0.35, {0}, 9, {14}, 12, 15, 3, 20,
                {{kStagger, 5, 14, 4, 0}}};
   // 16 Death Planet: Keldor's home world throws everything it has, and two big ships.
-  plans[15] = {146, 176,
-               {{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 2}, {9, 1}, {10, 2}, {11, 2}, {12, 2}},
+  plans[15] = {146, 148,
+               {{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 1}, {9, 2}, {10, 1}, {11, 1}, {12, 1}},
                {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {9, 1}, {10, 2}, {11, 1}, {12, 1},
                 {13, 1}, {14, 1}, {15, 2}, {16, 2}, {17, 1}, {18, 1}},
                {{kMirrorTrain, 3}, {kPair, 3}, {kWall, 2}, {kStagger, 2}, {kTrain, 2}},
-               5, 0.35, {1, 3}, 11, {13, 14}, 11,
-               {{kWall, 10, 1, 1, 0}, {kMirrorTrain, 12, 15, 3, 0}}};
+               5, 0.35, {1, 3}, 8, {13, 14}, 11, 17, 3, 22,
+               {{kWall, 2, 1, 1, 0}, {kMirrorTrain, 12, 15, 3, 0}}};
   return plans;
 }
 // clang-format on
@@ -282,7 +286,9 @@ std::vector<std::pair<int, int>> WaveSpawns(const Wave& wave) {
       for (int i = 0; i < wave.count; ++i) spawns.push_back({i, i % 2 == 0 ? own : other});
       break;
     case kWall:
-      for (int path = 1; path <= 4; ++path) spawns.push_back({0, path});
+      // Four abreast would close the bottom row to the ship: one inner lane stays open.
+      for (int path = 1; path <= 4; ++path)
+        if (path != 3 + wave.side) spawns.push_back({0, path});
       break;
   }
   return spawns;
@@ -294,9 +300,10 @@ int WaveSteps(const Wave& wave) {
   return last + 1;
 }
 
-Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room) {
+Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room, int& toughLeft) {
   Wave wave;
   wave.kind = Pick(random, plan.kinds);
+  while (Tough(wave.kind) && toughLeft < 2) wave.kind = Pick(random, plan.kinds);
   wave.formation = Formation(Pick(random, plan.formations));
   wave.pair = Pick(random, plan.pairs);
   wave.side = random.Range(0, 1);
@@ -312,6 +319,7 @@ Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room) {
     else wave.formation = kSingle;
     if (int(WaveSpawns(wave).size()) > room) wave.formation = kSingle;
   }
+  if (Tough(wave.kind)) toughLeft -= int(WaveSpawns(wave).size());
   return wave;
 }
 
@@ -319,19 +327,26 @@ Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room) {
 // never crowd the screen beyond what the mission allows.
 class Crowd {
  public:
-  Crowd(int cap, std::vector<int> pathLengths) : cap_(cap), lengths_(std::move(pathLengths)) {}
-  bool Fits(const std::vector<std::pair<int, int>>& spawns, int step) const {
+  Crowd(int cap, int toughCap, std::vector<int> pathLengths)
+      : cap_(cap), toughCap_(toughCap), lengths_(std::move(pathLengths)) {}
+  bool Fits(const std::vector<std::pair<int, int>>& spawns, int step, bool tough) const {
     for (auto [offset, path] : spawns) {
       auto [from, to] = Flight(step + offset, path);
-      for (int t = from; t < to; ++t)
-        if (Alive(t) + Extra(spawns, step, t) > cap_) return false;
+      for (int t = from; t < to; ++t) {
+        int extra = Extra(spawns, step, t);
+        if (Alive(alive_, t) + extra > cap_) return false;
+        if (tough && Alive(tough_, t) + extra > toughCap_) return false;
+      }
     }
     return true;
   }
-  void Add(int step, int path) {
+  void Add(int step, int path, bool tough) {
     auto [from, to] = Flight(step, path);
-    if (size_t(to) > alive_.size()) alive_.resize(size_t(to), 0);
-    for (int t = from; t < to; ++t) ++alive_[size_t(t)];
+    for (std::vector<int>* count : {&alive_, &tough_}) {
+      if (count == &tough_ && !tough) continue;
+      if (size_t(to) > count->size()) count->resize(size_t(to), 0);
+      for (int t = from; t < to; ++t) ++(*count)[size_t(t)];
+    }
   }
 
  private:
@@ -339,7 +354,7 @@ class Crowd {
     int from = mapcheck::kGameStepsPerScriptStep * step;
     return {from, from + lengths_[size_t(path - 1)]};
   }
-  int Alive(int t) const { return size_t(t) < alive_.size() ? alive_[size_t(t)] : 0; }
+  static int Alive(const std::vector<int>& count, int t) { return size_t(t) < count.size() ? count[size_t(t)] : 0; }
   int Extra(const std::vector<std::pair<int, int>>& spawns, int step, int t) const {
     int n = 0;
     for (auto [offset, path] : spawns) {
@@ -349,24 +364,64 @@ class Crowd {
     return n;
   }
   int cap_;
+  int toughCap_;
   std::vector<int> lengths_;
   std::vector<int> alive_;
+  std::vector<int> tough_;  // the heavy ones among them
+};
+
+// Where the enemies on their paths, none shot down, block the ship's places on the bottom
+// row at each game step, so that no wave closes the row.
+class BottomRow {
+ public:
+  explicit BottomRow(const std::vector<mappaths::Path>& paths) : paths_(paths) {}
+  bool StaysOpen(const std::vector<std::pair<int, int>>& spawns, int kind, int step) const {
+    std::map<int, std::vector<std::pair<int, int>>> added;
+    Visit(spawns, kind, step, [&](int t, std::pair<int, int> places) { added[t].push_back(places); });
+    for (auto& [t, places] : added) {
+      if (size_t(t) < blocked_.size())
+        places.insert(places.end(), blocked_[size_t(t)].begin(), blocked_[size_t(t)].end());
+      if (mapcheck::RowClosed(places)) return false;
+    }
+    return true;
+  }
+  void Add(const std::vector<std::pair<int, int>>& spawns, int kind, int step) {
+    Visit(spawns, kind, step, [&](int t, std::pair<int, int> places) {
+      if (size_t(t) >= blocked_.size()) blocked_.resize(size_t(t) + 1);
+      blocked_[size_t(t)].push_back(places);
+    });
+  }
+
+ private:
+  template <typename Use>
+  void Visit(const std::vector<std::pair<int, int>>& spawns, int kind, int step, Use use) const {
+    for (auto [offset, path] : spawns) {
+      const mappaths::Path& points = paths_[size_t(path - 1)];
+      int from = mapcheck::kGameStepsPerScriptStep * (step + offset);
+      for (size_t k = 0; k < points.size(); ++k)
+        if (auto places = mapcheck::BlockedPlaces(kind, points[k])) use(from + int(k), *places);
+    }
+  }
+  const std::vector<mappaths::Path>& paths_;
+  std::vector<std::vector<std::pair<int, int>>> blocked_;
 };
 
 // Places a wave at the first step from `step` on where none of its paths is taken and the
 // screen has room for it; failing that, where its paths are free.
-void PlaceWave(Script& script, Crowd& crowd, const Wave& wave, int step, int lastStep) {
+void PlaceWave(Script& script, Crowd& crowd, BottomRow& row, const Wave& wave, int step, int lastStep) {
   auto spawns = WaveSpawns(wave);
+  bool tough = Tough(wave.kind);
   for (int pass = 0; pass < 2; ++pass)
     for (int at = step; at <= std::max(step, lastStep) + 3 * pass; ++at) {
       bool free = true;
       for (auto [offset, path] : spawns)
         free = free && script.PathFree(at + offset, path) && !script.HasBig(at + offset);
-      if (!free || (pass == 0 && !crowd.Fits(spawns, at))) continue;
+      if (!free || !row.StaysOpen(spawns, wave.kind, at) || (pass == 0 && !crowd.Fits(spawns, at, tough))) continue;
       for (auto [offset, path] : spawns) {
         script.Enemy(at + offset, wave.kind, path);
-        crowd.Add(at + offset, path);
+        crowd.Add(at + offset, path, tough);
       }
+      row.Add(spawns, wave.kind, at);
       return;
     }
   std::fprintf(stderr, "datagen: no room for a wave from step %d\n", step);
@@ -374,12 +429,12 @@ void PlaceWave(Script& script, Crowd& crowd, const Wave& wave, int step, int las
 }
 
 // Lays the waves of one stretch of the mission between two steps, thicker towards its end.
-void LayStretch(Script& script, Crowd& crowd, maprandom::Random& random, const MissionPlan& plan,
-                std::vector<Wave> waves, int enemies, int first, int last) {
+void LayStretch(Script& script, Crowd& crowd, BottomRow& row, maprandom::Random& random, const MissionPlan& plan,
+                std::vector<Wave> waves, int enemies, int first, int last, int& toughLeft) {
   int count = 0;
   for (const Wave& w : waves) count += int(WaveSpawns(w).size());
   while (count < enemies) {
-    Wave wave = RandomWave(random, plan, enemies - count);
+    Wave wave = RandomWave(random, plan, enemies - count, toughLeft);
     count += int(WaveSpawns(wave).size());
     waves.push_back(wave);
   }
@@ -390,13 +445,13 @@ void LayStretch(Script& script, Crowd& crowd, maprandom::Random& random, const M
     double u = double(done) / enemies;
     double c = plan.thickening;
     double t = (1 - c) * u + c * (1 - (1 - u) * (1 - u));
-    PlaceWave(script, crowd, wave, first + int(std::lround(t * span)), last - (WaveSteps(wave) - 1));
+    PlaceWave(script, crowd, row, wave, first + int(std::lround(t * span)), last - (WaveSteps(wave) - 1));
     done += int(WaveSpawns(wave).size());
   }
 }
 
 constexpr int kQuietStart = 3;     // the mission's opening line crosses the screen first
-constexpr int kBigEnemyLull = 4;   // quiet steps before a big enemy
+constexpr int kBigEnemyLull = 8;   // quiet steps before a big enemy
 constexpr int kAfterBigEnemy = 9;  // steps from a big enemy to the end of the mission
 
 std::vector<uint8_t> Build(int mission) {
@@ -404,7 +459,8 @@ std::vector<uint8_t> Build(int mission) {
   maprandom::Random random(uint64_t(1000 + mission));
   Script script(plan.length);
   // The screen holds more enemies as the campaign goes on.
-  Crowd crowd(6 + mission, mappaths::PathLengths());
+  Crowd crowd(plan.crowd, plan.toughAtOnce, mappaths::PathLengths());
+  BottomRow row(mappaths::FlightPaths());
 
   // The stretches between the start, the big enemies and the end.
   int bigCount = int(plan.bigEnemies.size());
@@ -430,17 +486,20 @@ std::vector<uint8_t> Build(int mission) {
   int totalSpan = 0;
   for (auto [a, b] : stretches) totalSpan += b - a + 1;
   int placed = 0;
+  int toughLeft = plan.toughMax;
   for (size_t i = 0; i < stretches.size(); ++i) {
     auto [a, b] = stretches[i];
     int share = i + 1 == stretches.size() ? waveEnemies - placed : waveEnemies * (b - a + 1) / totalSpan;
     std::vector<Wave> opening = i == 0 ? plan.opening : std::vector<Wave>{};
-    LayStretch(script, crowd, random, plan, opening, share, a, b);
+    LayStretch(script, crowd, row, random, plan, opening, share, a, b, toughLeft);
     placed += share;
   }
 
   for (int i = 0; i < bigCount; ++i) {
     int step = bigSteps[size_t(i)];
     script.Big(step, plan.bigEnemies[size_t(i)]);
+    // A double laser drifts down as it glides in, to shorten the fight.
+    script.Crystal(step, 2, random.Range(120, 360), 0);
     // Its escort sweeps in during the lull before it.
     if (plan.escortKind) {
       script.Enemy(step - kBigEnemyLull, plan.escortKind, 37);
@@ -462,11 +521,21 @@ std::vector<uint8_t> Build(int mission) {
     script.Grow(bigSteps.back() + kAfterBigEnemy);
   }
 
-  // The rare visitors come in the middle of the mission.
+  // The rare visitors come in the middle of the mission, but not while a big enemy fights:
+  // weaving across the top, they would take the shots meant for it.
+  auto lengths = mappaths::PathLengths();
   for (int i = 0; i < bonus; ++i) {
+    int path = 37 + i % 2;
+    int flight =
+        (lengths[size_t(path - 1)] + mapcheck::kGameStepsPerScriptStep - 1) / mapcheck::kGameStepsPerScriptStep;
+    auto nearBig = [&](int step) {
+      for (int b : bigSteps)
+        if (step <= b + 1 && step + flight >= b) return true;
+      return false;
+    };
     int step = plan.length * (45 + 20 * i) / 100;
-    while (!script.PathFree(step, 37 + i % 2) || script.HasBig(step)) ++step;
-    script.Enemy(step, plan.bonusKinds[size_t(i)], 37 + i % 2);
+    while (!script.PathFree(step, path) || script.HasBig(step) || nearBig(step)) ++step;
+    script.Enemy(step, plan.bonusKinds[size_t(i)], path);
   }
 
   // Crystals: the common ones often, the strong ones seldom.
@@ -480,7 +549,6 @@ std::vector<uint8_t> Build(int mission) {
   }
 
   // Let the last enemies fly their paths before the script ends.
-  auto lengths = mappaths::PathLengths();
   mapcheck::ScriptSummary summary = mapcheck::SummariseScript(mapcheck::DecodeScript(script.Encode(mission)), lengths);
   if (bigCount == 0) script.Grow(std::max(plan.length, summary.lastEnemyGone + 1));
   return script.Encode(mission);
@@ -554,6 +622,8 @@ void WriteTimelineSheet(const DatagenContext& ctx, const std::vector<mapcheck::D
   mappreview::WriteSheet(ctx, "missions", sheet);
 }
 
+constexpr int kLongestFightSteps = 2500;  // 100 s
+
 void WriteScripts(const DatagenContext& ctx) {
   std::vector<mapcheck::DecodedScript> decodedScripts;
   auto lengths = mappaths::PathLengths();
@@ -565,6 +635,13 @@ void WriteScripts(const DatagenContext& ctx) {
     mapcheck::DecodedScript decoded = mapcheck::DecodeScript(bytes);
     for (const auto& problem : decoded.problems) std::fprintf(stderr, "datagen: %s: %s\n", name, problem.c_str());
     if (!decoded.problems.empty()) std::exit(1);
+    // However long a fight with a big enemy lasts, no formation closes the bottom row.
+    for (int halt = 0; halt <= kLongestFightSteps; halt += 4)
+      if (auto closed = mapcheck::ClosedRowSteps(decoded, mappaths::FlightPaths(), halt); !closed.empty()) {
+        std::fprintf(stderr, "datagen: %s: the enemies close the bottom row at game step %d (fights of %d steps)\n",
+                     name, closed.front(), halt);
+        std::exit(1);
+      }
     WriteDataFile(ctx, name, bytes);
     report += Describe(mission, mapcheck::SummariseScript(decoded, lengths));
     decodedScripts.push_back(std::move(decoded));
