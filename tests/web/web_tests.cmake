@@ -38,6 +38,8 @@ set(UNIT_DIR ${CMAKE_SOURCE_DIR}/tests/unit)
 file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/(sdl|win32)_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "_kill_test\\.cpp$")
+# The autopilot is a tool of the Linux build, and its tests go with it.
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/unit/autopilot/")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)
 add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datagen/maps/check.cpp)
 target_include_directories(kestrel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${UNIT_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)

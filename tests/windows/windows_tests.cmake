@@ -15,6 +15,8 @@ file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/web_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "_kill_test\\.cpp$")
+# The autopilot is a tool of the Linux build, and its tests go with it.
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/unit/autopilot/")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)
 file(GLOB WINDOWS_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
 add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${WINDOWS_UNIT_TEST_SOURCES}
@@ -48,7 +50,7 @@ set_target_properties(kestrel_tests PROPERTIES CROSSCOMPILING_EMULATOR ${KESTREL
 add_test(NAME windows/unit_tests
          COMMAND ${KESTREL_WINE_ENV_RUN} $<TARGET_FILE:kestrel_tests>
                  "--gtest_filter=-FilePlaces.InstalledProgramPlaysInThePlayersFolder:FilePlaces.DescriptionNamesTheFoldersInUse")
-set_tests_properties(windows/unit_tests PROPERTIES TIMEOUT 600 ENVIRONMENT ${WINE_ENVIRONMENT})
+set_tests_properties(windows/unit_tests PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 
 # The scenario runner takes the program as one command: a small script that starts it in wine.
 set(KESTREL_WINE_RUN ${CMAKE_BINARY_DIR}/kestrel-wine)
@@ -63,7 +65,7 @@ foreach(script ${SCENARIO_SCRIPTS})
   string(REGEX REPLACE "\\.kst$" "" name ${name})
   add_test(NAME windows/scenario/${name}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_scenario.sh ${KESTREL_WINE_RUN} ${KESTREL_HOST_DATA} ${script})
-  set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT ${WINE_ENVIRONMENT})
+  set_tests_properties(windows/scenario/${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
 
 # Every mission flown whole, as on Linux (label "long"), and the check over all sixteen.
@@ -79,7 +81,7 @@ foreach(check title-frame saved-game)
   add_test(NAME windows/agree/${check}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/linux_and_windows_agree.sh ${KESTREL_HOST_KESTREL} ${KESTREL_WINE_RUN}
                    ${KESTREL_HOST_DATA} ${check})
-  set_tests_properties(windows/agree/${check} PROPERTIES TIMEOUT 300 ENVIRONMENT ${WINE_ENVIRONMENT})
+  set_tests_properties(windows/agree/${check} PROPERTIES TIMEOUT 300 ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
 
 # The same scripts in a real Win32 window: wine on an Xvfb server of its own. Wine's desktop
@@ -97,5 +99,5 @@ foreach(script ${WINDOW_SCRIPTS})
            COMMAND ${CMAKE_SOURCE_DIR}/tests/window/run_window_script.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_HOST_DATA}
                    ${script})
   set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
-                       ENVIRONMENT ${WINE_ENVIRONMENT})
+                       ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
