@@ -12,11 +12,12 @@
 #  - Hard, starting ship: every variant wins each of missions 1 to 10;
 #  - with the shop plan: every variant of every difficulty flies and wins all sixteen missions.
 # One aim is measured and printed but not held: that on Hard with the shop plan missions 13 to
-# 16 each bring the ship below half a full shield. The bought ship carries 250 to 350 energy into
-# mission 13 (an energy crystal adds 20 with no upper limit, and energy carries over from one
-# mission to the next), and its guns, satellites and side cannons shoot the enemies' bullets and
-# rockets away, so it loses a few dozen a mission; no wave script we tried that still lets the
-# starting ship win on Medium costs it more. Its lines say "not reached" with the lowest energy.
+# 16 each bring the ship below half a full shield. Energy crystals come only in mission 16, so
+# the bought ship brings 34 to 84 energy into mission 13, but its guns, satellites and side
+# cannons shoot the enemies' bullets and rockets away: a careful pilot loses next to nothing in
+# missions 13 and 14, and a ship lost in mission 15 starts 16 with a full shield. No wave script
+# we tried that still lets the starting ship win on Medium costs every variant enough. Its lines
+# say "not reached" with the lowest energy.
 # Prints the table it read and one line per missed target; exits 1 when any is missed.
 set -uo pipefail
 results=$1

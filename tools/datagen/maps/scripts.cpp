@@ -450,6 +450,10 @@ void LayStretch(Script& script, Crowd& crowd, BottomRow& row, maprandom::Random&
   }
 }
 
+// Energy carries over from mission to mission with no upper limit, so energy crystals come
+// only where the ship most needs them: the last mission, that nothing follows.
+bool EnergyCrystals(int mission) { return mission == campaignplan::kPlanetCount; }
+
 constexpr int kQuietStart = 3;     // the mission's opening line crosses the screen first
 constexpr int kBigEnemyLull = 8;   // quiet steps before a big enemy
 constexpr int kAfterBigEnemy = 9;  // steps from a big enemy to the end of the mission
@@ -506,7 +510,7 @@ std::vector<uint8_t> Build(int mission) {
       script.Enemy(step - kBigEnemyLull, plan.escortKind, 38);
     }
     // A reward drifts down once it is destroyed and the map moves on.
-    script.Crystal(step + 1, mission >= 9 ? 6 : 2, random.Range(120, 360), 0);
+    script.Crystal(step + 1, EnergyCrystals(mission) ? 6 : 2, random.Range(120, 360), 0);
   }
   if (bigCount > 0) {
     int step = bigSteps.back() + 3;
@@ -545,6 +549,7 @@ std::vector<uint8_t> Build(int mission) {
   for (int step = firstCrystal; step <= lastCrystal; step += plan.crystalEvery + random.Range(-3, 3)) {
     if (script.HasBig(step)) continue;
     int kind = step == firstCrystal ? 1 : Pick(random, crystalKinds);  // the first is always rapid fire
+    if (kind == 6 && !EnergyCrystals(mission)) kind = 1;
     script.Crystal(step, kind, random.Range(48, 440), 0);
   }
 
