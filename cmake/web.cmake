@@ -10,15 +10,7 @@ set(KESTREL_HOST_DATA "${CMAKE_SOURCE_DIR}/build/Data" CACHE PATH "Data/ made by
 set(KESTREL_WEB_SHARED /kestrel/share)
 
 add_compile_options(-Werror=return-type)
-add_subdirectory(src/base)
-
-file(GLOB_RECURSE KESTREL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER KESTREL_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/(base|formats)/")
-list(REMOVE_ITEM KESTREL_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-list(FILTER KESTREL_SOURCES EXCLUDE REGEX "/src/platform/(sdl|win32)/")
-add_library(kestrel_core STATIC ${KESTREL_SOURCES})
-target_include_directories(kestrel_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrel_core PUBLIC kestrel_base)
+add_subdirectory(src)
 
 set(KESTREL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # Both programs: memory that grows with what the game loads; the runtime ends with main, so
@@ -28,7 +20,7 @@ set(KESTREL_WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STA
 # The page's game. The game's message loop waits for the next message as on every system;
 # ASYNCIFY lets that wait hand the browser its turn (an animation frame) and come back.
 add_executable(kestrel src/app/main.cpp)
-target_link_libraries(kestrel PRIVATE kestrel_core)
+target_link_libraries(kestrel PRIVATE kestrel_app)
 file(GLOB_RECURSE KESTREL_DATA_FILES CONFIGURE_DEPENDS ${KESTREL_HOST_DATA}/*)
 target_link_options(kestrel PRIVATE
   ${KESTREL_WEB_COMMON_LINK}
@@ -54,7 +46,7 @@ set_target_properties(
 # The headless runner for node: no page, the real file system (NODERAWFS), the wasm compiled
 # at once (node's fetch cannot read a file path, which the default asynchronous start tries).
 add_executable(kestrel_node src/app/main.cpp)
-target_link_libraries(kestrel_node PRIVATE kestrel_core)
+target_link_libraries(kestrel_node PRIVATE kestrel_app)
 target_link_options(kestrel_node PRIVATE
   ${KESTREL_WEB_COMMON_LINK}
   -sENVIRONMENT=node

@@ -10,18 +10,10 @@ add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 
-add_subdirectory(src/base)
-
-file(GLOB_RECURSE KESTREL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER KESTREL_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/(base|formats)/")
-list(REMOVE_ITEM KESTREL_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-list(FILTER KESTREL_SOURCES EXCLUDE REGEX "/src/platform/(sdl|web)/")
-add_library(kestrel_core STATIC ${KESTREL_SOURCES})
-target_include_directories(kestrel_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrel_core PUBLIC kestrel_base winmm gdi32 user32)
+add_subdirectory(src)
 
 add_executable(kestrel src/app/main.cpp)
-target_link_libraries(kestrel PRIVATE kestrel_core)
+target_link_libraries(kestrel PRIVATE kestrel_app)
 # The program's icon, resource APPICON, made from the icon pictures of the Linux data generator.
 get_filename_component(KESTREL_HOST_ICONS ${KESTREL_HOST_DATA} DIRECTORY)
 set(KESTREL_HOST_ICONS ${KESTREL_HOST_ICONS}/icons)

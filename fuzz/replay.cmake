@@ -6,7 +6,7 @@ file(GLOB FUZZ_REPLAY_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fuzz_*
 foreach(src ${FUZZ_REPLAY_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name}_replay ${src} ${CMAKE_CURRENT_LIST_DIR}/support.cpp ${CMAKE_CURRENT_LIST_DIR}/replay_main.cpp)
-  target_link_libraries(${name}_replay PRIVATE kestrel_core)
+  target_link_libraries(${name}_replay PRIVATE kestrel_app)
   add_test(NAME fuzz/${name} COMMAND ${name}_replay ${CMAKE_CURRENT_LIST_DIR}/corpus/${name})
   set_tests_properties(fuzz/${name} PROPERTIES TIMEOUT 600)
   if(KESTREL_FUZZ)

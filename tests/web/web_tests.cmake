@@ -43,7 +43,7 @@ list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/unit/autopilot/")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)
 add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datagen/maps/check.cpp)
 target_include_directories(kestrel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${UNIT_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
-target_link_libraries(kestrel_tests PRIVATE kestrel_core gtest gtest_main gmock)
+target_link_libraries(kestrel_tests PRIVATE kestrel_app gtest gtest_main gmock)
 target_compile_definitions(kestrel_tests PRIVATE
   KESTREL_DATA_DIR="${KESTREL_HOST_DATA}"
   KESTREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"

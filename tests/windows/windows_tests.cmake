@@ -22,7 +22,7 @@ file(GLOB WINDOWS_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/
 add_executable(kestrel_tests ${UNIT_TEST_SOURCES} ${WINDOWS_UNIT_TEST_SOURCES}
                              ${CMAKE_SOURCE_DIR}/tools/datagen/maps/check.cpp)
 target_include_directories(kestrel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${UNIT_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
-target_link_libraries(kestrel_tests PRIVATE kestrel_core gtest gtest_main gmock)
+target_link_libraries(kestrel_tests PRIVATE kestrel_app gtest gtest_main gmock)
 target_compile_options(kestrel_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/windows/posix_shim.h)
 target_compile_definitions(kestrel_tests PRIVATE
   KESTREL_DATA_DIR="${KESTREL_HOST_DATA}"
