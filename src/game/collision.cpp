@@ -4,7 +4,7 @@
 #include "core/screen_state.h"
 #include "game/damage.h"
 #include "game/explosions.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_specials.h"

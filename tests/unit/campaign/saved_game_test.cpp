@@ -15,7 +15,7 @@
 #include "formats/data_files.h"
 #include "formats/saved_game_format.h"
 #include "game/cockpit.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/player.h"
 #include "game/star_map.h"
 #include "screens/load_game.h"
