@@ -15,6 +15,7 @@
 #include "app/start_up.h"
 #include "campaign/campaign.h"
 #include "core/screen_state.h"
+#include "formats/saved_game_format.h"
 #include "game/player.h"
 #include "game/saved_game.h"
 #include "gfx/frame.h"

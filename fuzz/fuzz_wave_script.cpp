@@ -23,7 +23,7 @@
 #include "enemies/spawn.h"
 #include "enemies/wave_script.h"
 #include "formats/data_files.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/objects.h"

@@ -10,7 +10,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
           libsdl2-dev libsdl2-mixer-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
           timgm6mb-soundfont fluidsynth sox opus-tools xdotool
-          desktop-file-utils appstream dpkg-dev file lintian)
+          desktop-file-utils appstream dpkg-dev file lintian clang-format)
 
 scripts/install_missing.sh "${PACKAGES[@]}"
 

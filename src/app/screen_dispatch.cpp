@@ -3,7 +3,7 @@
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "screens/mission_screen.h"
 #include "screens/planet_screen.h"
 #include "screens/shop.h"

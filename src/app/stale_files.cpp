@@ -4,7 +4,7 @@
 
 #include "editor/level_editor.h"
 #include "game/saved_game.h"
-#include "gfx/whole_file_replace.h"
+#include "platform/whole_file_replace.h"
 #include "ui/config_file.h"
 
 void RemoveStaleTemporaries() {

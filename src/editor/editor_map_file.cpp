@@ -9,10 +9,10 @@
 #include "formats/level_map_format.h"
 #include "formats/star_map_format.h"
 #include "gfx/asset_table.h"
-#include "gfx/whole_file.h"
 #include "platform/file_places.h"
 #include "platform/file_sync.h"
 #include "platform/platform.h"
+#include "platform/whole_file.h"
 
 namespace {
 

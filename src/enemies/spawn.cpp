@@ -5,7 +5,7 @@
 #include "enemies/flight_paths.h"
 #include "enemies/random_range.h"
 #include "game/collision.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "gfx/asset_table.h"

@@ -6,7 +6,7 @@
 #include "core/screen_state.h"
 #include "formats/cockpit_layout.h"
 #include "game/damage.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/moving_text.h"
 #include "game/player.h"
 #include "game/player_specials.h"

@@ -4,10 +4,19 @@
 #include "core/screen_state.h"
 #include "game/damage.h"
 #include "game/explosions.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_specials.h"
+
+bool Overlap(const GameObject* a, const GameObject* b) {
+  // Closed boxes in 16-bit arithmetic: touching edges count.
+  const auto ax2 = static_cast<int16_t>(a->x + a->width);
+  const auto bx2 = static_cast<int16_t>(b->x + b->width);
+  const auto ay2 = static_cast<int16_t>(a->y + a->height);
+  const auto by2 = static_cast<int16_t>(b->y + b->height);
+  return ax2 >= b->x && a->x <= bx2 && ay2 >= b->y && a->y <= by2;
+}
 
 namespace {
 

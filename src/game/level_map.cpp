@@ -3,7 +3,7 @@
 #include "formats/data_files.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
-#include "gfx/whole_file.h"
+#include "platform/whole_file.h"
 
 LevelMap levelMap{};
 

@@ -1,5 +1,6 @@
 #include "game/object_list_passes.h"
 
+#include "game/collision.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "game/player_ship.h"
@@ -35,15 +36,6 @@ void UpdateList(ObjectList* list) {
     // Read after the behaviour ran: it may have appended shots behind this object.
     obj = obj->next;
   }
-}
-
-bool Overlap(const GameObject* a, const GameObject* b) {
-  // Closed boxes in 16-bit arithmetic: touching edges count.
-  const auto ax2 = static_cast<int16_t>(a->x + a->width);
-  const auto bx2 = static_cast<int16_t>(b->x + b->width);
-  const auto ay2 = static_cast<int16_t>(a->y + a->height);
-  const auto by2 = static_cast<int16_t>(b->y + b->height);
-  return ax2 >= b->x && a->x <= bx2 && ay2 >= b->y && a->y <= by2;
 }
 
 bool Drawn(const GameObject* obj) { return obj->visible != 0 && obj->hidden == 0 && obj->sprite != nullptr; }

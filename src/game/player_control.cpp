@@ -10,7 +10,7 @@
 #include "core/game_clock.h"
 #include "core/input.h"
 #include "core/screen_state.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/player_ship.h"

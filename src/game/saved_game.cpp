@@ -1,14 +1,23 @@
 #include "game/saved_game.h"
 
+#include <tuple>
+
 #include "campaign/campaign.h"
 #include "core/screen_state.h"
 #include "game/cockpit.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "game/player.h"
 #include "game/star_map.h"
 #include "ui/message_box.h"
+
+// The game's records hold exactly what the saved record has room for.
+static_assert(std::tuple_size_v<decltype(cockpit.savedSpecials)> == kSaveShownSpecialCount);
+static_assert(std::tuple_size_v<decltype(player.specials)> == kSaveSpecialCount);
+static_assert(std::tuple_size_v<decltype(planetTable)> == kSaveDoneCount);
+static_assert(std::tuple_size_v<PlanetStock> == kSaveStockRows && kStockPlaces == kSaveStockPlaces);
+static_assert(std::tuple_size_v<decltype(player.equipment)> == kSaveEquipmentCount);
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "formats/data_files.h"
 #include "game/saved_game.h"
-#include "gfx/whole_file.h"
-#include "gfx/whole_file_replace.h"
 #include "platform/platform.h"
+#include "platform/whole_file.h"
+#include "platform/whole_file_replace.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "formats/star_map_format.h"
-#include "gfx/whole_file.h"
+#include "platform/whole_file.h"
 
 inline constexpr int16_t kStarViewMax = 388;  // viewX and viewY stay within 0 to this
 inline constexpr int kStarViewColumns = 10;

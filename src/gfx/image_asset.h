@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gfx/whole_file.h"
+#include "platform/whole_file.h"
 
 // A picture owns the file it was loaded from; one made over pixels kept elsewhere (the
 // built-in window pictures, a dialog's canvas) owns nothing. Moved, never copied: a second

@@ -61,7 +61,7 @@ struct SoundBuffer {
 #ifdef _WIN32
   std::unique_ptr<MixVoice, win32::FreeVoice> win32;  // none under the headless backend
 #elif defined(__EMSCRIPTEN__)
-  std::unique_ptr<MixVoice, web::FreeVoice> web;  // none under the headless backend
+  std::unique_ptr<MixVoice, web::FreeVoice> web;          // none under the headless backend
 #else
   std::unique_ptr<sdl_audio::SdlBuffer, sdl_audio::FreeSdlBuffer> sdl;  // none under the headless backend
 #endif

@@ -6,7 +6,7 @@
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "enemies/wave_script.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "gfx/asset_table.h"
 #include "gfx/blit.h"
 #include "gfx/frame.h"

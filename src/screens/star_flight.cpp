@@ -4,7 +4,7 @@
 #include "core/screen_state.h"
 #include "enemies/spawn.h"
 #include "game/cockpit.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/player.h"

@@ -9,8 +9,8 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "gfx/whole_file_replace.h"
 #include "platform/platform.h"
+#include "platform/whole_file_replace.h"
 #include "ui/settings_state.h"
 
 namespace {

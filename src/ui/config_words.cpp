@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "gfx/whole_file_replace.h"
 #include "platform/platform.h"
+#include "platform/whole_file_replace.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "formats/planet_screen_layout.h"
 #include "formats/shop_screen_layout.h"
 #include "formats/title_screen_layout.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/player.h"
 #include "game/player_specials.h"
 #include "game/shop_items.h"

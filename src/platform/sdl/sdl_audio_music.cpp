@@ -8,6 +8,11 @@
 #include <memory>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_handles.h"
+
+void platform::sdl::FreeMusic(Mix_Music* music) {
+  if (sdl_audio::MixerIsOpen()) Mix_FreeMusic(music);
+}
 
 namespace platform::sdl_audio {
 namespace {
@@ -22,18 +27,11 @@ constexpr const char* kSoundFonts[] = {
 // restart as fast as the message queue turns.
 constexpr uint32_t kShortestPieceMs = 100;
 
-// Music of a closed mixer is not freed: the mixer that could free it is gone.
-struct FreeMusic {
-  void operator()(Mix_Music* music) const {
-    if (MixerIsOpen()) Mix_FreeMusic(music);
-  }
-};
-
 }  // namespace
 
 // The piece as the mixer knows it.
 struct SdlPiece {
-  std::unique_ptr<Mix_Music, FreeMusic> music;
+  sdl::MusicHandle music;
   SDL_TimerID timer = 0;
   uint32_t startedAt = 0;  // SDL ticks at which the piece would have begun, pauses taken out
   uint32_t pausedAt = 0;
@@ -92,7 +90,7 @@ bool SequencerAvailable() {
 bool LoadPiece(MusicPiece& piece) {
   SDL_RWops* source = SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size()));
   if (!source) return false;
-  std::unique_ptr<Mix_Music, FreeMusic> music(Mix_LoadMUS_RW(source, 1));  // the piece's bytes outlive it
+  sdl::MusicHandle music(Mix_LoadMUS_RW(source, 1));  // the piece's bytes outlive it
   if (!music) return false;
   piece.sdl.reset(new SdlPiece{std::move(music)});
   return true;

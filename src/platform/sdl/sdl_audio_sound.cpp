@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace platform::sdl_audio {
 
@@ -45,11 +46,9 @@ void Convert(const SoundBuffer& buffer, std::vector<Uint8>* out) {
   const PcmFormat& f = buffer.format;
   const MixerFormat& device = DeviceFormat();
   const size_t frames = buffer.samples.size() / f.blockAlign;
-  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(f.channels),
-                         static_cast<int>(f.samplesPerSecond), device.format, static_cast<Uint8>(device.channels),
-                         device.frequency),
-      SDL_FreeAudioStream);
+  const sdl::AudioStreamHandle stream(SDL_NewAudioStream(
+      f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(f.channels),
+      static_cast<int>(f.samplesPerSecond), device.format, static_cast<Uint8>(device.channels), device.frequency));
   if (!stream) return;
   if (SDL_AudioStreamPut(stream.get(), buffer.samples.data(), static_cast<int>(frames * f.blockAlign)) == 0 &&
       SDL_AudioStreamFlush(stream.get()) == 0) {

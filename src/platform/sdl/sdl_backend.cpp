@@ -17,6 +17,7 @@
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl/sdl_controller.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/window_capture.h"
@@ -24,18 +25,9 @@
 namespace platform {
 namespace {
 
-struct DestroyWindow {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct DestroyRenderer {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct DestroyTexture {
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
-using TextureHandle = std::unique_ptr<SDL_Texture, DestroyTexture>;
+using sdl::RendererHandle;
+using sdl::TextureHandle;
+using sdl::WindowHandle;
 
 struct SdlState {
   Options options;

@@ -1,20 +1,16 @@
 #include "platform/sdl/sdl_controller.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "platform/pad_map.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace platform::sdl {
 namespace {
 
-struct ControllerCloser {
-  void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
-};
-
 struct Controllers {
   bool started = false;
-  std::unique_ptr<SDL_GameController, ControllerCloser> playing;
+  ControllerHandle playing;
   SDL_JoystickID playingId = -1;
 };
 

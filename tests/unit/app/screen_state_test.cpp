@@ -5,7 +5,7 @@
 
 #include "app/screen_dispatch.h"
 #include "core/input.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "platform/headless_control.h"

@@ -13,6 +13,7 @@
 #include "campaign/campaign_fixture.h"
 #include "core/screen_state.h"
 #include "formats/data_files.h"
+#include "formats/saved_game_format.h"
 #include "game/player.h"
 #include "game/saved_game.h"
 #include "gfx/colour_tables.h"

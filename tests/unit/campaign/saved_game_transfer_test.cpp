@@ -8,6 +8,7 @@
 
 #include "campaign/campaign_fixture.h"
 #include "formats/data_files.h"
+#include "formats/saved_game_format.h"
 #include "game/player.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "editor/level_editor.h"
 #include "formats/flight_path_format.h"
 #include "formats/level_map_format.h"
+#include "formats/saved_game_format.h"
 #include "game/saved_game.h"
 
 namespace fs = std::filesystem;

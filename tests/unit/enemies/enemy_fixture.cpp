@@ -7,7 +7,7 @@
 #include "core/game_random.h"
 #include "enemies/spawn.h"
 #include "formats/data_files.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "state_records.h"

@@ -9,7 +9,7 @@
 #include "enemies/enemy_catalogue.h"
 #include "enemy_fixture.h"
 #include "game/collision.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 
 namespace enemy_test {

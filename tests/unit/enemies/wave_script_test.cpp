@@ -7,7 +7,7 @@
 #include "enemy_fixture.h"
 #include "formats/data_files.h"
 #include "formats/wave_script_format.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 
 namespace enemy_test {
 namespace {

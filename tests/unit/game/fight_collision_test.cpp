@@ -8,7 +8,7 @@
 #include "fight_test_support.h"
 #include "game/collision.h"
 #include "game/damage.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"

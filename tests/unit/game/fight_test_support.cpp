@@ -12,7 +12,7 @@
 #include "enemies/wave_script.h"
 #include "game/collision.h"
 #include "game/damage.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/player.h"

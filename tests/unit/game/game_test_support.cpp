@@ -8,7 +8,7 @@
 #include "campaign/campaign.h"
 #include "core/input.h"
 #include "core/screen_state.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/objects.h"
 #include "game/player.h"

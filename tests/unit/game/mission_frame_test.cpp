@@ -1,8 +1,6 @@
 // The mission frame on the virtual clock: its start-up, the pace of its game steps, the
 // map and the wave script standing still while a big enemy lives, the fight inside the
 // steps, the regeneration item, and the two endings with their banners.
-#include "game/mission_frame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "fight_test_support.h"
 #include "formats/data_files.h"
 #include "formats/wave_script_format.h"
+#include "game/flight_state.h"
 #include "game/level_map.h"
 #include "game/object_list.h"
 #include "game/player.h"

@@ -14,7 +14,7 @@
 #include "enemies/spawn.h"
 #include "fight_test_support.h"
 #include "formats/data_files.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/moving_text.h"
 #include "game/object_list.h"
 #include "game/player.h"

@@ -10,7 +10,7 @@
 #include "core/input.h"
 #include "core/screen_state.h"
 #include "formats/data_files.h"
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/object_list_passes.h"
 #include "game/objects.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "gfx/whole_file.h"
+#include "platform/whole_file.h"
 
 namespace {
 

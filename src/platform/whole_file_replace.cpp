@@ -1,4 +1,4 @@
-#include "gfx/whole_file_replace.h"
+#include "platform/whole_file_replace.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "game/mission_frame.h"
+#include "game/flight_state.h"
 
 #include "core/game_clock.h"
 #include "game/object_list.h"

@@ -1,4 +1,4 @@
-#include "gfx/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <cstdio>
 #include <limits>
