@@ -1,7 +1,8 @@
 // Keyboard and mouse, polled once per frame. A key or button that went down and came up
 // again before the game looked still reads as down the next time it looks, and as up after
 // that: a quick tap or a touchpad's instant click is never lost. "Looking" is one control
-// step of a flight, one frame of the other screens (InputLooked).
+// step of a flight, one frame of the other screens (InputLooked), and the start and the end
+// of a pause, so that a key tapped while the game is paused never acts.
 #pragma once
 #include <array>
 #include <cstdint>
