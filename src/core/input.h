@@ -21,7 +21,7 @@ enum : uint16_t {
   kKeyPrintScreen = 0x2C,  // saves a screenshot (F11 gives it too)
   kKeyD = 0x44,
   kKeyE = 0x45,
-  kKeyH = 0x48,
+  kKeyH = 0x48,  // opens the controls page on the title menu (the Help binding gives it)
   kKeyL = 0x4C,
   kKeyP = 0x50,
   kKeyF1 = 0x70,

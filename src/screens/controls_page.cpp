@@ -31,6 +31,7 @@ constexpr const char* kPageLines[] = {
     "  Specials: %Special1 / %Special2 / %Special3",
     "  Pause: %Pause        Screenshot: %Screenshot",
     "  Leave a mission or the flight: %Leave        End the game: F12",
+    "  This page, on the title menu: %Help",
     "GAME CONTROLLER",
     "  Left stick or D-pad steer, A fires, B docks; X, Y and the right",
     "  shoulder use the specials, Back leaves, Start pauses. On the menus",
