@@ -1,6 +1,7 @@
 // The controls page of the title menu: the help key (H, or what Controls.cfg binds to Help)
 // opens a window that lists the keys (as bound in Controls.cfg), the game controller's
-// buttons, the two game modes and what each difficulty gives. "Ok!" closes it.
+// buttons, the two game modes, when music switched on begins and what each difficulty gives.
+// "Ok!" closes it.
 #pragma once
 #include <cstdint>
 
