@@ -17,7 +17,7 @@ ControlsPage controlsPage;
 namespace {
 
 constexpr int16_t kWidth = 600;
-constexpr int16_t kHeight = 340;
+constexpr int16_t kHeight = 368;
 constexpr int16_t kLineHeight = 14;
 constexpr size_t kLineLength = 96;
 
@@ -31,6 +31,7 @@ constexpr const char* kPageLines[] = {
     "  Specials: %Special1 / %Special2 / %Special3",
     "  Pause: %Pause        Screenshot: %Screenshot",
     "  Leave a mission or the flight: %Leave        End the game: F12",
+    "  This page, on the title menu: %Help",
     "GAME CONTROLLER",
     "  Left stick or D-pad steer, A fires, B docks; X, Y and the right",
     "  shoulder use the specials, Back leaves, Start pauses. On the menus",
@@ -41,6 +42,8 @@ constexpr const char* kPageLines[] = {
     "  Fly the star map yourself between the missions: turn with left and",
     "  right, speed up and slow down with up and down, meet enemies there,",
     "  and dock with the dock key beside a planet.",
+    "SETTINGS",
+    "  Music switched on waits for the next mission to start or end.",
     "DIFFICULTY",
     "#0", "#1", "#2",
 };

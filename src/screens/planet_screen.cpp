@@ -42,8 +42,9 @@ void LaunchRegion() {
         "doesn't want that you save other planets!",
         3);
   } else if (const auto level = static_cast<int16_t>(campaign.currentPlanet + 1); !WaveScriptFileWhole(level)) {
-    // A script that is missing or cut off would end the mission at once and pay for a fight
-    // that never happened.
+    // A script that is missing or cut off inside an instruction is not the mission meant: it
+    // would end at once or early and pay for a fight that never happened. One that simply
+    // ends, however short, is flown as it is.
     const std::string text = "This mission cannot start: its wave script " + WaveScriptFileName(level) +
                              " is missing or damaged. Run the play command again to get it back.";
     ShowMessage(text.c_str(), kMissionScriptDamagedMessage);

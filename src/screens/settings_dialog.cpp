@@ -47,9 +47,9 @@ void OpenSettingsDialog() {
 }
 
 void SettingsOk(Dialog* dialog) {
-  // Music switched off stops at once; switched on, the piece of the screen starts at once.
+  // Music switched off stops at once. Switched on, it starts nothing by itself: the next piece
+  // the game plays (a mission's start or end) starts it.
   if (audioFlags.musicEnabled == 0) StopMusic();
-  else if (audioFlags.musicPlaying == 0) ResumeMusic();
   CloseDialog(dialog);
   if (!WriteConfig()) ShowMessage(kSettingsNotStoredText, kSettingsNotStoredMessage);
 }

@@ -79,7 +79,7 @@ void TitleScreenFrame() {
 
   // E opens the level editor's dialog; no menu area leads there.
   HandleTitleEditorKey();
-  // H opens the controls page.
+  // The help key (H unless Controls.cfg binds Help elsewhere) opens the controls page.
   HandleTitleHelpKey();
 
   PresentFrame();

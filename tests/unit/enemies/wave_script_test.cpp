@@ -337,7 +337,7 @@ TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
 namespace enemy_test {
 namespace {
 
-TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScript) {
+TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScriptOrOfTheFile) {
   struct Case {
     const char* what;
     Bytes file;
@@ -347,15 +347,20 @@ TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScript) {
   trailing.push_back(0x77);  // after the end nothing is read
   Bytes cutPair = ScriptOf({kSpawn, 1, 5, kScriptEnd});
   cutPair.pop_back();
+  Bytes loneByte = ScriptOf({kSpawn, 1, 5});
+  loneByte.push_back(0x00);
   const Case cases[] = {
       {"an end of the script after spawns", ScriptOf({kSpawn, 1, 5, kStepEnd, kPlace, 22, 0, 0, kScriptEnd}), true},
       {"only the end of the script", ScriptOf({kScriptEnd}), true},
       {"bytes after the end", trailing, true},
       {"a skip of seven words then the end", ScriptOf({kSkip7, 1, 2, 3, 4, 5, 6, 7, kScriptEnd}), true},
-      {"no end of the script", ScriptOf({kSpawn, 1, 5, kStepEnd, kStepEnd253}), false},
+      {"steps that simply end with the file", ScriptOf({kSpawn, 1, 5, kStepEnd, kStepEnd253}), true},
+      {"a last spawn whose words end the file", ScriptOf({kStepEnd, kSpawn, 1, 5}), true},
+      {"the header alone, done from the start", ScriptOf({}), true},
       {"the end mark cut in half", cutPair, false},
+      {"half an instruction after the last one", loneByte, false},
       {"words running past the end", ScriptOf({kStepEnd, kSpawn, 1}), false},
-      {"the header alone", ScriptOf({}), false},
+      {"a skip cut inside its seven words", ScriptOf({kSkip7, 1, 2, 3, 4, 5, 6}), false},
       {"shorter than the header", Bytes{'W', 'A'}, false},
       {"empty", Bytes{}, false},
   };

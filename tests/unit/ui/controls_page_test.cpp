@@ -49,7 +49,7 @@ TEST_F(ControlsPageTest, HOpensThePageOncePerPressAndOkClosesIt) {
 }
 
 TEST_F(ControlsPageTest, TheKeysAreTheBoundOnesAndTheDifficultiesTheirGifts) {
-  const std::string text = "Fire SPACE\nFire RETURN\nDock L\nSpecial2 Q\n";
+  const std::string text = "Fire SPACE\nFire RETURN\nDock L\nSpecial2 Q\nHelp F5\nHelp H\n";
   ApplyControlsText({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   OpenControlsPage();
   ASSERT_NE(openDialogs, nullptr);
@@ -64,6 +64,7 @@ TEST_F(ControlsPageTest, TheKeysAreTheBoundOnesAndTheDifficultiesTheirGifts) {
   EXPECT_TRUE(has("Specials: F1 / Q / F3"));
   EXPECT_TRUE(has("Pause: P PAUSE"));
   EXPECT_TRUE(has("Screenshot: PRINTSCREEN F11"));
+  EXPECT_TRUE(has("This page, on the title menu: F5 H"));
   EXPECT_TRUE(has("ARCADE MODE"));
   EXPECT_TRUE(has("SPACE FLIGHT MODE"));
   EXPECT_TRUE(has("Easy: 2000 money, 5 ships, one of each of the three specials."));

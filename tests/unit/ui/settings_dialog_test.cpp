@@ -98,6 +98,11 @@ TEST_F(SettingsDialogTest, OkWithMusicOffStopsTheMusicClosesAndWritesTheFile) {
 }
 
 TEST_F(SettingsDialogTest, OkWithMusicOnLeavesTheMusicAsItIs) {
+  // The title asked for its piece while music was off; switched on, it still waits for the
+  // next piece the game plays.
+  audioFlags.musicEnabled = 0;
+  PlayMusic(kTitleMusic);
+  audioFlags.musicEnabled = 1;
   for (uint8_t playing : {0, 1}) {
     audioFlags.musicPlaying = playing;
     ClickItem(Open(), 160, 220);
