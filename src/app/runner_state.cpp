@@ -43,24 +43,6 @@
 
 namespace {
 
-// A whole-number global, printed in decimal.
-template <auto* variable>
-std::string Number() {
-  return std::to_string(+*variable);
-}
-
-// Sets a whole-number global from decimal text; false when the text is no number of its range.
-template <auto* variable>
-bool SetNumber(const std::string& text) {
-  using Type = std::remove_reference_t<decltype(*variable)>;
-  long long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (value < std::numeric_limits<Type>::min() || value > std::numeric_limits<Type>::max()) return false;
-  *variable = static_cast<Type>(value);
-  return true;
-}
-
 std::string Clock() { return std::to_string(platform::Milliseconds()); }
 
 std::string MusicPaused() { return platform::MusicPaused() ? "1" : "0"; }
@@ -214,8 +196,8 @@ bool SetHeading(const std::string& text) {
 // as it does after a lost ship.
 bool SetEndlessShield(const std::string& text) {
   if (text != "0" && text != "1") return false;
-  endlessShield = text == "1" ? 1 : 0;
-  if (endlessShield != 0) player.invulnerable = 1;
+  player.endlessShield = text == "1" ? 1 : 0;
+  if (player.endlessShield != 0) player.invulnerable = 1;
   return true;
 }
 
@@ -339,7 +321,8 @@ const RunnerStateName runnerStateNames[] = {
     {"gameInProgress", FieldNumber<&screen, &ScreenFlags::gameInProgress>,
      SetFieldNumber<&screen, &ScreenFlags::gameInProgress>},
     {"gameMode", FieldNumber<&screen, &ScreenFlags::gameMode>, SetFieldNumber<&screen, &ScreenFlags::gameMode>},
-    {"difficulty", Number<&difficulty>, SetNumber<&difficulty>},
+    {"difficulty", FieldNumber<&campaign, &CampaignState::difficulty>,
+     SetFieldNumber<&campaign, &CampaignState::difficulty>},
     {"resumeState", FieldNumber<&screen, &ScreenFlags::resumeState>,
      SetFieldNumber<&screen, &ScreenFlags::resumeState>},
     {"continueState", FieldNumber<&screen, &ScreenFlags::continueState>,
@@ -374,14 +357,15 @@ const RunnerStateName runnerStateNames[] = {
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},
     {"dialogs", DialogTitles, nullptr},
-    {"messageId", Number<&messageId>, nullptr},
+    {"messageId", FieldNumber<&messageBox, &MessageBoxState::messageId>, nullptr},
     {"currentPlanet", FieldNumber<&campaign, &CampaignState::currentPlanet>,
      SetFieldNumber<&campaign, &CampaignState::currentPlanet>},
     {"missionIndex", FieldNumber<&campaign, &CampaignState::missionIndex>, SetMissionIndex},
     {"missionActive", FieldNumber<&campaign, &CampaignState::missionActive>,
      SetFieldNumber<&campaign, &CampaignState::missionActive>},
     {"planetsDone", PlanetsDone, SetPlanetsDone},
-    {"selectedMission", Number<&selectedMission>, SetNumber<&selectedMission>},
+    {"selectedMission", FieldNumber<&missionDialog, &MissionDialogState::selectedMission>,
+     SetFieldNumber<&missionDialog, &MissionDialogState::selectedMission>},
     {"planetStock", PlanetStockNumbers, SetPlanetStockNumbers},
     {"flightHintShown", FieldNumber<&flight, &FlightState::flightHintShown>,
      SetFieldNumber<&flight, &FlightState::flightHintShown>},
@@ -391,7 +375,7 @@ const RunnerStateName runnerStateNames[] = {
     {"endCountdown", FieldNumber<&flight, &FlightState::endCountdown>, nullptr},
     {"invulnerable", FieldNumber<&player, &PlayerState::invulnerable>,
      SetFieldNumber<&player, &PlayerState::invulnerable>},
-    {"endlessShield", Number<&endlessShield>, SetEndlessShield},
+    {"endlessShield", FieldNumber<&player, &PlayerState::endlessShield>, SetEndlessShield},
     {"enemiesBrought", FieldNumber<&spawnTally, &SpawnTally::enemies>, nullptr},
     {"bigEnemiesBrought", FieldNumber<&spawnTally, &SpawnTally::bigEnemies>, nullptr},
     {"crystalsBrought", FieldNumber<&spawnTally, &SpawnTally::crystals>, nullptr},
@@ -428,7 +412,7 @@ const RunnerStateName runnerStateNames[] = {
 // dump, whose files of the sixteen mission flights stay as they always were.
 const RunnerStateName comfortStateNames[] = {
     {"frameChecksum", FrameChecksum, nullptr},
-    {"randomState", Number<&gameRandomState>, SetNumber<&gameRandomState>},
+    {"randomState", FieldNumber<&gameRandom, &GameRandom::state>, SetFieldNumber<&gameRandom, &GameRandom::state>},
     {"paused", FieldNumber<&gameClock, &GameClock::paused>, nullptr},
     {"musicPaused", MusicPaused, nullptr},
     {"volleyInterval", FieldNumber<&weapons, &WeaponState::volleyInterval>, nullptr},

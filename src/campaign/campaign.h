@@ -4,6 +4,8 @@
 
 #include "campaign/planet_table.h"
 
+enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
+
 struct CampaignState {
   // Index 0 to 15 of the planet where the ship is.
   uint16_t currentPlanet = 0;
@@ -15,6 +17,9 @@ struct CampaignState {
   uint8_t missionActive = 0;
   // The stock of the shop on each planet (row = planet index).
   PlanetStock planetStock{};
+  // The running game's difficulty (kEasy, kMedium or kHard), set by the new-game dialog's
+  // "Ok!"; the game mode is gameMode of the screen state.
+  uint16_t difficulty = kEasy;
 };
 extern CampaignState campaign;
 

@@ -30,7 +30,7 @@ void SetUpObjectLists() {
 ObjectGroup* NewObjectGroup(DrawTarget* target) {
   ObjectGroup* group = new (std::nothrow) ObjectGroup{};
   if (group == nullptr) {
-    objectsOutOfMemory = 1;
+    objectMemory.objectsOutOfMemory = 1;
     return nullptr;
   }
   group->target = target;
@@ -39,7 +39,7 @@ ObjectGroup* NewObjectGroup(DrawTarget* target) {
 
 ObjectList* NewObjectList() {
   ObjectList* list = new (std::nothrow) ObjectList{};
-  if (list == nullptr) objectsOutOfMemory = 1;
+  if (list == nullptr) objectMemory.objectsOutOfMemory = 1;
   return list;
 }
 

@@ -18,7 +18,7 @@
 #include "ui/text.h"
 #include "ui/window_system.h"
 
-uint8_t planetPictureStale = 1;
+PlanetScreenState planetScreen;
 
 namespace {
 
@@ -87,11 +87,9 @@ void DrawPlanetTexts() {
     DrawTextWrapped(here.missionText, kBriefingX, kMissionTextY);
     return;
   }
-  static char noMoreMissions[] = "No more missions on this planet";
-  static char nextMission[] = "Your next mission is on planet";
-  DrawTextWrapped(noMoreMissions, kBriefingX, kNoMoreMissionsY);
+  DrawTextWrapped(planetScreen.noMoreMissions, kBriefingX, kNoMoreMissionsY);
   if (campaign.missionActive && campaign.missionPlanet != nullptr) {
-    DrawTextWrapped(nextMission, kBriefingX, kNextMissionY);
+    DrawTextWrapped(planetScreen.nextMission, kBriefingX, kNextMissionY);
     DrawTextWrapped(campaign.missionPlanet->name, kBriefingX, kNextPlanetY);
     DrawTextWrapped(campaign.missionPlanet->missionTitle, kBriefingX, kNextMissionTitleY);
   }
@@ -110,8 +108,8 @@ int PlanetScreenRegionAt(int16_t x, int16_t y) {
 }
 
 void PlanetScreenFrame() {
-  if (planetPictureStale) {
-    planetPictureStale = 0;
+  if (planetScreen.planetPictureStale) {
+    planetScreen.planetPictureStale = 0;
     LoadScreenBackground(planetScreenPicture, kPlanetScreenPictureFile);
   }
   DrawImage(&planetScreenPicture, &screenTarget, 0, 0);
@@ -132,10 +130,10 @@ void PlanetScreenFrame() {
   PresentFrame();
 
   if (screen.screenState != kScreenPlanet) {
-    planetPictureStale = 1;
+    planetScreen.planetPictureStale = 1;
     FreeImageAsset(planetScreenPicture);
     // The mission, save and load dialogs act on this screen's game: they go with it.
     CloseMissionDialog();
-    CloseDialogWithFlag(&saveDialogOpen);
+    CloseDialogWithFlag(&saveDialogs.saveDialogOpen);
   }
 }

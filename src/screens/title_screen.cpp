@@ -17,7 +17,7 @@
 #include "ui/message_box.h"
 #include "ui/window_system.h"
 
-uint8_t titlePictureStale = 1;
+TitleState title;
 
 namespace {
 
@@ -31,11 +31,11 @@ void QuitArea() { screen.screenState = kScreenQuit; }
 // The windows whose buttons act on the title's state go with it; a message box stays until
 // its "Ok!".
 void CloseTitleDialogs() {
-  CloseDialogWithFlag(&newGameDialogOpen);
-  CloseDialogWithFlag(&settingsDialogOpen);
-  CloseDialogWithFlag(&creditsOpen);
+  CloseDialogWithFlag(&newGameDialog.newGameDialogOpen);
+  CloseDialogWithFlag(&settingsDialog.settingsDialogOpen);
+  CloseDialogWithFlag(&credits.creditsOpen);
   CloseDialogWithFlag(&editor.levelSelectOpen);
-  CloseDialogWithFlag(&saveDialogOpen);
+  CloseDialogWithFlag(&saveDialogs.saveDialogOpen);
 }
 
 void ClearScreen() {
@@ -58,8 +58,8 @@ int TitleAreaAt(int16_t x, int16_t y) {
 }
 
 void TitleScreenFrame() {
-  if (titlePictureStale) {
-    titlePictureStale = 0;
+  if (title.titlePictureStale) {
+    title.titlePictureStale = 0;
     LoadScreenBackground(titlePicture, kTitlePictureFile);
   }
   if (titlePicture.byteSize == 0) ClearScreen();  // without its picture the menu is black, not what was drawn before
@@ -85,7 +85,7 @@ void TitleScreenFrame() {
   PresentFrame();
 
   if (screen.screenState != kScreenTitle) {
-    titlePictureStale = 1;
+    title.titlePictureStale = 1;
     FreeImageAsset(titlePicture);
     CloseTitleDialogs();
   }

@@ -54,10 +54,10 @@ TEST(RunnerState, TheEndlessShieldShieldsTheShipAndTakesOnlyZeroOrOne) {
   EXPECT_EQ(shield->value(), "0");
   EXPECT_EQ(player.invulnerable, 0);
   EXPECT_TRUE(shield->set("1"));
-  EXPECT_EQ(endlessShield, 1);
+  EXPECT_EQ(player.endlessShield, 1);
   EXPECT_EQ(player.invulnerable, 1);
   EXPECT_TRUE(shield->set("0"));
-  EXPECT_EQ(endlessShield, 0);
+  EXPECT_EQ(player.endlessShield, 0);
   player.invulnerable = 0;
 }
 

@@ -105,11 +105,11 @@ TEST_F(PlanetScreen, WritesTheMissionOfAnOpenPlanetOrWhereTheNextMissionIs) {
 
 TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   folder.Write(kPlanetScreenPictureFile, std::vector<uint8_t>(PictureBytes(kPlanetScreenBackground), 9));
-  planetPictureStale = 1;
+  planetScreen.planetPictureStale = 1;
   PlanetScreenFrame();
   EXPECT_NE(planetScreenPicture.data, nullptr);
   EXPECT_EQ(ShownPixel(320, 240), 9);
-  EXPECT_EQ(planetPictureStale, 0);
+  EXPECT_EQ(planetScreen.planetPictureStale, 0);
 
   // The shop region: the screen changes, and the picture goes with it.
   const ScreenBox shop = kPlanetScreenRegionBoxes[kRegionShop];
@@ -118,7 +118,7 @@ TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   PlanetScreenFrame();
   EXPECT_EQ(screen.screenState, kScreenShop);
   EXPECT_EQ(planetScreenPicture.data, nullptr);
-  EXPECT_EQ(planetPictureStale, 1);
+  EXPECT_EQ(planetScreen.planetPictureStale, 1);
   SetTestButton(platform::MouseButton::Left, false);
 }
 

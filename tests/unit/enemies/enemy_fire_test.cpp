@@ -85,10 +85,10 @@ TEST_F(EnemyFireTest, ACounterEqualToTheIntervalDoesNotFire) {
 TEST_F(EnemyFireTest, PatternsOutsideOneToSixNeverFire) {
   for (const int16_t pattern : {int16_t{0}, int16_t{7}, int16_t{-1}, int16_t{100}}) {
     GameObject* gun = Gun(100, 1000);
-    const uint32_t randomBefore = gameRandomState;
+    const uint32_t randomBefore = gameRandom.state;
     EnemyFire(gun, 0, 0, pattern);
     EXPECT_EQ(gun->fireCounter, 1000) << "pattern " << pattern;
-    EXPECT_EQ(gameRandomState, randomBefore) << "pattern " << pattern;
+    EXPECT_EQ(gameRandom.state, randomBefore) << "pattern " << pattern;
     ClearObjectList(enemyList);
   }
 }

@@ -87,7 +87,7 @@ void EnemyTest::SetUp() {
   player.playerY = 384;
   screen.screenState = kScreenMission;
   flight.mapScrolling = 1;
-  oldRandom_ = gameRandomState;
+  oldRandom_ = gameRandom.state;
   SeedGameRandom(1);
 
   oldPaths_ = std::exchange(pathTable, {});
@@ -101,7 +101,7 @@ void EnemyTest::TearDown() {
   enemyImages = std::move(oldEnemyImages_);
   enemyShotImage = std::move(oldShot_);
   enemyRocketImage = std::move(oldRocket_);
-  gameRandomState = oldRandom_;
+  gameRandom.state = oldRandom_;
 
   pathTable = std::move(oldPaths_);
   pathCount = oldPathCount_;

@@ -156,13 +156,13 @@ TEST_F(SpawnTest, EncounterDrawsThePathBeforeTheKind) {
   EXPECT_EQ(LastEnemy()->sprite, enemyCatalogue[1 + kindDraw % 13].sprite);
 
   ArrangeNextRand([](int r) { return r % 270 != 55; });
-  const uint32_t start = gameRandomState;
+  const uint32_t start = gameRandom.state;
   GameRand();
-  const uint32_t afterOneDraw = gameRandomState;
-  gameRandomState = start;
+  const uint32_t afterOneDraw = gameRandom.state;
+  gameRandom.state = start;
   StarFlightEncounter();
   EXPECT_EQ(EnemyCount(), 1u);
-  EXPECT_EQ(gameRandomState, afterOneDraw);  // a miss draws one number only
+  EXPECT_EQ(gameRandom.state, afterOneDraw);  // a miss draws one number only
 }
 
 TEST_F(SpawnTest, EncountersComeOnceIn270StepsOneEnemyEach) {

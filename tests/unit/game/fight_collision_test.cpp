@@ -285,7 +285,7 @@ TEST_F(FightCollisionTest, PassingAMultipleOf25000BringsShipsTwoOnEasy) {
       {kMedium, 24990, 5, 0},  {kEasy, 24990, 5, 0},  {kMedium, 25000, 20, 0},  // already past it
   };
   for (const Case& c : cases) {
-    difficulty = c.difficulty;
+    campaign.difficulty = c.difficulty;
     player.score = c.score;
     player.ships = 3;
     GameObject* enemy = Enemy(kObjectEnemy, 0, 0, 64, 64, 1, c.worth);
@@ -334,7 +334,7 @@ TEST_F(FightCollisionTest, ALostShipRespawnsShieldedAndBulletsThenCostNothingFor
 TEST_F(FightCollisionTest, AnEndlessShieldOutlastsItsTimeAndEveryKindOfHit) {
   player.invulnerable = 1;
   player.invulnerableSince = Now();
-  endlessShield = 1;
+  player.endlessShield = 1;
   Advance(600000);
   EndInvulnerability();
   EXPECT_EQ(player.invulnerable, 1);
@@ -348,7 +348,7 @@ TEST_F(FightCollisionTest, AnEndlessShieldOutlastsItsTimeAndEveryKindOfHit) {
   EXPECT_EQ(big->dead, 0);
 
   // Once it is cleared the shield ends as after a lost ship.
-  endlessShield = 0;
+  player.endlessShield = 0;
   EndInvulnerability();
   EXPECT_EQ(player.invulnerable, 0);
 }

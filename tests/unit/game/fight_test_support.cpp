@@ -52,7 +52,7 @@ void FightTest::SetUp() {
 
   SetObjectPosition(playerShip, player.playerX, player.playerY);
   SeedGameRandom(1);
-  difficulty = kMedium;
+  campaign.difficulty = kMedium;
   screen.gameInProgress = 1;
   flight.mapScrolling = 1;
   flight.lastStepTime = Now();
@@ -62,7 +62,7 @@ void FightTest::SetUp() {
 
 void FightTest::TearDown() {
   platform::CloseTraceFile();
-  endlessShield = 0;
+  player.endlessShield = 0;
   enemyImages = std::move(oldEnemyImages_);
   std::filesystem::current_path(previous_);
   std::error_code ignored;

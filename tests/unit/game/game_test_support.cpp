@@ -100,7 +100,7 @@ void GameCoreTest::SetUp() {
   playerShip->visible = 1;
   playerShip->dead = 0;
   playerShip->hitFlash = 0;
-  objectsOutOfMemory = 0;
+  objectMemory.objectsOutOfMemory = 0;
 
   ResetStateRecords();
   player.playerX = kMissionStartX;

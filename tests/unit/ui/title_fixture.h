@@ -51,12 +51,12 @@ class TitleTest : public uitest::WindowSystemTest {
       listsMade = true;
     }
     screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
-    titlePictureStale = 1;
+    title.titlePictureStale = 1;
     FreeImageAsset(titlePicture);
   }
   void TearDown() override {
     FreeImageAsset(titlePicture);
-    titlePictureStale = 1;
+    title.titlePictureStale = 1;
     WindowSystemTest::TearDown();
   }
 

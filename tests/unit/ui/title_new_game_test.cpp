@@ -96,15 +96,15 @@ TEST_F(NewGameTest, TheDialogOpensOnceWithTheRunningGamesChoiceOrEasyAndArcade) 
   for (const Case& c : cases) {
     SCOPED_TRACE(+c.inProgress);
     screen.gameInProgress = c.inProgress;
-    difficulty = kHard;
+    campaign.difficulty = kHard;
     screen.gameMode = kSpaceFlightMode;
     Dialog* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(newGameChoice.difficulty, c.choice);
     EXPECT_EQ(newGameChoice.gameMode, c.mode);
-    EXPECT_EQ(difficulty, kHard);
+    EXPECT_EQ(campaign.difficulty, kHard);
     EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
-    EXPECT_EQ(newGameDialogOpen, 1);
+    EXPECT_EQ(newGameDialog.newGameDialogOpen, 1);
     EXPECT_EQ(dialog->x, 160);
     EXPECT_EQ(dialog->y, 120);
     EXPECT_EQ(dialog->canvas->width, 300);
@@ -116,12 +116,12 @@ TEST_F(NewGameTest, TheDialogOpensOnceWithTheRunningGamesChoiceOrEasyAndArcade) 
     EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
 
     CloseDialog(dialog);
-    EXPECT_EQ(newGameDialogOpen, 0);
+    EXPECT_EQ(newGameDialog.newGameDialogOpen, 0);
   }
 }
 
 TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
-  difficulty = kMedium;
+  campaign.difficulty = kMedium;
   screen.gameMode = kSpaceFlightMode;
   Dialog* dialog = OpenDialog();
   struct Case {
@@ -145,7 +145,7 @@ TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
   // "Cancel" closes the dialog and starts nothing: the game keeps its difficulty and mode.
   ClickItem(dialog, 30, 160);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(difficulty, kMedium);
+  EXPECT_EQ(campaign.difficulty, kMedium);
   EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
   EXPECT_EQ(screen.gameInProgress, 0);
   EXPECT_EQ(screen.screenState, kScreenTitle);
@@ -170,9 +170,9 @@ TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
     newGameChoice.difficulty = c.difficulty;
     ClickItem(dialog, 180, 160);  // "Ok!"
     SCOPED_TRACE(c.difficulty);
-    EXPECT_EQ(difficulty, c.difficulty);
+    EXPECT_EQ(campaign.difficulty, c.difficulty);
     EXPECT_EQ(openDialogs, nullptr);
-    EXPECT_EQ(newGameDialogOpen, 0);
+    EXPECT_EQ(newGameDialog.newGameDialogOpen, 0);
     EXPECT_EQ(screen.gameInProgress, 1);
     EXPECT_EQ(screen.screenState, kScreenStarFlight);
     EXPECT_EQ(player.money, c.money);
