@@ -63,8 +63,8 @@ std::string Bindings() {
 // The codes of the keys that are down, in increasing order.
 std::string KeysDown() {
   std::string text;
-  for (size_t code = 0; code < KeyState.size(); ++code) {
-    if (!KeyState[code]) continue;
+  for (size_t code = 0; code < input.KeyState.size(); ++code) {
+    if (!input.KeyState[code]) continue;
     if (!text.empty()) text += ' ';
     text += std::to_string(code);
   }

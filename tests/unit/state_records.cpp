@@ -1,5 +1,6 @@
 #include "state_records.h"
 
+#include "app/start_up.h"
 #include "audio/audio_flags.h"
 #include "campaign/campaign.h"
 #include "core/game_clock.h"
@@ -69,4 +70,5 @@ void ResetStateRecords() {
   settingsDialog = SettingsDialogState{};
   saveDialogs = SaveDialogState{};
   missionDialog = MissionDialogState{};
+  displayObjects = DisplayObjects{};
 }

@@ -64,13 +64,13 @@ TEST(RunnerState, TheEndlessShieldShieldsTheShipAndTakesOnlyZeroOrOne) {
 TEST(RunnerState, KeysDownListsTheCodesInOrder) {
   const RunnerStateName* keys = FindRunnerStateName("keysDown");
   ASSERT_NE(keys, nullptr);
-  KeyState.fill(0);
+  input.KeyState.fill(0);
   EXPECT_EQ(keys->value(), "");
-  KeyState[0x7B] = 1;
-  KeyState[0x10] = 1;
-  KeyState[1023] = 1;
+  input.KeyState[0x7B] = 1;
+  input.KeyState[0x10] = 1;
+  input.KeyState[1023] = 1;
   EXPECT_EQ(keys->value(), "16 123 1023");
-  KeyState.fill(0);
+  input.KeyState.fill(0);
 }
 
 }  // namespace

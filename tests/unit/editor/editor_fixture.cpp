@@ -51,7 +51,7 @@ void EditorTest::SetUp() {
   SetUpWindowIcons();
   while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetStateRecords();
-  KeyState.fill(0);
+  input.KeyState.fill(0);
   SetTestButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
@@ -72,7 +72,7 @@ void EditorTest::TearDown() {
   ResetStateRecords();
   tileImages = std::move(savedTiles_);
   starTiles = std::move(savedStarTiles_);
-  KeyState.fill(0);
+  input.KeyState.fill(0);
   SetTestButton(platform::MouseButton::Left, false);
   StopHeadlessForTest();
 }
@@ -100,9 +100,9 @@ void EditorTest::Press(int x, int y, int frames) {
 void EditorTest::Pick(int slot) { Frame(580, 100 + 65 * slot, true); }
 
 void EditorTest::PressEscape() {
-  KeyState[kKeyEscape] = 1;
+  input.KeyState[kKeyEscape] = 1;
   LevelEditorFrame();
-  KeyState[kKeyEscape] = 0;
+  input.KeyState[kKeyEscape] = 0;
 }
 
 }  // namespace editortest

@@ -114,7 +114,7 @@ void GameCoreTest::SetUp() {
   campaign.currentPlanet = 0;
   starMap.viewX = kNewGameViewX;
   starMap.viewY = kNewGameViewY;
-  KeyState.fill(0);
+  input.KeyState.fill(0);
 }
 
 void GameCoreTest::TearDown() {
@@ -122,7 +122,7 @@ void GameCoreTest::TearDown() {
   ClearObjectList(effectList);
   ClearPlayerShots();
   ResetStateRecords();
-  KeyState.fill(0);
+  input.KeyState.fill(0);
   StopHeadlessForTest();
 }
 

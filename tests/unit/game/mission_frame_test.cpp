@@ -183,10 +183,10 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   const uint32_t cursor = waves.waveScript.cursor;
   const int16_t bigX = big->x;
   const int16_t shipX = player.playerX;
-  KeyState[kKeyLeft] = 1;
+  input.KeyState[kKeyLeft] = 1;
   const uint32_t frames = platform::headless::FramesShown();
   Steps(70);  // more than two wave steps' worth
-  KeyState[kKeyLeft] = 0;
+  input.KeyState[kKeyLeft] = 0;
   EXPECT_EQ(levelMap.row, row);
   EXPECT_EQ(levelMap.pixel, pixel);
   EXPECT_EQ(waves.waveScript.cursor, cursor);
@@ -213,9 +213,9 @@ TEST_F(MissionFrameTest, AShotKillsAnEnemyPaysItsScoreWithFloatingDigitsAndTheEx
   ClearObjectList(effectList);  // the start line
   GameObject* enemy = Enemy(kObjectEnemy, 224, 150, 64, 64, 1, 250);
   Sounds();
-  KeyState[kKeyD] = 1;
+  input.KeyState[kKeyD] = 1;
   for (int step = 0; step < 30 && !enemy->dead; ++step) Steps(1);
-  KeyState[kKeyD] = 0;
+  input.KeyState[kKeyD] = 0;
   ASSERT_EQ(enemy->dead, 1);
   EXPECT_EQ(player.score, 250u);
   const auto digits = WithSprite(effectList, &scoreDigits);
@@ -248,7 +248,7 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   player.energy = 4;
   player.ships = 1;
   Enemy(kObjectEnemyBullet, 240, 400, 8, 8);
-  KeyState[kKeyRight] = 1;
+  input.KeyState[kKeyRight] = 1;
   Steps(1);
   EXPECT_EQ(player.ships, 0u);
   EXPECT_EQ(waves.waveScriptDone, 1);
@@ -268,7 +268,7 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   EXPECT_EQ(screen.screenState, kScreenMission);
   EXPECT_EQ(player.playerX, -1000) << "no ship, no controls";
   Steps(1);
-  KeyState[kKeyRight] = 0;
+  input.KeyState[kKeyRight] = 0;
   EXPECT_EQ(screen.screenState, kScreenTitle);
   EXPECT_EQ(screen.gameInProgress, 0);
   EXPECT_EQ(flight.flightStarted, 0);
@@ -296,9 +296,9 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   // The closing steps go on: the ship steers, the map scrolls.
   const int16_t x = player.playerX;
   const int16_t pixel = levelMap.pixel;
-  KeyState[kKeyLeft] = 1;
+  input.KeyState[kKeyLeft] = 1;
   Steps(98);
-  KeyState[kKeyLeft] = 0;
+  input.KeyState[kKeyLeft] = 0;
   EXPECT_LT(player.playerX, x);
   EXPECT_NE(levelMap.pixel, pixel);
   EXPECT_EQ(screen.screenState, kScreenMission);
@@ -370,9 +370,9 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   StartAndStep(2);
   Enemy(kObjectEnemy, 0, 0, 64, 64);
   Events();
-  KeyState[kKeyEscape] = 1;
+  input.KeyState[kKeyEscape] = 1;
   Steps(1);
-  KeyState[kKeyEscape] = 0;
+  input.KeyState[kKeyEscape] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(flight.flightStarted, 0);
   // Back to the title piece, the mission's wave script freed.

@@ -61,7 +61,7 @@ TEST_F(StarFlightTest, ControlsRunOnEveryTickAndAGameStepOnEverySecondTick) {
   EXPECT_EQ(flight.flightStarted, 1);
   EXPECT_EQ(shipControl.lastControlTime, Now());
   shipControl.starSpeed = 0;
-  KeyState[kKeyUp] = 1;
+  input.KeyState[kKeyUp] = 1;
   std::vector<int> drawn;
   for (int tick = 0; tick < 8; ++tick) {
     const uint32_t frames = platform::headless::FramesShown();
@@ -69,7 +69,7 @@ TEST_F(StarFlightTest, ControlsRunOnEveryTickAndAGameStepOnEverySecondTick) {
     drawn.push_back(static_cast<int>(platform::headless::FramesShown() - frames));
     EXPECT_EQ(shipControl.lastControlTime, Now()) << "tick " << tick;
   }
-  KeyState[kKeyUp] = 0;
+  input.KeyState[kKeyUp] = 0;
   EXPECT_EQ(shipControl.starSpeed, 8) << "one acceleration per tick, up to the top speed";
   EXPECT_EQ(drawn, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1}));
 }
@@ -82,9 +82,9 @@ TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
   Shot(300, 10);
   SpawnScoreDigits(250, 10, 10);
   ASSERT_EQ(CountObjects(effectList), 3u);
-  KeyState[kKeyL] = 1;
+  input.KeyState[kKeyL] = 1;
   Tick(30);
-  KeyState[kKeyL] = 0;
+  input.KeyState[kKeyL] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(campaign.currentPlanet, 6);
   EXPECT_EQ(flight.flightStarted, 0);
@@ -96,9 +96,9 @@ TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
 TEST_F(StarFlightTest, EscapeKeepsTheFlightsObjectsForTheTitleMenusContinue) {
   Tick(1);
   GameObject* enemy = Enemy(kObjectEnemy, 10, 10, 64, 64);
-  KeyState[kKeyEscape] = 1;
+  input.KeyState[kKeyEscape] = 1;
   Tick(30);
-  KeyState[kKeyEscape] = 0;
+  input.KeyState[kKeyEscape] = 0;
   EXPECT_EQ(screen.screenState, kScreenTitle);
   EXPECT_EQ(screen.continueState, kScreenStarFlight);
   EXPECT_EQ(flight.flightStarted, 1);

@@ -27,10 +27,10 @@ class PlayerControlTest : public GameCoreTest {
   // One control step with these keys held, after the control interval.
   // True when the step abandoned the mission.
   static bool Step(std::initializer_list<uint16_t> keys) {
-    for (uint16_t key : keys) KeyState[key] = 1;
+    for (uint16_t key : keys) input.KeyState[key] = 1;
     Advance(26);
     const bool abandoned = PlayerControl();
-    for (uint16_t key : keys) KeyState[key] = 0;
+    for (uint16_t key : keys) input.KeyState[key] = 0;
     return abandoned;
   }
   static std::vector<GameObject*> Shots() {
@@ -42,7 +42,7 @@ class PlayerControlTest : public GameCoreTest {
 };
 
 TEST_F(PlayerControlTest, ActsOnlyMoreThan25msAfterTheLastStep) {
-  KeyState[kKeyRight] = 1;
+  input.KeyState[kKeyRight] = 1;
   shipControl.lastControlTime = Now();
   Advance(25);
   PlayerControl();
@@ -79,10 +79,10 @@ TEST_F(PlayerControlTest, MissionMovesByTheEngineAndStaysOnTheField) {
     player.playerX = c.x;
     player.playerY = c.y;
     player.speedPower = c.speedPower;
-    for (uint16_t key : c.keys) KeyState[key] = 1;
+    for (uint16_t key : c.keys) input.KeyState[key] = 1;
     Advance(26);
     PlayerControl();
-    KeyState.fill(0);
+    input.KeyState.fill(0);
     EXPECT_EQ(player.playerX, c.xAfter) << "from " << c.x << "," << c.y << " power " << c.speedPower;
     EXPECT_EQ(player.playerY, c.yAfter) << "from " << c.x << "," << c.y << " power " << c.speedPower;
   }
