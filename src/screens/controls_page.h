@@ -2,12 +2,19 @@
 // Controls.cfg), the game controller's buttons, the two game modes and what each difficulty
 // gives. "Ok!" closes it.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+
+inline constexpr size_t kControlsPageLines = 20;
+inline constexpr size_t kControlsPageLineLength = 96;
 
 // ControlsPage{} is the state at start-up.
 struct ControlsPage {
   uint8_t open = 0;            // 1 while the window is open
   uint8_t helpKeyWasDown = 0;  // H opens the window once per press
+  // The labels show these, and the window wraps them in place.
+  std::array<std::array<char, kControlsPageLineLength>, kControlsPageLines> pageText{};
 };
 extern ControlsPage controlsPage;
 

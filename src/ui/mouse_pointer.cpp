@@ -4,14 +4,14 @@
 #include "ui/settings_state.h"
 #include "ui/window_system.h"
 
-uint16_t pointerFrame = 0;
+MousePointer mousePointer;
 
 void DrawMousePointer() {
   // Frames 1 to 4 are the rotating pointer, 5 the red one, 6 the black one.
   uint16_t frame;
   if (windowSettings.pointerStyle == 0) {
-    pointerFrame = static_cast<uint16_t>(pointerFrame % 4 + 1);
-    frame = pointerFrame;
+    mousePointer.pointerFrame = static_cast<uint16_t>(mousePointer.pointerFrame % 4 + 1);
+    frame = mousePointer.pointerFrame;
   } else {
     frame = windowSettings.pointerStyle == 1 ? 5 : 6;
   }

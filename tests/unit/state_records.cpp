@@ -71,4 +71,5 @@ void ResetStateRecords() {
   saveDialogs = SaveDialogState{};
   missionDialog = MissionDialogState{};
   displayObjects = DisplayObjects{};
+  mousePointer = MousePointer{};
 }

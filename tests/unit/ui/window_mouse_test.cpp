@@ -295,7 +295,7 @@ class MousePointerTest : public uitest::WindowSystemTest {
   void SetUp() override {
     WindowSystemTest::SetUp();
     saved = std::exchange(mouseImage, PictureView(pointer.asset));
-    pointerFrame = 0;
+    mousePointer.pointerFrame = 0;
   }
   void TearDown() override {
     mouseImage = std::move(saved);
