@@ -86,7 +86,7 @@ GameObject* SpawnCrystal(int16_t kind, int16_t x, int16_t y) {
 void StarFlightEncounter() {
   if (RandomRange(0, kEncounterChance) != kEncounterHit) return;
   // The path is drawn before the kind.
-  const int16_t path = RandomRange(1, static_cast<int16_t>(pathCount - 1));
+  const int16_t path = RandomRange(1, static_cast<int16_t>(flightPaths.pathCount - 1));
   const int16_t kind = RandomRange(1, kLastEnemyKind);
   SpawnEnemy(kind, static_cast<uint16_t>(path));
 }

@@ -90,9 +90,9 @@ void EnemyTest::SetUp() {
   oldRandom_ = gameRandom.state;
   SeedGameRandom(1);
 
-  oldPaths_ = std::exchange(pathTable, {});
-  oldPathCount_ = pathCount;
-  pathCount = 0;
+  oldPaths_ = std::exchange(flightPaths.pathTable, {});
+  oldPathCount_ = flightPaths.pathCount;
+  flightPaths.pathCount = 0;
 }
 
 void EnemyTest::TearDown() {
@@ -103,8 +103,8 @@ void EnemyTest::TearDown() {
   enemyRocketImage = std::move(oldRocket_);
   gameRandom.state = oldRandom_;
 
-  pathTable = std::move(oldPaths_);
-  pathCount = oldPathCount_;
+  flightPaths.pathTable = std::move(oldPaths_);
+  flightPaths.pathCount = oldPathCount_;
   ResetStateRecords();
 
   std::filesystem::current_path(oldDirectory_);

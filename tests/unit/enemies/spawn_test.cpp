@@ -143,7 +143,7 @@ TEST_F(SpawnTest, CrystalShowsItsKindsFrameForGood) {
 }
 
 TEST_F(SpawnTest, EncounterDrawsThePathBeforeTheKind) {
-  pathCount = 38;
+  flightPaths.pathCount = 38;
   ArrangeNextRand([](int r) { return r % 270 == 55; });
   GameRand();
   const int pathDraw = GameRand();
@@ -166,7 +166,7 @@ TEST_F(SpawnTest, EncounterDrawsThePathBeforeTheKind) {
 }
 
 TEST_F(SpawnTest, EncountersComeOnceIn270StepsOneEnemyEach) {
-  pathCount = 38;
+  flightPaths.pathCount = 38;
   SeedGameRandom(99);
   int encounters = 0;
   std::set<int> kinds, paths;
