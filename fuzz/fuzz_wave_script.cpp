@@ -49,14 +49,14 @@ void SetUpOnce() {
   done = true;
   // The loaders read Data/... below the working directory.
   EnterScratchFolder("kestrel_fuzz_wave_script", {"Data/ABD", "Data/NEMO"});
-  for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
-  Geometry(enemyImages[8], 32, 32, 2);
-  Geometry(enemyImages[9], 32, 32, 2);
-  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
-  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
-  for (int n = 0; n < 4; ++n) Geometry(enemyImages[kFirstBigEnemyImageSlot + n], 180, 128, 1);
-  Geometry(enemyShotImage, 8, 8, 1);
-  Geometry(enemyRocketImage, 16, 32, 1);
+  for (int i = 0; i < 16; ++i) Geometry(assets.enemyImages[i], 64, 64, 2);
+  Geometry(assets.enemyImages[8], 32, 32, 2);
+  Geometry(assets.enemyImages[9], 32, 32, 2);
+  Geometry(assets.enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(assets.enemyImages[kExplosionImageSlot], 64, 64, 8);
+  for (int n = 0; n < 4; ++n) Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + n], 180, 128, 1);
+  Geometry(assets.enemyShotImage, 8, 8, 1);
+  Geometry(assets.enemyRocketImage, 16, 32, 1);
   enemyList = NewObjectList();
   fuzzGroup = NewObjectGroup(nullptr);
   AppendList(enemyList, fuzzGroup);

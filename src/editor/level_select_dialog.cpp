@@ -49,7 +49,7 @@ void StartLevelEditor(Dialog* dialog) {
   }
   editor.editorActive = 1;
   screen.screenState = kScreenEditor;
-  FreeImageAsset(editorPicture);
-  LoadScreenBackground(editorPicture, kEditorPictureFile);
+  FreeImageAsset(assets.editorPicture);
+  LoadScreenBackground(assets.editorPicture, kEditorPictureFile);
   CloseDialog(dialog);
 }

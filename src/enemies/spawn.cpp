@@ -74,7 +74,7 @@ GameObject* SpawnCrystal(int16_t kind, int16_t x, int16_t y) {
   if (kind < 1 || kind > kCrystalKinds) return nullptr;
   GameObject* obj = NewEnemySideObject(static_cast<uint16_t>(kObjectCrystalFirst - 1 + kind));
   if (obj == nullptr) return nullptr;
-  SetObjectSprite(obj, &enemyImages[kCrystalImageSlot]);
+  SetObjectSprite(obj, &assets.enemyImages[kCrystalImageSlot]);
   SetObjectBehaviour(obj, CrystalDrift);
   SetObjectFrames(obj, static_cast<uint16_t>(kind), static_cast<uint16_t>(kind));
   SetObjectCollide(obj, HandleCollision);

@@ -12,7 +12,7 @@ GameObject* NewEffect(ObjectBehaviour behaviour, uint16_t lastFrame, int16_t x, 
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, kObjectExplosion);
   AppendObject(obj, enemyList);
-  SetObjectSprite(obj, &enemyImages[kExplosionImageSlot]);
+  SetObjectSprite(obj, &assets.enemyImages[kExplosionImageSlot]);
   SetObjectBehaviour(obj, behaviour);
   SetObjectFrames(obj, 1, lastFrame);
   SetObjectPosition(obj, x, y);

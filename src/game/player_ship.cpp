@@ -12,7 +12,7 @@ void CreatePlayerShip() {
   if (playerShip == nullptr) return;
   SetObjectType(playerShip, kObjectPlayerShip);
   AppendObject(playerShip, playerList);
-  SetObjectSprite(playerShip, &playerImage);
+  SetObjectSprite(playerShip, &assets.playerImage);
   SetObjectBehaviour(playerShip, FollowPlayer);
   SetObjectFrames(playerShip, 1, 2);
   SetObjectCollide(playerShip, HandleCollision);

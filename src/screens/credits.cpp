@@ -10,6 +10,6 @@ void OpenCredits() {
   Dialog* dialog = CreateDialog(CreateCanvas(402, 445));
   SetDialogOpenFlag(dialog, &credits.creditsOpen);
   dialog->title = "Credits";
-  AddPicture(dialog->items.get(), &creditsPicture, 1, 5, 5);
+  AddPicture(dialog->items.get(), &assets.creditsPicture, 1, 5, 5);
   ShowDialog(dialog, 100, 0);
 }

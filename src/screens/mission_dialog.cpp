@@ -29,7 +29,7 @@ void ShowMissionDialog() {
   }
 
   if (offered > 0) {
-    PictureItem* picture = AddPicture(items, &levelPictures, missionDialog.selectedMission, 180, 20);
+    PictureItem* picture = AddPicture(items, &assets.levelPictures, missionDialog.selectedMission, 180, 20);
     SetPictureFrameSource(&missionDialog.selectedMission, picture);
     AddButton(items, "Accept Mission", 130, 260, 140, 20, AcceptMission);
   } else {

@@ -52,7 +52,7 @@ void LaunchRegion() {
     flight.flightStarted = 0;  // the mission frame starts afresh
     screen.screenState = kScreenMission;
     waves.waveScriptDone = 0;
-    DrawImage(&sideBarImage, &screenTarget, 512, 0);
+    DrawImage(&assets.sideBarImage, &screenTarget, 512, 0);
   }
 }
 
@@ -72,15 +72,15 @@ void SpaceRegion() {
     ShowMessage("You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
   } else {
     screen.screenState = kScreenStarFlight;
-    DrawImage(&sideBar2Image, &screenTarget, 512, 0);
+    DrawImage(&assets.sideBar2Image, &screenTarget, 512, 0);
     waves.waveScriptDone = 0;
   }
 }
 
 void DrawPlanetTexts() {
   Planet& here = PlanetHere();
-  levelPictures.frame = static_cast<uint16_t>(campaign.currentPlanet + 1);
-  DrawImage(&levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
+  assets.levelPictures.frame = static_cast<uint16_t>(campaign.currentPlanet + 1);
+  DrawImage(&assets.levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
   DrawText16(here.name, kPlanetNameX, kPlanetNameY);
   if (here.done == 0) {
     DrawTextWrapped(here.missionTitle, kBriefingX, kMissionTitleY);
@@ -110,9 +110,9 @@ int PlanetScreenRegionAt(int16_t x, int16_t y) {
 void PlanetScreenFrame() {
   if (planetScreen.planetPictureStale) {
     planetScreen.planetPictureStale = 0;
-    LoadScreenBackground(planetScreenPicture, kPlanetScreenPictureFile);
+    LoadScreenBackground(assets.planetScreenPicture, kPlanetScreenPictureFile);
   }
-  DrawImage(&planetScreenPicture, &screenTarget, 0, 0);
+  DrawImage(&assets.planetScreenPicture, &screenTarget, 0, 0);
   DrawPlanetTexts();
 
   // A held button repeats the region's action on every frame; the dialogs ignore it while
@@ -131,7 +131,7 @@ void PlanetScreenFrame() {
 
   if (screen.screenState != kScreenPlanet) {
     planetScreen.planetPictureStale = 1;
-    FreeImageAsset(planetScreenPicture);
+    FreeImageAsset(assets.planetScreenPicture);
     // The mission, save and load dialogs act on this screen's game: they go with it.
     CloseMissionDialog();
     CloseDialogWithFlag(&saveDialogs.saveDialogOpen);

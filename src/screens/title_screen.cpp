@@ -60,10 +60,11 @@ int TitleAreaAt(int16_t x, int16_t y) {
 void TitleScreenFrame() {
   if (title.titlePictureStale) {
     title.titlePictureStale = 0;
-    LoadScreenBackground(titlePicture, kTitlePictureFile);
+    LoadScreenBackground(assets.titlePicture, kTitlePictureFile);
   }
-  if (titlePicture.byteSize == 0) ClearScreen();  // without its picture the menu is black, not what was drawn before
-  else DrawImage(&titlePicture, &screenTarget, 0, 0);
+  if (assets.titlePicture.byteSize == 0)
+    ClearScreen();  // without its picture the menu is black, not what was drawn before
+  else DrawImage(&assets.titlePicture, &screenTarget, 0, 0);
 
   // A held button repeats the area's action on every frame; the dialogs ignore it while
   // they are open, the message box while it shows the same message.
@@ -86,7 +87,7 @@ void TitleScreenFrame() {
 
   if (screen.screenState != kScreenTitle) {
     title.titlePictureStale = 1;
-    FreeImageAsset(titlePicture);
+    FreeImageAsset(assets.titlePicture);
     CloseTitleDialogs();
   }
 }

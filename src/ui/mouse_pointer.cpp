@@ -17,7 +17,7 @@ void DrawMousePointer() {
   }
   int16_t mx = 0, my = 0;
   GetMousePosition(&mx, &my);
-  mouseImage.frame = frame;
+  assets.mouseImage.frame = frame;
   // The hot spot is pixel (15, 15) of the picture.
-  DrawSprite(&mouseImage, &screenTarget, static_cast<int16_t>(mx - 15), static_cast<int16_t>(my - 15));
+  DrawSprite(&assets.mouseImage, &screenTarget, static_cast<int16_t>(mx - 15), static_cast<int16_t>(my - 15));
 }

@@ -72,7 +72,7 @@ TEST_F(MissionDialog, OffersTheOpenPlanetsInRowsKeptByPlanetAndChoosesTheFirst) 
 
   const PictureItem* picture = d->items->pictures;
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->image, &levelPictures);
+  EXPECT_EQ(picture->image, &assets.levelPictures);
   EXPECT_EQ(picture->x, 180);
   EXPECT_EQ(picture->y, 20);
   EXPECT_EQ(picture->frame, 2);

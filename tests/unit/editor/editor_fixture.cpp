@@ -60,8 +60,8 @@ void EditorTest::SetUp() {
   for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(TileByteOfNumber(i % 62));
   folder.Write(kStarMapFile, star);
 
-  savedTiles_ = std::exchange(tileImages, PictureView(levelTiles.asset));
-  savedStarTiles_ = std::exchange(starTiles, PictureView(starTileStrip.asset));
+  savedTiles_ = std::exchange(assets.tileImages, PictureView(levelTiles.asset));
+  savedStarTiles_ = std::exchange(assets.starTiles, PictureView(starTileStrip.asset));
 
   screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
   FillBackBuffer(kScreenFill);
@@ -70,8 +70,8 @@ void EditorTest::SetUp() {
 void EditorTest::TearDown() {
   while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetStateRecords();
-  tileImages = std::move(savedTiles_);
-  starTiles = std::move(savedStarTiles_);
+  assets.tileImages = std::move(savedTiles_);
+  assets.starTiles = std::move(savedStarTiles_);
   input.KeyState.fill(0);
   SetTestButton(platform::MouseButton::Left, false);
   StopHeadlessForTest();

@@ -35,9 +35,9 @@ struct RuleCase {
 };
 
 const RuleCase kRules[] = {
-    {"bullet", FireBullet, [](int r) { return r & 7; }, kObjectEnemyBullet, BulletFall, &enemyShotImage},
-    {"aimed", FireAimedShot, [](int r) { return r % 5; }, kObjectEnemyBullet, AimedShotMove, &enemyShotImage},
-    {"rocket", FireRocket, [](int r) { return r % 5; }, kObjectEnemyRocket, RocketFall, &enemyRocketImage},
+    {"bullet", FireBullet, [](int r) { return r & 7; }, kObjectEnemyBullet, BulletFall, &assets.enemyShotImage},
+    {"aimed", FireAimedShot, [](int r) { return r % 5; }, kObjectEnemyBullet, AimedShotMove, &assets.enemyShotImage},
+    {"rocket", FireRocket, [](int r) { return r % 5; }, kObjectEnemyRocket, RocketFall, &assets.enemyRocketImage},
 };
 
 TEST_F(EnemyFireTest, EachRuleAddsItsRandomAmount) {
@@ -147,7 +147,7 @@ TEST_F(EnemyFireTest, ExplosionShowsEightFramesAndSparkTwo) {
   ASSERT_EQ(spark, LastEnemy());
   for (GameObject* effect : {explosion, spark}) {
     EXPECT_EQ(effect->type, kObjectExplosion);
-    EXPECT_EQ(effect->sprite, &enemyImages[kExplosionImageSlot]);
+    EXPECT_EQ(effect->sprite, &assets.enemyImages[kExplosionImageSlot]);
     EXPECT_EQ(effect->collide, &HandleCollision);
   }
   EXPECT_EQ(explosion->x, 30);

@@ -63,20 +63,20 @@ void EnemyTest::SetUp() {
   scratch_ = pattern;
   std::filesystem::current_path(scratch_);
 
-  oldEnemyImages_ = std::exchange(enemyImages, {});
-  oldShot_ = std::exchange(enemyShotImage, {});
-  oldRocket_ = std::exchange(enemyRocketImage, {});
-  for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
-  Geometry(enemyImages[8], 32, 32, 2);
-  Geometry(enemyImages[9], 32, 32, 2);
-  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
-  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 0], 180, 128, 1);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 1], 176, 138, 1);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 2], 180, 128, 1);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 3], 180, 128, 1);
-  Geometry(enemyShotImage, 8, 8, 1);
-  Geometry(enemyRocketImage, 16, 32, 1);
+  oldEnemyImages_ = std::exchange(assets.enemyImages, {});
+  oldShot_ = std::exchange(assets.enemyShotImage, {});
+  oldRocket_ = std::exchange(assets.enemyRocketImage, {});
+  for (int i = 0; i < 16; ++i) Geometry(assets.enemyImages[i], 64, 64, 2);
+  Geometry(assets.enemyImages[8], 32, 32, 2);
+  Geometry(assets.enemyImages[9], 32, 32, 2);
+  Geometry(assets.enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(assets.enemyImages[kExplosionImageSlot], 64, 64, 8);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 0], 180, 128, 1);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 1], 176, 138, 1);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 2], 180, 128, 1);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 3], 180, 128, 1);
+  Geometry(assets.enemyShotImage, 8, 8, 1);
+  Geometry(assets.enemyRocketImage, 16, 32, 1);
 
   oldEnemyList_ = enemyList;
   enemyList = TestEnemyList();
@@ -98,9 +98,9 @@ void EnemyTest::SetUp() {
 void EnemyTest::TearDown() {
   ClearObjectList(TestEnemyList());
   enemyList = oldEnemyList_;
-  enemyImages = std::move(oldEnemyImages_);
-  enemyShotImage = std::move(oldShot_);
-  enemyRocketImage = std::move(oldRocket_);
+  assets.enemyImages = std::move(oldEnemyImages_);
+  assets.enemyShotImage = std::move(oldShot_);
+  assets.enemyRocketImage = std::move(oldRocket_);
   gameRandom.state = oldRandom_;
 
   flightPaths.pathTable = std::move(oldPaths_);

@@ -39,7 +39,7 @@ TEST_F(SpawnTest, EveryKindStartsWithItsCatalogueValues) {
     ASSERT_EQ(EnemyCount(), 1u) << "kind " << row.kind;
     const GameObject* e = LastEnemy();
     EXPECT_EQ(e->type, kObjectEnemy) << "kind " << row.kind;
-    EXPECT_EQ(e->sprite, &enemyImages[row.fileNumber - 1]) << "kind " << row.kind;
+    EXPECT_EQ(e->sprite, &assets.enemyImages[row.fileNumber - 1]) << "kind " << row.kind;
     EXPECT_EQ(e->width, row.size) << "kind " << row.kind;
     EXPECT_EQ(e->height, row.size) << "kind " << row.kind;
     EXPECT_EQ(e->energy, row.energy) << "kind " << row.kind;
@@ -89,7 +89,7 @@ TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
     const GameObject* big = LastEnemy();
     EXPECT_EQ(flight.mapScrolling, 0) << "big " << n;
     EXPECT_EQ(big->type, kObjectBigEnemy) << "big " << n;
-    EXPECT_EQ(big->sprite, &enemyImages[21 + n]) << "big " << n;
+    EXPECT_EQ(big->sprite, &assets.enemyImages[21 + n]) << "big " << n;
     EXPECT_EQ(big->x, -300) << "big " << n;
     EXPECT_EQ(big->y, 4) << "big " << n;
     EXPECT_EQ(big->firstFrame, 1) << "big " << n;
@@ -107,7 +107,7 @@ TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
     ClearObjectList(enemyList);
   }
   EXPECT_EQ(LastEnemy(), nullptr);
-  EXPECT_EQ(enemyImages[22].width, 176);  // BIG2 is the odd one out
+  EXPECT_EQ(assets.enemyImages[22].width, 176);  // BIG2 is the odd one out
   flight.mapScrolling = 1;
   SpawnBigEnemy(4);
   SpawnBigEnemy(-1);
@@ -120,7 +120,7 @@ TEST_F(SpawnTest, CrystalShowsItsKindsFrameForGood) {
   ASSERT_NE(crystal, nullptr);
   EXPECT_EQ(crystal, LastEnemy());
   EXPECT_EQ(crystal->type, 82);
-  EXPECT_EQ(crystal->sprite, &enemyImages[kCrystalImageSlot]);
+  EXPECT_EQ(crystal->sprite, &assets.enemyImages[kCrystalImageSlot]);
   EXPECT_EQ(crystal->x, 100);
   EXPECT_EQ(crystal->y, 50);
   EXPECT_EQ(crystal->behaviour, &CrystalDrift);

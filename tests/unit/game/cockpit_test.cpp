@@ -41,26 +41,26 @@ class CockpitTest : public FightTest {
  protected:
   void SetUp() override {
     FightTest::SetUp();
-    saved_[0] = std::exchange(displayDigits, PictureView(digits_.asset));
-    saved_[1] = std::exchange(sideBarImage, PictureView(side_.asset));
-    saved_[2] = std::exchange(sideBar2Image, PictureView(side2_.asset));
-    saved_[3] = std::exchange(bottomBarImage, PictureView(bottom_.asset));
-    saved_[4] = std::exchange(statusIcons, PictureView(status_.asset));
-    saved_[5] = std::exchange(equipIcons, PictureView(equip_.asset));
-    saved_[6] = std::exchange(starTiles, PictureView(tiles_.asset));
+    saved_[0] = std::exchange(assets.displayDigits, PictureView(digits_.asset));
+    saved_[1] = std::exchange(assets.sideBarImage, PictureView(side_.asset));
+    saved_[2] = std::exchange(assets.sideBar2Image, PictureView(side2_.asset));
+    saved_[3] = std::exchange(assets.bottomBarImage, PictureView(bottom_.asset));
+    saved_[4] = std::exchange(assets.statusIcons, PictureView(status_.asset));
+    saved_[5] = std::exchange(assets.equipIcons, PictureView(equip_.asset));
+    saved_[6] = std::exchange(assets.starTiles, PictureView(tiles_.asset));
     screen.windowSystemActive = 0;
     cockpit.radarColour = 52;
     player.score = 0;
     player.money = 0;
   }
   void TearDown() override {
-    displayDigits = std::move(saved_[0]);
-    sideBarImage = std::move(saved_[1]);
-    sideBar2Image = std::move(saved_[2]);
-    bottomBarImage = std::move(saved_[3]);
-    statusIcons = std::move(saved_[4]);
-    equipIcons = std::move(saved_[5]);
-    starTiles = std::move(saved_[6]);
+    assets.displayDigits = std::move(saved_[0]);
+    assets.sideBarImage = std::move(saved_[1]);
+    assets.sideBar2Image = std::move(saved_[2]);
+    assets.bottomBarImage = std::move(saved_[3]);
+    assets.statusIcons = std::move(saved_[4]);
+    assets.equipIcons = std::move(saved_[5]);
+    assets.starTiles = std::move(saved_[6]);
     FightTest::TearDown();
   }
 

@@ -44,11 +44,12 @@ void FightTest::SetUp() {
   trace_ = scratch / "trace.txt";
   ASSERT_TRUE(platform::OpenTraceFile(trace_.string()));
 
-  oldEnemyImages_ = std::exchange(enemyImages, {});
-  for (int i = 0; i < 16; ++i) Geometry(enemyImages[static_cast<size_t>(i)], 64, 64, 2);
-  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
-  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
-  for (int n = 0; n < 4; ++n) Geometry(enemyImages[static_cast<size_t>(kFirstBigEnemyImageSlot + n)], 180, 128, 1);
+  oldEnemyImages_ = std::exchange(assets.enemyImages, {});
+  for (int i = 0; i < 16; ++i) Geometry(assets.enemyImages[static_cast<size_t>(i)], 64, 64, 2);
+  Geometry(assets.enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(assets.enemyImages[kExplosionImageSlot], 64, 64, 8);
+  for (int n = 0; n < 4; ++n)
+    Geometry(assets.enemyImages[static_cast<size_t>(kFirstBigEnemyImageSlot + n)], 180, 128, 1);
 
   SetObjectPosition(playerShip, player.playerX, player.playerY);
   SeedGameRandom(1);
@@ -63,7 +64,7 @@ void FightTest::SetUp() {
 void FightTest::TearDown() {
   platform::CloseTraceFile();
   player.endlessShield = 0;
-  enemyImages = std::move(oldEnemyImages_);
+  assets.enemyImages = std::move(oldEnemyImages_);
   std::filesystem::current_path(previous_);
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);

@@ -79,20 +79,20 @@ void SetGeometry(ImageAsset& asset, int16_t w, int16_t h, uint16_t frames) {
 
 void GameCoreTest::SetUp() {
   StartHeadlessForTest();
-  SetGeometry(playerImage, 64, 64, 3);
-  SetGeometry(playerShotImage, 8, 8, 1);
-  SetGeometry(laserImage, 8, 64, 3);
-  SetGeometry(rocketImage, 16, 32, 3);
-  SetGeometry(nuclearShotImage, 16, 17, 1);
-  SetGeometry(ballImage, 16, 17, 1);
-  SetGeometry(wallImage, 16, 48, 2);
+  SetGeometry(assets.playerImage, 64, 64, 3);
+  SetGeometry(assets.playerShotImage, 8, 8, 1);
+  SetGeometry(assets.laserImage, 8, 64, 3);
+  SetGeometry(assets.rocketImage, 16, 32, 3);
+  SetGeometry(assets.nuclearShotImage, 16, 17, 1);
+  SetGeometry(assets.ballImage, 16, 17, 1);
+  SetGeometry(assets.wallImage, 16, 48, 2);
   SetUpObjectLists();
   CreatePlayerShip();
   ClearObjectList(enemyList);
   ClearObjectList(effectList);
   ClearPlayerShots();
   // The ship as start-up made it, whatever an earlier test did to it.
-  SetObjectSprite(playerShip, &playerImage);
+  SetObjectSprite(playerShip, &assets.playerImage);
   SetObjectFrames(playerShip, 1, 2);
   SetObjectPosition(playerShip, 0, 0);
   playerShip->vx = playerShip->vy = 0;

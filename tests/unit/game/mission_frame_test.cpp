@@ -218,7 +218,7 @@ TEST_F(MissionFrameTest, AShotKillsAnEnemyPaysItsScoreWithFloatingDigitsAndTheEx
   input.KeyState[kKeyD] = 0;
   ASSERT_EQ(enemy->dead, 1);
   EXPECT_EQ(player.score, 250u);
-  const auto digits = WithSprite(effectList, &scoreDigits);
+  const auto digits = WithSprite(effectList, &assets.scoreDigits);
   ASSERT_EQ(digits.size(), 3u);
   EXPECT_EQ(digits[0]->frame, 1u);  // the ones digit 0
   EXPECT_EQ(digits[1]->frame, 6u);  // 5
@@ -255,7 +255,7 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   EXPECT_EQ(player.playerX, -1000);
   EXPECT_EQ(player.playerY, -1000);
   // GAME OVER rises.
-  const auto letters = WithSprite(effectList, &bigLetters);
+  const auto letters = WithSprite(effectList, &assets.bigLetters);
   ASSERT_EQ(letters.size(), 8u);
   const int16_t expected[8][2] = {{128, 250}, {192, 250}, {256, 250}, {320, 250},
                                   {128, 320}, {192, 320}, {256, 320}, {320, 320}};
@@ -287,7 +287,7 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   ASSERT_EQ(waves.waveScriptDone, 1);
   ClearObjectList(effectList);
   Steps(1);
-  const auto letters = WithSprite(effectList, &bigLetters);
+  const auto letters = WithSprite(effectList, &assets.bigLetters);
   ASSERT_EQ(letters.size(), 15u);  // MISSION COMPLETE
   EXPECT_EQ(letters[0]->x, 74);
   EXPECT_EQ(letters[0]->y, 250);
@@ -326,13 +326,13 @@ TEST_F(MissionFrameTest, LosingTheLastShipWhileTheCompletionBannerRisesAddsNoGam
   Tick(1);
   ClearObjectList(effectList);
   Steps(10);
-  ASSERT_EQ(WithSprite(effectList, &bigLetters).size(), 15u);
+  ASSERT_EQ(WithSprite(effectList, &assets.bigLetters).size(), 15u);
   player.ships = 1;
   player.energy = 4;
   Enemy(kObjectEnemyBullet, player.playerX + 10, player.playerY + 10, 8, 8);
   Steps(1);
   EXPECT_EQ(player.ships, 0u);
-  EXPECT_EQ(WithSprite(effectList, &bigLetters).size(), 15u);
+  EXPECT_EQ(WithSprite(effectList, &assets.bigLetters).size(), 15u);
   Steps(89);
   EXPECT_EQ(screen.screenState, kScreenTitle);
   EXPECT_EQ(screen.gameInProgress, 0);

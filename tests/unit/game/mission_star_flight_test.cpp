@@ -123,7 +123,7 @@ TEST_F(StarFlightTest, EnemiesAppearAtRandomNowAndThen) {
 TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScore) {
   // A font whose every glyph is flat colour 100 + frame - 1.
   TestPicture font(16, 16, 96, 255, 100);
-  ImageAsset saved = std::exchange(largeFont, PictureView(font.asset));
+  ImageAsset saved = std::exchange(assets.largeFont, PictureView(font.asset));
   player.score = 65536 + 7;
   starMap.viewX = 251;
   starMap.viewY = 8;
@@ -134,7 +134,7 @@ TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScor
   EXPECT_EQ(std::string() + glyphAt(0, 428) + glyphAt(16, 428), "12");
   EXPECT_EQ(glyphAt(400, 408), '7');
   EXPECT_NE(glyphAt(416, 408), '7');
-  largeFont = std::move(saved);
+  assets.largeFont = std::move(saved);
 }
 
 TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {

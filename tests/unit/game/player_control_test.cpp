@@ -148,7 +148,7 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0]->x, 252);
   EXPECT_EQ(shots[0]->y, 192);
-  EXPECT_EQ(shots[0]->sprite, &playerShotImage);
+  EXPECT_EQ(shots[0]->sprite, &assets.playerShotImage);
   UpdateObjects(objectGroup);
   EXPECT_EQ(shots[0]->y, 192 - 16);
   EXPECT_EQ(shipControl.lastStarShotTime, Now());

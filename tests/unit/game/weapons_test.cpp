@@ -28,11 +28,11 @@ struct Shot {
 };
 
 std::ostream& operator<<(std::ostream& out, const Shot& s) {
-  const char* name = s.sprite == &playerShotImage    ? "straight"
-                     : s.sprite == &laserImage       ? "laser"
-                     : s.sprite == &rocketImage      ? "rocket"
-                     : s.sprite == &nuclearShotImage ? "nuclear"
-                                                     : "other";
+  const char* name = s.sprite == &assets.playerShotImage    ? "straight"
+                     : s.sprite == &assets.laserImage       ? "laser"
+                     : s.sprite == &assets.rocketImage      ? "rocket"
+                     : s.sprite == &assets.nuclearShotImage ? "nuclear"
+                                                            : "other";
   return out << name << " " << s.frame << " at (" << s.x << "," << s.y << ") v (" << s.vx << "," << s.vy << ")";
 }
 
@@ -52,9 +52,9 @@ class WeaponsTest : public GameCoreTest {
 };
 
 TEST_F(WeaponsTest, VolleyOfTheMainGunAndTheInstalledGuns) {
-  const Shot straight{&playerShotImage, 1, 128, 200, 0, -8};
-  const Shot twinLeft{&laserImage, 3, 115, 176, 0, -16};
-  const Shot twinRight{&laserImage, 3, 145, 176, 0, -16};
+  const Shot straight{&assets.playerShotImage, 1, 128, 200, 0, -8};
+  const Shot twinLeft{&assets.laserImage, 3, 115, 176, 0, -16};
+  const Shot twinRight{&assets.laserImage, 3, 145, 176, 0, -16};
   struct Case {
     const char* name;
     uint16_t doubleLaserRuns;
@@ -69,14 +69,14 @@ TEST_F(WeaponsTest, VolleyOfTheMainGunAndTheInstalledGuns) {
        {kItemLaser1, kItemRocket2, kItemShield, kItemNuclear, kItemLaser2, kItemRocket1, kItemRocket3, kItemLaser1},
        {twinLeft,
         twinRight,
-        {&laserImage, 1, 129, 184, 0, -16},
-        {&rocketImage, 2, 129, 184, 0, -8},
-        {&nuclearShotImage, 1, 129, 184, 0, -12},
-        {&nuclearShotImage, 1, 114, 168, 0, -12},
-        {&nuclearShotImage, 1, 144, 168, 0, -12},
-        {&laserImage, 2, 129, 184, 0, -16},
-        {&rocketImage, 1, 129, 184, 0, -8},
-        {&rocketImage, 3, 129, 184, 0, -8}}},  // slot 7 takes no effect
+        {&assets.laserImage, 1, 129, 184, 0, -16},
+        {&assets.rocketImage, 2, 129, 184, 0, -8},
+        {&assets.nuclearShotImage, 1, 129, 184, 0, -12},
+        {&assets.nuclearShotImage, 1, 114, 168, 0, -12},
+        {&assets.nuclearShotImage, 1, 144, 168, 0, -12},
+        {&assets.laserImage, 2, 129, 184, 0, -16},
+        {&assets.rocketImage, 1, 129, 184, 0, -8},
+        {&assets.rocketImage, 3, 129, 184, 0, -8}}},  // slot 7 takes no effect
       {"add-ons fire nothing", 0, {kItemSatellites, kItemSideCannons, kItemRegeneration}, {straight}},
   };
   for (const Case& c : cases) {
@@ -183,7 +183,7 @@ TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
   ASSERT_EQ(objects.size(), 6u);
   for (int i = 1; i <= 3; ++i) {
     GameObject* ball = objects[static_cast<size_t>(i)];
-    EXPECT_EQ(ball->sprite, &ballImage);
+    EXPECT_EQ(ball->sprite, &assets.ballImage);
     EXPECT_EQ(ball->behaviour, Orbit);
     EXPECT_EQ(ball->step, (i - 1) * 24);
     EXPECT_EQ(ball->x, -60);

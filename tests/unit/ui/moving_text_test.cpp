@@ -44,7 +44,7 @@ TEST_F(MovingTextTest, ScoreDigitsStandOnesFirstAndDriftTowardsTheMiddle) {
   EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{340, 100, 1, -1, 1}, {332, 100, 6, -1, 1}, {324, 100, 3, -1, 1}}));
   for (GameObject* o = effectList->first; o != nullptr; o = o->next) {
     EXPECT_EQ(o->type, kObjectText);
-    EXPECT_EQ(o->sprite, &scoreDigits);
+    EXPECT_EQ(o->sprite, &assets.scoreDigits);
     EXPECT_EQ(o->firstFrame, o->lastFrame);
     EXPECT_EQ(o->behaviour, &DriftAndExpire);
   }
@@ -108,7 +108,7 @@ TEST_F(MovingTextTest, TickerGlyphsAreLaidOutLikeLargeTextAndMoveLeft) {
   EXPECT_EQ(Glyphs(),
             (std::vector<Glyph>{{600, 40, 'G' - 31, -1, 0}, {616, 40, 'o' - 31, -1, 0}, {648, 40, '!' - 31, -1, 0}}));
   for (GameObject* o = effectList->first; o != nullptr; o = o->next) {
-    EXPECT_EQ(o->sprite, &largeFont);
+    EXPECT_EQ(o->sprite, &assets.largeFont);
     EXPECT_EQ(o->behaviour, &DriftUntilOffscreen);
   }
 }

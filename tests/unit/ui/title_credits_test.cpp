@@ -29,7 +29,7 @@ TEST_F(CreditsTest, TheCreditsPictureInAWindowWithoutAButton) {
   const PictureItem* picture = d->items->pictures;
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->next, nullptr);
-  EXPECT_EQ(picture->image, &creditsPicture);
+  EXPECT_EQ(picture->image, &assets.creditsPicture);
   EXPECT_EQ(picture->frame, 1);
   EXPECT_EQ(picture->x, 5);
   EXPECT_EQ(picture->y, 5);

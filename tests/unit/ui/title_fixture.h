@@ -52,10 +52,10 @@ class TitleTest : public uitest::WindowSystemTest {
     }
     screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
     title.titlePictureStale = 1;
-    FreeImageAsset(titlePicture);
+    FreeImageAsset(assets.titlePicture);
   }
   void TearDown() override {
-    FreeImageAsset(titlePicture);
+    FreeImageAsset(assets.titlePicture);
     title.titlePictureStale = 1;
     WindowSystemTest::TearDown();
   }

@@ -60,20 +60,20 @@ TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
 
   TitleScreenFrame();
   EXPECT_EQ(title.titlePictureStale, 0);
-  EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
+  EXPECT_EQ(assets.titlePicture.byteSize, 640u * 480u);
   EXPECT_EQ(ShownPixel(300, 200), 100);
   EXPECT_EQ(ShownPixel(30, 470), 10);
 
   // The quit area leaves the menu: the picture goes with it.
   ClickTitle(500, 430);
   EXPECT_EQ(screen.screenState, kScreenQuit);
-  EXPECT_EQ(titlePicture.data, nullptr);
+  EXPECT_EQ(assets.titlePicture.data, nullptr);
   EXPECT_EQ(title.titlePictureStale, 1);
 
   // Back on the menu, it is read again.
   screen.screenState = kScreenTitle;
   TitleScreenFrame();
-  EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
+  EXPECT_EQ(assets.titlePicture.byteSize, 640u * 480u);
   EXPECT_EQ(title.titlePictureStale, 0);
 }
 
