@@ -57,9 +57,9 @@ void SetUpOnce() {
   for (int n = 0; n < 4; ++n) Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + n], 180, 128, 1);
   Geometry(assets.enemyShotImage, 8, 8, 1);
   Geometry(assets.enemyRocketImage, 16, 32, 1);
-  enemyList = NewObjectList();
+  objectLists.enemyList = NewObjectList();
   fuzzGroup = NewObjectGroup(nullptr);
-  AppendList(enemyList, fuzzGroup);
+  AppendList(objectLists.enemyList, fuzzGroup);
 }
 
 void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
@@ -110,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     player.playerX = static_cast<int16_t>((step * 7) % 449);
     player.playerY = static_cast<int16_t>((step * 13) % 385);
     UpdateObjects(fuzzGroup);
-    if (waves.waveScriptDone && enemyList->first == nullptr) break;
+    if (waves.waveScriptDone && objectLists.enemyList->first == nullptr) break;
   }
 
-  ClearObjectList(enemyList);
+  ClearObjectList(objectLists.enemyList);
   FreeWaveScript();
   std::remove(scriptName.c_str());
   return 0;

@@ -180,15 +180,15 @@ bool ReadFloatText(const std::string& text, float& value) {
 
 // The ship's heading in radians, shortest text that reads back the same.
 std::string Heading() {
-  if (playerShip == nullptr) return "0";
-  return ShortestFloatText(playerShip->angle);
+  if (objectLists.playerShip == nullptr) return "0";
+  return ShortestFloatText(objectLists.playerShip->angle);
 }
 
 bool SetHeading(const std::string& text) {
-  if (playerShip == nullptr) return false;
+  if (objectLists.playerShip == nullptr) return false;
   float value = 0;
   if (!ReadFloatText(text, value)) return false;
-  playerShip->angle = value;
+  objectLists.playerShip->angle = value;
   return true;
 }
 
@@ -201,9 +201,9 @@ bool SetEndlessShield(const std::string& text) {
   return true;
 }
 
-std::string EnemyCount() { return std::to_string(CountObjects(enemyList)); }
-std::string PlayerCount() { return std::to_string(CountObjects(playerList)); }
-std::string EffectCount() { return std::to_string(CountObjects(effectList)); }
+std::string EnemyCount() { return std::to_string(CountObjects(objectLists.enemyList)); }
+std::string PlayerCount() { return std::to_string(CountObjects(objectLists.playerList)); }
+std::string EffectCount() { return std::to_string(CountObjects(objectLists.effectList)); }
 
 // ---- the window system ------------------------------------------------------------------
 

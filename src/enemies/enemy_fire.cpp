@@ -22,7 +22,7 @@ GameObject* NewShot(uint16_t type, ImageAsset* sprite, ObjectBehaviour behaviour
   GameObject* shot = NewObject();
   if (shot == nullptr) return nullptr;
   SetObjectType(shot, type);
-  AppendObject(shot, enemyList);
+  AppendObject(shot, objectLists.enemyList);
   SetObjectSprite(shot, sprite);
   SetObjectBehaviour(shot, behaviour);
   SetObjectFrames(shot, 1, 1);

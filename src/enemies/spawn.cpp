@@ -24,7 +24,7 @@ GameObject* NewEnemySideObject(uint16_t type) {
   GameObject* obj = NewObject();
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, type);
-  AppendObject(obj, enemyList);
+  AppendObject(obj, objectLists.enemyList);
   return obj;
 }
 

@@ -11,7 +11,7 @@ GameObject* NewEffect(ObjectBehaviour behaviour, uint16_t lastFrame, int16_t x, 
   GameObject* obj = NewObject();
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, kObjectExplosion);
-  AppendObject(obj, enemyList);
+  AppendObject(obj, objectLists.enemyList);
   SetObjectSprite(obj, &assets.enemyImages[kExplosionImageSlot]);
   SetObjectBehaviour(obj, behaviour);
   SetObjectFrames(obj, 1, lastFrame);

@@ -17,11 +17,11 @@ constexpr std::array<int16_t, 26> kBigLetterAdvance = {64, 58, 64, 64, 64, 58, 6
 
 void SpawnGlyph(ImageAsset* font, uint16_t frame, int16_t x, int16_t y, int16_t vx, int16_t vy,
                 ObjectBehaviour behaviour) {
-  if (effectList == nullptr) return;
+  if (objectLists.effectList == nullptr) return;
   GameObject* obj = NewObject();
   if (obj == nullptr) return;
   SetObjectType(obj, kObjectText);
-  AppendObject(obj, effectList);
+  AppendObject(obj, objectLists.effectList);
   SetObjectSprite(obj, font);
   SetObjectBehaviour(obj, behaviour);
   SetObjectFrames(obj, frame, frame);

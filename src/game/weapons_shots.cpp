@@ -27,7 +27,7 @@ GameObject* NewPlayerObject(ImageAsset* sprite, uint16_t frame, ObjectBehaviour 
   GameObject* obj = NewObject();
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, kObjectPlayerShot);
-  AppendObject(obj, playerList);
+  AppendObject(obj, objectLists.playerList);
   SetObjectSprite(obj, sprite);
   SetObjectBehaviour(obj, behaviour);
   SetObjectFrames(obj, frame, frame);
@@ -46,7 +46,7 @@ void Shot(ImageAsset* sprite, uint16_t frame, int16_t x, int16_t y, int16_t vx, 
 }  // namespace
 
 void StraightShot(int16_t x, int16_t y) {
-  const float heading = playerShip != nullptr ? playerShip->angle : 0.0f;
+  const float heading = objectLists.playerShip != nullptr ? objectLists.playerShip->angle : 0.0f;
   if (heading == 0.0f) {
     Shot(&assets.playerShotImage, 1, static_cast<int16_t>(x + 28), y, 0, -8);
     return;

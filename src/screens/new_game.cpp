@@ -67,7 +67,7 @@ void StartNewGame(Dialog* dialog) {
   flight.mapScrolling = 1;
   campaign.missionActive = 1;
   player.score = 0;
-  if (playerShip != nullptr) playerShip->angle = 0;
+  if (objectLists.playerShip != nullptr) objectLists.playerShip->angle = 0;
   player.playerX = kMissionStartX;
   player.playerY = kMissionStartY;
   starMap.viewX = kNewGameViewX;

@@ -20,8 +20,8 @@ constexpr char gameOverText[] = "Game Over! Your last ship just exploded!";
 constexpr uint16_t kGameOverMessage = 4124;
 
 void ClearFlightObjects() {
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
 }
 

@@ -43,7 +43,7 @@ const RuleCase kRules[] = {
 TEST_F(EnemyFireTest, EachRuleAddsItsRandomAmount) {
   for (const RuleCase& c : kRules) {
     for (int seed = 1; seed < 40; ++seed) {
-      ClearObjectList(enemyList);
+      ClearObjectList(objectLists.enemyList);
       GameObject* gun = Gun(100, 50);
       SeedGameRandom(static_cast<uint32_t>(seed));
       const int expected = 50 + c.amount(GameRand());
@@ -57,7 +57,7 @@ TEST_F(EnemyFireTest, EachRuleAddsItsRandomAmount) {
 
 TEST_F(EnemyFireTest, ACounterEqualToTheIntervalDoesNotFire) {
   for (const RuleCase& c : kRules) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     GameObject* gun = Gun(100, 100);
     static FireRule rule;
     rule = c.rule;
@@ -89,7 +89,7 @@ TEST_F(EnemyFireTest, PatternsOutsideOneToSixNeverFire) {
     EnemyFire(gun, 0, 0, pattern);
     EXPECT_EQ(gun->fireCounter, 1000) << "pattern " << pattern;
     EXPECT_EQ(gameRandom.state, randomBefore) << "pattern " << pattern;
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
 }
 

@@ -78,8 +78,8 @@ void EnemyTest::SetUp() {
   Geometry(assets.enemyShotImage, 8, 8, 1);
   Geometry(assets.enemyRocketImage, 16, 32, 1);
 
-  oldEnemyList_ = enemyList;
-  enemyList = TestEnemyList();
+  oldEnemyList_ = objectLists.enemyList;
+  objectLists.enemyList = TestEnemyList();
   TestGroup();
 
   ResetStateRecords();
@@ -97,7 +97,7 @@ void EnemyTest::SetUp() {
 
 void EnemyTest::TearDown() {
   ClearObjectList(TestEnemyList());
-  enemyList = oldEnemyList_;
+  objectLists.enemyList = oldEnemyList_;
   assets.enemyImages = std::move(oldEnemyImages_);
   assets.enemyShotImage = std::move(oldShot_);
   assets.enemyRocketImage = std::move(oldRocket_);
@@ -128,15 +128,16 @@ void EnemyTest::Update() { UpdateObjects(TestGroup()); }
 
 std::vector<GameObject*> EnemyTest::Enemies() const {
   std::vector<GameObject*> all;
-  for (GameObject* obj = NextObject(enemyList, nullptr); obj != nullptr; obj = NextObject(enemyList, obj)) {
+  for (GameObject* obj = NextObject(objectLists.enemyList, nullptr); obj != nullptr;
+       obj = NextObject(objectLists.enemyList, obj)) {
     all.push_back(obj);
   }
   return all;
 }
 
-GameObject* EnemyTest::LastEnemy() const { return enemyList->last; }
+GameObject* EnemyTest::LastEnemy() const { return objectLists.enemyList->last; }
 
-uint32_t EnemyTest::EnemyCount() const { return CountObjects(enemyList); }
+uint32_t EnemyTest::EnemyCount() const { return CountObjects(objectLists.enemyList); }
 
 void EnemyTest::ArrangeNextRand(bool (*wanted)(int value)) {
   for (uint32_t seed = 1;; ++seed) {

@@ -57,7 +57,7 @@ TEST_F(SpawnTest, EveryKindStartsWithItsCatalogueValues) {
     EXPECT_EQ(e->angle, 0.0f) << "kind " << row.kind;
     EXPECT_EQ(e->vx, 0) << "kind " << row.kind;
     EXPECT_EQ(e->vy, 0) << "kind " << row.kind;
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(SpawnTest, FireCounterStartsAnywhereBelowTheInterval) {
     SpawnEnemy(8, 1);
     lowest = std::min(lowest, int{LastEnemy()->fireCounter});
     highest = std::max(highest, int{LastEnemy()->fireCounter});
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
   EXPECT_EQ(lowest, 0);
   EXPECT_EQ(highest, 179);
@@ -104,7 +104,7 @@ TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
     EXPECT_LT(big->fireCounter, 100) << "big " << n;
     EXPECT_EQ(big->step, 0) << "big " << n;
     EXPECT_EQ(big->pathNumber, 0) << "big " << n;
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
   EXPECT_EQ(LastEnemy(), nullptr);
   EXPECT_EQ(assets.enemyImages[22].width, 176);  // BIG2 is the odd one out
@@ -181,7 +181,7 @@ TEST_F(SpawnTest, EncountersComeOnceIn270StepsOneEnemyEach) {
     for (int k = 1; k <= 14; ++k) {
       if (enemyCatalogue[k].sprite == e->sprite) kinds.insert(k);
     }
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
   EXPECT_GT(encounters, 1800);
   EXPECT_LT(encounters, 2200);

@@ -110,7 +110,7 @@ TEST_F(WaveScriptTest, PlaceObject) {
       {-1, 0, 0, 0, nullptr, 0},
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     flight.mapScrolling = 1;
     LoadScript(ScriptOf({kPlace, c.what, 120, 77, kStepEnd}));
     RunWaveScript();
@@ -173,7 +173,7 @@ TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
       {"odd size: spawn and half a word", Bytes{0, 2, 0, 3, 0}},
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     Bytes script = ScriptOf({kSpawn, 1, 1, kStepEnd});
     script.insert(script.end(), c.tail.begin(), c.tail.end());
     LoadScript(script);

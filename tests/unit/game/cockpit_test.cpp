@@ -227,7 +227,7 @@ TEST_F(CockpitTest, TheFlightHintRunsOnceAndNeverInArcadeMode) {
   flight.flightHintShown = 0;
   DrawCockpit();
   EXPECT_EQ(flight.flightHintShown, 1);
-  EXPECT_EQ(CountObjects(effectList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.effectList), 0u);
 
   screen.gameMode = 1;
   flight.flightHintShown = 0;
@@ -236,13 +236,13 @@ TEST_F(CockpitTest, TheFlightHintRunsOnceAndNeverInArcadeMode) {
   // One glyph per character that is not a blank, entering at the top right.
   size_t glyphs = 0;
   for (const char* p = kFlightHint; *p; ++p) glyphs += *p != ' ';
-  const auto letters = ListObjects(effectList);
+  const auto letters = ListObjects(objectLists.effectList);
   ASSERT_EQ(letters.size(), glyphs);
   EXPECT_EQ(letters[0]->x, 400);
   EXPECT_EQ(letters[0]->y, 0);
   EXPECT_EQ(letters[0]->vx, -1);
   DrawCockpit();
-  EXPECT_EQ(CountObjects(effectList), glyphs);
+  EXPECT_EQ(CountObjects(objectLists.effectList), glyphs);
 }
 
 TEST_F(CockpitTest, TheShieldOfALostShipEndsAtTheFirstDrawnStepAfter3000Ms) {
@@ -256,7 +256,7 @@ TEST_F(CockpitTest, TheShieldOfALostShipEndsAtTheFirstDrawnStepAfter3000Ms) {
   Advance(1);
   DrawCockpit();
   EXPECT_EQ(player.invulnerable, 0);
-  EXPECT_EQ(playerShip->lastFrame, 2);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 2);
 }
 
 TEST_F(CockpitTest, EveryDrawnStepPresentsOneFrame) {

@@ -51,7 +51,7 @@ void FightTest::SetUp() {
   for (int n = 0; n < 4; ++n)
     Geometry(assets.enemyImages[static_cast<size_t>(kFirstBigEnemyImageSlot + n)], 180, 128, 1);
 
-  SetObjectPosition(playerShip, player.playerX, player.playerY);
+  SetObjectPosition(objectLists.playerShip, player.playerX, player.playerY);
   SeedGameRandom(1);
   campaign.difficulty = kMedium;
   screen.gameInProgress = 1;
@@ -75,7 +75,7 @@ GameObject* FightTest::Enemy(uint16_t type, int16_t x, int16_t y, uint16_t w, ui
                              int32_t score) {
   GameObject* obj = NewObject();
   SetObjectType(obj, type);
-  AppendObject(obj, enemyList);
+  AppendObject(obj, objectLists.enemyList);
   SetObjectCollide(obj, HandleCollision);
   SetObjectPosition(obj, x, y);
   obj->width = w;
@@ -88,7 +88,7 @@ GameObject* FightTest::Enemy(uint16_t type, int16_t x, int16_t y, uint16_t w, ui
 GameObject* FightTest::Shot(int16_t x, int16_t y, bool piercing, uint16_t w, uint16_t h) {
   GameObject* obj = NewObject();
   SetObjectType(obj, kObjectPlayerShot);
-  AppendObject(obj, playerList);
+  AppendObject(obj, objectLists.playerList);
   SetObjectCollide(obj, HandleCollision);
   SetObjectPosition(obj, x, y);
   obj->width = w;
@@ -97,7 +97,7 @@ GameObject* FightTest::Shot(int16_t x, int16_t y, bool piercing, uint16_t w, uin
   return obj;
 }
 
-void FightTest::Collide() { CollideLists(enemyList, playerList); }
+void FightTest::Collide() { CollideLists(objectLists.enemyList, objectLists.playerList); }
 
 std::vector<std::string> FightTest::Events() {
   platform::CloseTraceFile();

@@ -88,18 +88,18 @@ void GameCoreTest::SetUp() {
   SetGeometry(assets.wallImage, 16, 48, 2);
   SetUpObjectLists();
   CreatePlayerShip();
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
   // The ship as start-up made it, whatever an earlier test did to it.
-  SetObjectSprite(playerShip, &assets.playerImage);
-  SetObjectFrames(playerShip, 1, 2);
-  SetObjectPosition(playerShip, 0, 0);
-  playerShip->vx = playerShip->vy = 0;
-  playerShip->hidden = 0;
-  playerShip->visible = 1;
-  playerShip->dead = 0;
-  playerShip->hitFlash = 0;
+  SetObjectSprite(objectLists.playerShip, &assets.playerImage);
+  SetObjectFrames(objectLists.playerShip, 1, 2);
+  SetObjectPosition(objectLists.playerShip, 0, 0);
+  objectLists.playerShip->vx = objectLists.playerShip->vy = 0;
+  objectLists.playerShip->hidden = 0;
+  objectLists.playerShip->visible = 1;
+  objectLists.playerShip->dead = 0;
+  objectLists.playerShip->hitFlash = 0;
   objectMemory.objectsOutOfMemory = 0;
 
   ResetStateRecords();
@@ -118,8 +118,8 @@ void GameCoreTest::SetUp() {
 }
 
 void GameCoreTest::TearDown() {
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
   ResetStateRecords();
   input.KeyState.fill(0);

@@ -35,8 +35,8 @@ class PlayerControlTest : public GameCoreTest {
   }
   static std::vector<GameObject*> Shots() {
     std::vector<GameObject*> shots;
-    for (GameObject* obj : ListObjects(playerList))
-      if (obj != playerShip) shots.push_back(obj);
+    for (GameObject* obj : ListObjects(objectLists.playerList))
+      if (obj != objectLists.playerShip) shots.push_back(obj);
     return shots;
   }
 };
@@ -107,7 +107,7 @@ TEST_F(PlayerControlTest, StarFlightVelocityIsTruncatedAndMadeEven) {
       {std::numbers::pi, 3, 0, -2},
   };
   for (const Case& c : cases) {
-    playerShip->angle = static_cast<float>(c.heading);
+    objectLists.playerShip->angle = static_cast<float>(c.heading);
     shipControl.starSpeed = c.speed;
     Step({});
     EXPECT_EQ(starMap.velocityX, c.vx) << c.heading << " at " << c.speed;
@@ -124,12 +124,12 @@ TEST_F(PlayerControlTest, StarFlightSteersAcceleratesAndHoldsTheShipInTheMiddle)
   EXPECT_EQ(player.playerY, kStarShipY);
   const float turn = static_cast<float>(std::numbers::pi / 32);
   Step({kKeyLeft});
-  EXPECT_FLOAT_EQ(playerShip->angle, turn);
+  EXPECT_FLOAT_EQ(objectLists.playerShip->angle, turn);
   Step({kKeyRight});
   Step({kKeyRight});
-  EXPECT_FLOAT_EQ(playerShip->angle, -turn);
+  EXPECT_FLOAT_EQ(objectLists.playerShip->angle, -turn);
   Step({kKeyLeft, kKeyRight});
-  EXPECT_FLOAT_EQ(playerShip->angle, -turn);
+  EXPECT_FLOAT_EQ(objectLists.playerShip->angle, -turn);
   Step({kKeyUp, kKeyDown});
   EXPECT_EQ(shipControl.starSpeed, 1);
 
@@ -149,7 +149,7 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
   EXPECT_EQ(shots[0]->x, 252);
   EXPECT_EQ(shots[0]->y, 192);
   EXPECT_EQ(shots[0]->sprite, &assets.playerShotImage);
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(shots[0]->y, 192 - 16);
   EXPECT_EQ(shipControl.lastStarShotTime, Now());
 
@@ -161,7 +161,7 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
 
   // Turned a quarter to the left the shot leaves the middle of the ship going left.
   ClearPlayerShots();
-  playerShip->angle = static_cast<float>(std::numbers::pi / 2);
+  objectLists.playerShip->angle = static_cast<float>(std::numbers::pi / 2);
   Advance(200);
   Step({kKeyD});
   shots = Shots();

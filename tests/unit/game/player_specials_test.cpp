@@ -121,15 +121,15 @@ TEST_F(SpecialsTest, ARunningSpecialIsNotRestarted) {
 
 TEST_F(SpecialsTest, ShieldedLookWhileSpecialFiveRuns) {
   ActivateSpecial(5);
-  EXPECT_EQ(playerShip->lastFrame, 3);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 3);
   Advance(kSpecial5Ms);
   UpdateSpecials();
-  EXPECT_EQ(playerShip->firstFrame, 1);
-  EXPECT_EQ(playerShip->lastFrame, 2);
+  EXPECT_EQ(objectLists.playerShip->firstFrame, 1);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 2);
   SetPlayerFrames(1);
   SetPlayerFrames(2);  // other values change nothing
   SetPlayerFrames(-1);
-  EXPECT_EQ(playerShip->lastFrame, 3);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 3);
 }
 
 TEST_F(SpecialsTest, EnergyBonusHasNoUpperLimit) {

@@ -40,8 +40,8 @@ class WeaponsTest : public GameCoreTest {
  protected:
   static std::vector<Shot> Shots() {
     std::vector<Shot> shots;
-    for (GameObject* obj : ListObjects(playerList)) {
-      if (obj == playerShip) continue;
+    for (GameObject* obj : ListObjects(objectLists.playerList)) {
+      if (obj == objectLists.playerShip) continue;
       EXPECT_EQ(obj->type, kObjectPlayerShot);
       EXPECT_EQ(obj->firstFrame, obj->lastFrame);
       EXPECT_EQ(obj->behaviour, ShotMove);
@@ -126,8 +126,8 @@ TEST_F(WeaponsTest, VolleysWaitForTheInterval) {
 
 TEST_F(WeaponsTest, ShotsFlyTwiceTheirVelocityAndEndOffTheField) {
   LaserShot(1, 100, 100);
-  GameObject* laser = playerList->last;
-  UpdateObjects(objectGroup);
+  GameObject* laser = objectLists.playerList->last;
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(laser->y, 100 - 32);
 
   struct Case {
@@ -179,7 +179,7 @@ TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
       0);
   EXPECT_EQ(activeSpecials.statusIconCodes, (std::array<uint16_t, 8>{}));
 
-  auto objects = ListObjects(playerList);
+  auto objects = ListObjects(objectLists.playerList);
   ASSERT_EQ(objects.size(), 6u);
   for (int i = 1; i <= 3; ++i) {
     GameObject* ball = objects[static_cast<size_t>(i)];
@@ -200,7 +200,7 @@ TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
   // The add-ons follow the ship; the balls start 120 degrees apart and turn 10 a step.
   player.playerX = 100;
   player.playerY = 100;
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(std::tie(objects[1]->x, objects[1]->y), std::make_tuple(int16_t{212}, int16_t{132}));
   EXPECT_EQ(std::tie(objects[2]->x, objects[2]->y), std::make_tuple(int16_t{132 - 40}, int16_t{132 - 69}));
   EXPECT_EQ(objects[2]->step, 25);
@@ -210,18 +210,18 @@ TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
 
 TEST_F(WeaponsTest, OrbitRunsTheCircleRoundAndRound) {
   Satellite(1, 71);
-  GameObject* ball = playerList->last;
+  GameObject* ball = objectLists.playerList->last;
   player.playerX = 0;
   player.playerY = 0;
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(std::tie(ball->x, ball->y), std::make_tuple(int16_t{32 + 79}, int16_t{32 - 14}));
   EXPECT_EQ(ball->step, 0);
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(ball->x, 32 + 80);
   EXPECT_EQ(ball->step, 1);
   // A phase off the circle starts it again from the top.
   ball->step = 500;
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(ball->x, 32 + 80);
   EXPECT_EQ(ball->step, 1);
 }
