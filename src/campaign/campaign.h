@@ -28,5 +28,5 @@ inline constexpr uint16_t lastMissionIndex = 15;
 
 // Back to the start of a campaign: the stock from its template, no planet rescued, the
 // mission on the first planet, and the sixteen planets' texts in their slots. Where the ship
-// is and whether a mission is held stay as they were.
+// is, whether a mission is held and the difficulty stay as they were.
 void ResetCampaign();

@@ -54,6 +54,9 @@ void ResetStateRecords() {
   spawnTally = SpawnTally{};
   levelMap = LevelMap{};
   starMap = StarMap{};
+  // The planets as start-up leaves them: their texts in their slots, none rescued.
+  planetTable = {};
+  ResetCampaign();
   campaign = CampaignState{};
   shop = ShopState{};
   controlsPage = ControlsPage{};
