@@ -27,7 +27,12 @@ for library in "$@"; do
   # sysv format: name|value|class|type|size|line|section, one object file after another.
   listing=$("$nm" -C --defined-only -f sysv "$library") || { echo "$nm could not read $library" >&2; exit 2; }
   found+=$(awk -F'|' -v library="$(basename "$library")" '
-    /^Symbols from / { member = $0; sub(/^Symbols from [^[]*\[/, "", member); sub(/\].*$/, "", member); next }
+    # GNU nm names a member "Symbols from lib.a[x.o]:", llvm-nm "Symbols from x.o:".
+    /^Symbols from / {
+      member = $0; sub(/^Symbols from /, "", member); sub(/:$/, "", member)
+      if (match(member, /\[[^]]*\]$/)) member = substr(member, RSTART + 1, RLENGTH - 2)
+      next
+    }
     NF < 7 { next }
     {
       name = $1; class = $3; section = $7
