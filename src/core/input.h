@@ -31,8 +31,16 @@ enum : uint16_t {
   kKeyF12 = 0x7B,
 };
 
-// 1 while the key is down, indexed by virtual-key code.
-extern std::array<uint8_t, 1024> KeyState;
+struct InputState {
+  // 1 while the key is down, indexed by virtual-key code.
+  std::array<uint8_t, 1024> KeyState{};
+  // Keys that went down since the game last looked, with or without coming up again.
+  std::array<uint8_t, 1024> keyPressedUnseen{};
+  bool anyKeyPressedUnseen = false;
+  // The buttons' press counts when the game last looked.
+  uint32_t buttonPressesSeen[3] = {};
+};
+extern InputState input;
 
 // The window procedure's record of key messages (codes outside the table are ignored).
 void NoteKeyDown(uint32_t virtualKey);

@@ -19,7 +19,7 @@ namespace {
 constexpr int16_t kWidth = 600;
 constexpr int16_t kHeight = 368;
 constexpr int16_t kLineHeight = 14;
-constexpr size_t kLineLength = 96;
+constexpr size_t kLineLength = kControlsPageLineLength;
 
 // Fixed lines; "%Name" is filled with the keys of the action of that name, "#n" is the line
 // of difficulty n, from what a new game gives.
@@ -49,9 +49,7 @@ constexpr const char* kPageLines[] = {
 };
 // clang-format on
 constexpr size_t kLineCount = std::size(kPageLines);
-
-// The labels show these; they live as long as the program, and the window wraps them in place.
-std::array<std::array<char, kLineLength>, kLineCount> pageText;
+static_assert(kLineCount == kControlsPageLines);
 
 // "F1 SHIFT" for an action's name: its keys in the order of the bindings; "-" for none.
 std::string KeysOf(const std::string& actionName) {
@@ -106,8 +104,8 @@ void OpenControlsPage() {
   dialog->title = "Controls";
   for (size_t i = 0; i < kLineCount; ++i) {
     const std::string line = FillLine(kPageLines[i]);
-    std::snprintf(pageText[i].data(), kLineLength, "%s", line.c_str());
-    AddLabel(dialog->items.get(), pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
+    std::snprintf(controlsPage.pageText[i].data(), kLineLength, "%s", line.c_str());
+    AddLabel(dialog->items.get(), controlsPage.pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
   }
   AddButton(dialog->items.get(), "Ok!", (kWidth - 50) / 2, kHeight - 30, 50, 20, CloseButtonAction);
   ShowDialog(dialog, (kScreenWidth - kWidth) / 2, 24);

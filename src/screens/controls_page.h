@@ -3,12 +3,19 @@
 // buttons, the two game modes, when music switched on begins and what each difficulty gives.
 // "Ok!" closes it.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+
+inline constexpr size_t kControlsPageLines = 23;
+inline constexpr size_t kControlsPageLineLength = 96;
 
 // ControlsPage{} is the state at start-up.
 struct ControlsPage {
   uint8_t open = 0;            // 1 while the window is open
   uint8_t helpKeyWasDown = 0;  // the help key opens the window once per press
+  // The labels show these, and the window wraps them in place.
+  std::array<std::array<char, kControlsPageLineLength>, kControlsPageLines> pageText{};
 };
 extern ControlsPage controlsPage;
 

@@ -7,8 +7,13 @@
 
 struct Dialog;
 
-// 1 while the settings dialog is open.
-extern uint8_t settingsDialogOpen;
+struct SettingsDialogState {
+  // 1 while the settings dialog is open.
+  uint8_t settingsDialogOpen = 0;
+  // The label wraps its text in place, so it lives in writable storage.
+  char windowColourLabel[16] = "Window Color:";
+};
+extern SettingsDialogState settingsDialog;
 
 // Opens the dialog unless it is open already.
 void OpenSettingsDialog();

@@ -25,8 +25,8 @@ void AudioSandbox::SetUp() {
 }
 
 void AudioSandbox::TearDown() {
-  soundPlayer.reset();
-  soundWaves.clear();
+  soundEffects.soundPlayer.reset();
+  soundEffects.soundWaves.clear();
   platform::Shutdown();
   audioFlags = AudioFlags{};
   fs::current_path(previousFolder);
@@ -35,7 +35,7 @@ void AudioSandbox::TearDown() {
 }
 
 void AudioSandbox::StartBackend(bool noSound, bool noMusic) {
-  soundPlayer.reset();
+  soundEffects.soundPlayer.reset();
   platform::Options options;
   options.backend = platform::Backend::Headless;
   options.tracePath = tracePath.string();

@@ -44,8 +44,8 @@ class SdlAudioTest : public ::testing::Test {
     audioFlags = AudioFlags{};
   }
   void TearDown() override {
-    soundPlayer.reset();
-    soundWaves.clear();
+    soundEffects.soundPlayer.reset();
+    soundEffects.soundWaves.clear();
     platform::Shutdown();
     audioFlags = AudioFlags{};
     fs::current_path(previous);
@@ -56,7 +56,7 @@ class SdlAudioTest : public ::testing::Test {
   // What the device played, one value per frame (left and right added), read after
   // the device is closed so that the file is complete.
   std::vector<int> Played() {
-    soundPlayer.reset();
+    soundEffects.soundPlayer.reset();
     platform::Shutdown();
     std::ifstream in(output, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -121,7 +121,7 @@ class SdlAudioTest : public ::testing::Test {
 
 TEST_F(SdlAudioTest, ARealEffectIsHeardAndReplayingItDoesNotStackIt) {
   LoadSounds();
-  if (!soundPlayer->HasDevice()) GTEST_SKIP() << "no disk audio driver";
+  if (!soundEffects.soundPlayer->HasDevice()) GTEST_SKIP() << "no disk audio driver";
   PlaySound(kSoundShot);
   PlaySound(kSoundShot);
   EXPECT_EQ(Mix_Playing(-1), 1);  // one channel: the second play restarted the first
@@ -136,7 +136,7 @@ TEST_F(SdlAudioTest, ARealEffectIsHeardAndReplayingItDoesNotStackIt) {
 TEST_F(SdlAudioTest, WithSoundOffTheDeviceStaysSilent) {
   audioFlags.soundEnabled = 0;
   LoadSounds();
-  if (!soundPlayer->HasDevice()) GTEST_SKIP() << "no disk audio driver";
+  if (!soundEffects.soundPlayer->HasDevice()) GTEST_SKIP() << "no disk audio driver";
   PlaySound(kSoundExplosion);
   Sleep(400);
   EXPECT_EQ(PlayedLoudness(), 0.0);

@@ -57,8 +57,10 @@ Dialog* FindDialog(const char* title) {
 }
 
 std::string MessageText() {
-  if (!messageOpen || messageDialog == nullptr || messageDialog->items->labels == nullptr) return "";
-  std::string text = messageDialog->items->labels->text;
+  if (!messageBox.messageOpen || messageBox.messageDialog == nullptr ||
+      messageBox.messageDialog->items->labels == nullptr)
+    return "";
+  std::string text = messageBox.messageDialog->items->labels->text;
   // The label wraps its text in place with line feeds; read it as the one line it was.
   for (char& c : text)
     if (c == '\n') c = ' ';

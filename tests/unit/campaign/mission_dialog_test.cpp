@@ -28,7 +28,7 @@ void Rescue(std::initializer_list<int> numbers) {
 std::map<uint16_t, std::pair<int, std::string>> Rows(const Dialog* d) {
   std::map<uint16_t, std::pair<int, std::string>> rows;
   for (const RadioButtonItem* r = d->items->radioButtons; r != nullptr; r = r->next) {
-    EXPECT_EQ(r->variable, &selectedMission);
+    EXPECT_EQ(r->variable, &missionDialog.selectedMission);
     EXPECT_EQ(r->x, 10);
     rows[r->value] = {r->y, r->text};
   }
@@ -54,8 +54,8 @@ TEST_F(MissionDialog, OffersTheOpenPlanetsInRowsKeptByPlanetAndChoosesTheFirst) 
   EXPECT_EQ(d->y, 90);
   EXPECT_EQ(d->canvas->width, 400);
   EXPECT_EQ(d->canvas->height, 300);
-  EXPECT_EQ(d->openFlag, &missionDialogOpen);
-  EXPECT_EQ(missionDialogOpen, 1);
+  EXPECT_EQ(d->openFlag, &missionDialog.missionDialogOpen);
+  EXPECT_EQ(missionDialog.missionDialogOpen, 1);
 
   const auto rows = Rows(d);
   ASSERT_EQ(rows.size(), 14u);
@@ -68,15 +68,15 @@ TEST_F(MissionDialog, OffersTheOpenPlanetsInRowsKeptByPlanetAndChoosesTheFirst) 
     EXPECT_EQ(rows.at(n).second, planetTexts[n - 1].name);
   }
   EXPECT_EQ(rows.at(2).second, "Pyro V");
-  EXPECT_EQ(selectedMission, 2);
+  EXPECT_EQ(missionDialog.selectedMission, 2);
 
   const PictureItem* picture = d->items->pictures;
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->image, &levelPictures);
+  EXPECT_EQ(picture->image, &assets.levelPictures);
   EXPECT_EQ(picture->x, 180);
   EXPECT_EQ(picture->y, 20);
   EXPECT_EQ(picture->frame, 2);
-  EXPECT_EQ(picture->frameSource, &selectedMission);  // the picture follows the choice
+  EXPECT_EQ(picture->frameSource, &missionDialog.selectedMission);  // the picture follows the choice
 
   const ButtonItem* accept = OnlyButton(d);
   ASSERT_NE(accept, nullptr);
@@ -93,14 +93,14 @@ TEST_F(MissionDialog, OpensOnceAndClosesOnlyWhenOpen) {
   planetTable[0].done = 1;
   ShowMissionDialog();
   Dialog* first = openDialogs.get();
-  selectedMission = 9;
+  missionDialog.selectedMission = 9;
   ShowMissionDialog();
   EXPECT_EQ(openDialogs.get(), first);
   EXPECT_EQ(first->next, nullptr);
-  EXPECT_EQ(selectedMission, 9);  // a second call changes nothing
+  EXPECT_EQ(missionDialog.selectedMission, 9);  // a second call changes nothing
   CloseMissionDialog();
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(missionDialogOpen, 0);
+  EXPECT_EQ(missionDialog.missionDialogOpen, 0);
   CloseMissionDialog();  // nothing open: nothing happens
   EXPECT_EQ(openDialogs, nullptr);
 }
@@ -118,7 +118,7 @@ TEST_F(MissionDialog, AcceptingMovesTheShipToThePlanetOnlyInArcadeMode) {
     campaign.currentPlanet = 2;
     campaign.missionActive = 0;
     ShowMissionDialog();
-    selectedMission = 6;  // "Algol"
+    missionDialog.selectedMission = 6;  // "Algol"
     ASSERT_NE(FindDialog("Select Mission"), nullptr);
     AcceptMission(FindDialog("Select Mission"));
     EXPECT_EQ(campaign.missionPlanet, &planetTable[5]);
@@ -126,7 +126,7 @@ TEST_F(MissionDialog, AcceptingMovesTheShipToThePlanetOnlyInArcadeMode) {
     EXPECT_EQ(campaign.missionActive, 1);
     EXPECT_EQ(campaign.currentPlanet, c.planetAfter);
     EXPECT_EQ(openDialogs, nullptr);
-    EXPECT_EQ(missionDialogOpen, 0);
+    EXPECT_EQ(missionDialog.missionDialogOpen, 0);
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(MissionDialog, WithEveryPlanetRescuedShowsTheClosingMessageAndAnOkThatOnl
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->items->radioButtons, nullptr);
   EXPECT_EQ(d->items->pictures, nullptr);
-  EXPECT_EQ(selectedMission, kNoMission);
+  EXPECT_EQ(missionDialog.selectedMission, kNoMission);
   ASSERT_NE(d->items->labels, nullptr);
   EXPECT_EQ(d->items->labels->x, 5);
   EXPECT_EQ(d->items->labels->y, 5);

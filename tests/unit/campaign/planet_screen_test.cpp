@@ -51,16 +51,16 @@ class PlanetScreen : public CampaignTest {
     CampaignTest::SetUp();
     glyphs.assign(static_cast<size_t>(8 * 96 * 14) + 4, 200);
     glyphs[0] = 0;  // the key colour, found nowhere else
-    smallFont.data = glyphs.data();
-    smallFont.width = 8;
-    smallFont.height = 14;
-    smallFont.frameCount = 96;
-    smallFont.byteSize = static_cast<uint32_t>(8 * 96 * 14);
+    assets.smallFont.data = glyphs.data();
+    assets.smallFont.width = 8;
+    assets.smallFont.height = 14;
+    assets.smallFont.frameCount = 96;
+    assets.smallFont.byteSize = static_cast<uint32_t>(8 * 96 * 14);
     SetTestButton(platform::MouseButton::Left, false);
     platform::headless::SetPointer(0, 0);
   }
   void TearDown() override {
-    smallFont = ImageAsset{};
+    assets.smallFont = ImageAsset{};
     CampaignTest::TearDown();
   }
   // Writing shown in the last frame inside the box.
@@ -105,11 +105,11 @@ TEST_F(PlanetScreen, WritesTheMissionOfAnOpenPlanetOrWhereTheNextMissionIs) {
 
 TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   folder.Write(kPlanetScreenPictureFile, std::vector<uint8_t>(PictureBytes(kPlanetScreenBackground), 9));
-  planetPictureStale = 1;
+  planetScreen.planetPictureStale = 1;
   PlanetScreenFrame();
-  EXPECT_NE(planetScreenPicture.data, nullptr);
+  EXPECT_NE(assets.planetScreenPicture.data, nullptr);
   EXPECT_EQ(ShownPixel(320, 240), 9);
-  EXPECT_EQ(planetPictureStale, 0);
+  EXPECT_EQ(planetScreen.planetPictureStale, 0);
 
   // The shop region: the screen changes, and the picture goes with it.
   const ScreenBox shop = kPlanetScreenRegionBoxes[kRegionShop];
@@ -117,8 +117,8 @@ TEST_F(PlanetScreen, LoadsItsPictureOnEntryAndReleasesItWhenTheScreenChanges) {
   SetTestButton(platform::MouseButton::Left, true);
   PlanetScreenFrame();
   EXPECT_EQ(screen.screenState, kScreenShop);
-  EXPECT_EQ(planetScreenPicture.data, nullptr);
-  EXPECT_EQ(planetPictureStale, 1);
+  EXPECT_EQ(assets.planetScreenPicture.data, nullptr);
+  EXPECT_EQ(planetScreen.planetPictureStale, 1);
   SetTestButton(platform::MouseButton::Left, false);
 }
 

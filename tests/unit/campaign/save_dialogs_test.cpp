@@ -64,7 +64,7 @@ TEST_F(SaveDialogs, BothDialogsHaveSevenStripedBandsWithAButtonOnEach) {
     c.show();
     Dialog* d = FindDialog(c.title);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->openFlag, &saveDialogOpen);
+    EXPECT_EQ(d->openFlag, &saveDialogs.saveDialogOpen);
     EXPECT_EQ(d->x, 166);
     EXPECT_EQ(d->y, 100);
     ASSERT_EQ(d->canvas->width, 300);
@@ -85,7 +85,7 @@ TEST_F(SaveDialogs, BothDialogsHaveSevenStripedBandsWithAButtonOnEach) {
       EXPECT_EQ(b->height, 20);
     }
     CloseDialog(d);
-    EXPECT_EQ(saveDialogOpen, 0);
+    EXPECT_EQ(saveDialogs.saveDialogOpen, 0);
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(SavedGame, LoadingBringsBackEveryValueButTheEighthEquipmentPlace) {
   EXPECT_EQ(campaign.currentPlanet, 9);
   EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(screen.gameInProgress, 1);
-  EXPECT_FALSE(messageOpen);
+  EXPECT_FALSE(messageBox.messageOpen);
   // The planets' texts are the table's again: the reset came first.
   EXPECT_STREQ(planetTable[14].name, "Bad Lands");
 }
@@ -205,7 +205,7 @@ TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing
     std::filesystem::remove(SavedGameFile(5).c_str());
     if (c.present) WriteBytes(SavedGameFile(5).c_str(), c.bytes);
     // In the middle of a campaign: planets rescued, a mission held on planet 7.
-    while (messageOpen) CloseDialog(messageDialog);
+    while (messageBox.messageOpen) CloseDialog(messageBox.messageDialog);
     for (int i = 0; i < 6; ++i) planetTable[static_cast<size_t>(i)].done = 1;
     campaign.planetStock[0][0] = 0;
     campaign.missionIndex = 6;
@@ -218,7 +218,7 @@ TEST_F(SavedGame, AMissingEmptyShortOrDamagedSlotShowsTheErrorAndRestoresNothing
 
     LoadGame(5);
     EXPECT_EQ(MessageText(), "Error Opening Saved Game!");
-    EXPECT_EQ(messageId, kLoadErrorMessage);
+    EXPECT_EQ(messageBox.messageId, kLoadErrorMessage);
     for (size_t i = 0; i < planetTable.size(); ++i) EXPECT_EQ(planetTable[i].done, i < 6 ? 1 : 0) << i;
     EXPECT_EQ(campaign.missionPlanet, &planetTable[6]);
     EXPECT_EQ(campaign.missionIndex, 6);
@@ -241,7 +241,7 @@ TEST_F(SavedGame, ALongerFileLoadsFromItsFirstRecord) {
   player.score = 0;
   campaign.currentPlanet = 0;
   LoadGame(6);
-  EXPECT_FALSE(messageOpen);
+  EXPECT_FALSE(messageBox.messageOpen);
   EXPECT_EQ(player.score, 4242u);
   EXPECT_EQ(campaign.currentPlanet, 2);
 }
@@ -271,20 +271,20 @@ TEST_F(SavedGame, ASlotThatCannotBeWrittenKeepsItsOldRecordAndLeavesNoFileBehind
   // The save itself says so.
   SaveGame(7);
   EXPECT_EQ(MessageText(), kSaveFailedText);
-  EXPECT_EQ(messageId, kSaveFailedMessage);
+  EXPECT_EQ(messageBox.messageId, kSaveFailedMessage);
   EXPECT_EQ(ReadBytes(SavedGameFile(7).c_str()), before);
   EXPECT_TRUE(std::filesystem::is_directory("Data/SaveGame/Game7.sav.new"));
   std::filesystem::remove("Data/SaveGame/Game7.sav.new");
 
   // Without the folder for the slots nothing is written and nothing is made, and the
   // message says so again.
-  CloseDialog(messageDialog);
-  ASSERT_EQ(messageOpen, 0);
+  CloseDialog(messageBox.messageDialog);
+  ASSERT_EQ(messageBox.messageOpen, 0);
   std::filesystem::remove_all("Data/SaveGame");
   SaveGame(7);
   EXPECT_FALSE(std::filesystem::exists("Data/SaveGame"));
-  EXPECT_EQ(messageOpen, 1);
-  EXPECT_EQ(messageId, kSaveFailedMessage);
+  EXPECT_EQ(messageBox.messageOpen, 1);
+  EXPECT_EQ(messageBox.messageId, kSaveFailedMessage);
   EXPECT_EQ(MessageText(), kSaveFailedText);
 }
 

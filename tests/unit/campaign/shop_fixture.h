@@ -67,9 +67,9 @@ class ShopTest : public ::testing::Test {
     SetUpWindowIcons();
     CloseAllDialogs();
     ResetStateRecords();
-    savedIcons = std::exchange(equipIcons, PictureView(icons.asset));
-    savedPictures = std::exchange(equipPictures, PictureView(pictures.asset));
-    savedFont = std::exchange(largeFont, PictureView(font.asset));
+    savedIcons = std::exchange(assets.equipIcons, PictureView(icons.asset));
+    savedPictures = std::exchange(assets.equipPictures, PictureView(pictures.asset));
+    savedFont = std::exchange(assets.largeFont, PictureView(font.asset));
 
     ResetCampaign();
     campaign.currentPlanet = 0;
@@ -81,10 +81,10 @@ class ShopTest : public ::testing::Test {
   void TearDown() override {
     CloseAllDialogs();
     ResetStateRecords();
-    equipIcons = std::move(savedIcons);
-    equipPictures = std::move(savedPictures);
-    largeFont = std::move(savedFont);
-    FreeImageAsset(shopPicture);
+    assets.equipIcons = std::move(savedIcons);
+    assets.equipPictures = std::move(savedPictures);
+    assets.largeFont = std::move(savedFont);
+    FreeImageAsset(assets.shopPicture);
     Button(false);
     StopHeadlessForTest();
   }

@@ -72,8 +72,8 @@ TEST_F(ShopTest, TheHelpAreaShowsHowToBuy) {
   Pointer(kShopHelpBox.left, kShopHelpBox.bottom);
   Button(true);
   Frame();
-  EXPECT_EQ(messageOpen, 1);
-  EXPECT_EQ(messageId, 43);
+  EXPECT_EQ(messageBox.messageOpen, 1);
+  EXPECT_EQ(messageBox.messageId, 43);
 }
 
 TEST_F(ShopTest, LeavingWritesTheOfferBackAndWaitsForTheButtonToComeUp) {
@@ -293,7 +293,7 @@ TEST_F(ShopTest, APurchaseNeedsTheMoneyFirstAndThenNoItemOfTheSameKind) {
   for (const PurchaseCase& c : cases) {
     SCOPED_TRACE(c.what);
     CloseAllDialogs();
-    messageId = 0;
+    messageBox.messageId = 0;
     shop.shopPictureStale = 1;
     campaign.planetStock[0] = {c.item, 0, 0, 0, 0, 0, 0, 0};
     player = PlayerState{};
@@ -310,8 +310,8 @@ TEST_F(ShopTest, APurchaseNeedsTheMoneyFirstAndThenNoItemOfTheSameKind) {
       EXPECT_EQ(player.equipment[4], c.item);
       EXPECT_EQ(shop.shopOffer[0], 0);
     } else {
-      EXPECT_EQ(messageOpen, 1);
-      EXPECT_EQ(messageId, c.message);
+      EXPECT_EQ(messageBox.messageOpen, 1);
+      EXPECT_EQ(messageBox.messageId, c.message);
       EXPECT_EQ(player.money, c.money);
       EXPECT_EQ(player.laserPower, 10u);
       EXPECT_EQ(player.equipment, c.installed);

@@ -96,12 +96,12 @@ TEST_F(WaveScriptTest, PlaceObject) {
     uint16_t frame;
   };
   const Case cases[] = {
-      {BigEnemyObject(2), kObjectBigEnemy, -300, 4, &enemyImages[23], 1},  // BIG3, its place is its own
-      {BigEnemyObject(0), kObjectBigEnemy, -300, 4, &enemyImages[21], 1},
-      {BigEnemyObject(3), kObjectBigEnemy, -300, 4, &enemyImages[24], 1},
-      {CrystalObject(4), 83, 120, 77, &enemyImages[19], 4},  // crystal of kind 4
-      {CrystalObject(1), 80, 120, 77, &enemyImages[19], 1},
-      {CrystalObject(6), 85, 120, 77, &enemyImages[19], 6},
+      {BigEnemyObject(2), kObjectBigEnemy, -300, 4, &assets.enemyImages[23], 1},  // BIG3, its place is its own
+      {BigEnemyObject(0), kObjectBigEnemy, -300, 4, &assets.enemyImages[21], 1},
+      {BigEnemyObject(3), kObjectBigEnemy, -300, 4, &assets.enemyImages[24], 1},
+      {CrystalObject(4), 83, 120, 77, &assets.enemyImages[19], 4},  // crystal of kind 4
+      {CrystalObject(1), 80, 120, 77, &assets.enemyImages[19], 1},
+      {CrystalObject(6), 85, 120, 77, &assets.enemyImages[19], 6},
       {96, 0, 0, 0, nullptr, 0},
       {BigEnemyObject(0) - 1, 0, 0, 0, nullptr, 0},
       {BigEnemyObject(3) + 1, 0, 0, 0, nullptr, 0},
@@ -110,7 +110,7 @@ TEST_F(WaveScriptTest, PlaceObject) {
       {-1, 0, 0, 0, nullptr, 0},
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     flight.mapScrolling = 1;
     LoadScript(ScriptOf({kPlace, c.what, 120, 77, kStepEnd}));
     RunWaveScript();
@@ -173,7 +173,7 @@ TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
       {"odd size: spawn and half a word", Bytes{0, 2, 0, 3, 0}},
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     Bytes script = ScriptOf({kSpawn, 1, 1, kStepEnd});
     script.insert(script.end(), c.tail.begin(), c.tail.end());
     LoadScript(script);

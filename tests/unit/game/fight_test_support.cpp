@@ -44,15 +44,16 @@ void FightTest::SetUp() {
   trace_ = scratch / "trace.txt";
   ASSERT_TRUE(platform::OpenTraceFile(trace_.string()));
 
-  oldEnemyImages_ = std::exchange(enemyImages, {});
-  for (int i = 0; i < 16; ++i) Geometry(enemyImages[static_cast<size_t>(i)], 64, 64, 2);
-  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
-  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
-  for (int n = 0; n < 4; ++n) Geometry(enemyImages[static_cast<size_t>(kFirstBigEnemyImageSlot + n)], 180, 128, 1);
+  oldEnemyImages_ = std::exchange(assets.enemyImages, {});
+  for (int i = 0; i < 16; ++i) Geometry(assets.enemyImages[static_cast<size_t>(i)], 64, 64, 2);
+  Geometry(assets.enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(assets.enemyImages[kExplosionImageSlot], 64, 64, 8);
+  for (int n = 0; n < 4; ++n)
+    Geometry(assets.enemyImages[static_cast<size_t>(kFirstBigEnemyImageSlot + n)], 180, 128, 1);
 
-  SetObjectPosition(playerShip, player.playerX, player.playerY);
+  SetObjectPosition(objectLists.playerShip, player.playerX, player.playerY);
   SeedGameRandom(1);
-  difficulty = kMedium;
+  campaign.difficulty = kMedium;
   screen.gameInProgress = 1;
   flight.mapScrolling = 1;
   flight.lastStepTime = Now();
@@ -62,8 +63,8 @@ void FightTest::SetUp() {
 
 void FightTest::TearDown() {
   platform::CloseTraceFile();
-  endlessShield = 0;
-  enemyImages = std::move(oldEnemyImages_);
+  player.endlessShield = 0;
+  assets.enemyImages = std::move(oldEnemyImages_);
   std::filesystem::current_path(previous_);
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
@@ -74,7 +75,7 @@ GameObject* FightTest::Enemy(uint16_t type, int16_t x, int16_t y, uint16_t w, ui
                              int32_t score) {
   GameObject* obj = NewObject();
   SetObjectType(obj, type);
-  AppendObject(obj, enemyList);
+  AppendObject(obj, objectLists.enemyList);
   SetObjectCollide(obj, HandleCollision);
   SetObjectPosition(obj, x, y);
   obj->width = w;
@@ -87,7 +88,7 @@ GameObject* FightTest::Enemy(uint16_t type, int16_t x, int16_t y, uint16_t w, ui
 GameObject* FightTest::Shot(int16_t x, int16_t y, bool piercing, uint16_t w, uint16_t h) {
   GameObject* obj = NewObject();
   SetObjectType(obj, kObjectPlayerShot);
-  AppendObject(obj, playerList);
+  AppendObject(obj, objectLists.playerList);
   SetObjectCollide(obj, HandleCollision);
   SetObjectPosition(obj, x, y);
   obj->width = w;
@@ -96,7 +97,7 @@ GameObject* FightTest::Shot(int16_t x, int16_t y, bool piercing, uint16_t w, uin
   return obj;
 }
 
-void FightTest::Collide() { CollideLists(enemyList, playerList); }
+void FightTest::Collide() { CollideLists(objectLists.enemyList, objectLists.playerList); }
 
 std::vector<std::string> FightTest::Events() {
   platform::CloseTraceFile();

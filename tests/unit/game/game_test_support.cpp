@@ -79,28 +79,28 @@ void SetGeometry(ImageAsset& asset, int16_t w, int16_t h, uint16_t frames) {
 
 void GameCoreTest::SetUp() {
   StartHeadlessForTest();
-  SetGeometry(playerImage, 64, 64, 3);
-  SetGeometry(playerShotImage, 8, 8, 1);
-  SetGeometry(laserImage, 8, 64, 3);
-  SetGeometry(rocketImage, 16, 32, 3);
-  SetGeometry(nuclearShotImage, 16, 17, 1);
-  SetGeometry(ballImage, 16, 17, 1);
-  SetGeometry(wallImage, 16, 48, 2);
+  SetGeometry(assets.playerImage, 64, 64, 3);
+  SetGeometry(assets.playerShotImage, 8, 8, 1);
+  SetGeometry(assets.laserImage, 8, 64, 3);
+  SetGeometry(assets.rocketImage, 16, 32, 3);
+  SetGeometry(assets.nuclearShotImage, 16, 17, 1);
+  SetGeometry(assets.ballImage, 16, 17, 1);
+  SetGeometry(assets.wallImage, 16, 48, 2);
   SetUpObjectLists();
   CreatePlayerShip();
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
   // The ship as start-up made it, whatever an earlier test did to it.
-  SetObjectSprite(playerShip, &playerImage);
-  SetObjectFrames(playerShip, 1, 2);
-  SetObjectPosition(playerShip, 0, 0);
-  playerShip->vx = playerShip->vy = 0;
-  playerShip->hidden = 0;
-  playerShip->visible = 1;
-  playerShip->dead = 0;
-  playerShip->hitFlash = 0;
-  objectsOutOfMemory = 0;
+  SetObjectSprite(objectLists.playerShip, &assets.playerImage);
+  SetObjectFrames(objectLists.playerShip, 1, 2);
+  SetObjectPosition(objectLists.playerShip, 0, 0);
+  objectLists.playerShip->vx = objectLists.playerShip->vy = 0;
+  objectLists.playerShip->hidden = 0;
+  objectLists.playerShip->visible = 1;
+  objectLists.playerShip->dead = 0;
+  objectLists.playerShip->hitFlash = 0;
+  objectMemory.objectsOutOfMemory = 0;
 
   ResetStateRecords();
   player.playerX = kMissionStartX;
@@ -114,15 +114,15 @@ void GameCoreTest::SetUp() {
   campaign.currentPlanet = 0;
   starMap.viewX = kNewGameViewX;
   starMap.viewY = kNewGameViewY;
-  KeyState.fill(0);
+  input.KeyState.fill(0);
 }
 
 void GameCoreTest::TearDown() {
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
   ResetStateRecords();
-  KeyState.fill(0);
+  input.KeyState.fill(0);
   StopHeadlessForTest();
 }
 

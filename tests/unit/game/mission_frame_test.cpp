@@ -122,7 +122,7 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   player.energy = 0;
   player.ships = 0;
   player.playerX = 7;
-  playerShip->angle = 1.5f;
+  objectLists.playerShip->angle = 1.5f;
   flight.mapScrolling = 0;
   levelMap.row = 3;
   levelMap.pixel = 40;
@@ -134,17 +134,17 @@ TEST_F(MissionFrameTest, StartUpPreparesTheLevelTheShipAndTheLists) {
   EXPECT_EQ(player.ships, 3u);
   EXPECT_EQ(player.playerX, 224);
   EXPECT_EQ(player.playerY, 384);
-  EXPECT_EQ(playerShip->angle, 0.0f);
+  EXPECT_EQ(objectLists.playerShip->angle, 0.0f);
   EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(flight.endCountdown, 100);
   EXPECT_EQ(flight.missionLevel, 0);
   EXPECT_EQ(flight.lastStepTime, Now());
-  EXPECT_EQ(CountObjects(enemyList), 0u);
-  EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 0u);
+  EXPECT_EQ(ListObjects(objectLists.playerList), std::vector<GameObject*>{objectLists.playerShip});
   // The planet's start line scrolls in from the top right.
-  const auto line = ListObjects(effectList);
+  const auto line = ListObjects(objectLists.effectList);
   ASSERT_EQ(line.size(), Glyphs(missionStartLines[0]));
   EXPECT_EQ(line[0]->x, 400);
   EXPECT_EQ(line[0]->y, 0);
@@ -167,25 +167,25 @@ TEST_F(MissionFrameTest, TheLevelAndStartLineFollowTheCurrentPlanet) {
   campaign.currentPlanet = 15;
   Tick(1);
   EXPECT_EQ(flight.missionLevel, 15);
-  EXPECT_EQ(CountObjects(effectList), Glyphs("Destroy Keldors Home World"));
+  EXPECT_EQ(CountObjects(objectLists.effectList), Glyphs("Destroy Keldors Home World"));
 }
 
 TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControlsGoOn) {
   WriteCrystalScript(20);
   StartAndStep(40);         // one wave step has brought a crystal
   player.energy = 1000000;  // the big enemy's guns must not end the mission here
-  ASSERT_EQ(OfType(enemyList, kObjectCrystalFirst).size(), 1u);
+  ASSERT_EQ(OfType(objectLists.enemyList, kObjectCrystalFirst).size(), 1u);
   SpawnBigEnemy(0);
   ASSERT_EQ(flight.mapScrolling, 0);
-  GameObject* big = OfType(enemyList, kObjectBigEnemy).at(0);
+  GameObject* big = OfType(objectLists.enemyList, kObjectBigEnemy).at(0);
   const int16_t row = levelMap.row, pixel = levelMap.pixel;
   const uint32_t cursor = waves.waveScript.cursor;
   const int16_t bigX = big->x;
   const int16_t shipX = player.playerX;
-  KeyState[kKeyLeft] = 1;
+  input.KeyState[kKeyLeft] = 1;
   const uint32_t frames = platform::headless::FramesShown();
   Steps(70);  // more than two wave steps' worth
-  KeyState[kKeyLeft] = 0;
+  input.KeyState[kKeyLeft] = 0;
   EXPECT_EQ(levelMap.row, row);
   EXPECT_EQ(levelMap.pixel, pixel);
   EXPECT_EQ(waves.waveScript.cursor, cursor);
@@ -199,7 +199,7 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
   Steps(1);
   EXPECT_EQ(big->dead, 1);
   EXPECT_EQ(flight.mapScrolling, 1);
-  EXPECT_EQ(OfType(enemyList, kObjectExplosion).size(), 5u);
+  EXPECT_EQ(OfType(objectLists.enemyList, kObjectExplosion).size(), 5u);
   Steps(1);
   EXPECT_TRUE(levelMap.pixel != pixel || levelMap.row != row);
   Steps(64);
@@ -209,25 +209,25 @@ TEST_F(MissionFrameTest, ABigEnemyStopsTheMapAndTheScriptWhileObjectsAndControls
 TEST_F(MissionFrameTest, AShotKillsAnEnemyPaysItsScoreWithFloatingDigitsAndTheExplosionSound) {
   WriteQuietScript();
   Tick(1);
-  ClearObjectList(effectList);  // the start line
+  ClearObjectList(objectLists.effectList);  // the start line
   GameObject* enemy = Enemy(kObjectEnemy, 224, 150, 64, 64, 1, 250);
   Sounds();
-  KeyState[kKeyD] = 1;
+  input.KeyState[kKeyD] = 1;
   for (int step = 0; step < 30 && !enemy->dead; ++step) Steps(1);
-  KeyState[kKeyD] = 0;
+  input.KeyState[kKeyD] = 0;
   ASSERT_EQ(enemy->dead, 1);
   EXPECT_EQ(player.score, 250u);
-  const auto digits = WithSprite(effectList, &scoreDigits);
+  const auto digits = WithSprite(objectLists.effectList, &assets.scoreDigits);
   ASSERT_EQ(digits.size(), 3u);
   EXPECT_EQ(digits[0]->frame, 1u);  // the ones digit 0
   EXPECT_EQ(digits[1]->frame, 6u);  // 5
   EXPECT_EQ(digits[2]->frame, 3u);  // 2
   const auto sounds = Sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), kSoundExplosion), sounds.end());
-  EXPECT_EQ(OfType(enemyList, kObjectExplosion).size(), 1u);
+  EXPECT_EQ(OfType(objectLists.enemyList, kObjectExplosion).size(), 1u);
   // The dead enemy leaves its list at the next step.
   Steps(1);
-  EXPECT_TRUE(OfType(enemyList, kObjectEnemy).empty());
+  EXPECT_TRUE(OfType(objectLists.enemyList, kObjectEnemy).empty());
 }
 
 TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGameOver) {
@@ -236,7 +236,7 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   player.energy = 100;
   player.money = 100;
   Tick(1);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.effectList);
   // Still enemy shots at the ship's place.
   Enemy(kObjectEnemyBullet, 240, 400, 8, 8);
   Enemy(kObjectEnemyRocket, 260, 400, 16, 32);
@@ -247,14 +247,14 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   player.energy = 4;
   player.ships = 1;
   Enemy(kObjectEnemyBullet, 240, 400, 8, 8);
-  KeyState[kKeyRight] = 1;
+  input.KeyState[kKeyRight] = 1;
   Steps(1);
   EXPECT_EQ(player.ships, 0u);
   EXPECT_EQ(waves.waveScriptDone, 1);
   EXPECT_EQ(player.playerX, -1000);
   EXPECT_EQ(player.playerY, -1000);
   // GAME OVER rises.
-  const auto letters = WithSprite(effectList, &bigLetters);
+  const auto letters = WithSprite(objectLists.effectList, &assets.bigLetters);
   ASSERT_EQ(letters.size(), 8u);
   const int16_t expected[8][2] = {{128, 250}, {192, 250}, {256, 250}, {320, 250},
                                   {128, 320}, {192, 320}, {256, 320}, {320, 320}};
@@ -267,12 +267,12 @@ TEST_F(MissionFrameTest, BulletsAndRocketsDrainTheShipAndTheLastShipLostEndsInGa
   EXPECT_EQ(screen.screenState, kScreenMission);
   EXPECT_EQ(player.playerX, -1000) << "no ship, no controls";
   Steps(1);
-  KeyState[kKeyRight] = 0;
+  input.KeyState[kKeyRight] = 0;
   EXPECT_EQ(screen.screenState, kScreenTitle);
   EXPECT_EQ(screen.gameInProgress, 0);
   EXPECT_EQ(flight.flightStarted, 0);
-  EXPECT_EQ(CountObjects(enemyList), 0u);
-  EXPECT_EQ(CountObjects(effectList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.effectList), 0u);
   EXPECT_EQ(flight.endCountdown, 100);
 }
 
@@ -284,9 +284,9 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   WriteDataFile(WaveScriptFile(5).c_str(), {'W', 'A', 'V', 'E'});  // nothing to run: done at once
   Tick(1);
   ASSERT_EQ(waves.waveScriptDone, 1);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.effectList);
   Steps(1);
-  const auto letters = WithSprite(effectList, &bigLetters);
+  const auto letters = WithSprite(objectLists.effectList, &assets.bigLetters);
   ASSERT_EQ(letters.size(), 15u);  // MISSION COMPLETE
   EXPECT_EQ(letters[0]->x, 74);
   EXPECT_EQ(letters[0]->y, 250);
@@ -295,9 +295,9 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   // The closing steps go on: the ship steers, the map scrolls.
   const int16_t x = player.playerX;
   const int16_t pixel = levelMap.pixel;
-  KeyState[kKeyLeft] = 1;
+  input.KeyState[kKeyLeft] = 1;
   Steps(98);
-  KeyState[kKeyLeft] = 0;
+  input.KeyState[kKeyLeft] = 0;
   EXPECT_LT(player.playerX, x);
   EXPECT_NE(levelMap.pixel, pixel);
   EXPECT_EQ(screen.screenState, kScreenMission);
@@ -312,8 +312,8 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
   EXPECT_EQ(flight.flightStarted, 0);
   EXPECT_EQ(screen.gameInProgress, 1);
   EXPECT_EQ(flight.endCountdown, 100);
-  EXPECT_EQ(CountObjects(enemyList), 0u);
-  EXPECT_EQ(CountObjects(effectList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.effectList), 0u);
   const auto events = Events();
   EXPECT_NE(
       std::find(events.begin(), events.end(), std::string("mci open ") + kTitleMusic + " type sequencer alias MUSIC"),
@@ -323,15 +323,15 @@ TEST_F(MissionFrameTest, AFinishedWaveScriptShowsMissionCompleteAndAfter100Steps
 TEST_F(MissionFrameTest, LosingTheLastShipWhileTheCompletionBannerRisesAddsNoGameOverAndEndsOnTheTitle) {
   WriteScript({});
   Tick(1);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.effectList);
   Steps(10);
-  ASSERT_EQ(WithSprite(effectList, &bigLetters).size(), 15u);
+  ASSERT_EQ(WithSprite(objectLists.effectList, &assets.bigLetters).size(), 15u);
   player.ships = 1;
   player.energy = 4;
   Enemy(kObjectEnemyBullet, player.playerX + 10, player.playerY + 10, 8, 8);
   Steps(1);
   EXPECT_EQ(player.ships, 0u);
-  EXPECT_EQ(WithSprite(effectList, &bigLetters).size(), 15u);
+  EXPECT_EQ(WithSprite(objectLists.effectList, &assets.bigLetters).size(), 15u);
   Steps(89);
   EXPECT_EQ(screen.screenState, kScreenTitle);
   EXPECT_EQ(screen.gameInProgress, 0);
@@ -369,9 +369,9 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   StartAndStep(2);
   Enemy(kObjectEnemy, 0, 0, 64, 64);
   Events();
-  KeyState[kKeyEscape] = 1;
+  input.KeyState[kKeyEscape] = 1;
   Steps(1);
-  KeyState[kKeyEscape] = 0;
+  input.KeyState[kKeyEscape] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(flight.flightStarted, 0);
   // Back to the title piece, the mission's wave script freed.
@@ -385,7 +385,7 @@ TEST_F(MissionFrameTest, EscapeLeavesWithoutRewardAndTheNextStartClearsTheObject
   EXPECT_EQ(campaign.missionActive, 1);
   screen.screenState = kScreenMission;
   Tick(1);
-  EXPECT_TRUE(OfType(enemyList, kObjectEnemy).empty());
+  EXPECT_TRUE(OfType(objectLists.enemyList, kObjectEnemy).empty());
 }
 
 }  // namespace

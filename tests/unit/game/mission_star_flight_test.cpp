@@ -37,7 +37,7 @@ class StarFlightTest : public FightTest {
     flight.flightStarted = 0;
     player.playerX = kStarShipX;
     player.playerY = kStarShipY;
-    SetObjectPosition(playerShip, kStarShipX, kStarShipY);
+    SetObjectPosition(objectLists.playerShip, kStarShipX, kStarShipY);
   }
   void TearDown() override {
     while (openDialogs != nullptr) CloseDialog(openDialogs.get());
@@ -61,7 +61,7 @@ TEST_F(StarFlightTest, ControlsRunOnEveryTickAndAGameStepOnEverySecondTick) {
   EXPECT_EQ(flight.flightStarted, 1);
   EXPECT_EQ(shipControl.lastControlTime, Now());
   shipControl.starSpeed = 0;
-  KeyState[kKeyUp] = 1;
+  input.KeyState[kKeyUp] = 1;
   std::vector<int> drawn;
   for (int tick = 0; tick < 8; ++tick) {
     const uint32_t frames = platform::headless::FramesShown();
@@ -69,7 +69,7 @@ TEST_F(StarFlightTest, ControlsRunOnEveryTickAndAGameStepOnEverySecondTick) {
     drawn.push_back(static_cast<int>(platform::headless::FramesShown() - frames));
     EXPECT_EQ(shipControl.lastControlTime, Now()) << "tick " << tick;
   }
-  KeyState[kKeyUp] = 0;
+  input.KeyState[kKeyUp] = 0;
   EXPECT_EQ(shipControl.starSpeed, 8) << "one acceleration per tick, up to the top speed";
   EXPECT_EQ(drawn, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1}));
 }
@@ -81,28 +81,28 @@ TEST_F(StarFlightTest, DockingBesideAPlanetEmptiesTheListsInTheSameFrame) {
   Enemy(kObjectEnemyBullet, 100, 10, 8, 8);
   Shot(300, 10);
   SpawnScoreDigits(250, 10, 10);
-  ASSERT_EQ(CountObjects(effectList), 3u);
-  KeyState[kKeyL] = 1;
+  ASSERT_EQ(CountObjects(objectLists.effectList), 3u);
+  input.KeyState[kKeyL] = 1;
   Tick(30);
-  KeyState[kKeyL] = 0;
+  input.KeyState[kKeyL] = 0;
   EXPECT_EQ(screen.screenState, kScreenPlanet);
   EXPECT_EQ(campaign.currentPlanet, 6);
   EXPECT_EQ(flight.flightStarted, 0);
-  EXPECT_EQ(CountObjects(enemyList), 0u);
-  EXPECT_EQ(CountObjects(effectList), 0u);
-  EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.effectList), 0u);
+  EXPECT_EQ(ListObjects(objectLists.playerList), std::vector<GameObject*>{objectLists.playerShip});
 }
 
 TEST_F(StarFlightTest, EscapeKeepsTheFlightsObjectsForTheTitleMenusContinue) {
   Tick(1);
   GameObject* enemy = Enemy(kObjectEnemy, 10, 10, 64, 64);
-  KeyState[kKeyEscape] = 1;
+  input.KeyState[kKeyEscape] = 1;
   Tick(30);
-  KeyState[kKeyEscape] = 0;
+  input.KeyState[kKeyEscape] = 0;
   EXPECT_EQ(screen.screenState, kScreenTitle);
   EXPECT_EQ(screen.continueState, kScreenStarFlight);
   EXPECT_EQ(flight.flightStarted, 1);
-  EXPECT_EQ(OfType(enemyList, kObjectEnemy), std::vector<GameObject*>{enemy});
+  EXPECT_EQ(OfType(objectLists.enemyList, kObjectEnemy), std::vector<GameObject*>{enemy});
 }
 
 TEST_F(StarFlightTest, EnemiesAppearAtRandomNowAndThen) {
@@ -110,9 +110,9 @@ TEST_F(StarFlightTest, EnemiesAppearAtRandomNowAndThen) {
   int stepsWithANewcomer = 0;
   for (int step = 0; step < 2700; ++step) {
     Tick(41);
-    const auto enemies = OfType(enemyList, kObjectEnemy);
+    const auto enemies = OfType(objectLists.enemyList, kObjectEnemy);
     stepsWithANewcomer += !enemies.empty();
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     player.energy = 100;
   }
   // One step in 270 on average.
@@ -123,7 +123,7 @@ TEST_F(StarFlightTest, EnemiesAppearAtRandomNowAndThen) {
 TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScore) {
   // A font whose every glyph is flat colour 100 + frame - 1.
   TestPicture font(16, 16, 96, 255, 100);
-  ImageAsset saved = std::exchange(largeFont, PictureView(font.asset));
+  ImageAsset saved = std::exchange(assets.largeFont, PictureView(font.asset));
   player.score = 65536 + 7;
   starMap.viewX = 251;
   starMap.viewY = 8;
@@ -134,7 +134,7 @@ TEST_F(StarFlightTest, ThePositionReadOutShowsTheShipsCellAndTheLowBitsOfTheScor
   EXPECT_EQ(std::string() + glyphAt(0, 428) + glyphAt(16, 428), "12");
   EXPECT_EQ(glyphAt(400, 408), '7');
   EXPECT_NE(glyphAt(416, 408), '7');
-  largeFont = std::move(saved);
+  assets.largeFont = std::move(saved);
 }
 
 TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {
@@ -155,8 +155,8 @@ TEST_F(StarFlightTest, TheLastShipLostEndsTheGameAtOnceWithAMessage) {
             events.end());
   // Nothing of the lost flight is kept: a new game's flight starts afresh.
   EXPECT_EQ(flight.flightStarted, 0);
-  EXPECT_EQ(CountObjects(enemyList), 0u);
-  EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 0u);
+  EXPECT_EQ(ListObjects(objectLists.playerList), std::vector<GameObject*>{objectLists.playerShip});
 }
 
 TEST_F(StarFlightTest, AFlightStartedAfterAMissionLeftDuringABigEnemyCanMove) {
@@ -165,7 +165,7 @@ TEST_F(StarFlightTest, AFlightStartedAfterAMissionLeftDuringABigEnemyCanMove) {
   Tick(1);
   EXPECT_EQ(flight.mapScrolling, 1);
   shipControl.starSpeed = 8;
-  playerShip->angle = 0;
+  objectLists.playerShip->angle = 0;
   const int16_t y = starMap.viewY;
   for (int i = 0; i < 20; ++i) Tick(41);
   EXPECT_NE(starMap.viewY, y);

@@ -59,7 +59,7 @@ TEST_F(WeaponSoundsTest, TheGunOrTheDoubleLaserSoundsOncePerVolley) {
 
 TEST_F(WeaponSoundsTest, StarFlightShotsSoundTheGun) {
   screen.screenState = kScreenStarFlight;
-  KeyState[kKeyD] = 1;
+  input.KeyState[kKeyD] = 1;
   Advance(26);
   PlayerControl();
   Advance(26);

@@ -25,18 +25,18 @@ std::vector<std::string> PageLines(const Dialog* d) {
 }
 
 TEST_F(ControlsPageTest, HOpensThePageOncePerPressAndOkClosesIt) {
-  KeyState[kKeyH] = 1;
+  input.KeyState[kKeyH] = 1;
   HandleTitleHelpKey();
   ASSERT_EQ(titletest::OpenTitles(), Titles{"Controls"});
   CloseDialog(openDialogs.get());
   HandleTitleHelpKey();  // still the same press
   EXPECT_EQ(openDialogs, nullptr);
-  KeyState[kKeyH] = 0;
+  input.KeyState[kKeyH] = 0;
   HandleTitleHelpKey();
-  KeyState[kKeyH] = 1;
+  input.KeyState[kKeyH] = 1;
   HandleTitleHelpKey();
   ASSERT_EQ(titletest::OpenTitles(), Titles{"Controls"});
-  KeyState[kKeyH] = 0;
+  input.KeyState[kKeyH] = 0;
 
   const ButtonItem* ok = openDialogs->items->buttons;
   ASSERT_NE(ok, nullptr);

@@ -25,14 +25,14 @@ class MovingTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpObjectLists();
-    ASSERT_NE(effectList, nullptr);
-    ClearObjectList(effectList);
+    ASSERT_NE(objectLists.effectList, nullptr);
+    ClearObjectList(objectLists.effectList);
   }
-  void TearDown() override { ClearObjectList(effectList); }
+  void TearDown() override { ClearObjectList(objectLists.effectList); }
 
   static std::vector<Glyph> Glyphs() {
     std::vector<Glyph> glyphs;
-    for (GameObject* o = effectList->first; o != nullptr; o = o->next)
+    for (GameObject* o = objectLists.effectList->first; o != nullptr; o = o->next)
       glyphs.push_back({o->x, o->y, o->frame, o->vx, o->vy});
     return glyphs;
   }
@@ -42,14 +42,14 @@ TEST_F(MovingTextTest, ScoreDigitsStandOnesFirstAndDriftTowardsTheMiddle) {
   SpawnScoreDigits(250, 300, 100);
   // x = 300 is right of 255, y = 100 above 224: left and down.
   EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{340, 100, 1, -1, 1}, {332, 100, 6, -1, 1}, {324, 100, 3, -1, 1}}));
-  for (GameObject* o = effectList->first; o != nullptr; o = o->next) {
+  for (GameObject* o = objectLists.effectList->first; o != nullptr; o = o->next) {
     EXPECT_EQ(o->type, kObjectText);
-    EXPECT_EQ(o->sprite, &scoreDigits);
+    EXPECT_EQ(o->sprite, &assets.scoreDigits);
     EXPECT_EQ(o->firstFrame, o->lastFrame);
     EXPECT_EQ(o->behaviour, &DriftAndExpire);
   }
   // Two pixels per update along each direction, the frame fixed.
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{338, 102, 1, -1, 1}, {330, 102, 6, -1, 1}, {322, 102, 3, -1, 1}}));
 }
 
@@ -68,7 +68,7 @@ TEST_F(MovingTextTest, ScoreDigitDirectionsAndClamps) {
       {1000, 10, 300, {{50, 300, 1, 1, -1}, {42, 300, 1, 1, -1}, {34, 300, 1, 1, -1}, {26, 300, 2, 1, -1}}},
   };
   for (const Case& c : cases) {
-    ClearObjectList(effectList);
+    ClearObjectList(objectLists.effectList);
     SpawnScoreDigits(c.value, static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
     EXPECT_EQ(Glyphs(), c.glyphs) << c.value << " at " << c.x << "," << c.y;
   }
@@ -76,22 +76,22 @@ TEST_F(MovingTextTest, ScoreDigitDirectionsAndClamps) {
 
 TEST_F(MovingTextTest, ScoreDigitsVanishAfterTwentyFiveUpdates) {
   SpawnScoreDigits(9, 100, 100);
-  GameObject* digit = effectList->first;
+  GameObject* digit = objectLists.effectList->first;
   for (int update = 1; update < 25; ++update) {
-    UpdateObjects(objectGroup);
+    UpdateObjects(objectLists.objectGroup);
     ASSERT_EQ(digit->dead, 0) << update;
   }
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(digit->dead, 1);
-  UpdateObjects(objectGroup);
-  EXPECT_EQ(effectList->first, nullptr);
+  UpdateObjects(objectLists.objectGroup);
+  EXPECT_EQ(objectLists.effectList->first, nullptr);
 }
 
 TEST_F(MovingTextTest, BigLettersAdvanceByTheirOwnWidthsAndRise) {
   SpawnBigText("GAME$", 128, 250);
   EXPECT_EQ(Glyphs(), (std::vector<Glyph>{
                           {128, 250, 7, 0, -1}, {192, 250, 1, 0, -1}, {256, 250, 13, 0, -1}, {320, 250, 5, 0, -1}}));
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.effectList);
   // A blank takes 64; I is 30 wide, W 70; lower case, digits and the rest after '$' are ignored.
   SpawnBigText("WI Ix9$AB", 0, 0);
   EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{0, 0, 23, 0, -1}, {70, 0, 9, 0, -1}, {164, 0, 9, 0, -1}}));
@@ -107,8 +107,8 @@ TEST_F(MovingTextTest, TickerGlyphsAreLaidOutLikeLargeTextAndMoveLeft) {
   SpawnTickerText("Go\t !", 600, 40);
   EXPECT_EQ(Glyphs(),
             (std::vector<Glyph>{{600, 40, 'G' - 31, -1, 0}, {616, 40, 'o' - 31, -1, 0}, {648, 40, '!' - 31, -1, 0}}));
-  for (GameObject* o = effectList->first; o != nullptr; o = o->next) {
-    EXPECT_EQ(o->sprite, &largeFont);
+  for (GameObject* o = objectLists.effectList->first; o != nullptr; o = o->next) {
+    EXPECT_EQ(o->sprite, &assets.largeFont);
     EXPECT_EQ(o->behaviour, &DriftUntilOffscreen);
   }
 }

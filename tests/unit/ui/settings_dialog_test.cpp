@@ -42,7 +42,7 @@ class SettingsDialogTest : public titletest::TitleTest {
 TEST_F(SettingsDialogTest, OpensOnceAtItsPlace) {
   Dialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(settingsDialogOpen, 1);
+  EXPECT_EQ(settingsDialog.settingsDialogOpen, 1);
   EXPECT_EQ(dialog->x, 160);
   EXPECT_EQ(dialog->y, 120);
   EXPECT_EQ(dialog->canvas->width, 300);
@@ -93,7 +93,7 @@ TEST_F(SettingsDialogTest, OkWithMusicOffStopsTheMusicClosesAndWritesTheFile) {
   ClickItem(dialog, 160, 220);            // "Ok"
   EXPECT_EQ(audioFlags.musicPlaying, 0);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(settingsDialogOpen, 0);
+  EXPECT_EQ(settingsDialog.settingsDialogOpen, 0);
   EXPECT_EQ(ConfigText(), "Sound 1\nMusic 0\nRotateMouse 2\nWindowColor 1\nTranspWin 0\n");
 }
 

@@ -20,7 +20,7 @@ TEST_F(CreditsTest, TheCreditsPictureInAWindowWithoutAButton) {
   OpenCredits();
   ASSERT_EQ(OpenTitles(), Titles{"Credits"});
   Dialog* d = openDialogs.get();
-  EXPECT_EQ(creditsOpen, 1);
+  EXPECT_EQ(credits.creditsOpen, 1);
   EXPECT_EQ(d->x, 100);
   EXPECT_EQ(d->y, 0);
   EXPECT_EQ(d->canvas->width, 402);
@@ -29,14 +29,14 @@ TEST_F(CreditsTest, TheCreditsPictureInAWindowWithoutAButton) {
   const PictureItem* picture = d->items->pictures;
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->next, nullptr);
-  EXPECT_EQ(picture->image, &creditsPicture);
+  EXPECT_EQ(picture->image, &assets.creditsPicture);
   EXPECT_EQ(picture->frame, 1);
   EXPECT_EQ(picture->x, 5);
   EXPECT_EQ(picture->y, 5);
 
   // Its close box closes it, and it opens again.
   uitest::ClickAt(d->x + 10, d->y + 8);
-  EXPECT_EQ(creditsOpen, 0);
+  EXPECT_EQ(credits.creditsOpen, 0);
   EXPECT_EQ(openDialogs, nullptr);
   OpenCredits();
   EXPECT_EQ(OpenTitles(), Titles{"Credits"});

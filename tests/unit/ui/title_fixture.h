@@ -51,12 +51,12 @@ class TitleTest : public uitest::WindowSystemTest {
       listsMade = true;
     }
     screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
-    titlePictureStale = 1;
-    FreeImageAsset(titlePicture);
+    title.titlePictureStale = 1;
+    FreeImageAsset(assets.titlePicture);
   }
   void TearDown() override {
-    FreeImageAsset(titlePicture);
-    titlePictureStale = 1;
+    FreeImageAsset(assets.titlePicture);
+    title.titlePictureStale = 1;
     WindowSystemTest::TearDown();
   }
 

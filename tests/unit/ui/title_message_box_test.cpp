@@ -19,9 +19,9 @@ TEST_F(MessageBoxTest, AMessageOpensItsBoxWithTheTextAndAnOkButton) {
   ShowMessage("You already rescued this planet!", 3);
   ASSERT_EQ(OpenTitles(), Titles{"Message"});
   Dialog* box = openDialogs.get();
-  EXPECT_EQ(box, messageDialog);
-  EXPECT_EQ(messageOpen, 1);
-  EXPECT_EQ(messageId, 3);
+  EXPECT_EQ(box, messageBox.messageDialog);
+  EXPECT_EQ(messageBox.messageOpen, 1);
+  EXPECT_EQ(messageBox.messageId, 3);
   EXPECT_EQ(box->x, 160);
   EXPECT_EQ(box->y, 100);
   EXPECT_EQ(box->canvas->width, 300);
@@ -46,16 +46,16 @@ TEST_F(MessageBoxTest, AMessageOpensItsBoxWithTheTextAndAnOkButton) {
 
   titletest::ClickItem(box, 125, 92);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(messageOpen, 0);
+  EXPECT_EQ(messageBox.messageOpen, 0);
 }
 
 TEST_F(MessageBoxTest, TheOpenNumberChangesNothingEvenWithAnotherText) {
   ShowMessage("You already rescued this planet!", 3);
-  Dialog* box = messageDialog;
+  Dialog* box = messageBox.messageDialog;
   box->x = 20;  // dragged aside
   ShowMessage("You don't have the order to rescue this planet..", 3);
   EXPECT_EQ(OpenTitles(), Titles{"Message"});
-  EXPECT_EQ(messageDialog, box);
+  EXPECT_EQ(messageBox.messageDialog, box);
   EXPECT_EQ(box->x, 20);
   EXPECT_STREQ(box->items->labels->text, "You already rescued this planet!");
 }
@@ -64,22 +64,22 @@ TEST_F(MessageBoxTest, AnotherNumberReplacesTheBoxAtItsPlace) {
   Dialog* other = CreateDialog(CreateCanvas(50, 50));
   other->title = "Other";
   ShowMessage("You already rescued this planet!", 3);
-  messageDialog->x = 20;
-  messageDialog->y = 300;
+  messageBox.messageDialog->x = 20;
+  messageBox.messageDialog->y = 300;
   ShowMessage("Game Over! Your last ship just exploded!", 4124);
   EXPECT_EQ(OpenTitles(), (Titles{"Other", "Message"}));
-  EXPECT_EQ(messageId, 4124);
-  EXPECT_EQ(messageDialog->x, 160);
-  EXPECT_EQ(messageDialog->y, 100);
-  EXPECT_STREQ(messageDialog->items->labels->text, "Game Over! Your last ship just exploded!");
+  EXPECT_EQ(messageBox.messageId, 4124);
+  EXPECT_EQ(messageBox.messageDialog->x, 160);
+  EXPECT_EQ(messageBox.messageDialog->y, 100);
+  EXPECT_STREQ(messageBox.messageDialog->items->labels->text, "Game Over! Your last ship just exploded!");
 }
 
 TEST_F(MessageBoxTest, AfterTheBoxIsClosedTheSameNumberShowsAgain) {
   ShowMessage("To buy or sell items, just drag and drop the item.", 43);
-  CloseDialog(messageDialog);  // also the close box ends up here
+  CloseDialog(messageBox.messageDialog);  // also the close box ends up here
   ShowMessage("To buy or sell items, just drag and drop the item.", 43);
   EXPECT_EQ(OpenTitles(), Titles{"Message"});
-  EXPECT_EQ(messageOpen, 1);
+  EXPECT_EQ(messageBox.messageOpen, 1);
 }
 
 TEST_F(MessageBoxTest, TheBoxWrapsItsOwnCopyOfTheText) {
@@ -91,13 +91,13 @@ TEST_F(MessageBoxTest, TheBoxWrapsItsOwnCopyOfTheText) {
   std::memset(text, 'x', sizeof text - 1);  // the caller's text may change or go away
   DrawDialogs();
 
-  std::string shown = messageDialog->items->labels->text;
+  std::string shown = messageBox.messageDialog->items->labels->text;
   for (char& c : shown)
     if (c == '\n') c = ' ';
   EXPECT_EQ(shown, original);
   // Lines of at most 36 characters.
   size_t start = 0;
-  const std::string wrapped = messageDialog->items->labels->text;
+  const std::string wrapped = messageBox.messageDialog->items->labels->text;
   while (start <= wrapped.size()) {
     size_t end = wrapped.find('\n', start);
     if (end == std::string::npos) end = wrapped.size();
@@ -109,7 +109,7 @@ TEST_F(MessageBoxTest, TheBoxWrapsItsOwnCopyOfTheText) {
 TEST_F(MessageBoxTest, AnOverLongTextIsCutOffAtTheLimit) {
   const std::string longText(5000, 'a');
   ShowMessage(longText.c_str(), 7);
-  EXPECT_EQ(std::strlen(messageDialog->items->labels->text), static_cast<size_t>(kMessageTextLimit));
+  EXPECT_EQ(std::strlen(messageBox.messageDialog->items->labels->text), static_cast<size_t>(kMessageTextLimit));
   DrawDialogs();
 }
 

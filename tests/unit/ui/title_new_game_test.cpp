@@ -43,8 +43,8 @@ class NewGameTest : public titletest::TitleTest {
   void TearDown() override {
     starMap.cells = nullptr;
     starMap.size = 0;
-    ClearObjectList(enemyList);
-    ClearObjectList(effectList);
+    ClearObjectList(objectLists.enemyList);
+    ClearObjectList(objectLists.effectList);
     TitleTest::TearDown();
   }
 
@@ -59,7 +59,7 @@ class NewGameTest : public titletest::TitleTest {
     player.speedPower = player.shieldPower = player.rocketPower = player.laserPower = 77;
     player.playerX = 3;
     player.playerY = 4;
-    playerShip->angle = 1.5f;
+    objectLists.playerShip->angle = 1.5f;
     levelMap.row = 12;
     levelMap.pixel = 36;
     flight.mapScrolling = 0;
@@ -76,8 +76,8 @@ class NewGameTest : public titletest::TitleTest {
     campaign.planetStock[3][2] = 0;
     campaign.missionPlanet = &planetTable[6];
     campaign.missionIndex = 6;
-    AppendObject(NewObject(), enemyList);
-    AppendObject(NewObject(), effectList);
+    AppendObject(NewObject(), objectLists.enemyList);
+    AppendObject(NewObject(), objectLists.effectList);
   }
 
   static Dialog* OpenDialog() {
@@ -96,15 +96,15 @@ TEST_F(NewGameTest, TheDialogOpensOnceWithTheRunningGamesChoiceOrEasyAndArcade) 
   for (const Case& c : cases) {
     SCOPED_TRACE(+c.inProgress);
     screen.gameInProgress = c.inProgress;
-    difficulty = kHard;
+    campaign.difficulty = kHard;
     screen.gameMode = kSpaceFlightMode;
     Dialog* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(newGameChoice.difficulty, c.choice);
     EXPECT_EQ(newGameChoice.gameMode, c.mode);
-    EXPECT_EQ(difficulty, kHard);
+    EXPECT_EQ(campaign.difficulty, kHard);
     EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
-    EXPECT_EQ(newGameDialogOpen, 1);
+    EXPECT_EQ(newGameDialog.newGameDialogOpen, 1);
     EXPECT_EQ(dialog->x, 160);
     EXPECT_EQ(dialog->y, 120);
     EXPECT_EQ(dialog->canvas->width, 300);
@@ -116,12 +116,12 @@ TEST_F(NewGameTest, TheDialogOpensOnceWithTheRunningGamesChoiceOrEasyAndArcade) 
     EXPECT_EQ(OpenTitles(), Titles{"Start New Game"});
 
     CloseDialog(dialog);
-    EXPECT_EQ(newGameDialogOpen, 0);
+    EXPECT_EQ(newGameDialog.newGameDialogOpen, 0);
   }
 }
 
 TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
-  difficulty = kMedium;
+  campaign.difficulty = kMedium;
   screen.gameMode = kSpaceFlightMode;
   Dialog* dialog = OpenDialog();
   struct Case {
@@ -145,7 +145,7 @@ TEST_F(NewGameTest, EachItemSitsAtItsPlace) {
   // "Cancel" closes the dialog and starts nothing: the game keeps its difficulty and mode.
   ClickItem(dialog, 30, 160);
   EXPECT_EQ(openDialogs, nullptr);
-  EXPECT_EQ(difficulty, kMedium);
+  EXPECT_EQ(campaign.difficulty, kMedium);
   EXPECT_EQ(screen.gameMode, kSpaceFlightMode);
   EXPECT_EQ(screen.gameInProgress, 0);
   EXPECT_EQ(screen.screenState, kScreenTitle);
@@ -170,9 +170,9 @@ TEST_F(NewGameTest, OkStartsAGameWithTheValuesOfItsDifficulty) {
     newGameChoice.difficulty = c.difficulty;
     ClickItem(dialog, 180, 160);  // "Ok!"
     SCOPED_TRACE(c.difficulty);
-    EXPECT_EQ(difficulty, c.difficulty);
+    EXPECT_EQ(campaign.difficulty, c.difficulty);
     EXPECT_EQ(openDialogs, nullptr);
-    EXPECT_EQ(newGameDialogOpen, 0);
+    EXPECT_EQ(newGameDialog.newGameDialogOpen, 0);
     EXPECT_EQ(screen.gameInProgress, 1);
     EXPECT_EQ(screen.screenState, kScreenStarFlight);
     EXPECT_EQ(player.money, c.money);
@@ -194,7 +194,7 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
   EXPECT_EQ(player.score, 0u);
   EXPECT_EQ(player.playerX, 224);
   EXPECT_EQ(player.playerY, 384);
-  EXPECT_EQ(playerShip->angle, 0.0f);
+  EXPECT_EQ(objectLists.playerShip->angle, 0.0f);
   EXPECT_EQ(levelMap.row, 255);
   EXPECT_EQ(levelMap.pixel, 0);
   EXPECT_EQ(flight.mapScrolling, 1);
@@ -219,8 +219,8 @@ TEST_F(NewGameTest, ANewGameResetsTheCampaignTheMapsAndTheShip) {
 
   // Nothing of the old game flies on: no enemies or texts, the ship at rest, and the flight
   // starts afresh.
-  EXPECT_EQ(CountObjects(enemyList), 0u);
-  EXPECT_EQ(CountObjects(effectList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.effectList), 0u);
   EXPECT_EQ(shipControl.starSpeed, 0);
   EXPECT_EQ(starMap.pixelX, 0);
   EXPECT_EQ(starMap.velocityY, 0);

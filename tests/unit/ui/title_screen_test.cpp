@@ -59,22 +59,22 @@ TEST_F(TitleScreenTest, ThePictureIsLoadedOnEntryAndReleasedOnLeaving) {
   folder.Write(kTitlePictureFile, picture);
 
   TitleScreenFrame();
-  EXPECT_EQ(titlePictureStale, 0);
-  EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
+  EXPECT_EQ(title.titlePictureStale, 0);
+  EXPECT_EQ(assets.titlePicture.byteSize, 640u * 480u);
   EXPECT_EQ(ShownPixel(300, 200), 100);
   EXPECT_EQ(ShownPixel(30, 470), 10);
 
   // The quit area leaves the menu: the picture goes with it.
   ClickTitle(500, 430);
   EXPECT_EQ(screen.screenState, kScreenQuit);
-  EXPECT_EQ(titlePicture.data, nullptr);
-  EXPECT_EQ(titlePictureStale, 1);
+  EXPECT_EQ(assets.titlePicture.data, nullptr);
+  EXPECT_EQ(title.titlePictureStale, 1);
 
   // Back on the menu, it is read again.
   screen.screenState = kScreenTitle;
   TitleScreenFrame();
-  EXPECT_EQ(titlePicture.byteSize, 640u * 480u);
-  EXPECT_EQ(titlePictureStale, 0);
+  EXPECT_EQ(assets.titlePicture.byteSize, 640u * 480u);
+  EXPECT_EQ(title.titlePictureStale, 0);
 }
 
 TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheButtonIsHeld) {
@@ -84,7 +84,7 @@ TEST_F(TitleScreenTest, ContinueWithoutAGameShowsItsMessageOnceHoweverLongTheBut
   uitest::MouseButton(false);
   TitleScreenFrame();
   EXPECT_EQ(OpenTitles(), Titles{"Message"});
-  EXPECT_EQ(messageId, 11);
+  EXPECT_EQ(messageBox.messageId, 11);
   EXPECT_EQ(screen.screenState, kScreenTitle);
   Dialog* box = FindDialog("Message");
   ASSERT_NE(box, nullptr);
