@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "title_fixture.h"
 #include "ui/message_box.h"
+#include "ui_fixture.h"
 
 namespace {
 
-using titletest::OpenTitles;
+using uitest::OpenTitles;
 using Titles = std::vector<std::string>;
 
-class MessageBoxTest : public titletest::TitleTest {};
+class MessageBoxTest : public uitest::WindowSystemTest {};
 
 TEST_F(MessageBoxTest, AMessageOpensItsBoxWithTheTextAndAnOkButton) {
   ShowMessage("You already rescued this planet!", 3);
@@ -44,7 +44,7 @@ TEST_F(MessageBoxTest, AMessageOpensItsBoxWithTheTextAndAnOkButton) {
   EXPECT_EQ(ok->width, 50);
   EXPECT_EQ(ok->height, 20);
 
-  titletest::ClickItem(box, 125, 92);
+  uitest::ClickItem(box, 125, 92);
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(messageOpen, 0);
 }
