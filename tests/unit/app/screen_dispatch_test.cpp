@@ -1,10 +1,10 @@
 // The dispatcher: which screen runs, the window-system flag it sets, and the small states.
-#include "core/screen_state.h"
+#include "app/screen_dispatch.h"
 
 #include <gtest/gtest.h>
 
-#include "app/screen_dispatch.h"
 #include "core/input.h"
+#include "core/screen_state.h"
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"

@@ -1,11 +1,12 @@
 // The message box: its window, the rule of message numbers, and the text it keeps.
+#include "ui/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "ui/message_box.h"
 #include "ui_fixture.h"
 
 namespace {

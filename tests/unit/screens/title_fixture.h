@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/screen_state.h"
-#include "game/game_test_support.h"
 #include "game/object_list.h"
 #include "game/player_ship.h"
+#include "game_test_support.h"
 #include "gfx/asset_table.h"
 #include "gfx/image_asset.h"
 #include "screens/new_game.h"

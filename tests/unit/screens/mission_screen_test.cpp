@@ -1,8 +1,6 @@
 // The mission frame on the virtual clock: its start-up, the pace of its game steps, the
 // map and the wave script standing still while a big enemy lives, the fight inside the
 // steps, the regeneration item, and the two endings with their banners.
-#include "game/mission_frame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +20,7 @@
 #include "formats/data_files.h"
 #include "formats/wave_script_format.h"
 #include "game/level_map.h"
+#include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
 #include "game/player_ship.h"
