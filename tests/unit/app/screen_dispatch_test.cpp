@@ -8,6 +8,7 @@
 #include "game/mission_frame.h"
 #include "game/object_list.h"
 #include "game/player.h"
+#include "game_test_support.h"
 #include "platform/headless_control.h"
 #include "state_records.h"
 #include "test_support.h"
@@ -28,6 +29,8 @@ class DispatcherTest : public ::testing::Test {
     ResetStateRecords();
     StopHeadlessForTest();
   }
+  // The screens' frames read their pictures from the working folder: one of the test's own.
+  ScopedDataFolder folder;
 };
 
 TEST_F(DispatcherTest, EachScreenRunsItsFrameWithItsWindowSystemFlag) {
