@@ -21,7 +21,10 @@ sums() { (cd "$work/played" && find . -print | LC_ALL=C sort | while read -r f; 
   if [ -f "$f" ]; then printf '%s %s\n' "$(cksum < "$f")" "$f"; else printf 'folder %s\n' "$f"; fi
 done); }
 sums > "$work/before"
-(cd "$work/played" && "$program" --gtest_shuffle --gtest_brief=1)
+# An order of its own each run, named so that a failing one can be run again.
+seed=$(($(od -An -N2 -tu2 /dev/urandom) % 99999 + 1))
+echo "order: --gtest_shuffle --gtest_random_seed=$seed"
+(cd "$work/played" && "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
 sums > "$work/after"
 if ! cmp -s "$work/before" "$work/after"; then
   echo "the unit tests changed the folder they were started in:"
