@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/key_names.h"
-#include "game/game_test_support.h"
+#include "game_test_support.h"
 #include "platform/audio.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"

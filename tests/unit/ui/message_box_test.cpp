@@ -1,19 +1,20 @@
 // The message box: its window, the rule of message numbers, and the text it keeps.
+#include "ui/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "title_fixture.h"
-#include "ui/message_box.h"
+#include "ui_fixture.h"
 
 namespace {
 
-using titletest::OpenTitles;
+using uitest::OpenTitles;
 using Titles = std::vector<std::string>;
 
-class MessageBoxTest : public titletest::TitleTest {};
+class MessageBoxTest : public uitest::WindowSystemTest {};
 
 TEST_F(MessageBoxTest, AMessageOpensItsBoxWithTheTextAndAnOkButton) {
   ShowMessage("You already rescued this planet!", 3);
@@ -44,7 +45,7 @@ TEST_F(MessageBoxTest, AMessageOpensItsBoxWithTheTextAndAnOkButton) {
   EXPECT_EQ(ok->width, 50);
   EXPECT_EQ(ok->height, 20);
 
-  titletest::ClickItem(box, 125, 92);
+  uitest::ClickItem(box, 125, 92);
   EXPECT_EQ(openDialogs, nullptr);
   EXPECT_EQ(messageBox.messageOpen, 0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ class ScopedDataFolder {
   std::string previous_;
   std::string folder_;
 };
+
+// Runs `read` with the built data set's folder as the working folder, for the game's readers
+// that name their files below Data/, and comes back. For reading only: every test running
+// shares that folder.
+void ReadFromDataSet(const std::function<void()>& read);
 
 // Runs before every game core test.
 class GameCoreTest : public ::testing::Test {

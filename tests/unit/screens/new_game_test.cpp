@@ -1,5 +1,7 @@
 // The new-game dialog and the start of a new game: the dialog's items, and every value a
 // new game sets by difficulty and mode, from whatever an earlier game left.
+#include "screens/new_game.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 #include "game/player.h"
 #include "game/player_ship.h"
 #include "game/star_map.h"
-#include "screens/new_game.h"
 #include "title_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Shared set-up of the title menu, new game, message box, credits and settings tests: the
+// Shared set-up of the title menu, new game, credits, settings and controls page tests: the
 // window system on the headless display in a working folder of the test's own, the object
 // lists with the ship, and the title screen's state as at start-up.
 #pragma once
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/screen_state.h"
-#include "game/game_test_support.h"
 #include "game/object_list.h"
 #include "game/player_ship.h"
+#include "game_test_support.h"
 #include "gfx/asset_table.h"
 #include "gfx/image_asset.h"
 #include "screens/new_game.h"
@@ -20,25 +20,11 @@
 
 namespace titletest {
 
-// Titles of the open dialogs, in list order.
-inline std::vector<std::string> OpenTitles() {
-  std::vector<std::string> titles;
-  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) titles.push_back(d->title);
-  return titles;
-}
-
-inline Dialog* FindDialog(const std::string& title) {
-  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
-    if (title == d->title) return d;
-  return nullptr;
-}
-
-// Screen point of canvas point (cx, cy) of the dialog, as the mouse counts it.
-inline int ScreenX(const Dialog* d, int cx) { return d->x + 5 + cx; }
-inline int ScreenY(const Dialog* d, int cy) { return d->y + 20 + cy; }
-
-// A click on the item whose top-left is (cx, cy) in the dialog's canvas.
-inline void ClickItem(const Dialog* d, int cx, int cy) { uitest::ClickAt(ScreenX(d, cx + 3), ScreenY(d, cy + 3)); }
+using uitest::ClickItem;
+using uitest::FindDialog;
+using uitest::OpenTitles;
+using uitest::ScreenX;
+using uitest::ScreenY;
 
 class TitleTest : public uitest::WindowSystemTest {
  protected:

@@ -34,9 +34,8 @@ void Geometry(ImageAsset& asset, int16_t width, int16_t height, uint16_t frames)
 void FightTest::SetUp() {
   GameCoreTest::SetUp();
   previous_ = std::filesystem::current_path();
-  // The sounds of the built data set, read once into memory.
-  std::filesystem::current_path(std::filesystem::path(KESTREL_DATA_DIR).parent_path());
-  LoadSounds();
+  // The sounds of the built data set, read into memory.
+  ReadFromDataSet(LoadSounds);
   std::string pattern = (std::filesystem::temp_directory_path() / "kestrel-fight-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   scratch = pattern;

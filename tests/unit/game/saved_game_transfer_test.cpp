@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "campaign/campaign_fixture.h"
+#include "campaign_fixture.h"
 #include "formats/data_files.h"
 #include "formats/saved_game_format.h"
 #include "game/player.h"

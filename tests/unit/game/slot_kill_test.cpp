@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "campaign/campaign_fixture.h"
+#include "campaign_fixture.h"
 #include "formats/data_files.h"
 #include "game/player.h"
 #include "game/saved_game.h"

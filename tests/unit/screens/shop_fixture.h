@@ -1,5 +1,6 @@
 // The shop on the headless display, driven by the mouse one frame at a time, with item
-// pictures and a font made in memory whose pixels tell which frame was drawn where.
+// pictures and a font made in memory whose pixels tell which frame was drawn where, in a
+// working folder of its own that holds no data set.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "campaign/campaign.h"
 #include "core/screen_state.h"
 #include "game/player.h"
+#include "game_test_support.h"
 #include "gfx/asset_table.h"
 #include "gfx/colour_tables.h"
 #include "platform/headless_control.h"
@@ -56,6 +58,9 @@ inline int InstalledX(int i) { return InstalledSlotBox(i).left; }
 
 class ShopTest : public ::testing::Test {
  protected:
+  // The shop's background picture is missing there, so every pixel a frame shows is one of
+  // the pictures below, wherever the tests are started.
+  ScopedDataFolder folder;
   StripPicture icons{32, 32, 16, 100};       // frame f: index 100 + f
   StripPicture pictures{128, 128, 16, 200};  // frame f: index 200 + f
   StripPicture font{16, 16, 96, 0};          // frame f: index f

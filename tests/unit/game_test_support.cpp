@@ -65,6 +65,13 @@ void ScopedDataFolder::Write(const std::string& name, const std::vector<uint8_t>
 
 void ScopedDataFolder::Remove(const std::string& name) const { std::filesystem::remove(folder_ + "/" + name); }
 
+void ReadFromDataSet(const std::function<void()>& read) {
+  const std::filesystem::path own = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(KESTREL_DATA_DIR).parent_path());
+  read();
+  std::filesystem::current_path(own);
+}
+
 namespace {
 
 // The player-side pictures with their geometry but no pixels: objects take their sizes

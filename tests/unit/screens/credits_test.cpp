@@ -1,11 +1,12 @@
 // The credits window: the picture in a window without a button, opened once.
+#include "screens/credits.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "gfx/asset_table.h"
-#include "screens/credits.h"
 #include "title_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "campaign/campaign.h"
-#include "campaign/campaign_fixture.h"
+#include "campaign_fixture.h"
 #include "core/screen_state.h"
 #include "formats/data_files.h"
 #include "formats/picture_files.h"

@@ -1,4 +1,4 @@
-#include "campaign/campaign_fixture.h"
+#include "campaign_fixture.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,11 +1,12 @@
 // Shared pieces of the text and window-system tests: reading and clearing the back buffer,
-// moving the mouse, pictures made in memory, and a fixture that starts every test with no
+// moving the mouse, finding and clicking dialogs, pictures made in memory, and a fixture that starts every test with no
 // dialog open and the state records (no press under way, the settings) at their start values.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "gfx/frame.h"
@@ -57,6 +58,26 @@ inline void ClickAt(int x, int y) {
   MouseButton(false);
   DialogFrame();
 }
+
+// Titles of the open dialogs, in list order.
+inline std::vector<std::string> OpenTitles() {
+  std::vector<std::string> titles;
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) titles.push_back(d->title);
+  return titles;
+}
+
+inline Dialog* FindDialog(const std::string& title) {
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
+    if (title == d->title) return d;
+  return nullptr;
+}
+
+// Screen point of canvas point (cx, cy) of the dialog, as the mouse counts it.
+inline int ScreenX(const Dialog* d, int cx) { return d->x + 5 + cx; }
+inline int ScreenY(const Dialog* d, int cy) { return d->y + 20 + cy; }
+
+// A click on the item whose top-left is (cx, cy) in the dialog's canvas.
+inline void ClickItem(const Dialog* d, int cx, int cy) { ClickAt(ScreenX(d, cx + 3), ScreenY(d, cy + 3)); }
 
 // A picture strip made in memory; pixel(column, row) gives each byte of the whole strip.
 struct MemoryPicture {

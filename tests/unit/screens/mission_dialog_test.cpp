@@ -9,7 +9,7 @@
 #include <string>
 
 #include "campaign/campaign.h"
-#include "campaign/campaign_fixture.h"
+#include "campaign_fixture.h"
 #include "core/screen_state.h"
 #include "gfx/asset_table.h"
 #include "screens/new_game.h"

@@ -1,13 +1,14 @@
 // The dispatcher: which screen runs, the window-system flag it sets, and the small states.
-#include "core/screen_state.h"
+#include "app/screen_dispatch.h"
 
 #include <gtest/gtest.h>
 
-#include "app/screen_dispatch.h"
 #include "core/input.h"
+#include "core/screen_state.h"
 #include "game/flight_state.h"
 #include "game/object_list.h"
 #include "game/player.h"
+#include "game_test_support.h"
 #include "platform/headless_control.h"
 #include "state_records.h"
 #include "test_support.h"
@@ -28,6 +29,8 @@ class DispatcherTest : public ::testing::Test {
     ResetStateRecords();
     StopHeadlessForTest();
   }
+  // The screens' frames read their pictures from the working folder: one of the test's own.
+  ScopedDataFolder folder;
 };
 
 TEST_F(DispatcherTest, EachScreenRunsItsFrameWithItsWindowSystemFlag) {

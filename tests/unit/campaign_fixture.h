@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_test_support.h"
+#include "game_test_support.h"
 
 struct Dialog;
 
