@@ -143,7 +143,7 @@ void PlanPlanet() {
     EnterPhase(Phase::SelectMission);
     return;
   }
-  if (driver.options.shopPlan &&
+  if (driver.options.shopPlan != ShopPlan::kNone &&
       std::find(driver.shopped.begin(), driver.shopped.end(), driver.mission) == driver.shopped.end()) {
     driver.shopped.push_back(driver.mission);
     driver.refused.clear();
@@ -166,7 +166,8 @@ void PlanShop() {
     Click(ok);
     return;
   }
-  const ShopStep step = NextShopStep(shop.shopOffer, player.equipment, player.money, driver.refused);
+  const ShopStep step =
+      NextShopStep(driver.options.shopPlan, shop.shopOffer, player.equipment, player.money, driver.refused);
   if (step.kind == ShopStep::kNone) {
     std::string names;
     for (int s = 0; s < kActiveEquipmentSlots; ++s)
@@ -232,8 +233,8 @@ void PlanMission() {
                player.score, player.energy, now);
     ResetPilot(driver.pilot, PilotVariantFor(driver.options.variant, driver.options.reactionMs), kTickMs);
   } else {
-    WatchStep(driver.watch, driver.field, flight.mapScrolling != 0,
-              waves.waveScriptDone != 0 || flight.endCountdown != kEndCountdownSteps, player.score, now);
+    WatchStep(driver.watch, driver.field, waves.waveScriptDone != 0 || flight.endCountdown != kEndCountdownSteps,
+              player.score, now);
   }
   if (now - driver.watch.startMs > kMissionPatienceMs) {
     Stuck("the mission does not end");
