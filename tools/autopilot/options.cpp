@@ -17,7 +17,8 @@ bool ParseInt(const std::string& text, int lo, int hi, int& out) {
 const char* AutopilotUsage() {
   return "usage: kestrel_autopilot --data DIR --difficulty easy|medium|hard\n"
          "                         (--mission N | --campaign [--shop-plan guns|shield])\n"
-         "                         [--variant 0|1|2] [--reaction-ms MS] [--trace FILE]\n";
+         "                         [--variant 0|1|2] [--reaction-ms MS] [--trace FILE]\n"
+         "                         [--busiest-frame FILE.png]\n";
 }
 
 bool ParseAutopilotOptions(const std::vector<std::string>& args, AutopilotOptions& options, std::string& error) {
@@ -76,6 +77,8 @@ bool ParseAutopilotOptions(const std::vector<std::string>& args, AutopilotOption
       }
     } else if (arg == "--trace") {
       if (!value(options.tracePath)) return false;
+    } else if (arg == "--busiest-frame") {
+      if (!value(options.busiestFramePath)) return false;
     } else {
       error = "unknown argument '" + arg + "'";
       return false;
@@ -85,5 +88,6 @@ bool ParseAutopilotOptions(const std::vector<std::string>& args, AutopilotOption
   else if (!difficultyGiven) error = "--difficulty is missing";
   else if (options.campaign == (options.mission != 0)) error = "give either --mission N or --campaign";
   else if (options.shopPlan != ShopPlan::kNone && !options.campaign) error = "--shop-plan goes with --campaign";
+  else if (!options.busiestFramePath.empty() && options.campaign) error = "--busiest-frame goes with --mission";
   return error.empty();
 }

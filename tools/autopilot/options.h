@@ -15,6 +15,7 @@ struct AutopilotOptions {
   int variant = 0;                      // 0, 1 or 2
   int reactionMs = -1;                  // -1: the variant's own
   std::string tracePath;
+  std::string busiestFramePath;  // with --mission: where the frame with the most enemy shots goes
 };
 
 // Parses the arguments after the program name; on a mistake returns false with the reason.

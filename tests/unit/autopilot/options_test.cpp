@@ -11,7 +11,7 @@ TEST(AutopilotOptionsTest, ReadsARunAndRefusesMistakes) {
   AutopilotOptions o;
   std::string error;
   ASSERT_TRUE(ParseAutopilotOptions({"--data", "D", "--difficulty", "hard", "--mission", "16", "--variant", "2",
-                                     "--reaction-ms", "90", "--trace", "t.txt"},
+                                     "--reaction-ms", "90", "--trace", "t.txt", "--busiest-frame", "b.png"},
                                     o, error))
       << error;
   EXPECT_EQ(o.dataFolder, "D");
@@ -21,6 +21,7 @@ TEST(AutopilotOptionsTest, ReadsARunAndRefusesMistakes) {
   EXPECT_EQ(o.variant, 2);
   EXPECT_EQ(o.reactionMs, 90);
   EXPECT_EQ(o.tracePath, "t.txt");
+  EXPECT_EQ(o.busiestFramePath, "b.png");
 
   ASSERT_TRUE(ParseAutopilotOptions({"--data", "D", "--difficulty", "easy", "--campaign"}, o, error));
   EXPECT_EQ(o.shopPlan, ShopPlan::kNone);
@@ -46,9 +47,10 @@ TEST(AutopilotOptionsTest, ReadsARunAndRefusesMistakes) {
       {"--data", "D", "--difficulty", "easy", "--mission", "1", "--variant", "3"},       //
       {"--data", "D", "--difficulty", "easy", "--mission", "1", "--shop-plan", "guns"},  // a shop needs a campaign
       {"--data", "D", "--difficulty", "easy", "--campaign", "--shop-plan"},              // which plan?
-      {"--data", "D", "--difficulty", "easy", "--campaign", "--shop-plan", "armour"},    // no such plan
-      {"--data", "D", "--difficulty", "easy", "--mission"},                              // value missing
-      {"--data", "D", "--difficulty", "easy", "--mission", "1", "--fast"},               // unknown
+      {"--data", "D", "--difficulty", "easy", "--campaign", "--busiest-frame", "f.png"},  // one mission's frame
+      {"--data", "D", "--difficulty", "easy", "--campaign", "--shop-plan", "armour"},     // no such plan
+      {"--data", "D", "--difficulty", "easy", "--mission"},                               // value missing
+      {"--data", "D", "--difficulty", "easy", "--mission", "1", "--fast"},                // unknown
   };
   for (const auto& args : wrong) {
     std::string joined;
