@@ -72,6 +72,9 @@ struct MissionPlan {
   int toughFrom = 0;
   int earlyCrystal = 0;
   int earlyCrystalAt = 0;
+  // The path pairs of the heavy ones, when they differ from the mission's: heavy ships that
+  // cross the field from the sides keep firing where the ship's guns do not reach them.
+  std::vector<Weighted> toughPairs = {};
 };
 
 // Paths per pair: 1 outer dive, 2 inner dive, 3 S-curve, 4 swoop from the side, 5 zig-zag,
@@ -171,21 +174,24 @@ std::vector<MissionPlan> Plans() {
                {{15, 3}, {6, 3}, {3, 2}, {12, 2}, {18, 2}, {10, 1}},
                {{kMirrorTrain, 3}, {kTrain, 3}, {kPair, 2}, {kStagger, 2}},
                5, 0.35, {2}, 8, {14, 13}, 12, 13, 2, 14,
-               {{kMirrorTrain, 8, 6, 4, 0}}};
+               {{kMirrorTrain, 8, 6, 4, 0}},
+               0, 0, 0, 0, {{11, 2}, {12, 2}, {18, 2}, {7, 1}, {4, 1}}};
   // 14 Alcyone: Keldor's main outpost, heavy guns in walls and columns.
   plans[13] = {150, 122,
                {{10, 1}, {11, 1}, {2, 2}, {3, 2}, {7, 2}, {1, 2}},
                {{1, 2}, {2, 2}, {16, 3}, {9, 2}, {13, 2}, {10, 2}},
                {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
                5, 0.35, {3}, 8, {13}, 12, 14, 3, 16,
-               {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}}};
+               {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}},
+               0, 0, 0, 0, {{11, 2}, {12, 2}, {18, 2}, {7, 1}, {4, 1}}};
   // 15 Bad Lands: the last outpost, ambushes from the canyons.
   plans[14] = {154, 134,
                {{7, 2}, {10, 1}, {11, 2}, {12, 1}, {5, 2}, {3, 2}, {4, 1}},
                {{14, 3}, {11, 2}, {17, 2}, {5, 2}, {13, 2}, {16, 2}, {9, 2}},
                {{kPair, 3}, {kStagger, 3}, {kMirrorTrain, 3}, {kSingle, 1}},
                5, 0.35, {0}, 9, {14}, 12, 15, 3, 20,
-               {{kStagger, 5, 14, 4, 0}}};
+               {{kStagger, 5, 14, 4, 0}},
+               0, 0, 0, 0, {{11, 2}, {12, 2}, {18, 2}, {7, 1}, {4, 1}}};
   // 16 Death Planet: Keldor's home world throws everything it has, and two big ships; its
   // defences wake over the first minute and a half, the heavy ships last.
   plans[15] = {146, 148,
@@ -195,7 +201,7 @@ std::vector<MissionPlan> Plans() {
                {{kMirrorTrain, 3}, {kPair, 3}, {kWall, 2}, {kStagger, 2}, {kTrain, 2}},
                5, 0.35, {1, 3}, 8, {13, 14}, 11, 17, 3, 22,
                {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 3, 15, 3, 0}},
-               60, 28, 6, 16};
+               66, 44, 6, 16};
   return plans;
 }
 // clang-format on
@@ -318,6 +324,7 @@ Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room, in
   wave.side = random.Range(0, 1);
   wave.count = random.Range(3, std::max(3, plan.trainMax));
   if (Tough(wave.kind) && wave.formation != kSingle) wave.formation = kPair;  // heavy ships come alone or in twos
+  if (Tough(wave.kind) && !plan.toughPairs.empty()) wave.pair = Pick(random, plan.toughPairs);
   if (wave.formation == kMirrorTrain) wave.count = std::max(2, wave.count - 1);
   // Trim the last wave to the enemies still to come.
   int size = int(WaveSpawns(wave).size());
@@ -367,10 +374,10 @@ class Crowd {
     return {from, from + lengths_[size_t(path - 1)]};
   }
   static int Alive(const std::vector<int>& count, int t) { return size_t(t) < count.size() ? count[size_t(t)] : 0; }
-  // During the opening's rise the screen holds from half the cap (at least one) up to all of it.
+  // During the opening's rise the screen holds from two fifths of the cap (at least one) up to all of it.
   int Cap(int cap, int t) const {
     if (t >= ramp_) return cap;
-    return std::max(1, int(std::lround(cap * (0.5 + 0.5 * double(t) / ramp_))));
+    return std::max(1, int(std::lround(cap * (0.4 + 0.6 * double(t) / ramp_))));
   }
   int Extra(const std::vector<std::pair<int, int>>& spawns, int step, int t) const {
     int n = 0;
