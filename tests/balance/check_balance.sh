@@ -6,8 +6,11 @@
 #  - no forced loss: no flight of any difficulty, variant, campaign or plan ever had the bottom
 #    row closed (closedAt is "-" in every line);
 #  - Medium, starting ship: "wins" means every variant wins every mission; the ships lost of a
-#    mission is the mean over the three variants; missions 1 to 3 cost none, mission 16 costs
-#    two or three, and no mission costs more than one ship more than the one before;
+#    mission is the mean over the three variants; missions 1 to 3 cost none, mission 16 stays
+#    the hardest (no mission costs more ships) at three at most, and no mission costs more than
+#    one ship more than the one before;
+#  - Medium, starting ship: mission 16 rises to its first big fight: no variant loses a ship in
+#    its first 90 s (lostAt);
 #  - Medium, starting ship: the energy lost in a mission (all of lostByKind, the mean over the
 #    variants) rises without spikes: no mission costs more than both of the two after it;
 #  - Medium, starting ship: in every variant a mission's big-enemy fights (the whole time a big
@@ -57,7 +60,7 @@ done
 # The starting ship, every mission alone.
 printf '%-8s %-7s %s\n' difficulty mission "won/shipsLost/minEnergy/energyLost/fightTime for variants 0 1 2"
 declare -A medium_lost
-previous=0
+previous=0 most=0
 for difficulty in easy medium hard; do
   for mission in $(seq 1 16); do
     row="" lost_sum=0 energy_sum=0 all_won=1
@@ -70,6 +73,10 @@ for difficulty in easy medium hard; do
       fi
       won=$(field "$line" won) lost=$(field "$line" shipsLost) fight=$(field "$line" fightTime)
       energy=$(energy_lost "$line")
+      if [ "$difficulty" = medium ] && [ "$mission" -eq 16 ]; then
+        early=$(field "$line" lostAt | tr ',' '\n' | awk '$1 != "-" && $1 < 90' | head -1)
+        [ -z "$early" ] || miss "medium mission 16 variant $variant: a ship lost at $early s, in the opening 90 s"
+      fi
       row+=" $won/$lost/$(field "$line" minEnergy)/$energy/$fight"
       lost_sum=$((lost_sum + lost)) energy_sum=$((energy_sum + energy))
       [ "$won" = 1 ] || all_won=0
@@ -86,8 +93,9 @@ for difficulty in easy medium hard; do
       [ $all_won = 1 ] || miss "medium mission $mission is not won in every variant"
       # Thirds of a ship: the mean lost is lost_sum / 3.
       if [ "$mission" -le 3 ] && [ $lost_sum -ne 0 ]; then miss "medium mission $mission costs ships"; fi
-      if [ "$mission" -eq 16 ] && { [ $lost_sum -lt 6 ] || [ $lost_sum -gt 9 ]; }; then
-        miss "medium mission 16 costs $lost_sum/3 ships, not two or three"
+      [ $lost_sum -gt "$most" ] && most=$lost_sum
+      if [ "$mission" -eq 16 ] && { [ $lost_sum -lt "$most" ] || [ $lost_sum -gt 9 ]; }; then
+        miss "medium mission 16 costs $lost_sum/3 ships: not the most of any mission ($most/3), or over three"
       fi
       if [ "$mission" -gt 1 ] && [ $lost_sum -gt $((previous + 3)) ]; then
         miss "medium mission $mission costs $lost_sum/3 ships, more than one more than the $previous/3 before"

@@ -119,6 +119,7 @@ void WatchStep(MissionWatch& watch, const Field& field, bool banner, uint32_t sc
   const int64_t lost = static_cast<int64_t>(watch.ships) + gained - field.ships;
   if (lost > 0) {
     r.shipsLost += static_cast<int>(lost);
+    r.lostAt.insert(r.lostAt.end(), static_cast<size_t>(lost), seconds);
     r.minEnergy = 0;
   }
   watch.ships = field.ships;

@@ -81,6 +81,7 @@ TEST(MissionWatchTest, ShipsWonByScoreAreNotLossesAndShieldedHitsTakeNothing) {
   f.things.push_back(Enemy(7, 210, 380, 0, &enemyTag));
   WatchStep(watch, f, false, 25010, 41);
   EXPECT_EQ(watch.result.shipsLost, 1);
+  EXPECT_EQ(watch.result.lostAt, std::vector<double>{0.041});
   EXPECT_EQ(watch.result.minEnergy, 0);
   EXPECT_EQ(watch.result.lostByKind["7"], 9);
   // Still touching, but shielded since the last step: nothing more is counted.
