@@ -65,9 +65,10 @@ struct MissionPlan {
   int toughAtOnce;              // of them heavy ones (kind 10 and up), at most
   int toughMax;                 // heavy ones in the waves of the whole mission, at most
   std::vector<Wave> opening;    // the first waves, one every few steps
-  // An opening that rises to the fight instead of starting at its peak: the screen holds half
-  // the crowd at the start and the whole of it after rampSteps, no heavy one comes before
-  // toughFrom, and a crystal of kind earlyCrystal (0 for none) drifts down at step earlyCrystalAt.
+  // An opening that rises to the fight instead of starting at its peak: the screen holds two
+  // fifths of the crowd at the start and the whole of it after rampSteps, no heavy one comes
+  // before toughFrom, and a crystal of kind earlyCrystal (0 for none) drifts down at step
+  // earlyCrystalAt.
   int rampSteps = 0;
   int toughFrom = 0;
   int earlyCrystal = 0;
@@ -374,7 +375,7 @@ class Crowd {
     return {from, from + lengths_[size_t(path - 1)]};
   }
   static int Alive(const std::vector<int>& count, int t) { return size_t(t) < count.size() ? count[size_t(t)] : 0; }
-  // During the opening's rise the screen holds from two fifths of the cap (at least one) up to all of it.
+  // During the opening's rise the screen holds from two fifths of the cap (at least one) to all.
   int Cap(int cap, int t) const {
     if (t >= ramp_) return cap;
     return std::max(1, int(std::lround(cap * (0.4 + 0.6 * double(t) / ramp_))));
