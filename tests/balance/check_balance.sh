@@ -23,11 +23,11 @@
 # The same aim for the shield plan is measured and printed but not held: its shield battery
 # gives back about 0.8 energy a second (one point in 30 game steps), so the ship starts every
 # mission full and only a loss of 50 within a minute or so takes it below half; its satellites
-# and guns shoot away nearly everything else. It loses 0 to 20 energy a mission in 13 to 16
-# where the starting ship loses 100 to 280, and the wave scripts we tried that cost it more
-# (heavier and more heavy ships from the sides and from below in missions 13 to 16) cost the
-# starting ship several times as much and broke its Medium wins first. Its line says "not
-# reached" with the count.
+# and guns shoot away nearly everything else. It loses 0 to 35 energy a mission in 13 to 16
+# (once 81, rammed by one heavy ship) where the starting ship loses 100 to 280, and the wave
+# scripts we tried that cost it more (more and heavier ships from the sides and from below in
+# missions 13 to 16) cost the starting ship several times as much and broke its Medium wins
+# first. Its line says "not reached" with the count.
 # Prints the tables it read and one line per missed target; exits 1 when any is missed.
 set -uo pipefail
 results=$1
