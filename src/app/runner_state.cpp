@@ -68,6 +68,10 @@ std::string MusicPaused() { return platform::MusicPaused() ? "1" : "0"; }
 std::string MusicVolume() { return std::to_string(platform::MusicVolume()); }
 std::string SoundVolume() { return std::to_string(platform::SoundVolume()); }
 
+// How many changes of the editor can be taken back, and put back.
+std::string UndoDepth() { return std::to_string(editor.undoHistory.size()); }
+std::string RedoDepth() { return std::to_string(editor.redoHistory.size()); }
+
 // The key bindings in the order of Controls.cfg: "Fire D|Fire SHIFT|...".
 std::string Bindings() {
   std::string text;
@@ -436,6 +440,8 @@ const RunnerStateName comfortStateNames[] = {
     {"musicVolume", MusicVolume, nullptr},
     {"soundVolume", SoundVolume, nullptr},
     {"padDeadZone", FieldNumber<&controls, &ControlsSettings::padDeadZone>, nullptr},
+    {"undoDepth", UndoDepth, nullptr},
+    {"redoDepth", RedoDepth, nullptr},
 };
 
 }  // namespace
