@@ -12,6 +12,7 @@
 #include "app/start_up.h"
 #include "platform/file_places.h"
 #include "platform/platform.h"
+#include "ui/controls_file.h"
 
 int main(int argc, char** argv) {
   CommandLine line = ParseCommandLine(argc, argv);
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "kestrel: %s\n", platform::DescribeFilePlaces(places).c_str());
 
+  // The window as the player last chose it, unless the command line chooses for this run.
+  bool fullscreen = true;
+  int scale = 0;
+  const bool remembered = ReadControlsWindowMode(&fullscreen, &scale);
+  UseRememberedWindow(line, remembered, fullscreen, scale);
   platform::Start(line.options);
   if (!line.recordPath.empty() && !StartRecording(line.recordPath, line.options)) {
     std::fprintf(stderr, "kestrel: cannot write the recording %s\n", line.recordPath.c_str());

@@ -17,6 +17,7 @@
 #include "game/weapons.h"
 #include "screens/controls_page.h"
 #include "screens/new_game.h"
+#include "screens/options_window.h"
 #include "screens/shop.h"
 #include "ui/controls_file.h"
 #include "ui/settings_state.h"
@@ -31,6 +32,8 @@ void ResetStateRecords() {
   press = PressState{};
   windowSettings = WindowSettings{};
   controls = ControlsSettings{};
+  controlsReport = ControlsReport{};
+  optionsWindow = OptionsWindow{};
   audioFlags = AudioFlags{};
   player = PlayerState{};
   shipControl = ShipControl{};

@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/window_capture.h"
+#include "platform/window_mode.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,9 @@ struct SdlState {
 
 SdlState state;
 
+WindowMode ModeNow();
+void SdlChangeWindowMode(const WindowMode& mode);
+
 void Log(const char* what) { std::fprintf(stderr, "kestrel: %s: %s\n", what, SDL_GetError()); }
 
 void ReleaseHandles() {
@@ -86,6 +90,7 @@ void SdlStart(const Options& options) {
     return;
   }
   state.videoStarted = true;
+  StartWindowMode(ModeNow(), SdlChangeWindowMode);
   state.wakeEvent = SDL_RegisterEvents(1);
   sdl::StartControllers();
   // The sound and music services start here, after the video (options.faultNoSound and
@@ -157,6 +162,7 @@ bool SdlCreateWindow(const char*, const char* title) {
     Log("cannot create the window");
     return false;
   }
+  NoteWindowMode(ModeNow(), false);  // the scale as it fits the display
   SDL_SetWindowMinimumSize(state.window.get(), 320, 240);
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   state.windowExists = true;
@@ -280,6 +286,26 @@ void ToggleFullscreen() {
   RedrawAll();
 }
 
+WindowMode ModeNow() { return WindowMode{state.fullscreen, state.options.scale}; }
+
+// The options window's choice: the mode, and the window's size for the new scale.
+void SdlChangeWindowMode(const WindowMode& mode) {
+  state.options.scale = mode.scale;
+  if (!state.window) {
+    state.fullscreen = mode.fullscreen;
+  } else if (mode.fullscreen != state.fullscreen) {
+    ToggleFullscreen();
+  } else if (!state.fullscreen) {
+    int width = 640, height = 480;
+    WindowedSize(&width, &height);
+    SDL_SetWindowSize(state.window.get(), width, height);
+    SDL_SetWindowPosition(state.window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  state.redrawAll = true;
+  RedrawAll();
+  NoteWindowMode(ModeNow(), false);  // a scale too large for the display is lowered
+}
+
 int ButtonIndex(uint8_t sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 0;
@@ -315,7 +341,10 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_KEYUP: {
       bool down = event.type == SDL_KEYDOWN;
       if (down && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
-        if (!event.key.repeat) ToggleFullscreen();
+        if (!event.key.repeat) {
+          ToggleFullscreen();
+          NoteWindowMode(ModeNow(), true);
+        }
         break;
       }
       uint32_t code = sdl::VirtualKeyFromSdl(event.key.keysym);
