@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "formats/window_icon_format.h"
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/file_places.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
@@ -75,6 +79,27 @@ void ReleaseHandles() {
   state.window.reset();
 }
 
+// The desktop entry's name (org.kestrel_game.Kestrel.desktop, its StartupWMClass too): the
+// window's class, so that a dock ties the window to its launcher.
+constexpr const char* kDesktopEntryName = "org.kestrel_game.Kestrel";
+
+// The generator's icon on the window's title bar and in the task switcher; without the file
+// the window has none.
+void SetWindowIcon() {
+  const std::string path = ReadablePath(kWindowIconFile);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) != kWindowIconBytes)
+    return;
+  std::vector<char> pixels(kWindowIconBytes);
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(pixels.data(), static_cast<std::streamsize>(pixels.size()))) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                         kWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(state.window.get(), icon);
+  SDL_FreeSurface(icon);
+}
+
 void SdlStart(const Options& options) {
   ReleaseHandles();
   state = SdlState{};
@@ -85,6 +110,10 @@ void SdlStart(const Options& options) {
   // The window's own pixels are the X server's (or the driver's) memory: without this SDL
   // would put a renderer behind them, which is what the software path avoids.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL reads the window's class from the environment when its video starts; one the player
+  // set stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopEntryName, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopEntryName, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log("cannot start the video system");
     return;
@@ -164,6 +193,7 @@ bool SdlCreateWindow(const char*, const char* title) {
   }
   NoteWindowMode(ModeNow(), false);  // the scale as it fits the display
   SDL_SetWindowMinimumSize(state.window.get(), 320, 240);
+  SetWindowIcon();
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   state.windowExists = true;
   state.redrawAll = true;
