@@ -10,6 +10,7 @@
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/start_up.h"
+#include "formats/game_version.h"
 #include "platform/file_places.h"
 #include "platform/platform.h"
 #include "ui/controls_file.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     return kExitNormal;
   }
   if (line.version) {
-    std::puts("Kestrel 1.0.5");
+    std::printf("Kestrel %s\n", kGameVersion);
     return kExitNormal;
   }
   bool headless = line.options.backend == platform::Backend::Headless;
