@@ -53,7 +53,9 @@ void ClearCanvas(int x1, int y1, int x2, int y2) {
 // Where the changing texts stand.
 constexpr int16_t kValueX = 150, kActionX = 240, kHintY = 226;
 constexpr int16_t kStepperRows[] = {10, 32, 54, 112};
-int16_t ActionRowY(size_t i) { return static_cast<int16_t>(10 + 14 * i); }
+// The actions' rows share the height of their frame: 14 pixels apart while they fit.
+constexpr int kActionRowStep = std::min<int>(14, 170 / kGameActions);
+int16_t ActionRowY(size_t i) { return static_cast<int16_t>(10 + kActionRowStep * i); }
 
 // The texts of the window from the copy; labels are wrapped in place, so each is written anew.
 void RefreshTexts() {
