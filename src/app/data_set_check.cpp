@@ -10,6 +10,7 @@
 #include "editor/level_editor.h"
 #include "enemies/flight_paths.h"
 #include "enemies/wave_script.h"
+#include "formats/window_icon_format.h"
 #include "game/level_map.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
@@ -69,6 +70,7 @@ std::vector<DataSetProblem> CheckDataSet() {
        {kTitleBackground, kPlanetScreenBackground, kEditorBackground, kShopBackground})
     CheckSize(background.name, PictureBytes(background.width, background.height, background.frames), problems);
 
+  CheckSize(kWindowIconFile, kWindowIconBytes, problems);
   CheckSize(EditorMapFile(kEditStarMap), kStarMapBytes, problems);
   for (uint16_t level = 1; level <= kEditLastLevel; ++level) CheckSize(EditorMapFile(level), kLevelGridBytes, problems);
   for (int16_t level = 1; level <= 16; ++level) CheckWhole(WaveScriptFileName(level), WaveScriptWhole, problems);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/game_palette.h"
+#include "formats/game_version.h"
 
 // The display objects, each true while it exists.
 struct DisplayObjects {
@@ -17,7 +18,8 @@ extern DisplayObjects displayObjects;
 
 inline constexpr const char* kWindowClassName = "Brightfold - Kestrel";
 inline constexpr const char* kWindowTitle = "Brightfold Software - KESTREL";
-inline constexpr const char* kWelcomeLine = "Welcome to Ion Tempest Kestrel 1.0.5... Please wait, loading data...";
+inline constexpr const char* kWelcomeLine =
+    "Welcome to Ion Tempest Kestrel " KESTREL_VERSION_TEXT "... Please wait, loading data...";
 
 // 0 when the display could not start; 1 when the message loop has ended.
 int WinMain();

@@ -60,6 +60,7 @@ bool LoadEditorLevel(uint16_t level) {
   editor.editorMap = std::move(buffer);
   editor.editorMapSize = size;
   editor.editorCellsWritten = 0;
+  ForgetEditorHistory();
   if (level == kEditStarMap) {
     editor.editorTiles = &assets.starTiles;
     editor.mapWidth = kStarMapSize;
@@ -109,5 +110,6 @@ bool SaveEditorLevel() {
 void CloseEditorLevel() {
   editor.editorMap.reset();
   editor.editorMapSize = 0;
+  ForgetEditorHistory();
   FreeImageAsset(assets.editorPicture);
 }
