@@ -22,13 +22,16 @@ cat > "$work/drive.sh" << 'SCRIPT'
 kestrel=$1 work=$2
 "$kestrel" --windowed --scale 1 --root "$work/window" --record "$work/recorded.kst" 2> "$work/stderr.txt" &
 game=$!
-window=$(timeout 60 xdotool search --sync --name KESTREL | head -n1)
+timeout 60 xdotool search --sync --name KESTREL > /dev/null || { echo "no window"; kill "$game"; exit 1; }
+# The renderer may make the window anew right after it first shows (SDL does so when the first
+# one cannot draw as the renderer needs): look for it again once start-up has settled.
+sleep 1
+window=$(timeout 60 xdotool search --sync --onlyvisible --name KESTREL | tail -n1)
 [ -n "$window" ] || { echo "no window"; kill "$game"; exit 1; }
 xdotool windowfocus --sync "$window" 2> /dev/null || true
 # A press held for a moment, so that a frame sees it (the game polls the buttons each frame).
 click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.2 mouseup 1 sleep 0.5; }
 hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
-sleep 1
 click 100 335
 click 360 310
 click 390 400
