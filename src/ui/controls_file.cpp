@@ -122,8 +122,11 @@ void ApplyControls() {
 
 void ReadControls() {
   std::vector<uint8_t> text;
-  if (ReadBoundedText(kControlsFileName, kConfigReadLimit, text)) {
+  const platform::ReadRefusal refusal = ReadBoundedText(kControlsFileName, kConfigReadLimit, text);
+  if (refusal == platform::ReadRefusal::None) {
     ApplyControlsText(text);
+  } else if (refusal != platform::ReadRefusal::Missing) {
+    ReportUnreadSettings(kControlsFileName, refusal);
   } else {
     char defaults[4096];
     const size_t length = ControlsText(defaults, sizeof defaults);
