@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
   if (scripted) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());
   if (line.replaySpeed == 1) WatchReplay();
   int result = WinMain();
-  FinishRecording();
+  const bool recorded = FinishRecording();
   if (scripted && result != 0) FinishRunnerAfterEnd();
   platform::Shutdown();
+  // A recording that could not be written whole fails the run (it said why on stderr).
+  if (!recorded) return platform::EndProgram(kExitScriptError);
   return platform::EndProgram(result == 0 ? kExitDisplayFailed : kExitNormal);
 }

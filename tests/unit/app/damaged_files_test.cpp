@@ -210,10 +210,17 @@ const char* OutcomeName(Outcome outcome) {
 }
 
 // The reader in a child of its own, so that a hang or an abort is an answer, not the end of
-// the test program; a memory cap makes a read without end an abort.
+// the test program.
 Outcome RunReader(const std::function<bool()>& reads) {
   const pid_t child = fork();
-  if (child == 0) _exit(reads() ? 1 : 0);
+  if (child == 0) {
+    // A reader that throws is as bad as one that aborts: the child ends as crashed either way.
+    try {
+      _exit(reads() ? 1 : 0);
+    } catch (...) {
+      _exit(3);
+    }
+  }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
@@ -224,7 +231,7 @@ Outcome RunReader(const std::function<bool()>& reads) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (!WIFEXITED(status)) return Outcome::Crashed;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return Outcome::Crashed;
   return WEXITSTATUS(status) == 1 ? Outcome::Read : Outcome::Refused;
 }
 
