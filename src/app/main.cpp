@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   if (!line.recordPath.empty()) line.recordPath = std::filesystem::absolute(line.recordPath, ignored).string();
   if (!placesError.empty() || !platform::EnterFilePlaces(places, placesError)) {
     std::fprintf(stderr, "kestrel: %s\n", placesError.c_str());
+    if (!headless) ShowStartUpFailure(line.options, "Kestrel cannot start: " + placesError + "\n");
     return kExitScriptError;
   }
   std::fprintf(stderr, "kestrel: %s\n", platform::DescribeFilePlaces(places).c_str());

@@ -122,6 +122,12 @@ bool InitDisplay() {
   return true;
 }
 
+void ShowStartUpFailure(const platform::Options& options, const std::string& text) {
+  platform::Start(options);
+  if (InitDisplay()) platform::ShowMessageBox("Kestrel", text.c_str());
+  platform::Shutdown();
+}
+
 int WinMain() {
   ResetInput();
   if (!InitDisplay()) return 0;

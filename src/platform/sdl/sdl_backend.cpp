@@ -528,9 +528,15 @@ void SdlShowMessageBox(const char* caption, const char* text) {
   SDL_ShowCursor(SDL_ENABLE);
   SDL_Window* window = state.window.get();
   if (window && state.fullscreen) SDL_SetWindowFullscreen(window, 0);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, state.windowExists ? window : nullptr);
+  const bool shown =
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, state.windowExists ? window : nullptr) == 0;
   if (window && state.fullscreen) EnterFullscreen();
   SDL_ShowCursor(SDL_DISABLE);
+  // Where SDL has no message box (a desktop without its helpers), the window itself says it.
+  if (!shown) {
+    std::fprintf(stderr, "kestrel: no message box (%s); the text is on the screen\n", SDL_GetError());
+    ShowTextScreen(caption, text);
+  }
 }
 
 }  // namespace
