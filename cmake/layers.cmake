@@ -8,7 +8,9 @@ if(NOT DEFINED KESTREL_SRC_DIR)
   get_filename_component(KESTREL_SRC_DIR ${CMAKE_CURRENT_LIST_DIR}/../src ABSOLUTE)
 endif()
 
-# kestrel_add_layer(NAME BELOW LOWER [SOURCES FILE...] [EXCLUDE FILE...])
+# kestrel_add_layer(NAME [BELOW LOWER] [SOURCES FILE...] [EXCLUDE FILE...] [LINK LIBRARY...])
+# Every layer's archive is added to the global property KESTREL_LAYER_ARCHIVES, for the checks
+# that read them all.
 #   NAME     the folder below src/ and the library kestrel_NAME
 #   BELOW    the layer this one builds on (kestrel_LOWER)
 #   SOURCES  more sources than the folder's own *.cpp (a back end's subfolder)
@@ -29,6 +31,7 @@ function(kestrel_add_layer name)
     target_link_libraries(kestrel_${name} PUBLIC ${arg_LINK})
   endif()
   kestrel_add_link_check(kestrel_${name})
+  set_property(GLOBAL APPEND PROPERTY KESTREL_LAYER_ARCHIVES $<TARGET_FILE:kestrel_${name}>)
 endfunction()
 
 # Every object of LIBRARY linked into one program with only what LIBRARY itself links: an

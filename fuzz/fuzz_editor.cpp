@@ -38,8 +38,8 @@ void SetUpOnce() {
   if (done) return;
   done = true;
   StartFuzzDisplay(640, 480);
-  FakeTileStrip(tileImages, tilePixels, 150);
-  FakeTileStrip(starTiles, starPixels, 62);
+  FakeTileStrip(assets.tileImages, tilePixels, 150);
+  FakeTileStrip(assets.starTiles, starPixels, 62);
   EnterScratchFolder("kestrel_fuzz_editor", {"Data/Levels", "Data/Other"});
 }
 

@@ -37,8 +37,8 @@ void SetUpOnce() {
   if (done) return;
   done = true;
   StartFuzzDisplay(512, 448);
-  FakeTileStrip(tileImages, tilePixels, 150);
-  FakeTileStrip(starTiles, starPixels, 62);
+  FakeTileStrip(assets.tileImages, tilePixels, 150);
+  FakeTileStrip(assets.starTiles, starPixels, 62);
   EnterScratchFolder("kestrel_fuzz_maps", {"Data/Levels", "Data/Other"});
 }
 

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   screen.screenState = kScreenTitle;
   const SavedGameRecord before = MakeSavedGameRecord();
   LoadGame(1);
-  const bool loaded = !messageOpen;
+  const bool loaded = !messageBox.messageOpen;
   if (loaded) {
     if (screen.screenState != kScreenPlanet || campaign.currentPlanet >= kCampaignPlanets ||
         campaign.missionIndex >= kCampaignPlanets)

@@ -49,17 +49,17 @@ void SetUpOnce() {
   done = true;
   // The loaders read Data/... below the working directory.
   EnterScratchFolder("kestrel_fuzz_wave_script", {"Data/ABD", "Data/NEMO"});
-  for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
-  Geometry(enemyImages[8], 32, 32, 2);
-  Geometry(enemyImages[9], 32, 32, 2);
-  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
-  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
-  for (int n = 0; n < 4; ++n) Geometry(enemyImages[kFirstBigEnemyImageSlot + n], 180, 128, 1);
-  Geometry(enemyShotImage, 8, 8, 1);
-  Geometry(enemyRocketImage, 16, 32, 1);
-  enemyList = NewObjectList();
+  for (int i = 0; i < 16; ++i) Geometry(assets.enemyImages[i], 64, 64, 2);
+  Geometry(assets.enemyImages[8], 32, 32, 2);
+  Geometry(assets.enemyImages[9], 32, 32, 2);
+  Geometry(assets.enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(assets.enemyImages[kExplosionImageSlot], 64, 64, 8);
+  for (int n = 0; n < 4; ++n) Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + n], 180, 128, 1);
+  Geometry(assets.enemyShotImage, 8, 8, 1);
+  Geometry(assets.enemyRocketImage, 16, 32, 1);
+  objectLists.enemyList = NewObjectList();
   fuzzGroup = NewObjectGroup(nullptr);
-  AppendList(enemyList, fuzzGroup);
+  AppendList(objectLists.enemyList, fuzzGroup);
 }
 
 void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
@@ -110,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     player.playerX = static_cast<int16_t>((step * 7) % 449);
     player.playerY = static_cast<int16_t>((step * 13) % 385);
     UpdateObjects(fuzzGroup);
-    if (waves.waveScriptDone && enemyList->first == nullptr) break;
+    if (waves.waveScriptDone && objectLists.enemyList->first == nullptr) break;
   }
 
-  ClearObjectList(enemyList);
+  ClearObjectList(objectLists.enemyList);
   FreeWaveScript();
   std::remove(scriptName.c_str());
   return 0;

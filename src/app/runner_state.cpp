@@ -43,24 +43,6 @@
 
 namespace {
 
-// A whole-number global, printed in decimal.
-template <auto* variable>
-std::string Number() {
-  return std::to_string(+*variable);
-}
-
-// Sets a whole-number global from decimal text; false when the text is no number of its range.
-template <auto* variable>
-bool SetNumber(const std::string& text) {
-  using Type = std::remove_reference_t<decltype(*variable)>;
-  long long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (value < std::numeric_limits<Type>::min() || value > std::numeric_limits<Type>::max()) return false;
-  *variable = static_cast<Type>(value);
-  return true;
-}
-
 std::string Clock() { return std::to_string(platform::Milliseconds()); }
 
 std::string MusicPaused() { return platform::MusicPaused() ? "1" : "0"; }
@@ -81,8 +63,8 @@ std::string Bindings() {
 // The codes of the keys that are down, in increasing order.
 std::string KeysDown() {
   std::string text;
-  for (size_t code = 0; code < KeyState.size(); ++code) {
-    if (!KeyState[code]) continue;
+  for (size_t code = 0; code < input.KeyState.size(); ++code) {
+    if (!input.KeyState[code]) continue;
     if (!text.empty()) text += ' ';
     text += std::to_string(code);
   }
@@ -198,15 +180,15 @@ bool ReadFloatText(const std::string& text, float& value) {
 
 // The ship's heading in radians, shortest text that reads back the same.
 std::string Heading() {
-  if (playerShip == nullptr) return "0";
-  return ShortestFloatText(playerShip->angle);
+  if (objectLists.playerShip == nullptr) return "0";
+  return ShortestFloatText(objectLists.playerShip->angle);
 }
 
 bool SetHeading(const std::string& text) {
-  if (playerShip == nullptr) return false;
+  if (objectLists.playerShip == nullptr) return false;
   float value = 0;
   if (!ReadFloatText(text, value)) return false;
-  playerShip->angle = value;
+  objectLists.playerShip->angle = value;
   return true;
 }
 
@@ -214,14 +196,14 @@ bool SetHeading(const std::string& text) {
 // as it does after a lost ship.
 bool SetEndlessShield(const std::string& text) {
   if (text != "0" && text != "1") return false;
-  endlessShield = text == "1" ? 1 : 0;
-  if (endlessShield != 0) player.invulnerable = 1;
+  player.endlessShield = text == "1" ? 1 : 0;
+  if (player.endlessShield != 0) player.invulnerable = 1;
   return true;
 }
 
-std::string EnemyCount() { return std::to_string(CountObjects(enemyList)); }
-std::string PlayerCount() { return std::to_string(CountObjects(playerList)); }
-std::string EffectCount() { return std::to_string(CountObjects(effectList)); }
+std::string EnemyCount() { return std::to_string(CountObjects(objectLists.enemyList)); }
+std::string PlayerCount() { return std::to_string(CountObjects(objectLists.playerList)); }
+std::string EffectCount() { return std::to_string(CountObjects(objectLists.effectList)); }
 
 // ---- the window system ------------------------------------------------------------------
 
@@ -339,7 +321,8 @@ const RunnerStateName runnerStateNames[] = {
     {"gameInProgress", FieldNumber<&screen, &ScreenFlags::gameInProgress>,
      SetFieldNumber<&screen, &ScreenFlags::gameInProgress>},
     {"gameMode", FieldNumber<&screen, &ScreenFlags::gameMode>, SetFieldNumber<&screen, &ScreenFlags::gameMode>},
-    {"difficulty", Number<&difficulty>, SetNumber<&difficulty>},
+    {"difficulty", FieldNumber<&campaign, &CampaignState::difficulty>,
+     SetFieldNumber<&campaign, &CampaignState::difficulty>},
     {"resumeState", FieldNumber<&screen, &ScreenFlags::resumeState>,
      SetFieldNumber<&screen, &ScreenFlags::resumeState>},
     {"continueState", FieldNumber<&screen, &ScreenFlags::continueState>,
@@ -374,14 +357,15 @@ const RunnerStateName runnerStateNames[] = {
     {"players", PlayerCount, nullptr},
     {"effects", EffectCount, nullptr},
     {"dialogs", DialogTitles, nullptr},
-    {"messageId", Number<&messageId>, nullptr},
+    {"messageId", FieldNumber<&messageBox, &MessageBoxState::messageId>, nullptr},
     {"currentPlanet", FieldNumber<&campaign, &CampaignState::currentPlanet>,
      SetFieldNumber<&campaign, &CampaignState::currentPlanet>},
     {"missionIndex", FieldNumber<&campaign, &CampaignState::missionIndex>, SetMissionIndex},
     {"missionActive", FieldNumber<&campaign, &CampaignState::missionActive>,
      SetFieldNumber<&campaign, &CampaignState::missionActive>},
     {"planetsDone", PlanetsDone, SetPlanetsDone},
-    {"selectedMission", Number<&selectedMission>, SetNumber<&selectedMission>},
+    {"selectedMission", FieldNumber<&missionDialog, &MissionDialogState::selectedMission>,
+     SetFieldNumber<&missionDialog, &MissionDialogState::selectedMission>},
     {"planetStock", PlanetStockNumbers, SetPlanetStockNumbers},
     {"flightHintShown", FieldNumber<&flight, &FlightState::flightHintShown>,
      SetFieldNumber<&flight, &FlightState::flightHintShown>},
@@ -391,7 +375,7 @@ const RunnerStateName runnerStateNames[] = {
     {"endCountdown", FieldNumber<&flight, &FlightState::endCountdown>, nullptr},
     {"invulnerable", FieldNumber<&player, &PlayerState::invulnerable>,
      SetFieldNumber<&player, &PlayerState::invulnerable>},
-    {"endlessShield", Number<&endlessShield>, SetEndlessShield},
+    {"endlessShield", FieldNumber<&player, &PlayerState::endlessShield>, SetEndlessShield},
     {"enemiesBrought", FieldNumber<&spawnTally, &SpawnTally::enemies>, nullptr},
     {"bigEnemiesBrought", FieldNumber<&spawnTally, &SpawnTally::bigEnemies>, nullptr},
     {"crystalsBrought", FieldNumber<&spawnTally, &SpawnTally::crystals>, nullptr},
@@ -428,7 +412,7 @@ const RunnerStateName runnerStateNames[] = {
 // dump, whose files of the sixteen mission flights stay as they always were.
 const RunnerStateName comfortStateNames[] = {
     {"frameChecksum", FrameChecksum, nullptr},
-    {"randomState", Number<&gameRandomState>, SetNumber<&gameRandomState>},
+    {"randomState", FieldNumber<&gameRandom, &GameRandom::state>, SetFieldNumber<&gameRandom, &GameRandom::state>},
     {"paused", FieldNumber<&gameClock, &GameClock::paused>, nullptr},
     {"musicPaused", MusicPaused, nullptr},
     {"volleyInterval", FieldNumber<&weapons, &WeaponState::volleyInterval>, nullptr},

@@ -17,11 +17,7 @@
 #include "platform/platform.h"
 #include "platform/whole_file.h"
 
-bool gameWindow = false;
-bool directDraw = false;
-bool primarySurface = false;
-bool backBuffer = false;
-bool displayPalette = false;
+DisplayObjects displayObjects;
 
 namespace {
 
@@ -30,17 +26,17 @@ constexpr uint32_t kBlue = 0x0000FF;
 
 // The way out of a failing display step: release what exists, say why, close the window.
 bool FailDisplay(uint32_t result) {
-  if (directDraw) {
-    if (primarySurface) primarySurface = false;
-    backBuffer = false;
+  if (displayObjects.directDraw) {
+    if (displayObjects.primarySurface) displayObjects.primarySurface = false;
+    displayObjects.backBuffer = false;
     platform::DisplayRelease();
-    directDraw = false;
+    displayObjects.directDraw = false;
   }
   char text[64];
   std::snprintf(text, sizeof text, "Direct Draw Init Failed (%08lx)\n", static_cast<unsigned long>(result));
   platform::ShowMessageBox("ERROR", text);
   platform::DestroyGameWindow();
-  gameWindow = false;
+  displayObjects.gameWindow = false;
   return false;
 }
 
@@ -94,25 +90,25 @@ bool LoadPaletteFromBitmap(const char* name, std::array<PaletteColour, 256>& pal
 
 bool InitDisplay() {
   if (!platform::CreateGameWindow(kWindowClassName, kWindowTitle)) return false;
-  gameWindow = true;
+  displayObjects.gameWindow = true;
 
   uint32_t result = platform::DisplayCreate();
   if (result != platform::kDisplayOk) return FailDisplay(result);
-  directDraw = true;
+  displayObjects.directDraw = true;
   result = platform::DisplaySetExclusive();
   if (result != platform::kDisplayOk) return FailDisplay(result);
   result = platform::DisplaySetMode(kScreenWidth, kScreenHeight, 8);
   if (result != platform::kDisplayOk) return FailDisplay(result);
   result = platform::DisplayCreatePrimary();
   if (result != platform::kDisplayOk) return FailDisplay(result);
-  primarySurface = true;
+  displayObjects.primarySurface = true;
   uint32_t backBufferResult = platform::DisplayGetBackBuffer();
-  backBuffer = backBufferResult == platform::kDisplayOk;
+  displayObjects.backBuffer = backBufferResult == platform::kDisplayOk;
 
   std::array<PaletteColour, 256> colours;
   if (LoadPaletteFromBitmap("DDEX3", colours)) {
     platform::DisplaySetPalette(colours.data());
-    displayPalette = true;
+    displayObjects.displayPalette = true;
   }
   if (backBufferResult != platform::kDisplayOk) return FailDisplay(backBufferResult);
 

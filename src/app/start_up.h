@@ -8,11 +8,14 @@
 #include "platform/platform.h"
 
 // The display objects, each true while it exists.
-extern bool gameWindow;
-extern bool directDraw;
-extern bool primarySurface;
-extern bool backBuffer;
-extern bool displayPalette;
+struct DisplayObjects {
+  bool gameWindow = false;
+  bool directDraw = false;
+  bool primarySurface = false;
+  bool backBuffer = false;
+  bool displayPalette = false;
+};
+extern DisplayObjects displayObjects;
 
 inline constexpr const char* kWindowClassName = "Brightfold - Kestrel";
 inline constexpr const char* kWindowTitle = "Brightfold Software - KESTREL";

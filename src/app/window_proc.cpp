@@ -22,7 +22,7 @@ void WindowProc(const platform::Message& message) {
     case MessageType::KeyDown:
       if (message.code == kKeyF12) platform::PostMessage(platform::Message{MessageType::Close, 0});
       // The pause and the screenshot act once per press, not on the key's automatic repeat.
-      if (message.code < KeyState.size() && !KeyState[message.code]) {
+      if (message.code < input.KeyState.size() && !input.KeyState[message.code]) {
         if (message.code == kKeyPause) TogglePause();
         if (message.code == kKeyPrintScreen) SaveScreenshot();
       }
@@ -35,13 +35,13 @@ void WindowProc(const platform::Message& message) {
       break;
     case MessageType::Close: platform::DestroyGameWindow(); break;
     case MessageType::Destroy:
-      if (directDraw) {
-        primarySurface = false;
-        backBuffer = false;
+      if (displayObjects.directDraw) {
+        displayObjects.primarySurface = false;
+        displayObjects.backBuffer = false;
         platform::DisplayRelease();
-        directDraw = false;
+        displayObjects.directDraw = false;
       }
-      gameWindow = false;
+      displayObjects.gameWindow = false;
       platform::PostQuit();
       break;
     case MessageType::FocusLost: PauseGame(); break;

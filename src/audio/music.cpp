@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <string>
 
 #include "platform/audio.h"
 
@@ -19,7 +18,6 @@ constexpr const char* kPlayCommand = "play MUSIC from 0 notify";
 }  // namespace
 
 void PlayMusic(const char* fileName) {
-  audioFlags.musicPiece = fileName != nullptr ? fileName : "";
   if (!audioFlags.musicEnabled || fileName == nullptr) return;
   if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
   char open[256];
@@ -35,12 +33,6 @@ void PlayMusic(const char* fileName) {
 void StopMusic() {
   if (audioFlags.musicPlaying) platform::SendMusicCommand("close all");
   audioFlags.musicPlaying = 0;
-}
-
-void ResumeMusic() {
-  if (audioFlags.musicPiece.empty()) return;
-  const std::string piece = audioFlags.musicPiece;
-  PlayMusic(piece.c_str());
 }
 
 void RestartMusic() { platform::SendMusicCommand(kPlayCommand); }

@@ -10,13 +10,10 @@
 constexpr const char* kTitleMusic = kEnchGardMusic;
 
 // Starts the piece from its beginning, replacing the one that plays; nothing while
-// music is off.
+// music is off. Music switched on in the settings waits for the next piece asked for.
 void PlayMusic(const char* fileName);
 // Closes the piece that plays.
 void StopMusic();
-// Starts the piece the game asked for last (the one of the screen it shows), as PlayMusic
-// would have started it with music on; nothing before the first piece was asked for.
-void ResumeMusic();
 // Plays the open piece again from its beginning; the window procedure calls it when
 // a piece has ended normally.
 void RestartMusic();

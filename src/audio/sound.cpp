@@ -6,23 +6,22 @@ AudioFlags audioFlags;
 
 const std::array<const char*, kSoundCount> soundFiles = kSoundFiles;
 
-std::unique_ptr<SoundPlayer> soundPlayer;
-std::vector<WaveFile> soundWaves;
+SoundEffects soundEffects;
 
 void LoadSounds() {
-  soundPlayer.reset();
-  soundPlayer = std::make_unique<SoundPlayer>();
-  soundWaves.clear();
-  soundWaves.reserve(kSoundCount);
-  for (const char* file : soundFiles) soundWaves.emplace_back(file);
+  soundEffects.soundPlayer.reset();
+  soundEffects.soundPlayer = std::make_unique<SoundPlayer>();
+  soundEffects.soundWaves.clear();
+  soundEffects.soundWaves.reserve(kSoundCount);
+  for (const char* file : soundFiles) soundEffects.soundWaves.emplace_back(file);
   // One slot per effect even when its file is missing, so effect i is always slot i + 1.
   for (int i = 0; i < kSoundCount; ++i) {
-    soundPlayer->AddSound(soundWaves[static_cast<size_t>(i)]);
-    soundPlayer->FillSound(soundWaves[static_cast<size_t>(i)], i + 1);
+    soundEffects.soundPlayer->AddSound(soundEffects.soundWaves[static_cast<size_t>(i)]);
+    soundEffects.soundPlayer->FillSound(soundEffects.soundWaves[static_cast<size_t>(i)], i + 1);
   }
 }
 
 void PlaySound(int index) {
-  if (!audioFlags.soundEnabled || !soundPlayer) return;
-  soundPlayer->PlaySlot(index + 1);
+  if (!audioFlags.soundEnabled || !soundEffects.soundPlayer) return;
+  soundEffects.soundPlayer->PlaySlot(index + 1);
 }

@@ -32,8 +32,11 @@ extern const std::array<const char*, kSoundCount> soundFiles;
 
 // The sound device with the effects' buffers, and the effects' files in memory; both
 // made by LoadSounds and kept for the whole run.
-extern std::unique_ptr<SoundPlayer> soundPlayer;
-extern std::vector<WaveFile> soundWaves;
+struct SoundEffects {
+  std::unique_ptr<SoundPlayer> soundPlayer;
+  std::vector<WaveFile> soundWaves;
+};
+extern SoundEffects soundEffects;
 
 // Reads every effect file and gives each its slot. Called once at start-up, after
 // the configuration has been read; all effects are loaded even with sound off.

@@ -4,6 +4,8 @@
 
 #include "campaign/planet_table.h"
 
+enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
+
 struct CampaignState {
   // Index 0 to 15 of the planet where the ship is.
   uint16_t currentPlanet = 0;
@@ -15,6 +17,9 @@ struct CampaignState {
   uint8_t missionActive = 0;
   // The stock of the shop on each planet (row = planet index).
   PlanetStock planetStock{};
+  // The running game's difficulty (kEasy, kMedium or kHard), set by the new-game dialog's
+  // "Ok!"; the game mode is gameMode of the screen state.
+  uint16_t difficulty = kEasy;
 };
 extern CampaignState campaign;
 
@@ -23,5 +28,5 @@ inline constexpr uint16_t lastMissionIndex = 15;
 
 // Back to the start of a campaign: the stock from its template, no planet rescued, the
 // mission on the first planet, and the sixteen planets' texts in their slots. Where the ship
-// is and whether a mission is held stay as they were.
+// is, whether a mission is held and the difficulty stay as they were.
 void ResetCampaign();

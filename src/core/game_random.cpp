@@ -1,10 +1,10 @@
 #include "core/game_random.h"
 
-uint32_t gameRandomState = 1;
+GameRandom gameRandom;
 
 int GameRand() {
-  gameRandomState = gameRandomState * 1103515245u + 12345u;
-  return static_cast<int>((gameRandomState >> 16) & 0x7FFF);
+  gameRandom.state = gameRandom.state * 1103515245u + 12345u;
+  return static_cast<int>((gameRandom.state >> 16) & 0x7FFF);
 }
 
-void SeedGameRandom(uint32_t seed) { gameRandomState = seed; }
+void SeedGameRandom(uint32_t seed) { gameRandom.state = seed; }

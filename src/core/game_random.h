@@ -4,7 +4,10 @@
 #pragma once
 #include <cstdint>
 
-extern uint32_t gameRandomState;
+struct GameRandom {
+  uint32_t state = 1;
+};
+extern GameRandom gameRandom;
 
 // 0 to 32767.
 int GameRand();

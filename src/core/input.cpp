@@ -2,15 +2,9 @@
 
 #include "platform/platform.h"
 
-std::array<uint8_t, 1024> KeyState{};
+InputState input;
 
 namespace {
-
-// Keys that went down since the game last looked, with or without coming up again.
-std::array<uint8_t, 1024> keyPressedUnseen{};
-bool anyKeyPressedUnseen = false;
-// The buttons' press counts when the game last looked.
-uint32_t buttonPressesSeen[3] = {};
 
 constexpr platform::MouseButton kButtons[3] = {platform::MouseButton::Left, platform::MouseButton::Right,
                                                platform::MouseButton::Middle};
@@ -18,21 +12,21 @@ constexpr platform::MouseButton kButtons[3] = {platform::MouseButton::Left, plat
 }  // namespace
 
 void NoteKeyDown(uint32_t virtualKey) {
-  if (virtualKey >= KeyState.size()) return;
+  if (virtualKey >= input.KeyState.size()) return;
   // Key repeat only rewrites the 1: it is no new press.
-  if (!KeyState[virtualKey]) {
-    keyPressedUnseen[virtualKey] = 1;
-    anyKeyPressedUnseen = true;
+  if (!input.KeyState[virtualKey]) {
+    input.keyPressedUnseen[virtualKey] = 1;
+    input.anyKeyPressedUnseen = true;
   }
-  KeyState[virtualKey] = 1;
+  input.KeyState[virtualKey] = 1;
 }
 
 void NoteKeyUp(uint32_t virtualKey) {
-  if (virtualKey < KeyState.size()) KeyState[virtualKey] = 0;
+  if (virtualKey < input.KeyState.size()) input.KeyState[virtualKey] = 0;
 }
 
 uint8_t IsKeyDown(uint16_t virtualKey) {
-  return virtualKey < KeyState.size() ? KeyState[virtualKey] | keyPressedUnseen[virtualKey] : 0;
+  return virtualKey < input.KeyState.size() ? input.KeyState[virtualKey] | input.keyPressedUnseen[virtualKey] : 0;
 }
 
 void GetMousePosition(int16_t* x, int16_t* y) {
@@ -44,19 +38,20 @@ void GetMousePosition(int16_t* x, int16_t* y) {
 
 bool AnyMouseButtonDown() {
   for (int i = 0; i < 3; ++i)
-    if (platform::ButtonDown(kButtons[i]) || platform::ButtonPresses(kButtons[i]) != buttonPressesSeen[i]) return true;
+    if (platform::ButtonDown(kButtons[i]) || platform::ButtonPresses(kButtons[i]) != input.buttonPressesSeen[i])
+      return true;
   return false;
 }
 
 void InputLooked() {
-  if (anyKeyPressedUnseen) keyPressedUnseen.fill(0);
-  anyKeyPressedUnseen = false;
-  for (int i = 0; i < 3; ++i) buttonPressesSeen[i] = platform::ButtonPresses(kButtons[i]);
+  if (input.anyKeyPressedUnseen) input.keyPressedUnseen.fill(0);
+  input.anyKeyPressedUnseen = false;
+  for (int i = 0; i < 3; ++i) input.buttonPressesSeen[i] = platform::ButtonPresses(kButtons[i]);
 }
 
 void ResetInput() {
-  KeyState.fill(0);
-  keyPressedUnseen.fill(0);
-  anyKeyPressedUnseen = false;
-  for (int i = 0; i < 3; ++i) buttonPressesSeen[i] = platform::ButtonPresses(kButtons[i]);
+  input.KeyState.fill(0);
+  input.keyPressedUnseen.fill(0);
+  input.anyKeyPressedUnseen = false;
+  for (int i = 0; i < 3; ++i) input.buttonPressesSeen[i] = platform::ButtonPresses(kButtons[i]);
 }

@@ -1,7 +1,8 @@
 // Keyboard and mouse, polled once per frame. A key or button that went down and came up
 // again before the game looked still reads as down the next time it looks, and as up after
 // that: a quick tap or a touchpad's instant click is never lost. "Looking" is one control
-// step of a flight, one frame of the other screens (InputLooked).
+// step of a flight, one frame of the other screens (InputLooked), and the start and the end
+// of a pause, so that a key tapped while the game is paused never acts.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ enum : uint16_t {
   kKeyPrintScreen = 0x2C,  // saves a screenshot (F11 gives it too)
   kKeyD = 0x44,
   kKeyE = 0x45,
-  kKeyH = 0x48,
+  kKeyH = 0x48,  // opens the controls page on the title menu (the Help binding gives it)
   kKeyL = 0x4C,
   kKeyP = 0x50,
   kKeyF1 = 0x70,
@@ -30,8 +31,16 @@ enum : uint16_t {
   kKeyF12 = 0x7B,
 };
 
-// 1 while the key is down, indexed by virtual-key code.
-extern std::array<uint8_t, 1024> KeyState;
+struct InputState {
+  // 1 while the key is down, indexed by virtual-key code.
+  std::array<uint8_t, 1024> KeyState{};
+  // Keys that went down since the game last looked, with or without coming up again.
+  std::array<uint8_t, 1024> keyPressedUnseen{};
+  bool anyKeyPressedUnseen = false;
+  // The buttons' press counts when the game last looked.
+  uint32_t buttonPressesSeen[3] = {};
+};
+extern InputState input;
 
 // The window procedure's record of key messages (codes outside the table are ignored).
 void NoteKeyDown(uint32_t virtualKey);

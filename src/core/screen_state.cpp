@@ -6,12 +6,8 @@
 
 ScreenFlags screen;
 
-namespace {
-ScreenState tracedScreenState = 0;
-}
-
 void TraceScreenChange() {
-  if (screen.screenState == tracedScreenState) return;
-  platform::Trace("screen " + std::to_string(tracedScreenState) + " " + std::to_string(screen.screenState));
-  tracedScreenState = screen.screenState;
+  if (screen.screenState == screen.tracedScreenState) return;
+  platform::Trace("screen " + std::to_string(screen.tracedScreenState) + " " + std::to_string(screen.screenState));
+  screen.tracedScreenState = screen.screenState;
 }

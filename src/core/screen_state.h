@@ -24,7 +24,8 @@ struct ScreenFlags {
   int16_t resumeState = 0;
   int16_t continueState = 0;
   uint8_t gameInProgress = 0;
-  uint16_t gameMode = 0;  // 0 arcade mode, 1 space flight mode
+  uint16_t gameMode = 0;              // 0 arcade mode, 1 space flight mode
+  ScreenState tracedScreenState = 0;  // the screen state the trace was last told of
 };
 extern ScreenFlags screen;
 

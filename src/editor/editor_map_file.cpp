@@ -51,12 +51,12 @@ bool LoadEditorLevel(uint16_t level) {
   editor.editorMapSize = size;
   editor.editorCellsWritten = 0;
   if (level == kEditStarMap) {
-    editor.editorTiles = &starTiles;
+    editor.editorTiles = &assets.starTiles;
     editor.mapWidth = kStarMapSize;
     editor.mapHeight = kStarMapSize;
     editor.columnBase = 0;
   } else {
-    editor.editorTiles = &tileImages;
+    editor.editorTiles = &assets.tileImages;
     editor.mapWidth = kLevelColumns;
     editor.mapHeight = kLevelRows;
     editor.columnBase = 1;
@@ -95,5 +95,5 @@ bool SaveEditorLevel() {
 void CloseEditorLevel() {
   editor.editorMap.reset();
   editor.editorMapSize = 0;
-  FreeImageAsset(editorPicture);
+  FreeImageAsset(assets.editorPicture);
 }

@@ -37,6 +37,11 @@ struct EditorState {
   uint8_t levelSelectOpen = 0;      // open flag of the level-select dialog
   uint32_t editorCellsWritten = 0;  // cells stored into since the map was loaded
   uint8_t editorKeyWasDown = 0;     // the E key as the last title frame saw it: one press opens the dialog once
+  // The dialogs' labels wrap their texts in place, so they live in writable storage.
+  char selectLabel[40] = "Select level to edit and press OK";
+  uint8_t noticeOpen = 0;  // open flag of the editor's notice
+  Dialog* noticeDialog = nullptr;
+  char noticeText[256] = {};  // the notice keeps a copy of its own
 };
 extern EditorState editor;
 

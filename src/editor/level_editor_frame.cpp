@@ -84,7 +84,7 @@ void LevelEditorFrame() {
     LeaveEditor();
     return;
   }
-  DrawImage(&editorPicture, &screenTarget, 0, 0);
+  DrawImage(&assets.editorPicture, &screenTarget, 0, 0);
 
   int16_t x = 0, y = 0;
   GetMousePosition(&x, &y);

@@ -14,8 +14,6 @@ const char* const levelNames[kEditLastLevel] = {"Level 1",  "Level 2",  "Level 3
                                                 "Level 7",  "Level 8",  "Level 9",  "Level 10", "Level 11", "Level 12",
                                                 "Level 13", "Level 14", "Level 15", "Level 16"};
 
-char selectLabel[] = "Select level to edit and press OK";
-
 }  // namespace
 
 void OpenLevelSelectDialog() {
@@ -23,7 +21,7 @@ void OpenLevelSelectDialog() {
   Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
   SetDialogOpenFlag(dialog, &editor.levelSelectOpen);
   dialog->title = "Ion Tempest LevelEditor";
-  AddLabel(dialog->items.get(), selectLabel, 10, 5);
+  AddLabel(dialog->items.get(), editor.selectLabel, 10, 5);
   AddRadioButton(dialog->items.get(), kEditStarMap, "StarMap", 10, 30, &editor.editedLevel);
   for (uint16_t n = 1; n <= kEditLastLevel; ++n) {
     int16_t x = n <= 8 ? 10 : 100;
@@ -51,7 +49,7 @@ void StartLevelEditor(Dialog* dialog) {
   }
   editor.editorActive = 1;
   screen.screenState = kScreenEditor;
-  FreeImageAsset(editorPicture);
-  LoadScreenBackground(editorPicture, kEditorPictureFile);
+  FreeImageAsset(assets.editorPicture);
+  LoadScreenBackground(assets.editorPicture, kEditorPictureFile);
   CloseDialog(dialog);
 }

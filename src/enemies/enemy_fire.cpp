@@ -22,7 +22,7 @@ GameObject* NewShot(uint16_t type, ImageAsset* sprite, ObjectBehaviour behaviour
   GameObject* shot = NewObject();
   if (shot == nullptr) return nullptr;
   SetObjectType(shot, type);
-  AppendObject(shot, enemyList);
+  AppendObject(shot, objectLists.enemyList);
   SetObjectSprite(shot, sprite);
   SetObjectBehaviour(shot, behaviour);
   SetObjectFrames(shot, 1, 1);
@@ -55,7 +55,7 @@ void EnemyFire(GameObject* enemy, int16_t x, int16_t y, int16_t pattern) {
 
 void FireBullet(GameObject* enemy, int16_t x, int16_t y) {
   if (GunReady(enemy, GameRand() & 7)) {
-    NewShot(kObjectEnemyBullet, &enemyShotImage, BulletFall, x, y);
+    NewShot(kObjectEnemyBullet, &assets.enemyShotImage, BulletFall, x, y);
   }
 }
 
@@ -65,12 +65,12 @@ void FireAimedShot(GameObject* enemy, int16_t x, int16_t y) {
 
 void FireRocket(GameObject* enemy, int16_t x, int16_t y) {
   if (GunReady(enemy, GameRand() % 5)) {
-    NewShot(kObjectEnemyRocket, &enemyRocketImage, RocketFall, x, y);
+    NewShot(kObjectEnemyRocket, &assets.enemyRocketImage, RocketFall, x, y);
   }
 }
 
 GameObject* SpawnAimedShot(int16_t x, int16_t y) {
-  GameObject* shot = NewShot(kObjectEnemyBullet, &enemyShotImage, AimedShotMove, x, y);
+  GameObject* shot = NewShot(kObjectEnemyBullet, &assets.enemyShotImage, AimedShotMove, x, y);
   if (shot == nullptr) return nullptr;
   const PixelPoint shipMiddle{static_cast<int16_t>(player.playerX + 32), static_cast<int16_t>(player.playerY + 32)};
   PixelPoint velocity{};

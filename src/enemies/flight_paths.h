@@ -9,10 +9,14 @@
 #include "formats/flight_path_format.h"
 #include "gfx/image_asset.h"
 
-// Entry i holds path file number i + 1.
-extern std::array<DataBlob, kPathFileCount> pathTable;
-// Number of paths loaded; 0 until LoadPaths has run.
-extern uint16_t pathCount;
+// The path files in memory, loaded by LoadPaths and kept for the whole run.
+struct FlightPaths {
+  // Entry i holds path file number i + 1.
+  std::array<DataBlob, kPathFileCount> pathTable{};
+  // Number of paths loaded; 0 until LoadPaths has run.
+  uint16_t pathCount = 0;
+};
+extern FlightPaths flightPaths;
 
 // "Data/NEMO/NN.nem" for path 1 to 38.
 std::string PathFileName(uint16_t path);

@@ -24,7 +24,7 @@ GameObject* NewEnemySideObject(uint16_t type) {
   GameObject* obj = NewObject();
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, type);
-  AppendObject(obj, enemyList);
+  AppendObject(obj, objectLists.enemyList);
   return obj;
 }
 
@@ -74,7 +74,7 @@ GameObject* SpawnCrystal(int16_t kind, int16_t x, int16_t y) {
   if (kind < 1 || kind > kCrystalKinds) return nullptr;
   GameObject* obj = NewEnemySideObject(static_cast<uint16_t>(kObjectCrystalFirst - 1 + kind));
   if (obj == nullptr) return nullptr;
-  SetObjectSprite(obj, &enemyImages[kCrystalImageSlot]);
+  SetObjectSprite(obj, &assets.enemyImages[kCrystalImageSlot]);
   SetObjectBehaviour(obj, CrystalDrift);
   SetObjectFrames(obj, static_cast<uint16_t>(kind), static_cast<uint16_t>(kind));
   SetObjectCollide(obj, HandleCollision);
@@ -86,7 +86,7 @@ GameObject* SpawnCrystal(int16_t kind, int16_t x, int16_t y) {
 void StarFlightEncounter() {
   if (RandomRange(0, kEncounterChance) != kEncounterHit) return;
   // The path is drawn before the kind.
-  const int16_t path = RandomRange(1, static_cast<int16_t>(pathCount - 1));
+  const int16_t path = RandomRange(1, static_cast<int16_t>(flightPaths.pathCount - 1));
   const int16_t kind = RandomRange(1, kLastEnemyKind);
   SpawnEnemy(kind, static_cast<uint16_t>(path));
 }

@@ -104,14 +104,18 @@ void LoadWaveScript(int16_t level) {
 }
 
 bool WaveScriptWhole(std::span<const uint8_t> file) {
+  if (file.size() < kWaveScriptHeaderBytes) return false;  // the header itself is cut
+  // A script may simply end: the interpreter is done after the last instruction, as after
+  // an end-of-script one. Only an instruction cut off by the end of the file is damage.
   size_t at = kWaveScriptHeaderBytes;
-  while (at + 2 <= file.size()) {
+  while (at < file.size()) {
+    if (at + 2 > file.size()) return false;  // half an instruction
     const uint8_t opcode = file[at], operand = file[at + 1];
     at += 2 + 2 * static_cast<size_t>(WaveWordsAfter(opcode, operand));
-    if (at > file.size()) return false;  // its words run past the end
-    if (EndsWaveScript(opcode, operand)) return true;
+    if (at > file.size()) return false;                // its words run past the end
+    if (EndsWaveScript(opcode, operand)) return true;  // what follows is never run
   }
-  return false;
+  return true;
 }
 
 bool WaveScriptFileWhole(int16_t level) {

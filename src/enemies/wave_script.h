@@ -35,8 +35,9 @@ void StartWaveScript(DataBlob script);
 void RunWaveScript();
 // "Data/ABD/NN.abd" for level 1 to 16, empty for any other number.
 std::string WaveScriptFileName(int16_t level);
-// True when a wave script file is whole: after its header, every instruction lies inside the
-// file with all its words, up to an end-of-script instruction (what follows it is never run).
+// True when a wave script file is whole: its 4-byte header is there and, after it, every
+// instruction lies inside the file with all its words, up to an end-of-script instruction
+// (what follows it is never run) or the end of the file (a script that simply ends).
 bool WaveScriptWhole(std::span<const uint8_t> file);
 // Reads the level's wave script file and tells whether it is present and whole.
 bool WaveScriptFileWhole(int16_t level);

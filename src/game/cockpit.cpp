@@ -29,7 +29,7 @@ int32_t Shown(uint32_t value) { return static_cast<int32_t>(std::min<uint32_t>(v
 void Show(int32_t value, const DisplayField& at) { DrawDisplayNumber(value, at.limit, at.onesX, at.y); }
 
 void DrawMissionSideBar() {
-  DrawImage(&sideBarImage, &screenTarget, kSideBarX, 0);
+  DrawImage(&assets.sideBarImage, &screenTarget, kSideBarX, 0);
   for (size_t i = 0; i < cockpit.savedSpecials.size(); ++i) cockpit.savedSpecials[i] = player.specials[i];
   Show(Shown(player.score), kScoreField);
   Show(Shown(player.money), kMoneyField);
@@ -44,15 +44,15 @@ void DrawMissionSideBar() {
 }
 
 void DrawStarFlightSideBar() {
-  DrawImage(&sideBar2Image, &screenTarget, kSideBarX, 0);
+  DrawImage(&assets.sideBar2Image, &screenTarget, kSideBarX, 0);
   Show(Shown(player.score), kStarScoreField);
   Show(player.energy, kStarEnergyField);
   Show(Shown(player.ships), kStarShipsField);
   const int16_t planet = PlanetNearShip();
   if (planet >= 0) {
     // The planet's own star map tile.
-    starTiles.frame = static_cast<uint16_t>(kFirstPlanetTile + planet + 1);
-    DrawImage(&starTiles, &screenTarget, kNearPlanetX, kNearPlanetY);
+    assets.starTiles.frame = static_cast<uint16_t>(kFirstPlanetTile + planet + 1);
+    DrawImage(&assets.starTiles, &screenTarget, kNearPlanetX, kNearPlanetY);
   }
   DrawRadar();
 }
@@ -67,7 +67,7 @@ void DrawCockpit() {
     flight.flightHintShown = 1;
   }
   EndInvulnerability();
-  DrawImage(&bottomBarImage, &screenTarget, 0, kBottomBarY);
+  DrawImage(&assets.bottomBarImage, &screenTarget, 0, kBottomBarY);
   if (screen.screenState == kScreenMission) DrawMissionSideBar();
   else if (screen.screenState == kScreenStarFlight) DrawStarFlightSideBar();
   PresentFrame();
@@ -77,12 +77,12 @@ void DrawCockpitIcons() {
   int16_t equipX = kEquipmentRightX;  // installed items stand packed from the right, slot 0 rightmost
   for (int s = 0; s < kStatusIconSlots; ++s) {
     if (const uint16_t code = activeSpecials.statusIconCodes[static_cast<size_t>(s)]; code != 0) {
-      statusIcons.frame = code;
-      DrawSprite(&statusIcons, &screenTarget, StatusIconX(s), kBottomIconY);
+      assets.statusIcons.frame = code;
+      DrawSprite(&assets.statusIcons, &screenTarget, StatusIconX(s), kBottomIconY);
     }
     if (const uint16_t item = player.equipment[static_cast<size_t>(s)]; item != 0) {
-      equipIcons.frame = item;
-      DrawSprite(&equipIcons, &screenTarget, equipX, kBottomIconY);
+      assets.equipIcons.frame = item;
+      DrawSprite(&assets.equipIcons, &screenTarget, equipX, kBottomIconY);
       equipX = static_cast<int16_t>(equipX - kEquipmentStep);
     }
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "audio/sound.h"
+#include "campaign/campaign.h"
 #include "core/game_clock.h"
 #include "game/moving_text.h"
 #include "game/objects.h"
@@ -44,14 +45,12 @@ void KillReward(GameObject* enemy) {
   player.score += static_cast<uint32_t>(enemy->scoreValue);
   if (before / kExtraShipScore != player.score / kExtraShipScore) {
     ++player.ships;
-    if (difficulty == kEasy) ++player.ships;
+    if (campaign.difficulty == kEasy) ++player.ships;
   }
 }
 
-uint8_t endlessShield = 0;
-
 void EndInvulnerability() {
-  if (player.invulnerable == 0 || endlessShield != 0) return;
+  if (player.invulnerable == 0 || player.endlessShield != 0) return;
   if (GameMilliseconds() - player.invulnerableSince > kInvulnerableMs) {
     player.invulnerable = 0;
     SetPlayerFrames(0);

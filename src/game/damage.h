@@ -30,9 +30,6 @@ void DamagePlayer(int32_t amount);
 // The common end of a destroyed enemy: its score floats up from it and is added; passing a
 // multiple of 25000 brings an extra ship, two on "Easy".
 void KillReward(GameObject* enemy);
-// Ends the shield after a lost ship once its 3000 ms are over, unless endlessShield is set.
+// Ends the shield after a lost ship once its 3000 ms are over, unless the player's
+// endlessShield is set.
 void EndInvulnerability();
-
-// 0 in the game. Play tests set it through the headless runner, together with
-// `invulnerable`, to fly whole missions with a ship that nothing can hurt.
-extern uint8_t endlessShield;

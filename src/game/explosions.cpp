@@ -11,8 +11,8 @@ GameObject* NewEffect(ObjectBehaviour behaviour, uint16_t lastFrame, int16_t x, 
   GameObject* obj = NewObject();
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, kObjectExplosion);
-  AppendObject(obj, enemyList);
-  SetObjectSprite(obj, &enemyImages[kExplosionImageSlot]);
+  AppendObject(obj, objectLists.enemyList);
+  SetObjectSprite(obj, &assets.enemyImages[kExplosionImageSlot]);
   SetObjectBehaviour(obj, behaviour);
   SetObjectFrames(obj, 1, lastFrame);
   SetObjectPosition(obj, x, y);

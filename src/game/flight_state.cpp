@@ -15,8 +15,8 @@ bool GameStepDue() {
 }
 
 void ClearFlightsOfTheGameBefore() {
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
   flight.flightStarted = 0;
   shipControl.starSpeed = 0;

@@ -33,13 +33,13 @@ uint8_t StepAnimation(uint8_t byte, LevelCell& cell) {
 // them, is drawn as an empty black tile.
 void DrawTile(uint8_t byte, int16_t x, int16_t y) {
   const int frame = byte - TileByteOfFrame(0);
-  if (frame < 1 || frame > tileImages.frameCount) {
+  if (frame < 1 || frame > assets.tileImages.frameCount) {
     FillRectangle(&screenTarget, x, y, static_cast<int16_t>(x + kTileSize - 1), static_cast<int16_t>(y + kTileSize - 1),
                   0, 0, 0);
     return;
   }
-  tileImages.frame = static_cast<uint16_t>(frame);
-  DrawImage(&tileImages, &screenTarget, x, y);
+  assets.tileImages.frame = static_cast<uint16_t>(frame);
+  DrawImage(&assets.tileImages, &screenTarget, x, y);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ constexpr std::array<int16_t, 26> kBigLetterAdvance = {64, 58, 64, 64, 64, 58, 6
 
 void SpawnGlyph(ImageAsset* font, uint16_t frame, int16_t x, int16_t y, int16_t vx, int16_t vy,
                 ObjectBehaviour behaviour) {
-  if (effectList == nullptr) return;
+  if (objectLists.effectList == nullptr) return;
   GameObject* obj = NewObject();
   if (obj == nullptr) return;
   SetObjectType(obj, kObjectText);
-  AppendObject(obj, effectList);
+  AppendObject(obj, objectLists.effectList);
   SetObjectSprite(obj, font);
   SetObjectBehaviour(obj, behaviour);
   SetObjectFrames(obj, frame, frame);
@@ -40,8 +40,8 @@ void SpawnScoreDigits(int32_t value, int16_t x, int16_t y) {
   int16_t dx = x < 255 ? 1 : -1;
   int16_t dy = y < 224 ? 1 : -1;
   for (int i = 0; value > 0; ++i, value /= 10)
-    SpawnGlyph(&scoreDigits, static_cast<uint16_t>(value % 10 + 1), static_cast<int16_t>(x + 40 - 8 * i), y, dx, dy,
-               DriftAndExpire);
+    SpawnGlyph(&assets.scoreDigits, static_cast<uint16_t>(value % 10 + 1), static_cast<int16_t>(x + 40 - 8 * i), y, dx,
+               dy, DriftAndExpire);
 }
 
 void SpawnBigText(const char* text, int16_t x, int16_t y) {
@@ -50,7 +50,7 @@ void SpawnBigText(const char* text, int16_t x, int16_t y) {
     if (*p == ' ') {
       offset += 64;
     } else if (*p >= 'A' && *p <= 'Z') {
-      SpawnGlyph(&bigLetters, static_cast<uint16_t>(*p - 64), static_cast<int16_t>(x + offset), y, 0, -1,
+      SpawnGlyph(&assets.bigLetters, static_cast<uint16_t>(*p - 64), static_cast<int16_t>(x + offset), y, 0, -1,
                  DriftUntilOffscreen);
       offset += kBigLetterAdvance[static_cast<std::size_t>(*p - 'A')];
     }
@@ -72,8 +72,8 @@ void DrawBigText(const char* text, DrawTarget* target, int16_t x, int16_t y) {
     if (*p == ' ') {
       offset += 64;
     } else if (*p >= 'A' && *p <= 'Z') {
-      bigLetters.frame = static_cast<uint16_t>(*p - 64);
-      DrawSprite(&bigLetters, target, static_cast<int16_t>(x + offset), y);
+      assets.bigLetters.frame = static_cast<uint16_t>(*p - 64);
+      DrawSprite(&assets.bigLetters, target, static_cast<int16_t>(x + offset), y);
       offset += kBigLetterAdvance[static_cast<std::size_t>(*p - 'A')];
     }
   }
@@ -85,7 +85,7 @@ void SpawnTickerText(const char* text, int16_t x, int16_t y) {
     if (*p == ' ') {
       offset += 16;
     } else if (*p >= 33 && *p <= 127) {
-      SpawnGlyph(&largeFont, static_cast<uint16_t>(*p - 31), static_cast<int16_t>(x + offset), y, -1, 0,
+      SpawnGlyph(&assets.largeFont, static_cast<uint16_t>(*p - 31), static_cast<int16_t>(x + offset), y, -1, 0,
                  DriftUntilOffscreen);
       offset += 16;
     }

@@ -6,31 +6,28 @@
 #include "game/player_ship.h"
 #include "gfx/frame.h"
 
-ObjectGroup* objectGroup = nullptr;
-ObjectList* playerList = nullptr;
-ObjectList* enemyList = nullptr;
-ObjectList* effectList = nullptr;
-// Made by CreatePlayerShip; kept here with the lists that must never release it.
-GameObject* playerShip = nullptr;
+ObjectLists objectLists;
 
 void SetUpObjectLists() {
-  if (objectGroup != nullptr) return;
-  objectGroup = NewObjectGroup(&screenTarget);
-  playerList = NewObjectList();
-  enemyList = NewObjectList();
-  effectList = NewObjectList();
+  if (objectLists.objectGroup != nullptr) return;
+  objectLists.objectGroup = NewObjectGroup(&screenTarget);
+  objectLists.playerList = NewObjectList();
+  objectLists.enemyList = NewObjectList();
+  objectLists.effectList = NewObjectList();
   // Without memory for these the game cannot fly; the lists stay null and the flight
   // screens find nothing to run.
-  if (objectGroup == nullptr || playerList == nullptr || enemyList == nullptr || effectList == nullptr) return;
-  AppendList(playerList, objectGroup);
-  AppendList(enemyList, objectGroup);
-  AppendList(effectList, objectGroup);
+  if (objectLists.objectGroup == nullptr || objectLists.playerList == nullptr || objectLists.enemyList == nullptr ||
+      objectLists.effectList == nullptr)
+    return;
+  AppendList(objectLists.playerList, objectLists.objectGroup);
+  AppendList(objectLists.enemyList, objectLists.objectGroup);
+  AppendList(objectLists.effectList, objectLists.objectGroup);
 }
 
 ObjectGroup* NewObjectGroup(DrawTarget* target) {
   ObjectGroup* group = new (std::nothrow) ObjectGroup{};
   if (group == nullptr) {
-    objectsOutOfMemory = 1;
+    objectMemory.objectsOutOfMemory = 1;
     return nullptr;
   }
   group->target = target;
@@ -39,7 +36,7 @@ ObjectGroup* NewObjectGroup(DrawTarget* target) {
 
 ObjectList* NewObjectList() {
   ObjectList* list = new (std::nothrow) ObjectList{};
-  if (list == nullptr) objectsOutOfMemory = 1;
+  if (list == nullptr) objectMemory.objectsOutOfMemory = 1;
   return list;
 }
 
@@ -78,14 +75,14 @@ void ClearObjectList(ObjectList* list) {
     GameObject* obj = list->first;
     UnlinkObject(obj, list);
     // The ship is never released, whichever list it was found in.
-    if (obj != playerShip) FreeObject(obj);
+    if (obj != objectLists.playerShip) FreeObject(obj);
   }
 }
 
 void ClearPlayerShots() {
-  if (playerList == nullptr) return;
-  ClearObjectList(playerList);
-  if (playerShip != nullptr) AppendObject(playerShip, playerList);
+  if (objectLists.playerList == nullptr) return;
+  ClearObjectList(objectLists.playerList);
+  if (objectLists.playerShip != nullptr) AppendObject(objectLists.playerShip, objectLists.playerList);
 }
 
 uint32_t CountObjects(const ObjectList* list) {

@@ -20,11 +20,16 @@ struct ObjectGroup {
   DrawTarget* target;
 };
 
-// The game's one group and its three lists, in this order:
-extern ObjectGroup* objectGroup;
-extern ObjectList* playerList;  // the ship, its shots and add-ons
-extern ObjectList* enemyList;   // enemies, their shots, crystals, explosions
-extern ObjectList* effectList;  // floating digits and text letters; never collide
+struct ObjectLists {
+  // The game's one group and its three lists, in this order:
+  ObjectGroup* objectGroup = nullptr;
+  ObjectList* playerList = nullptr;  // the ship, its shots and add-ons
+  ObjectList* enemyList = nullptr;   // enemies, their shots, crystals, explosions
+  ObjectList* effectList = nullptr;  // floating digits and text letters; never collide
+  // Made by CreatePlayerShip; kept here with the lists that must never release it.
+  GameObject* playerShip = nullptr;  // its angle is the ship's heading
+};
+extern ObjectLists objectLists;
 
 // Start-up step: the group bound to screenTarget and the three lists in order. Does
 // nothing when they already exist.

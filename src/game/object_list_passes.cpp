@@ -12,7 +12,7 @@ namespace {
 // game keeps pointing at it.
 void RemoveDead(GameObject* obj, ObjectList* list) {
   UnlinkObject(obj, list);
-  if (obj != playerShip) FreeObject(obj);
+  if (obj != objectLists.playerShip) FreeObject(obj);
 }
 
 void UpdateList(ObjectList* list) {
@@ -92,9 +92,9 @@ void DrawObjects(ObjectGroup* group) {
 }
 
 void RunObjects() {
-  if (objectGroup == nullptr) return;
-  UpdateObjects(objectGroup);
-  CollideLists(enemyList, playerList);
-  DrawObjectShadows(objectGroup);
-  DrawObjects(objectGroup);
+  if (objectLists.objectGroup == nullptr) return;
+  UpdateObjects(objectLists.objectGroup);
+  CollideLists(objectLists.enemyList, objectLists.playerList);
+  DrawObjectShadows(objectLists.objectGroup);
+  DrawObjects(objectLists.objectGroup);
 }

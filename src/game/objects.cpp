@@ -4,12 +4,12 @@
 
 #include "gfx/image_asset.h"
 
-uint8_t objectsOutOfMemory = 0;
+ObjectMemory objectMemory;
 
 GameObject* NewObject() {
   GameObject* obj = new (std::nothrow) GameObject{};
   if (obj == nullptr) {
-    objectsOutOfMemory = 1;
+    objectMemory.objectsOutOfMemory = 1;
     return nullptr;
   }
   obj->visible = 1;

@@ -60,8 +60,11 @@ struct GameObject {
   int32_t fireCounter;   // enemies
 };
 
-// Set when NewObject could not allocate; the creator then makes nothing.
-extern uint8_t objectsOutOfMemory;
+struct ObjectMemory {
+  // Set when NewObject could not allocate; the creator then makes nothing.
+  uint8_t objectsOutOfMemory = 0;
+};
+extern ObjectMemory objectMemory;
 
 // A new object with every field zero and visible = 1; null (and objectsOutOfMemory set)
 // when memory runs out.

@@ -24,14 +24,12 @@ struct PlayerState {
   std::array<uint16_t, kEquipmentSlots> equipment;  // shop item code per slot, 0 = empty
   uint8_t invulnerable;                             // 1 for a while after a ship was lost
   uint32_t invulnerableSince;
+  // 0 in the game. Play tests set it through the headless runner, together with
+  // `invulnerable`, to fly whole missions with a ship that nothing can hurt.
+  uint8_t endlessShield;
 };
 
 extern PlayerState player;
-
-enum : uint16_t { kEasy = 0, kMedium = 1, kHard = 2 };
-// The running game's difficulty (kEasy, kMedium or kHard), set by the new-game dialog's
-// "Ok!"; the game mode is gameMode of the screen state.
-extern uint16_t difficulty;
 
 // The control state of the flights; ShipControl{} is the ship at rest.
 struct ShipControl {

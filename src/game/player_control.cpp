@@ -39,9 +39,9 @@ void StarFlightControl(uint32_t now) {
   player.playerY = kStarShipY;
   if (IsKeyDown(kKeyUp)) ++shipControl.starSpeed;
   if (IsKeyDown(kKeyDown)) --shipControl.starSpeed;
-  if (playerShip != nullptr) {
-    if (IsKeyDown(kKeyRight)) playerShip->angle -= kTurnStep;
-    if (IsKeyDown(kKeyLeft)) playerShip->angle += kTurnStep;
+  if (objectLists.playerShip != nullptr) {
+    if (IsKeyDown(kKeyRight)) objectLists.playerShip->angle -= kTurnStep;
+    if (IsKeyDown(kKeyLeft)) objectLists.playerShip->angle += kTurnStep;
   }
   if (FireHeld() && now - shipControl.lastStarShotTime > kStarShotIntervalMs) {
     PlaySound(kSoundShot);
@@ -61,7 +61,7 @@ void StarFlightControl(uint32_t now) {
     }
   }
   shipControl.starSpeed = std::clamp<int16_t>(shipControl.starSpeed, -kMaxStarSpeed, kMaxStarSpeed);
-  const double heading = playerShip != nullptr ? static_cast<double>(playerShip->angle) : 0.0;
+  const double heading = objectLists.playerShip != nullptr ? static_cast<double>(objectLists.playerShip->angle) : 0.0;
   starMap.velocityX = EvenVelocity(std::sin(heading) * shipControl.starSpeed);
   starMap.velocityY = EvenVelocity(std::cos(heading) * shipControl.starSpeed);
 }

@@ -7,22 +7,22 @@
 #include "gfx/asset_table.h"
 
 void CreatePlayerShip() {
-  if (playerShip != nullptr) return;
-  playerShip = NewObject();
-  if (playerShip == nullptr) return;
-  SetObjectType(playerShip, kObjectPlayerShip);
-  AppendObject(playerShip, playerList);
-  SetObjectSprite(playerShip, &playerImage);
-  SetObjectBehaviour(playerShip, FollowPlayer);
-  SetObjectFrames(playerShip, 1, 2);
-  SetObjectCollide(playerShip, HandleCollision);
+  if (objectLists.playerShip != nullptr) return;
+  objectLists.playerShip = NewObject();
+  if (objectLists.playerShip == nullptr) return;
+  SetObjectType(objectLists.playerShip, kObjectPlayerShip);
+  AppendObject(objectLists.playerShip, objectLists.playerList);
+  SetObjectSprite(objectLists.playerShip, &assets.playerImage);
+  SetObjectBehaviour(objectLists.playerShip, FollowPlayer);
+  SetObjectFrames(objectLists.playerShip, 1, 2);
+  SetObjectCollide(objectLists.playerShip, HandleCollision);
 }
 
 void FollowPlayer(GameObject* obj) { SetObjectPosition(obj, player.playerX, player.playerY); }
 
 void SetPlayerFrames(int16_t n) {
-  if (playerShip == nullptr) return;
+  if (objectLists.playerShip == nullptr) return;
   // The shielded look has frame 3 in its loop.
-  if (n == 0) SetObjectFrames(playerShip, 1, 2);
-  else if (n == 1) SetObjectFrames(playerShip, 1, 3);
+  if (n == 0) SetObjectFrames(objectLists.playerShip, 1, 2);
+  else if (n == 1) SetObjectFrames(objectLists.playerShip, 1, 3);
 }

@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 
-struct GameObject;
+#include "game/object_list.h"
 
-extern GameObject* playerShip;  // its angle is the ship's heading
+struct GameObject;
 
 // Type 10 in playerList, the ship picture, frames 1 to 2, follows the player's position.
 void CreatePlayerShip();

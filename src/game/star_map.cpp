@@ -78,13 +78,13 @@ void DrawStarView() {
       const int frame = CellTile(starMap.viewX + c, starMap.viewY + r) + 1;
       const auto x = static_cast<int16_t>(starMap.pixelX - 64 + 64 * c);
       const auto y = static_cast<int16_t>(starMap.pixelY - 64 + 64 * r);
-      if (frame > starTiles.frameCount) {
+      if (frame > assets.starTiles.frameCount) {
         // A byte outside the star tiles shows empty black space.
         FillRectangle(&screenTarget, x, y, static_cast<int16_t>(x + 63), static_cast<int16_t>(y + 63), 0, 0, 0);
         continue;
       }
-      starTiles.frame = static_cast<uint16_t>(frame);
-      DrawImage(&starTiles, &screenTarget, x, y);
+      assets.starTiles.frame = static_cast<uint16_t>(frame);
+      DrawImage(&assets.starTiles, &screenTarget, x, y);
     }
   }
 }

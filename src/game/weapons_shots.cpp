@@ -27,7 +27,7 @@ GameObject* NewPlayerObject(ImageAsset* sprite, uint16_t frame, ObjectBehaviour 
   GameObject* obj = NewObject();
   if (obj == nullptr) return nullptr;
   SetObjectType(obj, kObjectPlayerShot);
-  AppendObject(obj, playerList);
+  AppendObject(obj, objectLists.playerList);
   SetObjectSprite(obj, sprite);
   SetObjectBehaviour(obj, behaviour);
   SetObjectFrames(obj, frame, frame);
@@ -46,40 +46,41 @@ void Shot(ImageAsset* sprite, uint16_t frame, int16_t x, int16_t y, int16_t vx, 
 }  // namespace
 
 void StraightShot(int16_t x, int16_t y) {
-  const float heading = playerShip != nullptr ? playerShip->angle : 0.0f;
+  const float heading = objectLists.playerShip != nullptr ? objectLists.playerShip->angle : 0.0f;
   if (heading == 0.0f) {
-    Shot(&playerShotImage, 1, static_cast<int16_t>(x + 28), y, 0, -8);
+    Shot(&assets.playerShotImage, 1, static_cast<int16_t>(x + 28), y, 0, -8);
     return;
   }
   // Along the heading, from the middle of the ship three steps out.
   auto vx = static_cast<int16_t>(std::sin(static_cast<double>(heading)) * -8.0);
   auto vy = static_cast<int16_t>(std::cos(static_cast<double>(heading)) * -8.0);
   if (vx == 0 && vy == 0) vy = -8;
-  Shot(&playerShotImage, 1, static_cast<int16_t>(x + 3 * vx + 28), static_cast<int16_t>(y + 3 * vy + 28), vx, vy);
+  Shot(&assets.playerShotImage, 1, static_cast<int16_t>(x + 3 * vx + 28), static_cast<int16_t>(y + 3 * vy + 28), vx,
+       vy);
 }
 
-void LaserShot(uint16_t frame, int16_t x, int16_t y) { Shot(&laserImage, frame, x, y, 0, -16); }
+void LaserShot(uint16_t frame, int16_t x, int16_t y) { Shot(&assets.laserImage, frame, x, y, 0, -16); }
 
-void RocketShot(uint16_t frame, int16_t x, int16_t y) { Shot(&rocketImage, frame, x, y, 0, -8); }
+void RocketShot(uint16_t frame, int16_t x, int16_t y) { Shot(&assets.rocketImage, frame, x, y, 0, -8); }
 
-void NuclearShot(int16_t x, int16_t y) { Shot(&nuclearShotImage, 1, x, y, 0, -12); }
+void NuclearShot(int16_t x, int16_t y) { Shot(&assets.nuclearShotImage, 1, x, y, 0, -12); }
 
 void Satellite(uint16_t frame, int32_t phase) {
   // Off screen until its first update puts it on the circle.
-  GameObject* obj = NewPlayerObject(&ballImage, frame, Orbit, -60, -60);
+  GameObject* obj = NewPlayerObject(&assets.ballImage, frame, Orbit, -60, -60);
   if (obj == nullptr) return;
   obj->step = phase;
   obj->scoreValue = kPiercingMark;
 }
 
 void SideCannonRight() {
-  GameObject* obj = NewPlayerObject(&wallImage, 1, FollowRight, static_cast<int16_t>(player.playerX + 64),
+  GameObject* obj = NewPlayerObject(&assets.wallImage, 1, FollowRight, static_cast<int16_t>(player.playerX + 64),
                                     static_cast<int16_t>(player.playerY + 8));
   if (obj != nullptr) obj->scoreValue = kPiercingMark;
 }
 
 void SideCannonLeft() {
-  GameObject* obj = NewPlayerObject(&wallImage, 2, FollowLeft, static_cast<int16_t>(player.playerX - 20),
+  GameObject* obj = NewPlayerObject(&assets.wallImage, 2, FollowLeft, static_cast<int16_t>(player.playerX - 20),
                                     static_cast<int16_t>(player.playerY + 8));
   if (obj != nullptr) obj->scoreValue = kPiercingMark;
 }

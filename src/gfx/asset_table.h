@@ -7,52 +7,54 @@
 #include "formats/picture_files.h"
 #include "gfx/image_asset.h"
 
-// Pictures loaded once at start-up, in this order; their files and geometry are in
-// formats/picture_files.h.
-extern ImageAsset displayDigits;  // cockpit numbers
-extern ImageAsset tileImages;     // level map tiles
-extern ImageAsset scoreDigits;    // floating score digits
-extern ImageAsset bigLetters;     // banner letters A to Z
-extern ImageAsset mouseImage;     // the mouse pointer
-extern ImageAsset starTiles;      // star map tiles
-extern ImageAsset largeFont;
-extern ImageAsset smallFont;
-extern ImageAsset statusIcons;    // bottom-bar status icons
-extern ImageAsset levelPictures;  // one per mission
-extern ImageAsset creditsPicture;
-extern ImageAsset equipPictures;  // shop items, large
-extern ImageAsset equipIcons;     // shop items, small
-extern ImageAsset playerImage;
-extern ImageAsset playerShotImage;
-extern ImageAsset fireImage;  // not drawn by any screen
-extern ImageAsset enemyRocketImage;
-extern ImageAsset enemyShotImage;
-extern ImageAsset enemyShotImage2;  // not drawn by any screen
-extern ImageAsset crossImage;       // not drawn by any screen
-extern ImageAsset ballImage;        // orbiting balls
-extern ImageAsset laserImage;
-extern ImageAsset rocketImage;
-extern ImageAsset nuclearShotImage;
-extern ImageAsset wallImage;  // side cannons
-
 // Enemy pictures. Slots 0 to 15 hold kEnemyPictures (enemy N in slot N - 1), slots 16 to 18
 // stay empty, slot 19 the crystals, slot 20 the explosion, slots 21 to 24 the four big enemies.
 constexpr int kEnemyImageCount = 25;
 constexpr int kCrystalImageSlot = 19;
 constexpr int kExplosionImageSlot = 20;
 constexpr int kFirstBigEnemyImageSlot = 21;  // big enemy n (0 to 3) in slot 21 + n
-extern std::array<ImageAsset, kEnemyImageCount> enemyImages;
 
-extern ImageAsset sideBarImage;
-extern ImageAsset bottomBarImage;
-extern ImageAsset sideBar2Image;
+struct AssetTable {
+  // Pictures loaded once at start-up, in this order; their files and geometry are in
+  // formats/picture_files.h.
+  ImageAsset displayDigits;  // cockpit numbers
+  ImageAsset tileImages;     // level map tiles
+  ImageAsset scoreDigits;    // floating score digits
+  ImageAsset bigLetters;     // banner letters A to Z
+  ImageAsset mouseImage;     // the mouse pointer
+  ImageAsset starTiles;      // star map tiles
+  ImageAsset largeFont;
+  ImageAsset smallFont;
+  ImageAsset statusIcons;    // bottom-bar status icons
+  ImageAsset levelPictures;  // one per mission
+  ImageAsset creditsPicture;
+  ImageAsset equipPictures;  // shop items, large
+  ImageAsset equipIcons;     // shop items, small
+  ImageAsset playerImage;
+  ImageAsset playerShotImage;
+  ImageAsset fireImage;  // not drawn by any screen
+  ImageAsset enemyRocketImage;
+  ImageAsset enemyShotImage;
+  ImageAsset enemyShotImage2;  // not drawn by any screen
+  ImageAsset crossImage;       // not drawn by any screen
+  ImageAsset ballImage;        // orbiting balls
+  ImageAsset laserImage;
+  ImageAsset rocketImage;
+  ImageAsset nuclearShotImage;
+  ImageAsset wallImage;  // side cannons
+  std::array<ImageAsset, kEnemyImageCount> enemyImages;
+  ImageAsset sideBarImage;
+  ImageAsset bottomBarImage;
+  ImageAsset sideBar2Image;
 
-// Full-screen backgrounds (kTitleBackground and the others): loaded by their screen when it
-// starts (LoadScreenBackground) and freed when it ends (FreeImageAsset).
-extern ImageAsset titlePicture;         // title menu
-extern ImageAsset planetScreenPicture;  // planet screen
-extern ImageAsset editorPicture;        // level editor
-extern ImageAsset shopPicture;          // equipment shop
+  // Full-screen backgrounds (kTitleBackground and the others): loaded by their screen when it
+  // starts (LoadScreenBackground) and freed when it ends (FreeImageAsset).
+  ImageAsset titlePicture;         // title menu
+  ImageAsset planetScreenPicture;  // planet screen
+  ImageAsset editorPicture;        // level editor
+  ImageAsset shopPicture;          // equipment shop
+};
+extern AssetTable assets;
 
 void LoadScreenBackground(ImageAsset& picture, const char* name);
 

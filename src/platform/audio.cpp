@@ -17,9 +17,15 @@
 namespace platform {
 namespace {
 
-Options audioOptions;
-const AudioBackendOps* ops = &headlessAudioOps;
-bool audioShutDown = false;
+// The service's own state; the sequencer's is below.
+struct AudioService {
+  Options audioOptions;
+  const AudioBackendOps* ops = &headlessAudioOps;
+  bool audioShutDown = false;
+  int musicVolume = kUsualMusicVolume;
+  int soundVolume = kFullVolume;
+};
+AudioService audioService;
 
 // ---- sound ------------------------------------------------------------------------------
 
@@ -51,14 +57,6 @@ struct Sequencer {
   uint32_t pieceGeneration = 0;
 };
 Sequencer& sequencer = *new Sequencer;
-std::mutex& musicMutex = sequencer.mutex;
-std::unique_ptr<MusicPiece>& openPiece = sequencer.openPiece;
-bool& pieceSounding = sequencer.pieceSounding;
-bool& notifyPending = sequencer.notifyPending;
-uint32_t& pieceGeneration = sequencer.pieceGeneration;
-bool& piecePaused = sequencer.piecePaused;
-int musicVolume = kUsualMusicVolume;
-int soundVolume = kFullVolume;
 
 void Notify(uint32_t code) {
   Message message;
@@ -69,22 +67,22 @@ void Notify(uint32_t code) {
 
 // With the music mutex held.
 void ClosePiece(bool notify) {
-  ++pieceGeneration;
-  if (!openPiece) return;
-  if (pieceSounding && !audioShutDown) ops->stopPiece(*openPiece);
-  if (notifyPending && notify) Notify(kMusicNotifyAborted);
-  openPiece.reset();
-  pieceSounding = false;
-  notifyPending = false;
-  piecePaused = false;
+  ++sequencer.pieceGeneration;
+  if (!sequencer.openPiece) return;
+  if (sequencer.pieceSounding && !audioService.audioShutDown) audioService.ops->stopPiece(*sequencer.openPiece);
+  if (sequencer.notifyPending && notify) Notify(kMusicNotifyAborted);
+  sequencer.openPiece.reset();
+  sequencer.pieceSounding = false;
+  sequencer.notifyPending = false;
+  sequencer.piecePaused = false;
 }
 
 // With the music mutex held.
 void PieceEnded() {
-  pieceSounding = false;
-  piecePaused = false;
-  if (notifyPending) {
-    notifyPending = false;
+  sequencer.pieceSounding = false;
+  sequencer.piecePaused = false;
+  if (sequencer.notifyPending) {
+    sequencer.notifyPending = false;
     Notify(kMusicNotifySuccessful);
   }
 }
@@ -120,14 +118,16 @@ bool ReadFileBytes(const std::string& name, std::vector<uint8_t>* bytes) {
   return ReadBoundedFile(ReadablePath(name.c_str()), kLargestMusicFileBytes, *bytes) == ReadRefusal::None;
 }
 
-bool AliasMatches(const std::string& alias) { return openPiece && Lower(openPiece->alias) == Lower(alias); }
+bool AliasMatches(const std::string& alias) {
+  return sequencer.openPiece && Lower(sequencer.openPiece->alias) == Lower(alias);
+}
 
 uint32_t OpenCommand(const std::vector<std::string>& w) {
   if (w.size() != 6 || Lower(w[2]) != "type" || Lower(w[3]) != "sequencer" || Lower(w[4]) != "alias")
     return kMusicErrorUnrecognisedCommand;
-  if (audioShutDown || !ops->sequencerAvailable()) return kMusicErrorNoSequencer;
+  if (audioService.audioShutDown || !audioService.ops->sequencerAvailable()) return kMusicErrorNoSequencer;
   if (AliasMatches(w[5])) return kMusicErrorDuplicateAlias;
-  if (openPiece) return kMusicErrorSequencerBusy;
+  if (sequencer.openPiece) return kMusicErrorSequencerBusy;
   auto piece = std::make_unique<MusicPiece>();
   piece->alias = w[5];
   piece->file = w[1];
@@ -135,10 +135,10 @@ uint32_t OpenCommand(const std::vector<std::string>& w) {
   MidiFileInfo info;
   if (!ReadMidiFileInfo(piece->bytes, &info)) return kMusicErrorBadFile;
   piece->lengthMs = info.lengthMs;
-  if (!ops->loadPiece(*piece)) return kMusicErrorBadFile;
-  openPiece = std::move(piece);
-  pieceSounding = false;
-  notifyPending = false;
+  if (!audioService.ops->loadPiece(*piece)) return kMusicErrorBadFile;
+  sequencer.openPiece = std::move(piece);
+  sequencer.pieceSounding = false;
+  sequencer.notifyPending = false;
   return kMusicOk;
 }
 
@@ -152,17 +152,17 @@ uint32_t PlayCommand(const std::vector<std::string>& w) {
     else return kMusicErrorUnrecognisedCommand;
   }
   if (!AliasMatches(w[1])) return kMusicErrorUnknownAlias;
-  if (audioShutDown) return kMusicErrorNoSequencer;
-  if (notifyPending) Notify(kMusicNotifySuperseded);
-  notifyPending = false;
-  ++pieceGeneration;
-  if (!ops->playPiece(*openPiece, pieceGeneration)) {
-    pieceSounding = false;
+  if (audioService.audioShutDown) return kMusicErrorNoSequencer;
+  if (sequencer.notifyPending) Notify(kMusicNotifySuperseded);
+  sequencer.notifyPending = false;
+  ++sequencer.pieceGeneration;
+  if (!audioService.ops->playPiece(*sequencer.openPiece, sequencer.pieceGeneration)) {
+    sequencer.pieceSounding = false;
     return kMusicErrorNoSequencer;
   }
-  pieceSounding = true;
-  piecePaused = false;
-  notifyPending = notify;
+  sequencer.pieceSounding = true;
+  sequencer.piecePaused = false;
+  sequencer.notifyPending = notify;
   return kMusicOk;
 }
 
@@ -171,15 +171,15 @@ uint32_t PlayCommand(const std::vector<std::string>& w) {
 uint32_t PauseCommand(const std::vector<std::string>& w, bool pause) {
   if (w.size() != 2) return kMusicErrorUnrecognisedCommand;
   if (!AliasMatches(w[1])) return kMusicErrorUnknownAlias;
-  if (audioShutDown) return kMusicErrorNoSequencer;
-  if (!pieceSounding || piecePaused == pause) return kMusicOk;
-  piecePaused = pause;
+  if (audioService.audioShutDown) return kMusicErrorNoSequencer;
+  if (!sequencer.pieceSounding || sequencer.piecePaused == pause) return kMusicOk;
+  sequencer.piecePaused = pause;
   if (pause) {
-    ops->pausePiece(*openPiece);
+    audioService.ops->pausePiece(*sequencer.openPiece);
   } else {
     // A new generation: an end the backend reports from before the pause is late now.
-    ++pieceGeneration;
-    ops->resumePiece(*openPiece, pieceGeneration);
+    ++sequencer.pieceGeneration;
+    audioService.ops->resumePiece(*sequencer.openPiece, sequencer.pieceGeneration);
   }
   return kMusicOk;
 }
@@ -197,23 +197,23 @@ uint32_t CloseCommand(const std::vector<std::string>& w) {
 
 }  // namespace
 
-const Options& AudioOptions() { return audioOptions; }
+const Options& AudioOptions() { return audioService.audioOptions; }
 
 void StartAudio(const Options& options) {
-  audioOptions = options;
-  ops = options.backend == Backend::Headless ? &headlessAudioOps : &windowAudioOps;
-  audioShutDown = false;
+  audioService.audioOptions = options;
+  audioService.ops = options.backend == Backend::Headless ? &headlessAudioOps : &windowAudioOps;
+  audioService.audioShutDown = false;
 }
 
 void ShutdownAudio() {
-  if (audioShutDown) return;
+  if (audioService.audioShutDown) return;
   {
-    std::lock_guard<std::mutex> lock(musicMutex);
+    std::lock_guard<std::mutex> lock(sequencer.mutex);
     ClosePiece(false);
-    audioShutDown = true;
+    audioService.audioShutDown = true;
   }
   // Outside the lock: the backend may wait for its own threads, which take it.
-  ops->shutdown();
+  audioService.ops->shutdown();
 }
 
 // ---- sound ------------------------------------------------------------------------------
@@ -228,27 +228,27 @@ bool PcmFormatPlayable(const PcmFormat& f) {
 }
 
 SoundDevice* OpenSoundDevice() {
-  if (audioShutDown || !ops->openDevice()) return nullptr;
+  if (audioService.audioShutDown || !audioService.ops->openDevice()) return nullptr;
   return new SoundDevice;
 }
 
 void CloseSoundDevice(SoundDevice* device) {
   if (!device) return;
   delete device;  // and with it every buffer
-  if (!audioShutDown) ops->closeDevice();
+  if (!audioService.audioShutDown) audioService.ops->closeDevice();
 }
 
 SoundBuffer* CreateSoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t byteSize) {
   if (!device) return nullptr;
   const int number = device->requested++;
-  if (audioShutDown || !PcmFormatPlayable(format)) return nullptr;
+  if (audioService.audioShutDown || !PcmFormatPlayable(format)) return nullptr;
   if (byteSize < kSoundBufferMinBytes || byteSize > kSoundBufferMaxBytes) return nullptr;
   auto buffer = std::make_unique<SoundBuffer>();
   buffer->device = device;
   buffer->number = number;
   buffer->format = format;
   buffer->samples.assign(byteSize, format.bitsPerSample == 8 ? 0x80 : 0x00);  // silence
-  if (!ops->createBuffer(*buffer)) return nullptr;
+  if (!audioService.ops->createBuffer(*buffer)) return nullptr;
   device->buffers.push_back(std::move(buffer));
   return device->buffers.back().get();
 }
@@ -278,7 +278,7 @@ bool UnlockSoundBuffer(SoundBuffer* buffer, const SoundLock& lock) {
   const uint8_t* end = begin + buffer->samples.size();
   if (lock.part1 < begin || lock.part1 >= end) return false;
   buffer->locked = false;
-  if (!audioShutDown) ops->uploadBuffer(*buffer);
+  if (!audioService.audioShutDown) audioService.ops->uploadBuffer(*buffer);
   return true;
 }
 
@@ -286,17 +286,17 @@ bool RewindSoundBuffer(SoundBuffer* buffer) {
   if (!buffer) return false;
   Settle(*buffer);
   buffer->startMs = Milliseconds();
-  if (buffer->playing && !audioShutDown) ops->startBuffer(*buffer);
+  if (buffer->playing && !audioService.audioShutDown) audioService.ops->startBuffer(*buffer);
   return true;
 }
 
 bool PlaySoundBuffer(SoundBuffer* buffer) {
-  if (!buffer || audioShutDown) return false;
+  if (!buffer || audioService.audioShutDown) return false;
   Settle(*buffer);
   if (buffer->playing) return true;
   buffer->playing = true;
   buffer->startMs = Milliseconds();
-  ops->startBuffer(*buffer);
+  audioService.ops->startBuffer(*buffer);
   return true;
 }
 
@@ -313,7 +313,7 @@ uint32_t SendMusicCommand(const std::string& command) {
   Trace("mci " + command);
   std::vector<std::string> words;
   if (!SplitCommand(command, &words) || words.empty()) return kMusicErrorUnrecognisedCommand;
-  std::lock_guard<std::mutex> lock(musicMutex);
+  std::lock_guard<std::mutex> lock(sequencer.mutex);
   const std::string verb = Lower(words[0]);
   if (verb == "open") return OpenCommand(words);
   if (verb == "play") return PlayCommand(words);
@@ -323,39 +323,39 @@ uint32_t SendMusicCommand(const std::string& command) {
 }
 
 std::string OpenMusicFile(const std::string& alias) {
-  std::lock_guard<std::mutex> lock(musicMutex);
-  return AliasMatches(alias) ? openPiece->file : std::string();
+  std::lock_guard<std::mutex> lock(sequencer.mutex);
+  return AliasMatches(alias) ? sequencer.openPiece->file : std::string();
 }
 
 bool MusicPaused() {
-  std::lock_guard<std::mutex> lock(musicMutex);
-  return openPiece && pieceSounding && piecePaused;
+  std::lock_guard<std::mutex> lock(sequencer.mutex);
+  return sequencer.openPiece && sequencer.pieceSounding && sequencer.piecePaused;
 }
 
 void SetAudioVolumes(int music, int sound) {
-  musicVolume = std::clamp(music, 0, kFullVolume);
-  soundVolume = std::clamp(sound, 0, kFullVolume);
-  if (!audioShutDown) ops->setVolumes(musicVolume, soundVolume);
+  audioService.musicVolume = std::clamp(music, 0, kFullVolume);
+  audioService.soundVolume = std::clamp(sound, 0, kFullVolume);
+  if (!audioService.audioShutDown) audioService.ops->setVolumes(audioService.musicVolume, audioService.soundVolume);
 }
 
-int MusicVolume() { return musicVolume; }
-int SoundVolume() { return soundVolume; }
+int MusicVolume() { return audioService.musicVolume; }
+int SoundVolume() { return audioService.soundVolume; }
 
 bool MusicSounding() {
-  std::lock_guard<std::mutex> lock(musicMutex);
-  return openPiece && pieceSounding;
+  std::lock_guard<std::mutex> lock(sequencer.mutex);
+  return sequencer.openPiece && sequencer.pieceSounding;
 }
 
 void MusicPieceEnded(uint32_t generation) {
-  std::lock_guard<std::mutex> lock(musicMutex);
-  if (openPiece && pieceSounding && generation == pieceGeneration) PieceEnded();
+  std::lock_guard<std::mutex> lock(sequencer.mutex);
+  if (sequencer.openPiece && sequencer.pieceSounding && generation == sequencer.pieceGeneration) PieceEnded();
 }
 
 bool EndMusicPiece() {
-  std::lock_guard<std::mutex> lock(musicMutex);
-  if (!openPiece || !pieceSounding) return false;
-  if (!audioShutDown) ops->stopPiece(*openPiece);
-  ++pieceGeneration;  // the backend's own report of this end is late now
+  std::lock_guard<std::mutex> lock(sequencer.mutex);
+  if (!sequencer.openPiece || !sequencer.pieceSounding) return false;
+  if (!audioService.audioShutDown) audioService.ops->stopPiece(*sequencer.openPiece);
+  ++sequencer.pieceGeneration;  // the backend's own report of this end is late now
   PieceEnded();
   return true;
 }

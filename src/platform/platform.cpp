@@ -25,12 +25,6 @@
 namespace platform {
 namespace {
 
-const BackendFunctions* backend = &headlessBackend;
-Backend activeBackend = Backend::Headless;
-bool started = false;
-bool quitTaken = false;
-uint32_t buttonPresses[3] = {};
-
 // What the game reads between two messages while a watcher records it (real backends only).
 struct HeldInput {
   InputWatcher watcher;
@@ -42,12 +36,22 @@ struct HeldInput {
   bool buttons[3] = {};
   uint32_t presses[3] = {};
 };
-HeldInput held;
+
+// The front's own state: the backend it forwards to and what it keeps beside it.
+struct Front {
+  const BackendFunctions* backend = &headlessBackend;
+  Backend activeBackend = Backend::Headless;
+  bool started = false;
+  bool quitTaken = false;
+  uint32_t buttonPresses[3] = {};
+  HeldInput held;
+};
+Front front;
 
 // Where the mouse is: the script's pointer while a script drives the real back end.
 void MousePointer(int* x, int* y) {
   if (script::Driving()) script::ScriptPointer(x, y);
-  else backend->getPointer(x, y);
+  else front.backend->getPointer(x, y);
 }
 
 // The pointer and the left button with a controller's share in them, as they are now.
@@ -57,55 +61,55 @@ void LivePointer(int* x, int* y) {
 }
 
 bool LiveButtonDown(MouseButton button) {
-  const bool mouse = script::Driving() ? script::ScriptButtonDown(button) : backend->buttonDown(button);
+  const bool mouse = script::Driving() ? script::ScriptButtonDown(button) : front.backend->buttonDown(button);
   return mouse || (button == MouseButton::Left && PadLeftButtonDown());
 }
 
 void HoldInput(const Message& message) {
-  if (!held.holding) return;
-  if (message.type == MessageType::Timer) held.clock = backend->milliseconds() - held.clockStart;
-  LivePointer(&held.pointerX, &held.pointerY);
+  if (!front.held.holding) return;
+  if (message.type == MessageType::Timer) front.held.clock = front.backend->milliseconds() - front.held.clockStart;
+  LivePointer(&front.held.pointerX, &front.held.pointerY);
   for (int i = 0; i < 3; ++i) {
-    held.buttons[i] = LiveButtonDown(static_cast<MouseButton>(i));
-    held.presses[i] = buttonPresses[i];
+    front.held.buttons[i] = LiveButtonDown(static_cast<MouseButton>(i));
+    front.held.presses[i] = front.buttonPresses[i];
   }
 }
 
 }  // namespace
 
 void WatchInput(const InputWatcher& watcher) {
-  held = HeldInput{};
-  held.watcher = watcher;
-  held.holding = watcher.messageTaken != nullptr && activeBackend != Backend::Headless;
-  held.clockStart = backend->milliseconds();
+  front.held = HeldInput{};
+  front.held.watcher = watcher;
+  front.held.holding = watcher.messageTaken != nullptr && front.activeBackend != Backend::Headless;
+  front.held.clockStart = front.backend->milliseconds();
 }
 
 void Start(const Options& options) {
-  if (started) Shutdown();
-  activeBackend = options.backend;
-  backend = options.backend == Backend::Headless ? &headlessBackend : &windowBackend;
+  if (front.started) Shutdown();
+  front.activeBackend = options.backend;
+  front.backend = options.backend == Backend::Headless ? &headlessBackend : &windowBackend;
   messageQueue.Clear();
   ResetKeyRoutes();
   ResetPad();
-  quitTaken = false;
-  for (uint32_t& presses : buttonPresses) presses = 0;
+  front.quitTaken = false;
+  for (uint32_t& presses : front.buttonPresses) presses = 0;
   displayPages = DisplayPages{};
-  held = HeldInput{};
-  backend->start(options);
+  front.held = HeldInput{};
+  front.backend->start(options);
   StartAudio(options);
-  started = true;
+  front.started = true;
 }
 
 void Shutdown() {
-  if (!started) return;
+  if (!front.started) return;
   ShutdownAudio();
-  backend->shutdown();
+  front.backend->shutdown();
   ReleaseDisplayPages();
   messageQueue.Clear();
-  started = false;
+  front.started = false;
 }
 
-Backend ActiveBackend() { return activeBackend; }
+Backend ActiveBackend() { return front.activeBackend; }
 
 int EndProgram(int status) {
 #ifdef __EMSCRIPTEN__
@@ -116,61 +120,63 @@ int EndProgram(int status) {
 
 // ---- window and messages ----------------------------------------------------------------
 
-bool CreateGameWindow(const char* className, const char* title) { return backend->createGameWindow(className, title); }
+bool CreateGameWindow(const char* className, const char* title) {
+  return front.backend->createGameWindow(className, title);
+}
 
-void DestroyGameWindow() { backend->destroyGameWindow(); }
+void DestroyGameWindow() { front.backend->destroyGameWindow(); }
 
 bool GetMessage(Message& message) {
-  if (quitTaken) return false;
+  if (front.quitTaken) return false;
   script::BeforeTakingMessage();
   while (!messageQueue.Take(message)) {
-    if (!backend->waitForMessages()) {
+    if (!front.backend->waitForMessages()) {
       // Nothing will ever come again: end the loop as if the quit had been posted.
       message = Message{MessageType::Quit, 0};
       break;
     }
   }
   if (message.type == MessageType::Quit) {
-    quitTaken = true;
+    front.quitTaken = true;
     return false;
   }
   if (message.type == MessageType::Timer) {
     // A controller's stick moves the pointer on with every tick.
     int x = 0, y = 0;
     MousePointer(&x, &y);
-    AdvancePadPointer(backend->milliseconds(), x, y);
+    AdvancePadPointer(front.backend->milliseconds(), x, y);
   }
   script::MessageTaken(message);
   HoldInput(message);
-  if (held.watcher.messageTaken) held.watcher.messageTaken(message);
+  if (front.held.watcher.messageTaken) front.held.watcher.messageTaken(message);
   return true;
 }
 
 void PostMessage(const Message& message) {
   messageQueue.Post(message);
-  backend->wake();
+  front.backend->wake();
 }
 
 void PostQuit() { PostMessage(Message{MessageType::Quit, 0}); }
 
-void StartTimer(uint32_t intervalMs) { backend->startTimer(intervalMs); }
+void StartTimer(uint32_t intervalMs) { front.backend->startTimer(intervalMs); }
 
 // ---- display ----------------------------------------------------------------------------
 
-uint32_t DisplayCreate() { return backend->displayCreate(); }
-uint32_t DisplaySetExclusive() { return backend->displaySetExclusive(); }
+uint32_t DisplayCreate() { return front.backend->displayCreate(); }
+uint32_t DisplaySetExclusive() { return front.backend->displaySetExclusive(); }
 uint32_t DisplaySetMode(int width, int height, int bitsPerPixel) {
-  return backend->displaySetMode(width, height, bitsPerPixel);
+  return front.backend->displaySetMode(width, height, bitsPerPixel);
 }
-uint32_t DisplayCreatePrimary() { return backend->displayCreatePrimary(); }
+uint32_t DisplayCreatePrimary() { return front.backend->displayCreatePrimary(); }
 uint32_t DisplayGetBackBuffer() { return displayPages.created ? kDisplayOk : kDisplayGenericError; }
 
 void DisplaySetPalette(const PaletteColour* colours) {
   for (int i = 0; i < 256; ++i) displayPages.palette[i] = colours[i];
-  backend->displayPaletteChanged();
+  front.backend->displayPaletteChanged();
 }
 
-void DisplayRelease() { backend->displayRelease(); }
+void DisplayRelease() { front.backend->displayRelease(); }
 
 uint32_t DisplayLock(Page page, uint8_t** pixels, uint32_t* pitch) {
   if (!displayPages.created) return kDisplayGenericError;
@@ -187,7 +193,7 @@ void DisplayUnlock(Page page) {
   int index = page == Page::Primary ? 0 : 1;
   if (!displayPages.locked[index]) return;
   displayPages.locked[index] = false;
-  if (page == Page::Primary) backend->displayPrimaryChanged();
+  if (page == Page::Primary) front.backend->displayPrimaryChanged();
 }
 
 uint32_t DisplayBackBufferPitch(uint32_t* pitch) {
@@ -197,11 +203,11 @@ uint32_t DisplayBackBufferPitch(uint32_t* pitch) {
 }
 
 uint32_t DisplayFlip() {
-  uint32_t result = backend->displayFlip();
-  if (held.watcher.flipped) held.watcher.flipped(result);
+  uint32_t result = front.backend->displayFlip();
+  if (front.held.watcher.flipped) front.held.watcher.flipped(result);
   return result;
 }
-uint32_t DisplayRestore() { return backend->displayRestore(); }
+uint32_t DisplayRestore() { return front.backend->displayRestore(); }
 
 bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foreground, uint32_t background) {
   uint8_t* pixels = nullptr;
@@ -216,24 +222,25 @@ bool DisplayTextOut(Page page, int x, int y, const char* text, uint32_t foregrou
 // ---- input and clock --------------------------------------------------------------------
 
 void GetPointer(int* x, int* y) {
-  if (!held.holding) return LivePointer(x, y);
-  *x = held.pointerX;
-  *y = held.pointerY;
+  if (!front.held.holding) return LivePointer(x, y);
+  *x = front.held.pointerX;
+  *y = front.held.pointerY;
 }
 
 bool ButtonDown(MouseButton button) {
-  return held.holding ? held.buttons[static_cast<int>(button)] : LiveButtonDown(button);
+  return front.held.holding ? front.held.buttons[static_cast<int>(button)] : LiveButtonDown(button);
 }
 
 uint32_t ButtonPresses(MouseButton button) {
-  return held.holding ? held.presses[static_cast<int>(button)] : buttonPresses[static_cast<int>(button)];
+  return front.held.holding ? front.held.presses[static_cast<int>(button)]
+                            : front.buttonPresses[static_cast<int>(button)];
 }
-void NoteButtonPress(MouseButton button) { ++buttonPresses[static_cast<int>(button)]; }
-uint32_t Milliseconds() { return held.holding ? held.clock : backend->milliseconds(); }
+void NoteButtonPress(MouseButton button) { ++front.buttonPresses[static_cast<int>(button)]; }
+uint32_t Milliseconds() { return front.held.holding ? front.held.clock : front.backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------
 
-void ShowMessageBox(const char* caption, const char* text) { backend->showMessageBox(caption, text); }
+void ShowMessageBox(const char* caption, const char* text) { front.backend->showMessageBox(caption, text); }
 
 bool ShowTextScreen(const char* caption, const char* text) {
   constexpr uint32_t kYellow = 0xFFFF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;
@@ -270,7 +277,7 @@ bool ShowTextScreen(const char* caption, const char* text) {
   Message message;
   for (;;) {
     while (!messageQueue.Take(message))
-      if (!backend->waitForMessages()) return true;
+      if (!front.backend->waitForMessages()) return true;
     if (message.type == MessageType::KeyDown) return true;
     if (message.type == MessageType::Close || message.type == MessageType::Quit) {
       PostMessage(message);

@@ -17,9 +17,9 @@ ControlsPage controlsPage;
 namespace {
 
 constexpr int16_t kWidth = 600;
-constexpr int16_t kHeight = 340;
+constexpr int16_t kHeight = 368;
 constexpr int16_t kLineHeight = 14;
-constexpr size_t kLineLength = 96;
+constexpr size_t kLineLength = kControlsPageLineLength;
 
 // Fixed lines; "%Name" is filled with the keys of the action of that name, "#n" is the line
 // of difficulty n, from what a new game gives.
@@ -31,6 +31,7 @@ constexpr const char* kPageLines[] = {
     "  Specials: %Special1 / %Special2 / %Special3",
     "  Pause: %Pause        Screenshot: %Screenshot",
     "  Leave a mission or the flight: %Leave        End the game: F12",
+    "  This page, on the title menu: %Help",
     "GAME CONTROLLER",
     "  Left stick or D-pad steer, A fires, B docks; X, Y and the right",
     "  shoulder use the specials, Back leaves, Start pauses. On the menus",
@@ -41,14 +42,14 @@ constexpr const char* kPageLines[] = {
     "  Fly the star map yourself between the missions: turn with left and",
     "  right, speed up and slow down with up and down, meet enemies there,",
     "  and dock with the dock key beside a planet.",
+    "SETTINGS",
+    "  Music switched on waits for the next mission to start or end.",
     "DIFFICULTY",
     "#0", "#1", "#2",
 };
 // clang-format on
 constexpr size_t kLineCount = std::size(kPageLines);
-
-// The labels show these; they live as long as the program, and the window wraps them in place.
-std::array<std::array<char, kLineLength>, kLineCount> pageText;
+static_assert(kLineCount == kControlsPageLines);
 
 // "F1 SHIFT" for an action's name: its keys in the order of the bindings; "-" for none.
 std::string KeysOf(const std::string& actionName) {
@@ -103,8 +104,8 @@ void OpenControlsPage() {
   dialog->title = "Controls";
   for (size_t i = 0; i < kLineCount; ++i) {
     const std::string line = FillLine(kPageLines[i]);
-    std::snprintf(pageText[i].data(), kLineLength, "%s", line.c_str());
-    AddLabel(dialog->items.get(), pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
+    std::snprintf(controlsPage.pageText[i].data(), kLineLength, "%s", line.c_str());
+    AddLabel(dialog->items.get(), controlsPage.pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
   }
   AddButton(dialog->items.get(), "Ok!", (kWidth - 50) / 2, kHeight - 30, 50, 20, CloseButtonAction);
   ShowDialog(dialog, (kScreenWidth - kWidth) / 2, 24);

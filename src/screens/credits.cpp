@@ -3,13 +3,13 @@
 #include "gfx/asset_table.h"
 #include "ui/dialog.h"
 
-uint8_t creditsOpen = 0;
+CreditsState credits;
 
 void OpenCredits() {
-  if (creditsOpen) return;
+  if (credits.creditsOpen) return;
   Dialog* dialog = CreateDialog(CreateCanvas(402, 445));
-  SetDialogOpenFlag(dialog, &creditsOpen);
+  SetDialogOpenFlag(dialog, &credits.creditsOpen);
   dialog->title = "Credits";
-  AddPicture(dialog->items.get(), &creditsPicture, 1, 5, 5);
+  AddPicture(dialog->items.get(), &assets.creditsPicture, 1, 5, 5);
   ShowDialog(dialog, 100, 0);
 }

@@ -3,7 +3,10 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t creditsOpen;  // 1 while the credits window is open
+struct CreditsState {
+  uint8_t creditsOpen = 0;  // 1 while the credits window is open
+};
+extern CreditsState credits;
 
 // Opens the window unless it is open already.
 void OpenCredits();

@@ -7,53 +7,41 @@
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 
-uint16_t selectedMission = kNoMission;
-uint8_t missionDialogOpen = 0;
-
-namespace {
-
-Dialog* missionDialog = nullptr;
-
-// The label wraps its text in place, so it lives in writable storage.
-char closingMessage[] =
-    "There are no more missions available... CONGRATULATIONS! YOU WIN! Look for our new games at "
-    "www.example.com!";
-
-}  // namespace
+MissionDialogState missionDialog;
 
 void ShowMissionDialog() {
-  if (missionDialogOpen) return;
-  missionDialog = CreateDialog(CreateCanvas(400, 300));
-  SetDialogOpenFlag(missionDialog, &missionDialogOpen);
-  missionDialog->title = "Select Mission";
-  DialogItems* items = missionDialog->items.get();
+  if (missionDialog.missionDialogOpen) return;
+  missionDialog.dialog = CreateDialog(CreateCanvas(400, 300));
+  SetDialogOpenFlag(missionDialog.dialog, &missionDialog.missionDialogOpen);
+  missionDialog.dialog->title = "Select Mission";
+  DialogItems* items = missionDialog.dialog->items.get();
 
   // Every planet keeps its row, so the rescued ones leave gaps; the first open one is chosen.
-  selectedMission = kNoMission;
+  missionDialog.selectedMission = kNoMission;
   int offered = 0;
   for (int i = 0; i <= lastMissionIndex; ++i) {
     const Planet& planet = planetTable[static_cast<size_t>(i)];
     if (planet.done != 0) continue;
     const uint16_t number = static_cast<uint16_t>(i + 1);
-    AddRadioButton(items, number, planet.name, 10, static_cast<int16_t>(30 + 14 * i), &selectedMission);
-    if (selectedMission == kNoMission) selectedMission = number;
+    AddRadioButton(items, number, planet.name, 10, static_cast<int16_t>(30 + 14 * i), &missionDialog.selectedMission);
+    if (missionDialog.selectedMission == kNoMission) missionDialog.selectedMission = number;
     ++offered;
   }
 
   if (offered > 0) {
-    PictureItem* picture = AddPicture(items, &levelPictures, selectedMission, 180, 20);
-    SetPictureFrameSource(&selectedMission, picture);
+    PictureItem* picture = AddPicture(items, &assets.levelPictures, missionDialog.selectedMission, 180, 20);
+    SetPictureFrameSource(&missionDialog.selectedMission, picture);
     AddButton(items, "Accept Mission", 130, 260, 140, 20, AcceptMission);
   } else {
-    AddLabel(items, closingMessage, 5, 5);
+    AddLabel(items, missionDialog.closingMessage.data(), 5, 5);
     AddButton(items, "Ok!", 300, 260, 60, 20, CloseButtonAction);
   }
-  ShowDialog(missionDialog, 120, 90);
+  ShowDialog(missionDialog.dialog, 120, 90);
 }
 
 void AcceptMission(Dialog* dialog) {
-  if (selectedMission >= 1 && selectedMission <= kCampaignPlanets) {
-    const uint16_t m = static_cast<uint16_t>(selectedMission - 1);
+  if (missionDialog.selectedMission >= 1 && missionDialog.selectedMission <= kCampaignPlanets) {
+    const uint16_t m = static_cast<uint16_t>(missionDialog.selectedMission - 1);
     if (planetTable[m].done != 0) {
       // A rescued planet's mission could never be flown, and while it was held no other
       // could be chosen. The list was out of date: it goes, and opens afresh next time.
@@ -71,5 +59,5 @@ void AcceptMission(Dialog* dialog) {
 }
 
 void CloseMissionDialog() {
-  if (missionDialogOpen) CloseDialog(missionDialog);
+  if (missionDialog.missionDialogOpen) CloseDialog(missionDialog.dialog);
 }

@@ -33,9 +33,9 @@ void MissionStartUp() {
   flight.flightStarted = 1;
   flight.missionLevel = campaign.currentPlanet;
   StartMission(static_cast<uint16_t>(flight.missionLevel + 1));
-  if (playerShip != nullptr) playerShip->angle = 0;
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  if (objectLists.playerShip != nullptr) objectLists.playerShip->angle = 0;
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
   CreateMissionWeapons();
   levelMap.rowToggle = 0;
@@ -64,8 +64,8 @@ void EndMission() {
   if (campaign.missionPlanet != nullptr) campaign.missionPlanet->done = 1;
   campaign.missionActive = 0;
   player.money += kMissionReward;
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   if (player.ships == 0) {
     screen.screenState = kScreenTitle;
     screen.gameInProgress = 0;

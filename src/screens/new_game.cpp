@@ -14,7 +14,7 @@
 #include "screens/shop.h"
 #include "ui/dialog.h"
 
-uint8_t newGameDialogOpen = 0;
+NewGameDialogState newGameDialog;
 NewGameChoice newGameChoice;
 
 const StartingValues startingValues[3] = {
@@ -25,10 +25,10 @@ const StartingValues startingValues[3] = {
 };
 
 void OpenNewGameDialog() {
-  if (newGameDialogOpen) return;
-  newGameChoice = screen.gameInProgress ? NewGameChoice{difficulty, screen.gameMode} : NewGameChoice{};
+  if (newGameDialog.newGameDialogOpen) return;
+  newGameChoice = screen.gameInProgress ? NewGameChoice{campaign.difficulty, screen.gameMode} : NewGameChoice{};
   Dialog* dialog = CreateDialog(CreateCanvas(300, 200));
-  SetDialogOpenFlag(dialog, &newGameDialogOpen);
+  SetDialogOpenFlag(dialog, &newGameDialog.newGameDialogOpen);
   dialog->title = "Start New Game";
   DialogItems* items = dialog->items.get();
 
@@ -51,7 +51,7 @@ void StartNewGame(Dialog* dialog) {
   // and the mission dialog's list was the old game's.
   CloseShop();
   CloseMissionDialog();
-  difficulty = newGameChoice.difficulty;
+  campaign.difficulty = newGameChoice.difficulty;
   screen.gameMode = newGameChoice.gameMode;
   screen.gameInProgress = 1;
   ResetCampaign();
@@ -67,7 +67,7 @@ void StartNewGame(Dialog* dialog) {
   flight.mapScrolling = 1;
   campaign.missionActive = 1;
   player.score = 0;
-  if (playerShip != nullptr) playerShip->angle = 0;
+  if (objectLists.playerShip != nullptr) objectLists.playerShip->angle = 0;
   player.playerX = kMissionStartX;
   player.playerY = kMissionStartY;
   starMap.viewX = kNewGameViewX;
@@ -75,7 +75,7 @@ void StartNewGame(Dialog* dialog) {
 
   ClearFlightsOfTheGameBefore();
 
-  const StartingValues& start = startingValues[difficulty <= kHard ? difficulty : uint16_t{kEasy}];
+  const StartingValues& start = startingValues[campaign.difficulty <= kHard ? campaign.difficulty : uint16_t{kEasy}];
   player.money = start.money;
   player.energy = start.energy;
   player.ships = start.ships;

@@ -2,13 +2,17 @@
 #pragma once
 #include <cstdint>
 
+#include "campaign/campaign.h"
 #include "game/player.h"
 
 struct Dialog;
 
 enum : uint16_t { kArcadeMode = 0, kSpaceFlightMode = 1 };
 
-extern uint8_t newGameDialogOpen;  // 1 while the new-game dialog is open
+struct NewGameDialogState {
+  uint8_t newGameDialogOpen = 0;  // 1 while the new-game dialog is open
+};
+extern NewGameDialogState newGameDialog;
 
 // What the dialog's radio buttons choose. They work on this, not on the game's own
 // difficulty and gameMode, so that "Cancel" leaves the running game as it was.

@@ -4,6 +4,7 @@
 
 #include "audio/music.h"
 #include "core/game_clock.h"
+#include "core/input.h"
 #include "core/screen_state.h"
 #include "formats/cockpit_layout.h"
 #include "formats/picture_files.h"
@@ -40,6 +41,9 @@ void PauseGame() {
   if (GamePaused() || !PauseAllowed()) return;
   StopGameClock();
   HoldMusic();
+  // Taps the game has not looked at yet are forgotten here, and those made while paused when
+  // play continues: after a pause only the keys still held count.
+  InputLooked();
   DrawPausedBanner();
   platform::Trace("pause");
 }
@@ -48,6 +52,7 @@ void ContinueGame() {
   if (!GamePaused()) return;
   RunGameClock();
   ContinueMusic();
+  InputLooked();
   platform::Trace("continue");
 }
 

@@ -1,6 +1,7 @@
 // The pause of the two flight screens: nothing moves and no timer of the game runs on while
 // it lasts; "PAUSED" stands over the play field and the music holds. The pause key, or the
 // game window losing the focus, begins it; the pause key again continues where it stopped.
+// Keys tapped while paused never act; a key held when play continues counts as held.
 #pragma once
 
 // True on the screens that can pause: a mission and the star-map flight.

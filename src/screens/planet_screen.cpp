@@ -18,7 +18,7 @@
 #include "ui/text.h"
 #include "ui/window_system.h"
 
-uint8_t planetPictureStale = 1;
+PlanetScreenState planetScreen;
 
 namespace {
 
@@ -42,8 +42,9 @@ void LaunchRegion() {
         "doesn't want that you save other planets!",
         3);
   } else if (const auto level = static_cast<int16_t>(campaign.currentPlanet + 1); !WaveScriptFileWhole(level)) {
-    // A script that is missing or cut off would end the mission at once and pay for a fight
-    // that never happened.
+    // A script that is missing or cut off inside an instruction is not the mission meant: it
+    // would end at once or early and pay for a fight that never happened. One that simply
+    // ends, however short, is flown as it is.
     const std::string text = "This mission cannot start: its wave script " + WaveScriptFileName(level) +
                              " is missing or damaged. Run the play command again to get it back.";
     ShowMessage(text.c_str(), kMissionScriptDamagedMessage);
@@ -52,7 +53,7 @@ void LaunchRegion() {
     flight.flightStarted = 0;  // the mission frame starts afresh
     screen.screenState = kScreenMission;
     waves.waveScriptDone = 0;
-    DrawImage(&sideBarImage, &screenTarget, 512, 0);
+    DrawImage(&assets.sideBarImage, &screenTarget, 512, 0);
   }
 }
 
@@ -72,26 +73,24 @@ void SpaceRegion() {
     ShowMessage("You don't have a mission! You can't leave the planet without a mission. Who pays the fuel ?", 5);
   } else {
     screen.screenState = kScreenStarFlight;
-    DrawImage(&sideBar2Image, &screenTarget, 512, 0);
+    DrawImage(&assets.sideBar2Image, &screenTarget, 512, 0);
     waves.waveScriptDone = 0;
   }
 }
 
 void DrawPlanetTexts() {
   Planet& here = PlanetHere();
-  levelPictures.frame = static_cast<uint16_t>(campaign.currentPlanet + 1);
-  DrawImage(&levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
+  assets.levelPictures.frame = static_cast<uint16_t>(campaign.currentPlanet + 1);
+  DrawImage(&assets.levelPictures, &screenTarget, kPlanetViewX, kPlanetViewY);
   DrawText16(here.name, kPlanetNameX, kPlanetNameY);
   if (here.done == 0) {
     DrawTextWrapped(here.missionTitle, kBriefingX, kMissionTitleY);
     DrawTextWrapped(here.missionText, kBriefingX, kMissionTextY);
     return;
   }
-  static char noMoreMissions[] = "No more missions on this planet";
-  static char nextMission[] = "Your next mission is on planet";
-  DrawTextWrapped(noMoreMissions, kBriefingX, kNoMoreMissionsY);
+  DrawTextWrapped(planetScreen.noMoreMissions, kBriefingX, kNoMoreMissionsY);
   if (campaign.missionActive && campaign.missionPlanet != nullptr) {
-    DrawTextWrapped(nextMission, kBriefingX, kNextMissionY);
+    DrawTextWrapped(planetScreen.nextMission, kBriefingX, kNextMissionY);
     DrawTextWrapped(campaign.missionPlanet->name, kBriefingX, kNextPlanetY);
     DrawTextWrapped(campaign.missionPlanet->missionTitle, kBriefingX, kNextMissionTitleY);
   }
@@ -110,11 +109,11 @@ int PlanetScreenRegionAt(int16_t x, int16_t y) {
 }
 
 void PlanetScreenFrame() {
-  if (planetPictureStale) {
-    planetPictureStale = 0;
-    LoadScreenBackground(planetScreenPicture, kPlanetScreenPictureFile);
+  if (planetScreen.planetPictureStale) {
+    planetScreen.planetPictureStale = 0;
+    LoadScreenBackground(assets.planetScreenPicture, kPlanetScreenPictureFile);
   }
-  DrawImage(&planetScreenPicture, &screenTarget, 0, 0);
+  DrawImage(&assets.planetScreenPicture, &screenTarget, 0, 0);
   DrawPlanetTexts();
 
   // A held button repeats the region's action on every frame; the dialogs ignore it while
@@ -132,10 +131,10 @@ void PlanetScreenFrame() {
   PresentFrame();
 
   if (screen.screenState != kScreenPlanet) {
-    planetPictureStale = 1;
-    FreeImageAsset(planetScreenPicture);
+    planetScreen.planetPictureStale = 1;
+    FreeImageAsset(assets.planetScreenPicture);
     // The mission, save and load dialogs act on this screen's game: they go with it.
     CloseMissionDialog();
-    CloseDialogWithFlag(&saveDialogOpen);
+    CloseDialogWithFlag(&saveDialogs.saveDialogOpen);
   }
 }

@@ -10,8 +10,14 @@
 // mission does not start.
 inline constexpr uint16_t kMissionScriptDamagedMessage = 18;
 
-// 1 when the screen's picture must be loaded on the next frame of the screen.
-extern uint8_t planetPictureStale;
+struct PlanetScreenState {
+  // 1 when the screen's picture must be loaded on the next frame of the screen.
+  uint8_t planetPictureStale = 1;
+  // Wrapped in place when drawn, so they live in writable storage.
+  char noMoreMissions[32] = "No more missions on this planet";
+  char nextMission[32] = "Your next mission is on planet";
+};
+extern PlanetScreenState planetScreen;
 
 // What each clickable place of the picture (kPlanetScreenRegionBoxes) does.
 extern void (*const planetScreenActions[kPlanetScreenRegionCount])();

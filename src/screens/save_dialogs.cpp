@@ -8,15 +8,11 @@
 #include "screens/load_game.h"
 #include "ui/dialog.h"
 
-uint8_t saveDialogOpen = 0;
+SaveDialogState saveDialogs;
 
 namespace {
 
 constexpr int16_t kBandHeight = 24;
-
-// The labels wrap their texts in place; one dialog is open at a time, so one set of texts
-// serves both.
-char slotLabels[kSaveSlots][kPlanetNameSize + 16];
 
 template <int slot>
 void SaveSlotAction(Dialog* dialog) {
@@ -43,9 +39,9 @@ const char* const kLoadButtons[kSaveSlots] = {"Load [Slot 1]", "Load [Slot 2]", 
                                               "Load [Slot 5]", "Load [Slot 6]", "Load [Slot 7]"};
 
 void ShowSlotDialog(const char* title, const char* const* buttonTexts, const ButtonAction* actions) {
-  if (saveDialogOpen) return;
+  if (saveDialogs.saveDialogOpen) return;
   Dialog* dialog = CreateDialog(CreateCanvas(300, 7 * kBandHeight));
-  SetDialogOpenFlag(dialog, &saveDialogOpen);
+  SetDialogOpenFlag(dialog, &saveDialogs.saveDialogOpen);
   dialog->title = title;
 
   // Seven bands across the whole width, dark and light in turn, one slot on each.
@@ -60,9 +56,9 @@ void ShowSlotDialog(const char* title, const char* const* buttonTexts, const But
   for (int k = 0; k < kSaveSlots; ++k)
     AddButton(items, buttonTexts[k], 10, static_cast<int16_t>(2 + kBandHeight * k), 100, 20, actions[k]);
   for (int k = 0; k < kSaveSlots; ++k) {
-    char* label = slotLabels[k];
-    std::strncpy(label, SlotLabel(k + 1), sizeof slotLabels[k] - 1);
-    label[sizeof slotLabels[k] - 1] = '\0';
+    char* label = saveDialogs.slotLabels[k];
+    std::strncpy(label, SlotLabel(k + 1), sizeof saveDialogs.slotLabels[k] - 1);
+    label[sizeof saveDialogs.slotLabels[k] - 1] = '\0';
     AddLabel(items, label, 130, static_cast<int16_t>(6 + kBandHeight * k));
   }
   ShowDialog(dialog, 166, 100);

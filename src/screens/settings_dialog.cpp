@@ -7,7 +7,7 @@
 #include "ui/message_box.h"
 #include "ui/settings_state.h"
 
-uint8_t settingsDialogOpen = 0;
+SettingsDialogState settingsDialog;
 
 namespace {
 
@@ -19,9 +19,9 @@ uint16_t* AsRadioVariable(int16_t* setting) { return reinterpret_cast<uint16_t*>
 }  // namespace
 
 void OpenSettingsDialog() {
-  if (settingsDialogOpen) return;
+  if (settingsDialog.settingsDialogOpen) return;
   Dialog* dialog = CreateDialog(CreateCanvas(300, 250));
-  SetDialogOpenFlag(dialog, &settingsDialogOpen);
+  SetDialogOpenFlag(dialog, &settingsDialog.settingsDialogOpen);
   dialog->title = "Ion Tempest Settings";
   DialogItems* items = dialog->items.get();
 
@@ -36,8 +36,7 @@ void OpenSettingsDialog() {
   AddRadioButton(items, 1, "green", 115, 160, AsRadioVariable(&windowSettings.windowColour));
   AddRadioButton(items, 0, "red", 175, 160, AsRadioVariable(&windowSettings.windowColour));
   AddRadioButton(items, 2, "blue", 225, 160, AsRadioVariable(&windowSettings.windowColour));
-  static char windowColourLabel[] = "Window Color:";
-  AddLabel(items, windowColourLabel, 10, 160);
+  AddLabel(items, settingsDialog.windowColourLabel, 10, 160);
 
   AddCheckBox(items, "Transparent Windows", 10, 180, &windowSettings.transparentWindows);
   DrawGroupFrame(dialog, 5, 155, 285, 40);
@@ -47,9 +46,9 @@ void OpenSettingsDialog() {
 }
 
 void SettingsOk(Dialog* dialog) {
-  // Music switched off stops at once; switched on, the piece of the screen starts at once.
+  // Music switched off stops at once. Switched on, it starts nothing by itself: the next piece
+  // the game plays (a mission's start or end) starts it.
   if (audioFlags.musicEnabled == 0) StopMusic();
-  else if (audioFlags.musicPlaying == 0) ResumeMusic();
   CloseDialog(dialog);
   if (!WriteConfig()) ShowMessage(kSettingsNotStoredText, kSettingsNotStoredMessage);
 }

@@ -7,8 +7,13 @@
 
 struct Dialog;
 
-// 1 while the settings dialog is open.
-extern uint8_t settingsDialogOpen;
+struct SettingsDialogState {
+  // 1 while the settings dialog is open.
+  uint8_t settingsDialogOpen = 0;
+  // The label wraps its text in place, so it lives in writable storage.
+  char windowColourLabel[16] = "Window Color:";
+};
+extern SettingsDialogState settingsDialog;
 
 // Opens the dialog unless it is open already.
 void OpenSettingsDialog();
@@ -17,6 +22,6 @@ inline constexpr const char* kSettingsNotStoredText =
     "Your settings could not be stored. They stay in effect until the game ends.";
 inline constexpr uint16_t kSettingsNotStoredMessage = 17;
 
-// "Ok": stops the music when it is now off, or starts the screen's piece when it is now on
-// and none plays; closes the dialog and writes the file, with a notice when that fails.
+// "Ok": stops the music when it is now off (switched on, it waits for the next piece the game
+// plays); closes the dialog and writes the file, with a notice when that fails.
 void SettingsOk(Dialog* dialog);

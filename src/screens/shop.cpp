@@ -45,7 +45,7 @@ void PutOfferBack() {
 
 void Enter() {
   shop.shopPictureStale = 0;
-  LoadScreenBackground(shopPicture, kShopPictureFile);
+  LoadScreenBackground(assets.shopPicture, kShopPictureFile);
   // The button that opened the shop may still be down: that press belongs to the planet
   // screen and must not press the exit or pick up an item lying under the pointer here.
   // It counts as handled, and the shop answers from the next press on.
@@ -62,16 +62,16 @@ bool HasPicture(uint16_t item) { return item >= 1 && item <= kShopItemCount; }
 
 void DrawSmallItem(uint16_t item, int x, int y) {
   if (!HasPicture(item)) return;
-  equipIcons.frame = item;
-  DrawSprite(&equipIcons, &screenTarget, static_cast<int16_t>(x), static_cast<int16_t>(y));
+  assets.equipIcons.frame = item;
+  DrawSprite(&assets.equipIcons, &screenTarget, static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 void DrawShop() {
-  DrawImage(&shopPicture, &screenTarget, 0, 0);
+  DrawImage(&assets.shopPicture, &screenTarget, 0, 0);
   if (shop.selectedItem > 0) {
     if (HasPicture(static_cast<uint16_t>(shop.selectedItem))) {
-      equipPictures.frame = static_cast<uint16_t>(shop.selectedItem);
-      DrawImage(&equipPictures, &screenTarget, kLargePictureX, kLargePictureY);
+      assets.equipPictures.frame = static_cast<uint16_t>(shop.selectedItem);
+      DrawImage(&assets.equipPictures, &screenTarget, kLargePictureX, kLargePictureY);
     }
     // Wrapping writes into the text, so the name is drawn from a copy.
     char name[40] = {};
@@ -83,8 +83,8 @@ void DrawShop() {
   for (int i = 0; i < kEquipmentSlots; ++i)
     if (player.equipment[i] != kItemEmpty)
       DrawSmallItem(player.equipment[i], kInstalledX + kShopSlotStep * i, kInstalledY);
-  playerImage.frame = 1;
-  DrawSprite(&playerImage, &screenTarget, kShipX, kShipY);
+  assets.playerImage.frame = 1;
+  DrawSprite(&assets.playerImage, &screenTarget, kShipX, kShipY);
   DrawDisplayNumber(static_cast<int32_t>(std::min<uint32_t>(player.money, kMoneyLimit)), kMoneyLimit, kMoneyX,
                     kShopMoneyY);
 }
@@ -211,7 +211,7 @@ void CloseShop() {
   shop.shopPressActive = 0;
   shop.draggedItem = 0;
   shop.dropTargetSlot = -1;
-  FreeImageAsset(shopPicture);
+  FreeImageAsset(assets.shopPicture);
 }
 
 void ShopFrame() {

@@ -16,13 +16,12 @@
 
 namespace {
 
-// Outlives the call: the message box shows the caller's text.
-char gameOverText[] = "Game Over! Your last ship just exploded!";
+constexpr char gameOverText[] = "Game Over! Your last ship just exploded!";
 constexpr uint16_t kGameOverMessage = 4124;
 
 void ClearFlightObjects() {
-  ClearObjectList(enemyList);
-  ClearObjectList(effectList);
+  ClearObjectList(objectLists.enemyList);
+  ClearObjectList(objectLists.effectList);
   ClearPlayerShots();
 }
 

@@ -17,7 +17,7 @@
 #include "ui/message_box.h"
 #include "ui/window_system.h"
 
-uint8_t titlePictureStale = 1;
+TitleState title;
 
 namespace {
 
@@ -31,11 +31,11 @@ void QuitArea() { screen.screenState = kScreenQuit; }
 // The windows whose buttons act on the title's state go with it; a message box stays until
 // its "Ok!".
 void CloseTitleDialogs() {
-  CloseDialogWithFlag(&newGameDialogOpen);
-  CloseDialogWithFlag(&settingsDialogOpen);
-  CloseDialogWithFlag(&creditsOpen);
+  CloseDialogWithFlag(&newGameDialog.newGameDialogOpen);
+  CloseDialogWithFlag(&settingsDialog.settingsDialogOpen);
+  CloseDialogWithFlag(&credits.creditsOpen);
   CloseDialogWithFlag(&editor.levelSelectOpen);
-  CloseDialogWithFlag(&saveDialogOpen);
+  CloseDialogWithFlag(&saveDialogs.saveDialogOpen);
 }
 
 void ClearScreen() {
@@ -58,12 +58,13 @@ int TitleAreaAt(int16_t x, int16_t y) {
 }
 
 void TitleScreenFrame() {
-  if (titlePictureStale) {
-    titlePictureStale = 0;
-    LoadScreenBackground(titlePicture, kTitlePictureFile);
+  if (title.titlePictureStale) {
+    title.titlePictureStale = 0;
+    LoadScreenBackground(assets.titlePicture, kTitlePictureFile);
   }
-  if (titlePicture.byteSize == 0) ClearScreen();  // without its picture the menu is black, not what was drawn before
-  else DrawImage(&titlePicture, &screenTarget, 0, 0);
+  if (assets.titlePicture.byteSize == 0)
+    ClearScreen();  // without its picture the menu is black, not what was drawn before
+  else DrawImage(&assets.titlePicture, &screenTarget, 0, 0);
 
   // A held button repeats the area's action on every frame; the dialogs ignore it while
   // they are open, the message box while it shows the same message.
@@ -79,14 +80,14 @@ void TitleScreenFrame() {
 
   // E opens the level editor's dialog; no menu area leads there.
   HandleTitleEditorKey();
-  // H opens the controls page.
+  // The help key (H unless Controls.cfg binds Help elsewhere) opens the controls page.
   HandleTitleHelpKey();
 
   PresentFrame();
 
   if (screen.screenState != kScreenTitle) {
-    titlePictureStale = 1;
-    FreeImageAsset(titlePicture);
+    title.titlePictureStale = 1;
+    FreeImageAsset(assets.titlePicture);
     CloseTitleDialogs();
   }
 }

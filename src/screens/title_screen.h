@@ -6,8 +6,11 @@
 
 #include "formats/title_screen_layout.h"
 
-// 1 when the title picture must be loaded on the next title frame.
-extern uint8_t titlePictureStale;
+struct TitleState {
+  // 1 when the title picture must be loaded on the next title frame.
+  uint8_t titlePictureStale = 1;
+};
+extern TitleState title;
 
 // What each area of the title picture (kTitleAreaBoxes) does.
 extern void (*const titleAreaActions[kTitleAreaCount])();

@@ -23,6 +23,7 @@ constexpr std::array<GameActionInfo, kGameActions> kActions = {{
     {"Fire", {0x44, 0x10}},     {"Dock", {0x4C, 0}},        {"Special1", {0x70, 0}},   {"Special2", {0x71, 0}},
     {"Special3", {0x72, 0}},    {"Left", {0x25, 0}},        {"Right", {0x27, 0}},      {"Up", {0x26, 0}},
     {"Down", {0x28, 0}},        {"Leave", {0x1B, 0}},       {"Pause", {0x13, 0}},      {"Screenshot", {0x2C, 0}},
+    {"Help", {0x48, 0}},
 }};
 // clang-format on
 

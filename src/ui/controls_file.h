@@ -10,6 +10,7 @@
 //   Leave ESCAPE
 //   Pause P              Pause PAUSE
 //   Screenshot PRINTSCREEN                    Screenshot F11
+//   Help H               (the title menu's controls page)
 //   MusicVolume 8        SoundVolume 10       (0 to 10)
 //   PadDeadZone 8000     (how far a stick must move before it counts, of 32767)
 //
@@ -38,9 +39,10 @@ enum class GameAction : uint8_t {
   Down,
   Leave,
   Pause,
-  Screenshot
+  Screenshot,
+  Help
 };
-inline constexpr size_t kGameActions = 12;
+inline constexpr size_t kGameActions = 13;
 
 // An action's name in the file and the keys of the game that carry it (the key the game
 // reads; fire has two). A binding to another key gives the first of them.
@@ -70,7 +72,7 @@ struct ControlsSettings {
   int16_t soundVolume = kDefaultSoundVolume;
   int32_t padDeadZone = kDefaultPadDeadZone;
 
-  static constexpr uint8_t kDefaultBindingCount = 15;
+  static constexpr uint8_t kDefaultBindingCount = 16;
   static constexpr std::array<KeyBinding, kMaxBindings> DefaultBindings() {
     return {{{GameAction::Fire, 0x44},
              {GameAction::Fire, 0x10},
@@ -86,7 +88,8 @@ struct ControlsSettings {
              {GameAction::Pause, 0x50},
              {GameAction::Pause, 0x13},
              {GameAction::Screenshot, 0x2C},
-             {GameAction::Screenshot, 0x7A}}};
+             {GameAction::Screenshot, 0x7A},
+             {GameAction::Help, 0x48}}};
   }
 };
 extern ControlsSettings controls;

@@ -6,42 +6,32 @@
 #include "platform/platform.h"
 #include "ui/dialog.h"
 
-uint8_t messageOpen = 0;
-Dialog* messageDialog = nullptr;
-uint16_t messageId = 0;
-
-namespace {
-
-// The text of the open box; the label wraps it in place each frame. Only one box is open
-// at a time, and the old one is closed before this is written again.
-char messageText[kMessageTextLimit + 1];
-
-}  // namespace
+MessageBoxState messageBox;
 
 void ShowMessage(const char* text, uint16_t number) {
-  if (messageOpen) {
-    if (number == messageId) return;
-    CloseDialog(messageDialog);
+  if (messageBox.messageOpen) {
+    if (number == messageBox.messageId) return;
+    CloseDialog(messageBox.messageDialog);
   }
-  messageId = number;
+  messageBox.messageId = number;
 
   size_t length = 0;
   if (text != nullptr) {
     length = strnlen(text, kMessageTextLimit);
-    std::memcpy(messageText, text, length);
+    std::memcpy(messageBox.messageText, text, length);
   }
-  messageText[length] = '\0';
+  messageBox.messageText[length] = '\0';
 
   // A line feed is flowed like a blank, so the trace shows the text as one line.
-  std::string line = "message " + std::to_string(number) + " " + messageText;
+  std::string line = "message " + std::to_string(number) + " " + messageBox.messageText;
   for (char& c : line)
     if (c == '\n') c = ' ';
   platform::Trace(line);
 
-  messageDialog = CreateDialog(CreateCanvas(300, 130));
-  SetDialogOpenFlag(messageDialog, &messageOpen);
-  messageDialog->title = "Message";
-  AddLabel(messageDialog->items.get(), messageText, 5, 5);
-  AddButton(messageDialog->items.get(), "Ok!", 125, 92, 50, 20, CloseButtonAction);
-  ShowDialog(messageDialog, 160, 100);
+  messageBox.messageDialog = CreateDialog(CreateCanvas(300, 130));
+  SetDialogOpenFlag(messageBox.messageDialog, &messageBox.messageOpen);
+  messageBox.messageDialog->title = "Message";
+  AddLabel(messageBox.messageDialog->items.get(), messageBox.messageText, 5, 5);
+  AddButton(messageBox.messageDialog->items.get(), "Ok!", 125, 92, 50, 20, CloseButtonAction);
+  ShowDialog(messageBox.messageDialog, 160, 100);
 }

@@ -22,8 +22,8 @@ void DrawText16(const char* text, int16_t x, int16_t y) {
     if (*p == ' ') {
       offset += 16;
     } else if (HasGlyph(*p)) {
-      largeFont.frame = static_cast<uint16_t>(*p - 31);
-      DrawSprite(&largeFont, &screenTarget, static_cast<int16_t>(x + offset), y);
+      assets.largeFont.frame = static_cast<uint16_t>(*p - 31);
+      DrawSprite(&assets.largeFont, &screenTarget, static_cast<int16_t>(x + offset), y);
       offset += 16;
     }
   }
@@ -73,8 +73,8 @@ void DrawTextWrapped(char* text, int16_t x, int16_t y) {
       lineTop += 16;
       offset = 0;
     } else if (HasGlyph(*p)) {
-      smallFont.frame = static_cast<uint16_t>(*p - 31);
-      DrawSprite(&smallFont, &screenTarget, static_cast<int16_t>(x + offset), static_cast<int16_t>(lineTop));
+      assets.smallFont.frame = static_cast<uint16_t>(*p - 31);
+      DrawSprite(&assets.smallFont, &screenTarget, static_cast<int16_t>(x + offset), static_cast<int16_t>(lineTop));
       offset += 10;
     }
   }
@@ -101,12 +101,12 @@ void DrawDisplayNumber(int32_t value, int32_t limit, int16_t x, int16_t y) {
     for (int i = kCells - 1; i >= 1 && cells[i] == 0; --i) cells[i] = kEmpty;
   }
   if (count == 0) {
-    displayDigits.frame = 2;
-    DrawImage(&displayDigits, &screenTarget, static_cast<int16_t>(kSideBarX + x), y);
+    assets.displayDigits.frame = 2;
+    DrawImage(&assets.displayDigits, &screenTarget, static_cast<int16_t>(kSideBarX + x), y);
     return;
   }
   for (int i = 0; i < count; ++i) {
-    displayDigits.frame = static_cast<uint16_t>(cells[i] == kEmpty ? 1 : cells[i] + 2);
-    DrawImage(&displayDigits, &screenTarget, static_cast<int16_t>(kSideBarX + x - kDigitPitch * i), y);
+    assets.displayDigits.frame = static_cast<uint16_t>(cells[i] == kEmpty ? 1 : cells[i] + 2);
+    DrawImage(&assets.displayDigits, &screenTarget, static_cast<int16_t>(kSideBarX + x - kDigitPitch * i), y);
   }
 }

@@ -46,8 +46,11 @@ void DrawDialogs();
 // Applies the mouse to the dialogs: close box, dragging by the title bar, push buttons,
 // check boxes and radio buttons. A button's action runs here, on release.
 void HandleDialogMouse();
-// The frame of the rotating pointer shown last (1 to 4; 0 before the first).
-extern uint16_t pointerFrame;
+struct MousePointer {
+  // The frame of the rotating pointer shown last (1 to 4; 0 before the first).
+  uint16_t pointerFrame = 0;
+};
+extern MousePointer mousePointer;
 // Draws the game's pointer with its hot spot on the mouse position.
 void DrawMousePointer();
 // Ends a frame: draws the dialogs and the pointer when the window system is active, then flips.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# soak_campaign.sh AUTOPILOT DATA: a whole campaign on "Medium" with the shop plan. Passes when
+# soak_campaign.sh AUTOPILOT DATA: a whole campaign on "Medium" with the guns-first shop plan. Passes when
 # the autopilot exits 0 having flown and won all sixteen missions, and its error output holds
 # no report of AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer.
 set -uo pipefail
@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 # Leaks are reported at exit; undefined behaviour is reported and the run stops at the first.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-"$autopilot" --data "$data" --difficulty medium --campaign --shop-plan > "$work/out.txt" 2> "$work/err.txt"
+"$autopilot" --data "$data" --difficulty medium --campaign --shop-plan guns > "$work/out.txt" 2> "$work/err.txt"
 status=$?
 cat "$work/out.txt"
 failed=0

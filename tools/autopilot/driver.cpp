@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/start_up.h"
+#include "autopilot/busiest_frame.h"
 #include "autopilot/field.h"
 #include "autopilot/menus.h"
 #include "autopilot/mission_watch.h"
@@ -60,6 +61,7 @@ struct Driver {
   std::vector<uint16_t> refused;
   PilotState pilot;
   MissionWatch watch;
+  BusiestFrame busiest;
   bool watching = false;
   std::vector<uint32_t> keysDown;
   uint32_t specialKey = 0;  // a special key held for one step
@@ -143,7 +145,7 @@ void PlanPlanet() {
     EnterPhase(Phase::SelectMission);
     return;
   }
-  if (driver.options.shopPlan &&
+  if (driver.options.shopPlan != ShopPlan::kNone &&
       std::find(driver.shopped.begin(), driver.shopped.end(), driver.mission) == driver.shopped.end()) {
     driver.shopped.push_back(driver.mission);
     driver.refused.clear();
@@ -166,7 +168,8 @@ void PlanShop() {
     Click(ok);
     return;
   }
-  const ShopStep step = NextShopStep(shop.shopOffer, player.equipment, player.money, driver.refused);
+  const ShopStep step =
+      NextShopStep(driver.options.shopPlan, shop.shopOffer, player.equipment, player.money, driver.refused);
   if (step.kind == ShopStep::kNone) {
     std::string names;
     for (int s = 0; s < kActiveEquipmentSlots; ++s)
@@ -205,6 +208,14 @@ void FinishMission(bool won) {
   EndWatch(driver.watch, won, player.energy, player.score, GameMilliseconds());
   std::printf("%s\n", ResultLine(driver.watch.result).c_str());
   std::fflush(stdout);
+  if (!driver.options.busiestFramePath.empty()) {
+    if (WriteBusiestFrame(driver.busiest, driver.options.busiestFramePath))
+      std::fprintf(stderr, "kestrel_autopilot: the busiest frame, %d enemy shots at %.1f s, is in %s\n",
+                   driver.busiest.shots, driver.busiest.seconds, driver.options.busiestFramePath.c_str());
+    else
+      std::fprintf(stderr, "kestrel_autopilot: no busiest frame written to %s\n",
+                   driver.options.busiestFramePath.c_str());
+  }
   driver.watching = false;
   if (!won || driver.options.mission != 0 || NextCampaignMission() == 0) {
     EnterPhase(Phase::Closing);
@@ -232,8 +243,10 @@ void PlanMission() {
                player.score, player.energy, now);
     ResetPilot(driver.pilot, PilotVariantFor(driver.options.variant, driver.options.reactionMs), kTickMs);
   } else {
-    WatchStep(driver.watch, driver.field, flight.mapScrolling != 0,
-              waves.waveScriptDone != 0 || flight.endCountdown != kEndCountdownSteps, player.score, now);
+    WatchStep(driver.watch, driver.field, waves.waveScriptDone != 0 || flight.endCountdown != kEndCountdownSteps,
+              player.score, now);
+    if (!driver.options.busiestFramePath.empty())
+      WatchBusiestFrame(driver.busiest, driver.field, (now - driver.watch.startMs) / 1000.0);
   }
   if (now - driver.watch.startMs > kMissionPatienceMs) {
     Stuck("the mission does not end");
@@ -386,6 +399,9 @@ int RunAutopilot(const AutopilotOptions& options) {
 
   driver = Driver{};
   driver.options = options;
+  // The game runs in a folder of its own: a picture asked for goes where the caller stands.
+  if (!options.busiestFramePath.empty())
+    driver.options.busiestFramePath = std::filesystem::absolute(options.busiestFramePath, error).string();
   platform::Options start;
   start.backend = platform::Backend::Headless;
   start.tickMs = kTickMs;

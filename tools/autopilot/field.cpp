@@ -27,7 +27,8 @@ int BigKindOf(const GameObject* obj) {
 
 void ReadField(Field& field) {
   field.things.clear();
-  for (GameObject* obj = enemyList != nullptr ? enemyList->first : nullptr; obj != nullptr; obj = obj->next) {
+  for (GameObject* obj = objectLists.enemyList != nullptr ? objectLists.enemyList->first : nullptr; obj != nullptr;
+       obj = obj->next) {
     FieldThing t;
     t.box = Box{obj->x, obj->y, obj->width, obj->height};
     t.dead = obj->dead != 0;
@@ -64,7 +65,9 @@ void ReadField(Field& field) {
     t.energy = obj->energy;
     field.things.push_back(t);
   }
-  if (playerShip != nullptr) field.ship = Box{playerShip->x, playerShip->y, playerShip->width, playerShip->height};
+  if (objectLists.playerShip != nullptr)
+    field.ship = Box{objectLists.playerShip->x, objectLists.playerShip->y, objectLists.playerShip->width,
+                     objectLists.playerShip->height};
   field.playerX = player.playerX;
   field.playerY = player.playerY;
   field.moveStep = 4 + static_cast<int>(player.speedPower / 7);

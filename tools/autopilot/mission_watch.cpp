@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autopilot/closed_row.h"
+#include "formats/cockpit_layout.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ bool SameShot(const FieldThing& t, const Box& before) {
   Box b = BornAt(t);
   return b.x == before.x && b.y == before.y;
 }
+
+// Whether any pixel of the box lies on the play field, left of the side bar and above the bottom bar.
+bool OnPlayField(const Box& b) { return b.x + b.w > 0 && b.x < kSideBarX && b.y + b.h > 0 && b.y < kBottomBarY; }
 
 int Damage(ThingKind kind) { return kind == ThingKind::Rocket ? 8 : 4; }
 
@@ -69,13 +73,13 @@ void StartWatch(MissionWatch& watch, int mission, int difficulty, int variant, u
   watch.result.difficulty = difficulty;
   watch.result.variant = variant;
   watch.startMs = nowMs;
+  watch.lastStepMs = nowMs;
   watch.ships = ships;
   watch.score = score;
   watch.result.minEnergy = energy;
 }
 
-void WatchStep(MissionWatch& watch, const Field& field, bool mapScrolling, bool banner, uint32_t score,
-               uint32_t nowMs) {
+void WatchStep(MissionWatch& watch, const Field& field, bool banner, uint32_t score, uint32_t nowMs) {
   MissionResult& r = watch.result;
   const double seconds = (nowMs - watch.startMs) / 1000.0;
 
@@ -115,6 +119,7 @@ void WatchStep(MissionWatch& watch, const Field& field, bool mapScrolling, bool 
   const int64_t lost = static_cast<int64_t>(watch.ships) + gained - field.ships;
   if (lost > 0) {
     r.shipsLost += static_cast<int>(lost);
+    r.lostAt.insert(r.lostAt.end(), static_cast<size_t>(lost), seconds);
     r.minEnergy = 0;
   }
   watch.ships = field.ships;
@@ -129,10 +134,14 @@ void WatchStep(MissionWatch& watch, const Field& field, bool mapScrolling, bool 
   if (closed && !watch.closed) r.closedAt.push_back(seconds);
   watch.closed = closed;
 
-  // The big-enemy fights: from the map stopping to its scrolling again.
-  if (!mapScrolling && !watch.mapStopped) watch.stoppedSince = nowMs;
-  if (!mapScrolling) r.fightTime = std::max(r.fightTime, (nowMs - watch.stoppedSince) / 1000.0);
-  watch.mapStopped = !mapScrolling;
+  // The big-enemy fights, as the player lives them: every step with a big enemy alive on the
+  // play field counts, its glide in from the left included, however often the map stands.
+  bool bigOnField = false;
+  for (const FieldThing& t : field.things)
+    bigOnField = bigOnField || (t.kind == ThingKind::BigEnemy && !t.dead && OnPlayField(t.box));
+  if (bigOnField) watch.fightMs += nowMs - watch.lastStepMs;
+  r.fightTime = watch.fightMs / 1000.0;
+  watch.lastStepMs = nowMs;
 
   if (banner && !watch.bannerSeen) {
     watch.bannerSeen = true;

@@ -16,8 +16,8 @@ struct MissionWatch {
   uint32_t score = 0;
   bool shielded = false;  // hits in the last step took nothing
   bool closed = false;
-  bool mapStopped = false;
-  uint32_t stoppedSince = 0;
+  uint32_t lastStepMs = 0;
+  uint32_t fightMs = 0;  // steps with a big enemy on the play field, summed
   // The enemy shots on the field, with where each was last seen and who fired it.
   struct Shot {
     Box box;
@@ -30,9 +30,8 @@ struct MissionWatch {
 // ship can start above a full shield, and the lowest energy seen starts from there.
 void StartWatch(MissionWatch& watch, int mission, int difficulty, int variant, uint32_t ships, uint32_t score,
                 int32_t energy, uint32_t nowMs);
-// After each game step: the field as the step left it, whether the map scrolls and whether
-// the banner is up.
-void WatchStep(MissionWatch& watch, const Field& field, bool mapScrolling, bool banner, uint32_t score, uint32_t nowMs);
+// After each game step: the field as the step left it and whether the banner is up.
+void WatchStep(MissionWatch& watch, const Field& field, bool banner, uint32_t score, uint32_t nowMs);
 // The mission is over; `won` when the planet screen came back rather than the title menu.
 void EndWatch(MissionWatch& watch, bool won, int32_t energy, uint32_t score, uint32_t nowMs);
 

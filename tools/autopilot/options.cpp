@@ -16,8 +16,9 @@ bool ParseInt(const std::string& text, int lo, int hi, int& out) {
 
 const char* AutopilotUsage() {
   return "usage: kestrel_autopilot --data DIR --difficulty easy|medium|hard\n"
-         "                         (--mission N | --campaign [--shop-plan])\n"
-         "                         [--variant 0|1|2] [--reaction-ms MS] [--trace FILE]\n";
+         "                         (--mission N | --campaign [--shop-plan guns|shield])\n"
+         "                         [--variant 0|1|2] [--reaction-ms MS] [--trace FILE]\n"
+         "                         [--busiest-frame FILE.png]\n";
 }
 
 bool ParseAutopilotOptions(const std::vector<std::string>& args, AutopilotOptions& options, std::string& error) {
@@ -55,7 +56,13 @@ bool ParseAutopilotOptions(const std::vector<std::string>& args, AutopilotOption
     } else if (arg == "--campaign") {
       options.campaign = true;
     } else if (arg == "--shop-plan") {
-      options.shopPlan = true;
+      if (!value(text)) return false;
+      if (text == "guns") options.shopPlan = ShopPlan::kGuns;
+      else if (text == "shield") options.shopPlan = ShopPlan::kShield;
+      else {
+        error = "unknown shop plan '" + text + "'";
+        return false;
+      }
     } else if (arg == "--variant") {
       if (!value(text)) return false;
       if (!ParseInt(text, 0, 2, options.variant)) {
@@ -70,6 +77,8 @@ bool ParseAutopilotOptions(const std::vector<std::string>& args, AutopilotOption
       }
     } else if (arg == "--trace") {
       if (!value(options.tracePath)) return false;
+    } else if (arg == "--busiest-frame") {
+      if (!value(options.busiestFramePath)) return false;
     } else {
       error = "unknown argument '" + arg + "'";
       return false;
@@ -78,6 +87,7 @@ bool ParseAutopilotOptions(const std::vector<std::string>& args, AutopilotOption
   if (options.dataFolder.empty()) error = "--data is missing";
   else if (!difficultyGiven) error = "--difficulty is missing";
   else if (options.campaign == (options.mission != 0)) error = "give either --mission N or --campaign";
-  else if (options.shopPlan && !options.campaign) error = "--shop-plan goes with --campaign";
+  else if (options.shopPlan != ShopPlan::kNone && !options.campaign) error = "--shop-plan goes with --campaign";
+  else if (!options.busiestFramePath.empty() && options.campaign) error = "--busiest-frame goes with --mission";
   return error.empty();
 }

@@ -38,5 +38,9 @@ std::string ResultLine(const MissionResult& r) {
   std::string closed;
   for (double t : r.closedAt) closed += (closed.empty() ? "" : ",") + OneDecimal(t);
   line += closed.empty() ? "-" : closed;
+  line += " lostAt=";
+  std::string lost;
+  for (double t : r.lostAt) lost += (lost.empty() ? "" : ",") + OneDecimal(t);
+  line += lost.empty() ? "-" : lost;
   return line;
 }

@@ -17,12 +17,13 @@ struct MissionResult {
   int32_t maxEnergy = 100;
   uint32_t score = 0;
   double time = 0;                        // game seconds from the start to the banner
-  double fightTime = 0;                   // the longest stretch with the map standing, seconds
+  double fightTime = 0;                   // seconds with a big enemy on the play field, all fights
   std::map<std::string, int> lostByKind;  // "1" to "14", "big" for big enemies, "other" when not known
   std::vector<double> closedAt;           // game seconds at the start of each closed stretch
+  std::vector<double> lostAt;             // game seconds at which each ship was lost
 };
 
 // mission=.. difficulty=.. variant=.. won=.. shipsLost=.. energy=.. minEnergy=.. maxEnergy=..
-// score=.. time=.. fightTime=.. lostByKind=.. closedAt=..
+// score=.. time=.. fightTime=.. lostByKind=.. closedAt=.. lostAt=..
 std::string ResultLine(const MissionResult& result);
 const char* DifficultyName(int difficulty);

@@ -9,17 +9,30 @@
 
 namespace {
 
-// Best first. Damage is (rockets + lasers) / 15 for every shot: the strength items lead.
-// The armour does nothing in flight and is never bought.
-constexpr uint16_t kPriority[] = {
+// Best first. Damage is (rockets + lasers) / 15 for every shot: the strength items lead the
+// guns plan. The shield plan buys what keeps the ship alive first: the battery that gives
+// energy back, the pack of specials, the satellites and side cannons that take shots away;
+// then the guns in the same order. The armour does nothing in flight and is never bought.
+constexpr uint16_t kGunsFirst[] = {
     kItemRocket2, kItemLaser2,       kItemRocketBoost, kItemLaserBoost,  kItemRocket3, kItemLaser1,  kItemRocket1,
     kItemNuclear, kItemRegeneration, kItemSatellites,  kItemSideCannons, kItemEngine2, kItemEngine1, kItemSpecialsPack,
 };
+constexpr uint16_t kShieldFirst[] = {
+    kItemRegeneration, kItemSpecialsPack, kItemSatellites, kItemSideCannons, kItemRocket2,
+    kItemLaser2,       kItemRocketBoost,  kItemLaserBoost, kItemRocket3,     kItemLaser1,
+    kItemRocket1,      kItemNuclear,      kItemEngine2,    kItemEngine1,
+};
+static_assert(std::size(kGunsFirst) == std::size(kShieldFirst), "both plans rank the same items");
 constexpr int kUnranked = 100;
 
-int Rank(uint16_t item) {
-  const auto* it = std::find(std::begin(kPriority), std::end(kPriority), item);
-  return it == std::end(kPriority) ? kUnranked : static_cast<int>(it - std::begin(kPriority));
+std::span<const uint16_t> Priority(ShopPlan plan) {
+  if (plan == ShopPlan::kShield) return kShieldFirst;
+  return kGunsFirst;
+}
+
+int Rank(std::span<const uint16_t> priority, uint16_t item) {
+  const auto it = std::find(priority.begin(), priority.end(), item);
+  return it == priority.end() ? kUnranked : static_cast<int>(it - priority.begin());
 }
 
 uint32_t Price(uint16_t item) { return static_cast<uint32_t>(ShopItemFor(item).price); }
@@ -38,10 +51,11 @@ int FreeOfferSlot(std::span<const uint16_t> offer) {
 
 }  // namespace
 
-ShopStep NextShopStep(std::span<const uint16_t> offer, std::span<const uint16_t> installed, uint32_t money,
-                      std::span<const uint16_t> refused) {
+ShopStep NextShopStep(ShopPlan plan, std::span<const uint16_t> offer, std::span<const uint16_t> installed,
+                      uint32_t money, std::span<const uint16_t> refused) {
+  const std::span<const uint16_t> priority = Priority(plan);
   const int freeSlot = FreeInstalledSlot(installed);
-  for (uint16_t item : kPriority) {
+  for (uint16_t item : priority) {
     if (std::find(refused.begin(), refused.end(), item) != refused.end()) continue;
     const auto where = std::find(offer.begin(), offer.end(), item);
     if (where == offer.end()) continue;
@@ -65,11 +79,14 @@ ShopStep NextShopStep(std::span<const uint16_t> offer, std::span<const uint16_t>
         replace = s;
         break;
       }
-      if (freeSlot < 0 && (replace < 0 || Rank(have) > Rank(installed[static_cast<size_t>(replace)]))) replace = s;
+      if (freeSlot < 0 &&
+          (replace < 0 || Rank(priority, have) > Rank(priority, installed[static_cast<size_t>(replace)])))
+        replace = s;
     }
     if (replace < 0) continue;
     const uint16_t old = installed[static_cast<size_t>(replace)];
-    if (Rank(old) <= Rank(item) || money + static_cast<uint32_t>(ShopRefund(old)) < Price(item)) continue;
+    if (Rank(priority, old) <= Rank(priority, item) || money + static_cast<uint32_t>(ShopRefund(old)) < Price(item))
+      continue;
     // Only the one item may stand in the way.
     std::vector<uint16_t> after(installed.begin(), installed.end());
     after[static_cast<size_t>(replace)] = kItemEmpty;

@@ -1,10 +1,14 @@
 // What to buy: before each mission the shop plan buys, item by item, the best the money
-// allows: the guns' strength first (it sets the damage of every shot), then more guns, the
-// shield battery, the walls and the engine. When a better item waits behind one of its own
-// kind or behind a full row, the lesser installed item is sold first to make way.
+// allows. The guns plan buys the guns' strength first (it sets the damage of every shot), then
+// more guns, the shield battery, the walls and the engine; the shield plan buys the shield
+// battery, the specials pack and the walls first, the guns after. When a better item waits
+// behind one of its own kind or behind a full row, the lesser installed item is sold first to
+// make way.
 #pragma once
 #include <cstdint>
 #include <span>
+
+enum class ShopPlan : uint8_t { kNone, kGuns, kShield };
 
 struct ShopStep {
   enum Kind { kNone, kBuy, kSell } kind = kNone;
@@ -15,5 +19,5 @@ struct ShopStep {
 
 // The next trade. `refused` holds the items traded or tried this visit: none of them is bought
 // or sold again.
-ShopStep NextShopStep(std::span<const uint16_t> offer, std::span<const uint16_t> installed, uint32_t money,
-                      std::span<const uint16_t> refused);
+ShopStep NextShopStep(ShopPlan plan, std::span<const uint16_t> offer, std::span<const uint16_t> installed,
+                      uint32_t money, std::span<const uint16_t> refused);

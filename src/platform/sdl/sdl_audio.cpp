@@ -3,18 +3,12 @@
 #include "platform/sdl/sdl_audio.h"
 
 namespace platform::sdl_audio {
-namespace {
 
-enum class MixerState { Untried, Open, Closed };
-MixerState mixerState = MixerState::Untried;
-MixerFormat deviceFormat;
-int mixerSession = 0;
-
-}  // namespace
+SdlAudioState sdlAudio;
 
 bool MixerOpen() {
-  if (mixerState != MixerState::Untried) return mixerState == MixerState::Open;
-  mixerState = MixerState::Closed;
+  if (sdlAudio.mixerState != MixerState::Untried) return sdlAudio.mixerState == MixerState::Open;
+  sdlAudio.mixerState = MixerState::Closed;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0) {
     SDL_Log("audio: no audio output (%s); the game stays silent", SDL_GetError());
     return false;
@@ -24,23 +18,23 @@ bool MixerOpen() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
     return false;
   }
-  Mix_QuerySpec(&deviceFormat.frequency, &deviceFormat.format, &deviceFormat.channels);
+  Mix_QuerySpec(&sdlAudio.deviceFormat.frequency, &sdlAudio.deviceFormat.format, &sdlAudio.deviceFormat.channels);
   // The synthesiser at full volume peaks close to the top of the range in the loud
   // passages; a little below it leaves room for the effects on top.
   Mix_VolumeMusic(MusicMixVolume(MusicVolume()));
-  mixerState = MixerState::Open;
-  ++mixerSession;
+  sdlAudio.mixerState = MixerState::Open;
+  ++sdlAudio.mixerSession;
   return true;
 }
 
-bool MixerIsOpen() { return mixerState == MixerState::Open; }
+bool MixerIsOpen() { return sdlAudio.mixerState == MixerState::Open; }
 
-int MixerSession() { return mixerSession; }
+int MixerSession() { return sdlAudio.mixerSession; }
 
-const MixerFormat& DeviceFormat() { return deviceFormat; }
+const MixerFormat& DeviceFormat() { return sdlAudio.deviceFormat; }
 
 void CloseMixer() {
-  if (mixerState == MixerState::Open) {
+  if (sdlAudio.mixerState == MixerState::Open) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     Mix_CloseAudio();
@@ -50,7 +44,7 @@ void CloseMixer() {
   ForgetChannels();
   ForgetSequencer();
   // The next start of the audio may open it again.
-  mixerState = MixerState::Untried;
+  sdlAudio.mixerState = MixerState::Untried;
 }
 
 namespace {

@@ -17,6 +17,18 @@ struct MixerFormat {
   int channels = 0;
 };
 const MixerFormat& DeviceFormat();
+
+// The SDL audio's own state, shared by its three files.
+enum class MixerState { Untried, Open, Closed };
+enum class SequencerState { Untried, Ready, Missing };
+struct SdlAudioState {
+  MixerState mixerState = MixerState::Untried;
+  MixerFormat deviceFormat;
+  int mixerSession = 0;
+  SequencerState sequencerState = SequencerState::Untried;
+  int effectVolume = MIX_MAX_VOLUME;
+};
+extern SdlAudioState sdlAudio;
 // True while Mix_ functions may be called.
 bool MixerIsOpen();
 // Counts the openings of the mixer, so that what belongs to an earlier one is known.

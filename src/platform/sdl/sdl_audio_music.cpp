@@ -45,9 +45,6 @@ void FreeSdlPiece::operator()(SdlPiece* sdl) const { delete sdl; }
 
 namespace {
 
-enum class SequencerState { Untried, Ready, Missing };
-SequencerState sequencerState = SequencerState::Untried;
-
 Uint32 PieceTimerFired(Uint32, void* param) {
   MusicPieceEnded(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(param)));
   return 0;  // once
@@ -60,12 +57,12 @@ void CancelTimer(SdlPiece& sdl) {
 
 }  // namespace
 
-void ForgetSequencer() { sequencerState = SequencerState::Untried; }
+void ForgetSequencer() { sdlAudio.sequencerState = SequencerState::Untried; }
 
 bool SequencerAvailable() {
   if (!MixerOpen()) return false;
-  if (sequencerState != SequencerState::Untried) return sequencerState == SequencerState::Ready;
-  sequencerState = SequencerState::Missing;
+  if (sdlAudio.sequencerState != SequencerState::Untried) return sdlAudio.sequencerState == SequencerState::Ready;
+  sdlAudio.sequencerState = SequencerState::Missing;
   const char* font = nullptr;
   for (const char* candidate : kSoundFonts) {
     std::error_code error;
@@ -83,7 +80,7 @@ bool SequencerAvailable() {
     SDL_Log("audio: no MIDI player in SDL2_mixer (%s); music stays silent", Mix_GetError());
     return false;
   }
-  sequencerState = SequencerState::Ready;
+  sdlAudio.sequencerState = SequencerState::Ready;
   return true;
 }
 

@@ -91,21 +91,17 @@ void UploadBuffer(SoundBuffer& buffer) {
   sdl.chunk.volume = MIX_MAX_VOLUME;
 }
 
-namespace {
-int effectVolume = MIX_MAX_VOLUME;
-}  // namespace
-
 int MusicMixVolume(int music) { return MIX_MAX_VOLUME * 5 / 8 * music / kUsualMusicVolume; }
 
 void SetVolumes(int music, int sound) {
-  effectVolume = MIX_MAX_VOLUME * sound / kFullVolume;
+  sdlAudio.effectVolume = MIX_MAX_VOLUME * sound / kFullVolume;
   if (MixerIsOpen()) Mix_VolumeMusic(MusicMixVolume(music));
 }
 
 void StartBuffer(SoundBuffer& buffer) {
   SdlBuffer& sdl = *buffer.sdl;
   if (sdl.chunk.alen == 0 || sdl.session != MixerSession()) return;
-  Mix_Volume(sdl.channel, effectVolume);
+  Mix_Volume(sdl.channel, sdlAudio.effectVolume);
   // On a channel that is still playing this halts it first: the effect starts over.
   Mix_PlayChannel(sdl.channel, &sdl.chunk, 0);
 }

@@ -29,10 +29,10 @@
 #include "formats/saved_game_format.h"
 #include "formats/star_map_format.h"
 #include "formats/wave_script_format.h"
-#include "game/game_test_support.h"
 #include "game/level_map.h"
 #include "game/saved_game.h"
 #include "game/star_map.h"
+#include "game_test_support.h"
 #include "gfx/image_asset.h"
 #include "platform/audio.h"
 #include "state_records.h"
@@ -131,6 +131,11 @@ std::vector<FileKind> Kinds() {
        [] { return WaveFile().Load(kBingSound); }},
       {"piece", kTitleMusic, kLargestMusicFileBytes, MidiHead(), false, true,
        [] {
+         // The headless sequencer, whatever an earlier test left open or shut down.
+         platform::Options options;
+         options.backend = platform::Backend::Headless;
+         platform::StartAudio(options);
+         platform::SendMusicCommand("close all");
          const uint32_t result =
              platform::SendMusicCommand(std::string("open ") + kTitleMusic + " type sequencer alias check");
          platform::SendMusicCommand("close all");
@@ -162,7 +167,7 @@ std::vector<FileKind> Kinds() {
       {"flight path", FlightPathFile(5).c_str(), kLargestPathFileBytes, PathHead(), false, true,
        [] {
          LoadPaths();
-         return pathTable[4].size > 0;
+         return flightPaths.pathTable[4].size > 0;
        }},
       {"saved game", SavedGameFile(1).c_str(), kSavedGameSize, std::vector<uint8_t>(kSavedGameSize, 1), true, false,
        [] {

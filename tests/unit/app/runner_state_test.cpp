@@ -54,23 +54,23 @@ TEST(RunnerState, TheEndlessShieldShieldsTheShipAndTakesOnlyZeroOrOne) {
   EXPECT_EQ(shield->value(), "0");
   EXPECT_EQ(player.invulnerable, 0);
   EXPECT_TRUE(shield->set("1"));
-  EXPECT_EQ(endlessShield, 1);
+  EXPECT_EQ(player.endlessShield, 1);
   EXPECT_EQ(player.invulnerable, 1);
   EXPECT_TRUE(shield->set("0"));
-  EXPECT_EQ(endlessShield, 0);
+  EXPECT_EQ(player.endlessShield, 0);
   player.invulnerable = 0;
 }
 
 TEST(RunnerState, KeysDownListsTheCodesInOrder) {
   const RunnerStateName* keys = FindRunnerStateName("keysDown");
   ASSERT_NE(keys, nullptr);
-  KeyState.fill(0);
+  input.KeyState.fill(0);
   EXPECT_EQ(keys->value(), "");
-  KeyState[0x7B] = 1;
-  KeyState[0x10] = 1;
-  KeyState[1023] = 1;
+  input.KeyState[0x7B] = 1;
+  input.KeyState[0x10] = 1;
+  input.KeyState[1023] = 1;
   EXPECT_EQ(keys->value(), "16 123 1023");
-  KeyState.fill(0);
+  input.KeyState.fill(0);
 }
 
 }  // namespace

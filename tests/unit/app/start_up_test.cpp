@@ -121,7 +121,8 @@ TEST_F(StartUpTest, WelcomeLineOnTheScreenAndOkOnTheBackBuffer) {
   options.backend = platform::Backend::Headless;
   platform::Start(options);
   ASSERT_TRUE(InitDisplay());
-  EXPECT_TRUE(gameWindow && directDraw && primarySurface && backBuffer && displayPalette);
+  EXPECT_TRUE(displayObjects.gameWindow && displayObjects.directDraw && displayObjects.primarySurface &&
+              displayObjects.backBuffer && displayObjects.displayPalette);
   // Yellow letters on blue, 8 pixels per character, from the top-left corner.
   const uint8_t kYellow = 250, kBlue = 32;
   EXPECT_EQ(ShownPixel(0, 0), kBlue);
@@ -142,9 +143,9 @@ TEST_F(StartUpTest, RefusedModeShowsTheCodeAndLeavesNothing) {
   options.tracePath = trace.string();
   platform::Start(options);
   EXPECT_EQ(WinMain(), 0);
-  EXPECT_FALSE(gameWindow);
-  EXPECT_FALSE(directDraw);
-  EXPECT_FALSE(primarySurface);
+  EXPECT_FALSE(displayObjects.gameWindow);
+  EXPECT_FALSE(displayObjects.directDraw);
+  EXPECT_FALSE(displayObjects.primarySurface);
   uint8_t* pixels = nullptr;
   uint32_t pitch = 0;
   EXPECT_NE(platform::DisplayLock(platform::Page::Back, &pixels, &pitch), platform::kDisplayOk);

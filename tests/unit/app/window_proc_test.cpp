@@ -43,7 +43,7 @@ TEST_F(WindowProcTest, KeysFillTheKeyTableAndF12AlsoCloses) {
   // Down and up before the game looked: it reads as down once, then as up.
   WindowProc(Message{MessageType::KeyUp, kKeyLeft});
   EXPECT_EQ(IsKeyDown(kKeyLeft), 1);
-  EXPECT_EQ(KeyState[kKeyLeft], 0);
+  EXPECT_EQ(input.KeyState[kKeyLeft], 0);
   InputLooked();
   EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
   // Seen while down, then released: up at once, as ever.
@@ -84,8 +84,8 @@ TEST_F(WindowProcTest, CloseDestroysTheWindowAndDestroyEndsTheLoop) {
   WindowProc(Message{MessageType::Close, 0});  // a second close finds no window
   EXPECT_TRUE(Posted().empty());
   WindowProc(Message{MessageType::Destroy, 0});
-  EXPECT_FALSE(directDraw);
-  EXPECT_FALSE(primarySurface);
+  EXPECT_FALSE(displayObjects.directDraw);
+  EXPECT_FALSE(displayObjects.primarySurface);
   EXPECT_EQ(Posted(), std::vector<MessageType>{MessageType::Quit});
   uint8_t* pixels = nullptr;
   uint32_t pitch = 0;

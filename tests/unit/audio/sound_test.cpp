@@ -31,23 +31,23 @@ uint32_t BytesIn(const WaveFile& wave, uint32_t ms) {
 
 int SoundingSlots() {
   int sounding = 0;
-  for (int slot = 1; slot <= static_cast<int>(soundPlayer->Count()); ++slot)
-    if (platform::SoundBufferSounding(soundPlayer->Buffer(slot))) ++sounding;
+  for (int slot = 1; slot <= static_cast<int>(soundEffects.soundPlayer->Count()); ++slot)
+    if (platform::SoundBufferSounding(soundEffects.soundPlayer->Buffer(slot))) ++sounding;
   return sounding;
 }
 
 TEST_F(SoundTest, EveryEffectGetsTheSlotAfterItsIndexWithItsSamples) {
   LoadSounds();
-  ASSERT_TRUE(soundPlayer->HasDevice());
-  EXPECT_EQ(soundPlayer->Count(), 13u);
-  EXPECT_EQ(soundPlayer->Buffer(0), nullptr);
+  ASSERT_TRUE(soundEffects.soundPlayer->HasDevice());
+  EXPECT_EQ(soundEffects.soundPlayer->Count(), 13u);
+  EXPECT_EQ(soundEffects.soundPlayer->Buffer(0), nullptr);
   for (int i = 0; i < kSoundCount; ++i) {
     SCOPED_TRACE(soundFiles[static_cast<size_t>(i)]);
-    const WaveFile& wave = soundWaves[static_cast<size_t>(i)];
+    const WaveFile& wave = soundEffects.soundWaves[static_cast<size_t>(i)];
     ASSERT_TRUE(wave.Loaded());
-    platform::SoundBuffer* buffer = soundPlayer->Buffer(i + 1);
+    platform::SoundBuffer* buffer = soundEffects.soundPlayer->Buffer(i + 1);
     ASSERT_NE(buffer, nullptr);
-    EXPECT_EQ(soundPlayer->Size(i + 1), wave.DataSize());
+    EXPECT_EQ(soundEffects.soundPlayer->Size(i + 1), wave.DataSize());
     EXPECT_EQ(platform::SoundBufferNumber(buffer), i);
     platform::SoundLock lock;
     ASSERT_TRUE(platform::LockSoundBuffer(buffer, 0, 0, &lock));
@@ -55,22 +55,22 @@ TEST_F(SoundTest, EveryEffectGetsTheSlotAfterItsIndexWithItsSamples) {
     EXPECT_EQ(std::memcmp(lock.part1, wave.SampleData(), wave.DataSize()), 0);
     platform::UnlockSoundBuffer(buffer, lock);
   }
-  EXPECT_EQ(soundPlayer->Buffer(14), nullptr);
+  EXPECT_EQ(soundEffects.soundPlayer->Buffer(14), nullptr);
 }
 
 TEST_F(SoundTest, PlayingTheShotTwiceRestartsTheSameSlot) {
   LoadSounds();
-  platform::SoundBuffer* shot = soundPlayer->Buffer(kSoundShot + 1);
+  platform::SoundBuffer* shot = soundEffects.soundPlayer->Buffer(kSoundShot + 1);
   PlaySound(kSoundShot);
   Advance(50);
   EXPECT_TRUE(platform::SoundBufferSounding(shot));
-  EXPECT_EQ(platform::SoundBufferPosition(shot), BytesIn(soundWaves[kSoundShot], 50));
+  EXPECT_EQ(platform::SoundBufferPosition(shot), BytesIn(soundEffects.soundWaves[kSoundShot], 50));
   PlaySound(kSoundShot);
   // Back at the beginning, and still the only sound: the two never overlap.
   EXPECT_EQ(platform::SoundBufferPosition(shot), 0u);
   EXPECT_EQ(SoundingSlots(), 1);
   Advance(20);
-  EXPECT_EQ(platform::SoundBufferPosition(shot), BytesIn(soundWaves[kSoundShot], 20));
+  EXPECT_EQ(platform::SoundBufferPosition(shot), BytesIn(soundEffects.soundWaves[kSoundShot], 20));
   EXPECT_EQ(SoundEvents(Events()), (std::vector<std::string>{"sound 9", "sound 9"}));
 
   // Once it has played out it is silent, and plays again from the start.
@@ -93,33 +93,33 @@ TEST_F(SoundTest, DifferentEffectsSoundTogether) {
 TEST_F(SoundTest, WithSoundOffAllAreLoadedAndSwitchingOnWorksAtOnce) {
   audioFlags.soundEnabled = 0;
   LoadSounds();
-  for (int i = 0; i < kSoundCount; ++i) EXPECT_NE(soundPlayer->Buffer(i + 1), nullptr) << i;
+  for (int i = 0; i < kSoundCount; ++i) EXPECT_NE(soundEffects.soundPlayer->Buffer(i + 1), nullptr) << i;
   for (int i = 0; i < kSoundCount; ++i) PlaySound(i);
   EXPECT_EQ(SoundingSlots(), 0);
   EXPECT_TRUE(SoundEvents(Events()).empty());
 
   audioFlags.soundEnabled = 1;
   PlaySound(kSoundExplosion);
-  EXPECT_TRUE(platform::SoundBufferSounding(soundPlayer->Buffer(kSoundExplosion + 1)));
+  EXPECT_TRUE(platform::SoundBufferSounding(soundEffects.soundPlayer->Buffer(kSoundExplosion + 1)));
   EXPECT_EQ(SoundEvents(Events()), std::vector<std::string>{"sound 3"});
 }
 
 TEST_F(SoundTest, AMissingCrystalSilencesOnlyTheCrystal) {
   std::filesystem::remove(kCrystalSound);
   LoadSounds();
-  EXPECT_EQ(soundPlayer->Count(), 13u);
-  EXPECT_EQ(soundPlayer->Buffer(kSoundCrystal + 1), nullptr);
-  EXPECT_FALSE(soundPlayer->PlaySlot(kSoundCrystal + 1));
+  EXPECT_EQ(soundEffects.soundPlayer->Count(), 13u);
+  EXPECT_EQ(soundEffects.soundPlayer->Buffer(kSoundCrystal + 1), nullptr);
+  EXPECT_FALSE(soundEffects.soundPlayer->PlaySlot(kSoundCrystal + 1));
   PlaySound(kSoundCrystal);
   EXPECT_EQ(SoundingSlots(), 0);
   // Every other effect still plays from its own slot.
   for (int i = 0; i < kSoundCount; ++i) {
     if (i == kSoundCrystal) continue;
     SCOPED_TRACE(i);
-    ASSERT_NE(soundPlayer->Buffer(i + 1), nullptr);
-    EXPECT_EQ(soundPlayer->Size(i + 1), soundWaves[static_cast<size_t>(i)].DataSize());
+    ASSERT_NE(soundEffects.soundPlayer->Buffer(i + 1), nullptr);
+    EXPECT_EQ(soundEffects.soundPlayer->Size(i + 1), soundEffects.soundWaves[static_cast<size_t>(i)].DataSize());
     PlaySound(i);
-    EXPECT_TRUE(platform::SoundBufferSounding(soundPlayer->Buffer(i + 1)));
+    EXPECT_TRUE(platform::SoundBufferSounding(soundEffects.soundPlayer->Buffer(i + 1)));
   }
   std::vector<std::string> expected;
   for (int i = 0; i < kSoundCount; ++i)
@@ -138,11 +138,11 @@ TEST_F(SoundTest, BrokenFilesStaySilentAndTheOthersKeepTheirSlots) {
   }
   std::ofstream(kShotSound, std::ios::trunc) << "not a sound";
   LoadSounds();
-  EXPECT_EQ(soundPlayer->Count(), 13u);
-  EXPECT_FALSE(soundWaves[kSoundExplosion].Loaded());
-  EXPECT_TRUE(soundWaves[kSoundLaser].Loaded());
+  EXPECT_EQ(soundEffects.soundPlayer->Count(), 13u);
+  EXPECT_FALSE(soundEffects.soundWaves[kSoundExplosion].Loaded());
+  EXPECT_TRUE(soundEffects.soundWaves[kSoundLaser].Loaded());
   for (int broken : {kSoundExplosion, kSoundLaser, kSoundShot}) {
-    EXPECT_EQ(soundPlayer->Buffer(broken + 1), nullptr) << broken;
+    EXPECT_EQ(soundEffects.soundPlayer->Buffer(broken + 1), nullptr) << broken;
     PlaySound(broken);
   }
   EXPECT_TRUE(SoundEvents(Events()).empty());
@@ -153,11 +153,11 @@ TEST_F(SoundTest, BrokenFilesStaySilentAndTheOthersKeepTheirSlots) {
 TEST_F(SoundTest, WithoutADeviceEverySlotIsEmptyAndNothingPlays) {
   StartBackend(/*noSound=*/true);
   LoadSounds();
-  EXPECT_FALSE(soundPlayer->HasDevice());
-  EXPECT_EQ(soundPlayer->Count(), 13u);  // slots are still counted
+  EXPECT_FALSE(soundEffects.soundPlayer->HasDevice());
+  EXPECT_EQ(soundEffects.soundPlayer->Count(), 13u);  // slots are still counted
   for (int i = 0; i < kSoundCount; ++i) {
-    EXPECT_EQ(soundPlayer->Buffer(i + 1), nullptr);
-    EXPECT_FALSE(soundPlayer->FillSound(soundWaves[static_cast<size_t>(i)], i + 1));
+    EXPECT_EQ(soundEffects.soundPlayer->Buffer(i + 1), nullptr);
+    EXPECT_FALSE(soundEffects.soundPlayer->FillSound(soundEffects.soundWaves[static_cast<size_t>(i)], i + 1));
     PlaySound(i);
   }
   EXPECT_TRUE(SoundEvents(Events()).empty());

@@ -66,7 +66,7 @@ TEST_F(FieldPredictionTest, FallingBulletRocketAndAimedShot) {
   GameObject* shooter = NewObject();  // a stand-in with a counter that fires at once
   shooter->fireInterval = -1;
   for (int pattern : {1, 2, 3}) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     EnemyFire(shooter, 100, 50, static_cast<int16_t>(pattern));
     GameObject* shot = LastEnemy();
     ASSERT_NE(shot, nullptr) << "pattern " << pattern;

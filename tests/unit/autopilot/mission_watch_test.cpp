@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct ObjectTag {};  // stands in for the game's objects: only their addresses are used
@@ -45,14 +47,14 @@ TEST(MissionWatchTest, ABulletKeepsItsGunAfterTheGunIsGone) {
   Field f = ShipAt(200, 4, 100);
   f.things.push_back(Enemy(5, 100, 100, 1, &enemyTag));
   f.things.push_back(Bullet(132, 172, false, &bulletTag));
-  WatchStep(watch, f, true, false, 0, 1041);
+  WatchStep(watch, f, false, 0, 1041);
   // The enemy leaves; the bullet falls on and dies on the ship.
   int y = 172;
   for (uint32_t ms = 1082; y < 376; ms += 41) {
     y += 8;
     Field g = ShipAt(100, 4, y >= 376 ? 96 : 100);
     g.things.push_back(Bullet(132, y, y >= 376, &bulletTag));
-    WatchStep(watch, g, true, false, 0, ms);
+    WatchStep(watch, g, false, 0, ms);
   }
   EXPECT_EQ(watch.result.lostByKind["5"], 4);
   EXPECT_EQ(watch.result.lostByKind.size(), 1u);
@@ -64,8 +66,8 @@ TEST(MissionWatchTest, TheLowestEnergyStartsFromWhatTheShipBrings) {
   // 260 at its lowest, not at a full shield's 100.
   MissionWatch watch;
   StartWatch(watch, 13, 2, 0, 4, 0, 300, 0);
-  WatchStep(watch, ShipAt(200, 4, 260), true, false, 0, 41);
-  WatchStep(watch, ShipAt(200, 4, 280), true, false, 0, 82);
+  WatchStep(watch, ShipAt(200, 4, 260), false, 0, 41);
+  WatchStep(watch, ShipAt(200, 4, 280), false, 0, 82);
   EXPECT_EQ(watch.result.minEnergy, 260);
 }
 
@@ -77,17 +79,18 @@ TEST(MissionWatchTest, ShipsWonByScoreAreNotLossesAndShieldedHitsTakeNothing) {
   Field f = ShipAt(200, 6, 100);  // 5 + 2 won - 1 lost
   f.invulnerableMsLeft = 3000;
   f.things.push_back(Enemy(7, 210, 380, 0, &enemyTag));
-  WatchStep(watch, f, true, false, 25010, 41);
+  WatchStep(watch, f, false, 25010, 41);
   EXPECT_EQ(watch.result.shipsLost, 1);
+  EXPECT_EQ(watch.result.lostAt, std::vector<double>{0.041});
   EXPECT_EQ(watch.result.minEnergy, 0);
   EXPECT_EQ(watch.result.lostByKind["7"], 9);
   // Still touching, but shielded since the last step: nothing more is counted.
-  WatchStep(watch, f, true, false, 25010, 82);
+  WatchStep(watch, f, false, 25010, 82);
   EXPECT_EQ(watch.result.lostByKind["7"], 9);
   EXPECT_EQ(watch.result.shipsLost, 1);
 }
 
-TEST(MissionWatchTest, ClosedRowsFightsAndTheBanner) {
+TEST(MissionWatchTest, ClosedRowsAndTheBanner) {
   ObjectTag a, b, c, d;
   MissionWatch watch;
   StartWatch(watch, 16, 1, 0, 4, 0, 100, 10000);
@@ -99,22 +102,59 @@ TEST(MissionWatchTest, ClosedRowsFightsAndTheBanner) {
     f.things.push_back(Enemy(10, 384, y, 4, &d));
     return f;
   };
-  WatchStep(watch, wall(200), true, false, 0, 10500);   // above the bottom rows
-  WatchStep(watch, wall(330), true, false, 0, 20200);   // closed from 10.2 s
-  WatchStep(watch, wall(340), false, false, 0, 21000);  // still closed; the map stops
-  WatchStep(watch, wall(500), false, false, 0, 40000);  // gone below; 19 s of fight so far
-  WatchStep(watch, wall(330), true, false, 0, 50000);   // closed again from 40 s; the map goes on
-  WatchStep(watch, ShipAt(224, 4, 100), true, true, 0, 60000);
+  WatchStep(watch, wall(200), false, 0, 10500);  // above the bottom rows
+  WatchStep(watch, wall(330), false, 0, 20200);  // closed from 10.2 s
+  WatchStep(watch, wall(340), false, 0, 21000);  // still closed
+  WatchStep(watch, wall(500), false, 0, 40000);  // gone below
+  WatchStep(watch, wall(330), false, 0, 50000);  // closed again from 40 s
+  WatchStep(watch, ShipAt(224, 4, 100), true, 0, 60000);
   ASSERT_EQ(watch.result.closedAt.size(), 2u);
   EXPECT_DOUBLE_EQ(watch.result.closedAt[0], 10.2);
   EXPECT_DOUBLE_EQ(watch.result.closedAt[1], 40.0);
-  EXPECT_DOUBLE_EQ(watch.result.fightTime, 19.0);
+  EXPECT_DOUBLE_EQ(watch.result.fightTime, 0.0);  // no big enemy
   EXPECT_DOUBLE_EQ(watch.result.time, 50.0);
   EndWatch(watch, true, 77, 1234, 64000);
   EXPECT_TRUE(watch.result.won);
   EXPECT_EQ(watch.result.energy, 77);
   EXPECT_EQ(watch.result.score, 1234u);
   EXPECT_DOUBLE_EQ(watch.result.time, 50.0);
+}
+
+// A fight lasts as long as a big enemy is on the play field: from the first of its pixels
+// gliding in to its end, and the fights of a mission add up.
+TEST(MissionWatchTest, FightsAreTheWholeTimeABigEnemyIsOnTheField) {
+  ObjectTag first, second, escort;
+  auto big = [](int x, bool dead, const void* tag) {
+    FieldThing t;
+    t.kind = ThingKind::BigEnemy;
+    t.box = Box{x, 4, 180, 128};
+    t.dead = dead;
+    t.object = static_cast<const GameObject*>(tag);
+    return t;
+  };
+  struct Step {
+    uint32_t ms;
+    std::vector<FieldThing> things;
+  };
+  const std::vector<Step> steps = {
+      {1000, {big(-300, false, &first)}},  // still wholly left of the field: not yet a fight
+      {2000, {big(-180, false, &first)}},  // its right edge at column 0: not on the field
+      {3000, {big(-176, false, &first)}},  // 4 pixels in: 1 s
+      {33000, {big(200, false, &first), Enemy(10, 100, 200, 4, &escort)}},  // 30 s
+      {34000, {big(200, true, &first)}},                                    // destroyed in this step: over
+      {50000, {Enemy(10, 100, 200, 4, &escort)}},                           // the map goes on
+      {51000, {big(-100, false, &second)}},                                 // the second: 1 s
+      {80000, {big(296, false, &second)}},                                  // 29 s more
+      {81000, {}},
+  };
+  MissionWatch watch;
+  StartWatch(watch, 16, 1, 0, 4, 0, 100, 0);
+  for (const Step& s : steps) {
+    Field f = ShipAt(224, 4, 100);
+    f.things = s.things;
+    WatchStep(watch, f, false, 0, s.ms);
+  }
+  EXPECT_DOUBLE_EQ(watch.result.fightTime, 61.0);
 }
 
 }  // namespace

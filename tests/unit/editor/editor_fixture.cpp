@@ -51,7 +51,7 @@ void EditorTest::SetUp() {
   SetUpWindowIcons();
   while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetStateRecords();
-  KeyState.fill(0);
+  input.KeyState.fill(0);
   SetTestButton(platform::MouseButton::Left, false);
   platform::headless::SetPointer(0, 0);
 
@@ -60,8 +60,8 @@ void EditorTest::SetUp() {
   for (size_t i = 0; i < star.size(); ++i) star[i] = static_cast<uint8_t>(TileByteOfNumber(i % 62));
   folder.Write(kStarMapFile, star);
 
-  savedTiles_ = std::exchange(tileImages, PictureView(levelTiles.asset));
-  savedStarTiles_ = std::exchange(starTiles, PictureView(starTileStrip.asset));
+  savedTiles_ = std::exchange(assets.tileImages, PictureView(levelTiles.asset));
+  savedStarTiles_ = std::exchange(assets.starTiles, PictureView(starTileStrip.asset));
 
   screen = ScreenFlags{.screenState = kScreenTitle, .windowSystemActive = 1};
   FillBackBuffer(kScreenFill);
@@ -70,9 +70,9 @@ void EditorTest::SetUp() {
 void EditorTest::TearDown() {
   while (openDialogs != nullptr) CloseDialog(openDialogs.get());
   ResetStateRecords();
-  tileImages = std::move(savedTiles_);
-  starTiles = std::move(savedStarTiles_);
-  KeyState.fill(0);
+  assets.tileImages = std::move(savedTiles_);
+  assets.starTiles = std::move(savedStarTiles_);
+  input.KeyState.fill(0);
   SetTestButton(platform::MouseButton::Left, false);
   StopHeadlessForTest();
 }
@@ -100,9 +100,9 @@ void EditorTest::Press(int x, int y, int frames) {
 void EditorTest::Pick(int slot) { Frame(580, 100 + 65 * slot, true); }
 
 void EditorTest::PressEscape() {
-  KeyState[kKeyEscape] = 1;
+  input.KeyState[kKeyEscape] = 1;
   LevelEditorFrame();
-  KeyState[kKeyEscape] = 0;
+  input.KeyState[kKeyEscape] = 0;
 }
 
 }  // namespace editortest

@@ -11,7 +11,7 @@
 
 #include "formats/level_map_format.h"
 #include "formats/star_map_format.h"
-#include "game/game_test_support.h"
+#include "game_test_support.h"
 #include "gfx/image_asset.h"
 
 struct Dialog;

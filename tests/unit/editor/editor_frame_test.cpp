@@ -189,7 +189,7 @@ TEST_F(EditorFrameTest, EscapeSavesReleasesTheMapAndReturnsToTheTitleMenu) {
   EXPECT_EQ(editor.editorActive, 0);
   EXPECT_EQ(editor.editorMap, nullptr);
   EXPECT_EQ(editor.editorMapSize, 0u);
-  EXPECT_EQ(editorPicture.data, nullptr);
+  EXPECT_EQ(assets.editorPicture.data, nullptr);
   EXPECT_EQ(FileBytes(LevelMapFile(5).c_str()), LevelBytes());
   EXPECT_EQ(DialogTitles(), "");
 }

@@ -36,7 +36,7 @@ TEST_F(EditorMapFileTest, EachMapHasItsFileTilesAndGeometry) {
     EXPECT_EQ(editor.mapWidth, c.width);
     EXPECT_EQ(editor.mapHeight, c.height);
     EXPECT_EQ(editor.columnBase, c.base);
-    EXPECT_EQ(editor.editorTiles, c.level == 0 ? &starTiles : &tileImages);
+    EXPECT_EQ(editor.editorTiles, c.level == 0 ? &assets.starTiles : &assets.tileImages);
     EXPECT_EQ(editor.editorTiles->frameCount, c.frames);
     EXPECT_EQ(editor.paletteMax, c.paletteMax);
     EXPECT_EQ(editor.editorMapSize, c.level == 0 ? kStarMapBytes : uint32_t{kLevelGridBytes});

@@ -55,17 +55,17 @@ TEST_F(LevelSelectTest, DialogOffersTheStarMapAndSixteenLevelsOnEditedLevel) {
 }
 
 TEST_F(LevelSelectTest, OnePressOfEOpensTheDialogOnce) {
-  KeyState[kKeyE] = 1;
+  input.KeyState[kKeyE] = 1;
   for (int i = 0; i < 5; ++i) HandleTitleEditorKey();
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor");
   // Closed by its close box while E is still down: it stays closed until the next press.
   CloseDialog(TopDialog());
   HandleTitleEditorKey();
   EXPECT_EQ(DialogTitles(), "");
-  KeyState[kKeyE] = 0;
+  input.KeyState[kKeyE] = 0;
   HandleTitleEditorKey();
   EXPECT_EQ(DialogTitles(), "");
-  KeyState[kKeyE] = 1;
+  input.KeyState[kKeyE] = 1;
   HandleTitleEditorKey();
   EXPECT_EQ(DialogTitles(), "Ion Tempest LevelEditor");
 }

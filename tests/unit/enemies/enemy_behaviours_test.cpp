@@ -50,7 +50,7 @@ TEST_F(EnemyBehavioursTest, ThreePointPathKeepsItsEnemyForThreeUpdates) {
 TEST_F(EnemyBehavioursTest, EnemyOnAPathThatDoesNotExistDiesAtOnceButTakesItsShot) {
   LoadPaths();  // no path files at all
   for (const uint16_t path : {uint16_t{0}, uint16_t{1}, uint16_t{39}, uint16_t{0xFFFF}}) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     SpawnEnemy(4, path);  // aimed shots
     GameObject* enemy = LastEnemy();
     enemy->fireCounter = enemy->fireInterval + 1;  // any amount fires now
@@ -78,7 +78,7 @@ TEST_F(EnemyBehavioursTest, FiresFromTheBottomMiddleWithItsOwnPatternInAMission)
       {13, kObjectEnemyBullet, 132, 114, BulletFall},    // pattern 6
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     SpawnEnemy(c.kind, 2);
     GameObject* enemy = LastEnemy();
     enemy->fireCounter = enemy->fireInterval + 1;
@@ -119,7 +119,7 @@ TEST_F(EnemyBehavioursTest, StarFlightEnemiesTurnToTheShipAndFireAimedShots) {
       {224 + 70, 193, 3.1415f},
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     WriteDataFile(FlightPathFile(3).c_str(), Words({c.x, c.y, kPathEnd, 0}));
     LoadPaths();
     SpawnEnemy(5, 3);  // a rocket kind in a mission

@@ -35,15 +35,15 @@ struct RuleCase {
 };
 
 const RuleCase kRules[] = {
-    {"bullet", FireBullet, [](int r) { return r & 7; }, kObjectEnemyBullet, BulletFall, &enemyShotImage},
-    {"aimed", FireAimedShot, [](int r) { return r % 5; }, kObjectEnemyBullet, AimedShotMove, &enemyShotImage},
-    {"rocket", FireRocket, [](int r) { return r % 5; }, kObjectEnemyRocket, RocketFall, &enemyRocketImage},
+    {"bullet", FireBullet, [](int r) { return r & 7; }, kObjectEnemyBullet, BulletFall, &assets.enemyShotImage},
+    {"aimed", FireAimedShot, [](int r) { return r % 5; }, kObjectEnemyBullet, AimedShotMove, &assets.enemyShotImage},
+    {"rocket", FireRocket, [](int r) { return r % 5; }, kObjectEnemyRocket, RocketFall, &assets.enemyRocketImage},
 };
 
 TEST_F(EnemyFireTest, EachRuleAddsItsRandomAmount) {
   for (const RuleCase& c : kRules) {
     for (int seed = 1; seed < 40; ++seed) {
-      ClearObjectList(enemyList);
+      ClearObjectList(objectLists.enemyList);
       GameObject* gun = Gun(100, 50);
       SeedGameRandom(static_cast<uint32_t>(seed));
       const int expected = 50 + c.amount(GameRand());
@@ -57,7 +57,7 @@ TEST_F(EnemyFireTest, EachRuleAddsItsRandomAmount) {
 
 TEST_F(EnemyFireTest, ACounterEqualToTheIntervalDoesNotFire) {
   for (const RuleCase& c : kRules) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     GameObject* gun = Gun(100, 100);
     static FireRule rule;
     rule = c.rule;
@@ -85,11 +85,11 @@ TEST_F(EnemyFireTest, ACounterEqualToTheIntervalDoesNotFire) {
 TEST_F(EnemyFireTest, PatternsOutsideOneToSixNeverFire) {
   for (const int16_t pattern : {int16_t{0}, int16_t{7}, int16_t{-1}, int16_t{100}}) {
     GameObject* gun = Gun(100, 1000);
-    const uint32_t randomBefore = gameRandomState;
+    const uint32_t randomBefore = gameRandom.state;
     EnemyFire(gun, 0, 0, pattern);
     EXPECT_EQ(gun->fireCounter, 1000) << "pattern " << pattern;
-    EXPECT_EQ(gameRandomState, randomBefore) << "pattern " << pattern;
-    ClearObjectList(enemyList);
+    EXPECT_EQ(gameRandom.state, randomBefore) << "pattern " << pattern;
+    ClearObjectList(objectLists.enemyList);
   }
 }
 
@@ -147,7 +147,7 @@ TEST_F(EnemyFireTest, ExplosionShowsEightFramesAndSparkTwo) {
   ASSERT_EQ(spark, LastEnemy());
   for (GameObject* effect : {explosion, spark}) {
     EXPECT_EQ(effect->type, kObjectExplosion);
-    EXPECT_EQ(effect->sprite, &enemyImages[kExplosionImageSlot]);
+    EXPECT_EQ(effect->sprite, &assets.enemyImages[kExplosionImageSlot]);
     EXPECT_EQ(effect->collide, &HandleCollision);
   }
   EXPECT_EQ(explosion->x, 30);

@@ -63,23 +63,23 @@ void EnemyTest::SetUp() {
   scratch_ = pattern;
   std::filesystem::current_path(scratch_);
 
-  oldEnemyImages_ = std::exchange(enemyImages, {});
-  oldShot_ = std::exchange(enemyShotImage, {});
-  oldRocket_ = std::exchange(enemyRocketImage, {});
-  for (int i = 0; i < 16; ++i) Geometry(enemyImages[i], 64, 64, 2);
-  Geometry(enemyImages[8], 32, 32, 2);
-  Geometry(enemyImages[9], 32, 32, 2);
-  Geometry(enemyImages[kCrystalImageSlot], 16, 16, 6);
-  Geometry(enemyImages[kExplosionImageSlot], 64, 64, 8);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 0], 180, 128, 1);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 1], 176, 138, 1);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 2], 180, 128, 1);
-  Geometry(enemyImages[kFirstBigEnemyImageSlot + 3], 180, 128, 1);
-  Geometry(enemyShotImage, 8, 8, 1);
-  Geometry(enemyRocketImage, 16, 32, 1);
+  oldEnemyImages_ = std::exchange(assets.enemyImages, {});
+  oldShot_ = std::exchange(assets.enemyShotImage, {});
+  oldRocket_ = std::exchange(assets.enemyRocketImage, {});
+  for (int i = 0; i < 16; ++i) Geometry(assets.enemyImages[i], 64, 64, 2);
+  Geometry(assets.enemyImages[8], 32, 32, 2);
+  Geometry(assets.enemyImages[9], 32, 32, 2);
+  Geometry(assets.enemyImages[kCrystalImageSlot], 16, 16, 6);
+  Geometry(assets.enemyImages[kExplosionImageSlot], 64, 64, 8);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 0], 180, 128, 1);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 1], 176, 138, 1);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 2], 180, 128, 1);
+  Geometry(assets.enemyImages[kFirstBigEnemyImageSlot + 3], 180, 128, 1);
+  Geometry(assets.enemyShotImage, 8, 8, 1);
+  Geometry(assets.enemyRocketImage, 16, 32, 1);
 
-  oldEnemyList_ = enemyList;
-  enemyList = TestEnemyList();
+  oldEnemyList_ = objectLists.enemyList;
+  objectLists.enemyList = TestEnemyList();
   TestGroup();
 
   ResetStateRecords();
@@ -87,24 +87,24 @@ void EnemyTest::SetUp() {
   player.playerY = 384;
   screen.screenState = kScreenMission;
   flight.mapScrolling = 1;
-  oldRandom_ = gameRandomState;
+  oldRandom_ = gameRandom.state;
   SeedGameRandom(1);
 
-  oldPaths_ = std::exchange(pathTable, {});
-  oldPathCount_ = pathCount;
-  pathCount = 0;
+  oldPaths_ = std::exchange(flightPaths.pathTable, {});
+  oldPathCount_ = flightPaths.pathCount;
+  flightPaths.pathCount = 0;
 }
 
 void EnemyTest::TearDown() {
   ClearObjectList(TestEnemyList());
-  enemyList = oldEnemyList_;
-  enemyImages = std::move(oldEnemyImages_);
-  enemyShotImage = std::move(oldShot_);
-  enemyRocketImage = std::move(oldRocket_);
-  gameRandomState = oldRandom_;
+  objectLists.enemyList = oldEnemyList_;
+  assets.enemyImages = std::move(oldEnemyImages_);
+  assets.enemyShotImage = std::move(oldShot_);
+  assets.enemyRocketImage = std::move(oldRocket_);
+  gameRandom.state = oldRandom_;
 
-  pathTable = std::move(oldPaths_);
-  pathCount = oldPathCount_;
+  flightPaths.pathTable = std::move(oldPaths_);
+  flightPaths.pathCount = oldPathCount_;
   ResetStateRecords();
 
   std::filesystem::current_path(oldDirectory_);
@@ -128,15 +128,16 @@ void EnemyTest::Update() { UpdateObjects(TestGroup()); }
 
 std::vector<GameObject*> EnemyTest::Enemies() const {
   std::vector<GameObject*> all;
-  for (GameObject* obj = NextObject(enemyList, nullptr); obj != nullptr; obj = NextObject(enemyList, obj)) {
+  for (GameObject* obj = NextObject(objectLists.enemyList, nullptr); obj != nullptr;
+       obj = NextObject(objectLists.enemyList, obj)) {
     all.push_back(obj);
   }
   return all;
 }
 
-GameObject* EnemyTest::LastEnemy() const { return enemyList->last; }
+GameObject* EnemyTest::LastEnemy() const { return objectLists.enemyList->last; }
 
-uint32_t EnemyTest::EnemyCount() const { return CountObjects(enemyList); }
+uint32_t EnemyTest::EnemyCount() const { return CountObjects(objectLists.enemyList); }
 
 void EnemyTest::ArrangeNextRand(bool (*wanted)(int value)) {
   for (uint32_t seed = 1;; ++seed) {

@@ -19,12 +19,12 @@ TEST_F(FlightPathsTest, LoadsAllThirtyEightAndReadsBigEndianSignedPoints) {
   WriteDataFile(FlightPathFile(1).c_str(), Words({100, -64, 0x1234, 300, kPathEnd, 0}));
   WriteDataFile(FlightPathFile(38).c_str(), Words({-300, 7, kPathEnd, 0}));
   LoadPaths();
-  EXPECT_EQ(pathCount, 38);
+  EXPECT_EQ(flightPaths.pathCount, 38);
   ExpectPoint(PathPoint(1, 0), 100, -64, "path 1, point 0");
   ExpectPoint(PathPoint(1, 4), 0x1234, 300, "path 1, point 1");
   ExpectPoint(PathPoint(1, 8), kPathEnd, 0, "path 1, its own end marker");
   ExpectPoint(PathPoint(38, 0), -300, 7, "path 38, point 0");
-  EXPECT_EQ(pathTable[37].size, 8u);
+  EXPECT_EQ(flightPaths.pathTable[37].size, 8u);
 }
 
 TEST_F(FlightPathsTest, EverythingOutsideTheLoadedDataReadsAsTheEndMarker) {

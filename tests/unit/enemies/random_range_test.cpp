@@ -9,10 +9,10 @@ namespace {
 class RandomRangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = gameRandomState;
+    saved_ = gameRandom.state;
     SeedGameRandom(1);
   }
-  void TearDown() override { gameRandomState = saved_; }
+  void TearDown() override { gameRandom.state = saved_; }
   uint32_t saved_ = 1;
 };
 
@@ -52,10 +52,10 @@ TEST_F(RandomRangeTest, FirstValuesFromTheInitialSeed) {
 }
 
 TEST_F(RandomRangeTest, EmptyRangeGivesLoAndDrawsNothing) {
-  const uint32_t before = gameRandomState;
+  const uint32_t before = gameRandom.state;
   EXPECT_EQ(RandomRange(5, 5), 5);
   EXPECT_EQ(RandomRange(1, -1), 1);
-  EXPECT_EQ(gameRandomState, before);
+  EXPECT_EQ(gameRandom.state, before);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(SpawnTest, EveryKindStartsWithItsCatalogueValues) {
     ASSERT_EQ(EnemyCount(), 1u) << "kind " << row.kind;
     const GameObject* e = LastEnemy();
     EXPECT_EQ(e->type, kObjectEnemy) << "kind " << row.kind;
-    EXPECT_EQ(e->sprite, &enemyImages[row.fileNumber - 1]) << "kind " << row.kind;
+    EXPECT_EQ(e->sprite, &assets.enemyImages[row.fileNumber - 1]) << "kind " << row.kind;
     EXPECT_EQ(e->width, row.size) << "kind " << row.kind;
     EXPECT_EQ(e->height, row.size) << "kind " << row.kind;
     EXPECT_EQ(e->energy, row.energy) << "kind " << row.kind;
@@ -57,7 +57,7 @@ TEST_F(SpawnTest, EveryKindStartsWithItsCatalogueValues) {
     EXPECT_EQ(e->angle, 0.0f) << "kind " << row.kind;
     EXPECT_EQ(e->vx, 0) << "kind " << row.kind;
     EXPECT_EQ(e->vy, 0) << "kind " << row.kind;
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(SpawnTest, FireCounterStartsAnywhereBelowTheInterval) {
     SpawnEnemy(8, 1);
     lowest = std::min(lowest, int{LastEnemy()->fireCounter});
     highest = std::max(highest, int{LastEnemy()->fireCounter});
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
   EXPECT_EQ(lowest, 0);
   EXPECT_EQ(highest, 179);
@@ -89,7 +89,7 @@ TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
     const GameObject* big = LastEnemy();
     EXPECT_EQ(flight.mapScrolling, 0) << "big " << n;
     EXPECT_EQ(big->type, kObjectBigEnemy) << "big " << n;
-    EXPECT_EQ(big->sprite, &enemyImages[21 + n]) << "big " << n;
+    EXPECT_EQ(big->sprite, &assets.enemyImages[21 + n]) << "big " << n;
     EXPECT_EQ(big->x, -300) << "big " << n;
     EXPECT_EQ(big->y, 4) << "big " << n;
     EXPECT_EQ(big->firstFrame, 1) << "big " << n;
@@ -104,10 +104,10 @@ TEST_F(SpawnTest, BigEnemiesWaitLeftOfTheScreenAndHoldTheMap) {
     EXPECT_LT(big->fireCounter, 100) << "big " << n;
     EXPECT_EQ(big->step, 0) << "big " << n;
     EXPECT_EQ(big->pathNumber, 0) << "big " << n;
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
   EXPECT_EQ(LastEnemy(), nullptr);
-  EXPECT_EQ(enemyImages[22].width, 176);  // BIG2 is the odd one out
+  EXPECT_EQ(assets.enemyImages[22].width, 176);  // BIG2 is the odd one out
   flight.mapScrolling = 1;
   SpawnBigEnemy(4);
   SpawnBigEnemy(-1);
@@ -120,7 +120,7 @@ TEST_F(SpawnTest, CrystalShowsItsKindsFrameForGood) {
   ASSERT_NE(crystal, nullptr);
   EXPECT_EQ(crystal, LastEnemy());
   EXPECT_EQ(crystal->type, 82);
-  EXPECT_EQ(crystal->sprite, &enemyImages[kCrystalImageSlot]);
+  EXPECT_EQ(crystal->sprite, &assets.enemyImages[kCrystalImageSlot]);
   EXPECT_EQ(crystal->x, 100);
   EXPECT_EQ(crystal->y, 50);
   EXPECT_EQ(crystal->behaviour, &CrystalDrift);
@@ -143,7 +143,7 @@ TEST_F(SpawnTest, CrystalShowsItsKindsFrameForGood) {
 }
 
 TEST_F(SpawnTest, EncounterDrawsThePathBeforeTheKind) {
-  pathCount = 38;
+  flightPaths.pathCount = 38;
   ArrangeNextRand([](int r) { return r % 270 == 55; });
   GameRand();
   const int pathDraw = GameRand();
@@ -156,17 +156,17 @@ TEST_F(SpawnTest, EncounterDrawsThePathBeforeTheKind) {
   EXPECT_EQ(LastEnemy()->sprite, enemyCatalogue[1 + kindDraw % 13].sprite);
 
   ArrangeNextRand([](int r) { return r % 270 != 55; });
-  const uint32_t start = gameRandomState;
+  const uint32_t start = gameRandom.state;
   GameRand();
-  const uint32_t afterOneDraw = gameRandomState;
-  gameRandomState = start;
+  const uint32_t afterOneDraw = gameRandom.state;
+  gameRandom.state = start;
   StarFlightEncounter();
   EXPECT_EQ(EnemyCount(), 1u);
-  EXPECT_EQ(gameRandomState, afterOneDraw);  // a miss draws one number only
+  EXPECT_EQ(gameRandom.state, afterOneDraw);  // a miss draws one number only
 }
 
 TEST_F(SpawnTest, EncountersComeOnceIn270StepsOneEnemyEach) {
-  pathCount = 38;
+  flightPaths.pathCount = 38;
   SeedGameRandom(99);
   int encounters = 0;
   std::set<int> kinds, paths;
@@ -181,7 +181,7 @@ TEST_F(SpawnTest, EncountersComeOnceIn270StepsOneEnemyEach) {
     for (int k = 1; k <= 14; ++k) {
       if (enemyCatalogue[k].sprite == e->sprite) kinds.insert(k);
     }
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
   EXPECT_GT(encounters, 1800);
   EXPECT_LT(encounters, 2200);

@@ -96,12 +96,12 @@ TEST_F(WaveScriptTest, PlaceObject) {
     uint16_t frame;
   };
   const Case cases[] = {
-      {BigEnemyObject(2), kObjectBigEnemy, -300, 4, &enemyImages[23], 1},  // BIG3, its place is its own
-      {BigEnemyObject(0), kObjectBigEnemy, -300, 4, &enemyImages[21], 1},
-      {BigEnemyObject(3), kObjectBigEnemy, -300, 4, &enemyImages[24], 1},
-      {CrystalObject(4), 83, 120, 77, &enemyImages[19], 4},  // crystal of kind 4
-      {CrystalObject(1), 80, 120, 77, &enemyImages[19], 1},
-      {CrystalObject(6), 85, 120, 77, &enemyImages[19], 6},
+      {BigEnemyObject(2), kObjectBigEnemy, -300, 4, &assets.enemyImages[23], 1},  // BIG3, its place is its own
+      {BigEnemyObject(0), kObjectBigEnemy, -300, 4, &assets.enemyImages[21], 1},
+      {BigEnemyObject(3), kObjectBigEnemy, -300, 4, &assets.enemyImages[24], 1},
+      {CrystalObject(4), 83, 120, 77, &assets.enemyImages[19], 4},  // crystal of kind 4
+      {CrystalObject(1), 80, 120, 77, &assets.enemyImages[19], 1},
+      {CrystalObject(6), 85, 120, 77, &assets.enemyImages[19], 6},
       {96, 0, 0, 0, nullptr, 0},
       {BigEnemyObject(0) - 1, 0, 0, 0, nullptr, 0},
       {BigEnemyObject(3) + 1, 0, 0, 0, nullptr, 0},
@@ -110,7 +110,7 @@ TEST_F(WaveScriptTest, PlaceObject) {
       {-1, 0, 0, 0, nullptr, 0},
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     flight.mapScrolling = 1;
     LoadScript(ScriptOf({kPlace, c.what, 120, 77, kStepEnd}));
     RunWaveScript();
@@ -173,7 +173,7 @@ TEST_F(WaveScriptTest, AnInstructionCutOffByTheEndIsDroppedAndEndsTheScript) {
       {"odd size: spawn and half a word", Bytes{0, 2, 0, 3, 0}},
   };
   for (const Case& c : cases) {
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
     Bytes script = ScriptOf({kSpawn, 1, 1, kStepEnd});
     script.insert(script.end(), c.tail.begin(), c.tail.end());
     LoadScript(script);
@@ -337,7 +337,7 @@ TEST_F(WaveScriptTest, AfterFreeingAStepReadsNothing) {
 namespace enemy_test {
 namespace {
 
-TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScript) {
+TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScriptOrOfTheFile) {
   struct Case {
     const char* what;
     Bytes file;
@@ -347,15 +347,20 @@ TEST(WaveScriptWhole, EveryInstructionInsideTheFileUpToTheEndOfTheScript) {
   trailing.push_back(0x77);  // after the end nothing is read
   Bytes cutPair = ScriptOf({kSpawn, 1, 5, kScriptEnd});
   cutPair.pop_back();
+  Bytes loneByte = ScriptOf({kSpawn, 1, 5});
+  loneByte.push_back(0x00);
   const Case cases[] = {
       {"an end of the script after spawns", ScriptOf({kSpawn, 1, 5, kStepEnd, kPlace, 22, 0, 0, kScriptEnd}), true},
       {"only the end of the script", ScriptOf({kScriptEnd}), true},
       {"bytes after the end", trailing, true},
       {"a skip of seven words then the end", ScriptOf({kSkip7, 1, 2, 3, 4, 5, 6, 7, kScriptEnd}), true},
-      {"no end of the script", ScriptOf({kSpawn, 1, 5, kStepEnd, kStepEnd253}), false},
+      {"steps that simply end with the file", ScriptOf({kSpawn, 1, 5, kStepEnd, kStepEnd253}), true},
+      {"a last spawn whose words end the file", ScriptOf({kStepEnd, kSpawn, 1, 5}), true},
+      {"the header alone, done from the start", ScriptOf({}), true},
       {"the end mark cut in half", cutPair, false},
+      {"half an instruction after the last one", loneByte, false},
       {"words running past the end", ScriptOf({kStepEnd, kSpawn, 1}), false},
-      {"the header alone", ScriptOf({}), false},
+      {"a skip cut inside its seven words", ScriptOf({kSkip7, 1, 2, 3, 4, 5, 6}), false},
       {"shorter than the header", Bytes{'W', 'A'}, false},
       {"empty", Bytes{}, false},
   };

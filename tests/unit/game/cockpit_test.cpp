@@ -41,26 +41,26 @@ class CockpitTest : public FightTest {
  protected:
   void SetUp() override {
     FightTest::SetUp();
-    saved_[0] = std::exchange(displayDigits, PictureView(digits_.asset));
-    saved_[1] = std::exchange(sideBarImage, PictureView(side_.asset));
-    saved_[2] = std::exchange(sideBar2Image, PictureView(side2_.asset));
-    saved_[3] = std::exchange(bottomBarImage, PictureView(bottom_.asset));
-    saved_[4] = std::exchange(statusIcons, PictureView(status_.asset));
-    saved_[5] = std::exchange(equipIcons, PictureView(equip_.asset));
-    saved_[6] = std::exchange(starTiles, PictureView(tiles_.asset));
+    saved_[0] = std::exchange(assets.displayDigits, PictureView(digits_.asset));
+    saved_[1] = std::exchange(assets.sideBarImage, PictureView(side_.asset));
+    saved_[2] = std::exchange(assets.sideBar2Image, PictureView(side2_.asset));
+    saved_[3] = std::exchange(assets.bottomBarImage, PictureView(bottom_.asset));
+    saved_[4] = std::exchange(assets.statusIcons, PictureView(status_.asset));
+    saved_[5] = std::exchange(assets.equipIcons, PictureView(equip_.asset));
+    saved_[6] = std::exchange(assets.starTiles, PictureView(tiles_.asset));
     screen.windowSystemActive = 0;
     cockpit.radarColour = 52;
     player.score = 0;
     player.money = 0;
   }
   void TearDown() override {
-    displayDigits = std::move(saved_[0]);
-    sideBarImage = std::move(saved_[1]);
-    sideBar2Image = std::move(saved_[2]);
-    bottomBarImage = std::move(saved_[3]);
-    statusIcons = std::move(saved_[4]);
-    equipIcons = std::move(saved_[5]);
-    starTiles = std::move(saved_[6]);
+    assets.displayDigits = std::move(saved_[0]);
+    assets.sideBarImage = std::move(saved_[1]);
+    assets.sideBar2Image = std::move(saved_[2]);
+    assets.bottomBarImage = std::move(saved_[3]);
+    assets.statusIcons = std::move(saved_[4]);
+    assets.equipIcons = std::move(saved_[5]);
+    assets.starTiles = std::move(saved_[6]);
     FightTest::TearDown();
   }
 
@@ -227,7 +227,7 @@ TEST_F(CockpitTest, TheFlightHintRunsOnceAndNeverInArcadeMode) {
   flight.flightHintShown = 0;
   DrawCockpit();
   EXPECT_EQ(flight.flightHintShown, 1);
-  EXPECT_EQ(CountObjects(effectList), 0u);
+  EXPECT_EQ(CountObjects(objectLists.effectList), 0u);
 
   screen.gameMode = 1;
   flight.flightHintShown = 0;
@@ -236,13 +236,13 @@ TEST_F(CockpitTest, TheFlightHintRunsOnceAndNeverInArcadeMode) {
   // One glyph per character that is not a blank, entering at the top right.
   size_t glyphs = 0;
   for (const char* p = kFlightHint; *p; ++p) glyphs += *p != ' ';
-  const auto letters = ListObjects(effectList);
+  const auto letters = ListObjects(objectLists.effectList);
   ASSERT_EQ(letters.size(), glyphs);
   EXPECT_EQ(letters[0]->x, 400);
   EXPECT_EQ(letters[0]->y, 0);
   EXPECT_EQ(letters[0]->vx, -1);
   DrawCockpit();
-  EXPECT_EQ(CountObjects(effectList), glyphs);
+  EXPECT_EQ(CountObjects(objectLists.effectList), glyphs);
 }
 
 TEST_F(CockpitTest, TheShieldOfALostShipEndsAtTheFirstDrawnStepAfter3000Ms) {
@@ -256,7 +256,7 @@ TEST_F(CockpitTest, TheShieldOfALostShipEndsAtTheFirstDrawnStepAfter3000Ms) {
   Advance(1);
   DrawCockpit();
   EXPECT_EQ(player.invulnerable, 0);
-  EXPECT_EQ(playerShip->lastFrame, 2);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 2);
 }
 
 TEST_F(CockpitTest, EveryDrawnStepPresentsOneFrame) {

@@ -58,7 +58,7 @@ TEST_F(FightCollisionTest, CrystalsGiveTheirSpecialAndVanish) {
     EXPECT_EQ(activeSpecials.special4On, c.special4 ? 1 : 0);
     EXPECT_EQ(activeSpecials.special5On, c.shield ? 1 : 0);
     EXPECT_EQ(player.energy, c.energy);
-    ClearObjectList(enemyList);
+    ClearObjectList(objectLists.enemyList);
   }
 }
 
@@ -90,10 +90,10 @@ TEST_F(FightCollisionTest, RammingDrainsBothOnEveryStepOfContact) {
   EXPECT_EQ(enemy->dead, 1);
   EXPECT_EQ(player.score, 150u);
   EXPECT_EQ(Sounds(), (std::vector<int>{kSoundShieldHit, kSoundExplosion}));
-  ASSERT_EQ(OfType(enemyList, kObjectExplosion).size(), 1u);
-  EXPECT_EQ(OfType(enemyList, kObjectExplosion)[0]->x, kNearShipX);
-  EXPECT_EQ(OfType(enemyList, kObjectExplosion)[0]->y, kNearShipY);
-  EXPECT_EQ(CountObjects(effectList), 3u);  // the digits 1, 5, 0
+  ASSERT_EQ(OfType(objectLists.enemyList, kObjectExplosion).size(), 1u);
+  EXPECT_EQ(OfType(objectLists.enemyList, kObjectExplosion)[0]->x, kNearShipX);
+  EXPECT_EQ(OfType(objectLists.enemyList, kObjectExplosion)[0]->y, kNearShipY);
+  EXPECT_EQ(CountObjects(objectLists.effectList), 3u);  // the digits 1, 5, 0
 }
 
 TEST_F(FightCollisionTest, AWeakEnemyRammingTheShieldedShipDiesAtOnceAndTheShipLosesNothing) {
@@ -178,7 +178,7 @@ TEST_F(FightCollisionTest, AnEnemyWithThreeEnergyDiesAtTheThirdWeakHitWithSparks
   }
   EXPECT_EQ(enemy->dead, 1);
   // A spark at a quarter of the enemy's size, less half a spark, for each hit that did not kill.
-  const auto sparks = OfType(enemyList, kObjectExplosion);
+  const auto sparks = OfType(objectLists.enemyList, kObjectExplosion);
   ASSERT_EQ(sparks.size(), 3u);  // two sparks, then the explosion
   EXPECT_EQ(sparks[0]->lastFrame, 2);
   EXPECT_EQ(sparks[0]->x, 100 + 64 / 4 - 16);
@@ -190,7 +190,7 @@ TEST_F(FightCollisionTest, AnEnemyWithThreeEnergyDiesAtTheThirdWeakHitWithSparks
   EXPECT_EQ(player.score, 250u);
   EXPECT_EQ(Sounds(), std::vector<int>{kSoundExplosion});
   // The floating digits 2, 5, 0 from the enemy's place towards the middle of the field.
-  const auto digits = ListObjects(effectList);
+  const auto digits = ListObjects(objectLists.effectList);
   ASSERT_EQ(digits.size(), 3u);
   EXPECT_EQ(digits[0]->x, 140);
   EXPECT_EQ(digits[1]->x, 132);
@@ -253,7 +253,7 @@ TEST_F(FightCollisionTest, ABigEnemyTakesSixfoldHitsAndItsDeathStartsFiveExplosi
   EXPECT_EQ(hits, 84);
   EXPECT_EQ(flight.mapScrolling, 1);
   EXPECT_EQ(player.score, 5000u);
-  const auto blasts = OfType(enemyList, kObjectExplosion);
+  const auto blasts = OfType(objectLists.enemyList, kObjectExplosion);
   ASSERT_EQ(blasts.size(), 5u);  // no sparks on a big enemy
   const int16_t at[5][2] = {{40, 30}, {156, 30}, {40, 98}, {156, 98}, {102, 60}};
   for (size_t i = 0; i < 5; ++i) {
@@ -285,7 +285,7 @@ TEST_F(FightCollisionTest, PassingAMultipleOf25000BringsShipsTwoOnEasy) {
       {kMedium, 24990, 5, 0},  {kEasy, 24990, 5, 0},  {kMedium, 25000, 20, 0},  // already past it
   };
   for (const Case& c : cases) {
-    difficulty = c.difficulty;
+    campaign.difficulty = c.difficulty;
     player.score = c.score;
     player.ships = 3;
     GameObject* enemy = Enemy(kObjectEnemy, 0, 0, 64, 64, 1, c.worth);
@@ -300,7 +300,7 @@ TEST_F(FightCollisionTest, ALostShipRespawnsShieldedAndBulletsThenCostNothingFor
   player.energy = 3;
   player.playerX = 10;
   player.playerY = 20;
-  SetObjectPosition(playerShip, 10, 20);
+  SetObjectPosition(objectLists.playerShip, 10, 20);
   Enemy(kObjectEnemyBullet, 15, 25, 8, 8);
   Collide();
   EXPECT_EQ(player.energy, 100);
@@ -309,11 +309,11 @@ TEST_F(FightCollisionTest, ALostShipRespawnsShieldedAndBulletsThenCostNothingFor
   EXPECT_EQ(player.playerY, 384);
   EXPECT_EQ(player.invulnerable, 1);
   EXPECT_EQ(player.invulnerableSince, Now());
-  EXPECT_EQ(playerShip->lastFrame, 3);  // the shielded look
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 3);  // the shielded look
   EXPECT_EQ(Sounds(), std::vector<int>{kSoundShieldHit});
 
   // The ship object follows at the next update; until then it is still where it was hit.
-  SetObjectPosition(playerShip, 224, 384);
+  SetObjectPosition(objectLists.playerShip, 224, 384);
   Advance(2999);
   GameObject* bullet = Enemy(kObjectEnemyBullet, kNearShipX, kNearShipY, 8, 8);
   Collide();
@@ -325,7 +325,7 @@ TEST_F(FightCollisionTest, ALostShipRespawnsShieldedAndBulletsThenCostNothingFor
   Advance(2);
   EndInvulnerability();
   EXPECT_EQ(player.invulnerable, 0);
-  EXPECT_EQ(playerShip->lastFrame, 2);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 2);
   Enemy(kObjectEnemyBullet, kNearShipX, kNearShipY, 8, 8);
   Collide();
   EXPECT_EQ(player.energy, 96);
@@ -334,7 +334,7 @@ TEST_F(FightCollisionTest, ALostShipRespawnsShieldedAndBulletsThenCostNothingFor
 TEST_F(FightCollisionTest, AnEndlessShieldOutlastsItsTimeAndEveryKindOfHit) {
   player.invulnerable = 1;
   player.invulnerableSince = Now();
-  endlessShield = 1;
+  player.endlessShield = 1;
   Advance(600000);
   EndInvulnerability();
   EXPECT_EQ(player.invulnerable, 1);
@@ -348,7 +348,7 @@ TEST_F(FightCollisionTest, AnEndlessShieldOutlastsItsTimeAndEveryKindOfHit) {
   EXPECT_EQ(big->dead, 0);
 
   // Once it is cleared the shield ends as after a lost ship.
-  endlessShield = 0;
+  player.endlessShield = 0;
   EndInvulnerability();
   EXPECT_EQ(player.invulnerable, 0);
 }

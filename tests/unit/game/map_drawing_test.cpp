@@ -19,15 +19,15 @@ class MapDrawingTest : public GameCoreTest {
   void SetUp() override {
     GameCoreTest::SetUp();
     // Every pixel of frame f has index f, so a pixel tells the frame drawn there.
-    savedTiles = std::exchange(tileImages, PictureView(tiles.asset));
-    savedStars = std::exchange(starTiles, PictureView(stars.asset));
+    savedTiles = std::exchange(assets.tileImages, PictureView(tiles.asset));
+    savedStars = std::exchange(assets.starTiles, PictureView(stars.asset));
     screenTarget.width = 512;
     screenTarget.height = 448;
     FillBackBuffer(kUntouched);
   }
   void TearDown() override {
-    tileImages = std::move(savedTiles);
-    starTiles = std::move(savedStars);
+    assets.tileImages = std::move(savedTiles);
+    assets.starTiles = std::move(savedStars);
     GameCoreTest::TearDown();
   }
   static void SetCell(int row, int column, uint8_t byte) {

@@ -127,18 +127,18 @@ TEST_F(ObjectCollideTest, RunObjectsMovesFirstThenTestsTheEnemySideAgainstTheShi
   static GameObject* met;
   met = nullptr;
   // Flies onto the ship in its update; the collision pass of the same step sees it there.
-  GameObject* enemy = Box(enemyList, 0, 0, 16, 16, [](GameObject*, GameObject* other) { met = other; });
+  GameObject* enemy = Box(objectLists.enemyList, 0, 0, 16, 16, [](GameObject*, GameObject* other) { met = other; });
   enemy->behaviour = [](GameObject* self) {
     self->x = 230;
     self->y = 390;
   };
   // Effects never take part, even lying on the ship with a handler.
-  Box(effectList, 230, 390, 16, 16, RecordAndDie);
+  Box(objectLists.effectList, 230, 390, 16, 16, RecordAndDie);
   player.playerX = 224;
   player.playerY = 384;
   RunObjects();
-  EXPECT_EQ(met, playerShip);
-  EXPECT_EQ(playerShip->x, 224);
+  EXPECT_EQ(met, objectLists.playerShip);
+  EXPECT_EQ(objectLists.playerShip->x, 224);
   EXPECT_TRUE(calls.empty());
 }
 

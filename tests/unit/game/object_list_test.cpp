@@ -98,57 +98,57 @@ TEST_F(ObjectListTest, NextObjectAndNextListStartFromNull) {
   delete list;
 
   // The game's group holds its three lists in drawing order.
-  EXPECT_EQ(NextList(objectGroup, nullptr), playerList);
-  EXPECT_EQ(NextList(objectGroup, playerList), enemyList);
-  EXPECT_EQ(NextList(objectGroup, enemyList), effectList);
-  EXPECT_EQ(NextList(objectGroup, effectList), nullptr);
-  EXPECT_EQ(objectGroup->last, effectList);
-  EXPECT_EQ(objectGroup->target, &screenTarget);
+  EXPECT_EQ(NextList(objectLists.objectGroup, nullptr), objectLists.playerList);
+  EXPECT_EQ(NextList(objectLists.objectGroup, objectLists.playerList), objectLists.enemyList);
+  EXPECT_EQ(NextList(objectLists.objectGroup, objectLists.enemyList), objectLists.effectList);
+  EXPECT_EQ(NextList(objectLists.objectGroup, objectLists.effectList), nullptr);
+  EXPECT_EQ(objectLists.objectGroup->last, objectLists.effectList);
+  EXPECT_EQ(objectLists.objectGroup->target, &screenTarget);
 }
 
 TEST_F(ObjectListTest, ShipIsCreatedOnceAsTheGameDescribesIt) {
-  ASSERT_NE(playerShip, nullptr);
-  EXPECT_EQ(playerShip->type, kObjectPlayerShip);
-  EXPECT_EQ(playerShip->behaviour, FollowPlayer);
-  EXPECT_EQ(playerShip->firstFrame, 1);
-  EXPECT_EQ(playerShip->lastFrame, 2);
-  EXPECT_EQ(playerShip->width, 64);
-  GameObject* ship = playerShip;
+  ASSERT_NE(objectLists.playerShip, nullptr);
+  EXPECT_EQ(objectLists.playerShip->type, kObjectPlayerShip);
+  EXPECT_EQ(objectLists.playerShip->behaviour, FollowPlayer);
+  EXPECT_EQ(objectLists.playerShip->firstFrame, 1);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 2);
+  EXPECT_EQ(objectLists.playerShip->width, 64);
+  GameObject* ship = objectLists.playerShip;
   CreatePlayerShip();
-  EXPECT_EQ(playerShip, ship);
-  EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{ship});
+  EXPECT_EQ(objectLists.playerShip, ship);
+  EXPECT_EQ(ListObjects(objectLists.playerList), std::vector<GameObject*>{ship});
 }
 
 TEST_F(ObjectListTest, ClearPlayerShotsLeavesOnlyTheShip) {
   // The ship alone, the ship first with shots, and shots before the ship.
   for (int shotsBefore : {0, 2}) {
     for (int shotsAfter : {0, 3}) {
-      ClearObjectList(playerList);
-      for (int i = 0; i < shotsBefore; ++i) Add(playerList, 1);
-      AppendObject(playerShip, playerList);
-      for (int i = 0; i < shotsAfter; ++i) Add(playerList, 2);
+      ClearObjectList(objectLists.playerList);
+      for (int i = 0; i < shotsBefore; ++i) Add(objectLists.playerList, 1);
+      AppendObject(objectLists.playerShip, objectLists.playerList);
+      for (int i = 0; i < shotsAfter; ++i) Add(objectLists.playerList, 2);
       ClearPlayerShots();
-      EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip})
+      EXPECT_EQ(ListObjects(objectLists.playerList), std::vector<GameObject*>{objectLists.playerShip})
           << shotsBefore << " before, " << shotsAfter << " after";
     }
   }
 }
 
 TEST_F(ObjectListTest, ClearingAListNeverReleasesTheShip) {
-  Add(playerList, 1);
-  ClearObjectList(playerList);
-  EXPECT_EQ(playerList->first, nullptr);
+  Add(objectLists.playerList, 1);
+  ClearObjectList(objectLists.playerList);
+  EXPECT_EQ(objectLists.playerList->first, nullptr);
   // Still a live object: the ship can go back into its list.
-  AppendObject(playerShip, playerList);
-  EXPECT_EQ(ListObjects(playerList), std::vector<GameObject*>{playerShip});
+  AppendObject(objectLists.playerShip, objectLists.playerList);
+  EXPECT_EQ(ListObjects(objectLists.playerList), std::vector<GameObject*>{objectLists.playerShip});
 }
 
 TEST_F(ObjectListTest, CountObjects) {
   EXPECT_EQ(CountObjects(nullptr), 0u);
-  EXPECT_EQ(CountObjects(enemyList), 0u);
-  for (int i = 0; i < 5; ++i) Add(enemyList, 0);
-  EXPECT_EQ(CountObjects(enemyList), 5u);
-  EXPECT_EQ(CountObjects(playerList), 1u);
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 0u);
+  for (int i = 0; i < 5; ++i) Add(objectLists.enemyList, 0);
+  EXPECT_EQ(CountObjects(objectLists.enemyList), 5u);
+  EXPECT_EQ(CountObjects(objectLists.playerList), 1u);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void Explosion(GameObject* obj) {
 void SpawnSpark(int16_t x, int16_t y) {
   GameObject* obj = NewObject();
   SetObjectType(obj, kObjectExplosion);
-  AppendObject(obj, enemyList);
+  AppendObject(obj, objectLists.enemyList);
   SetObjectSprite(obj, &sparkPicture->asset);
   SetObjectBehaviour(obj, Explosion);
   SetObjectPosition(obj, x, y);
@@ -37,7 +37,7 @@ void SpawnSpark(int16_t x, int16_t y) {
 void Collide(GameObject* self, GameObject* other) {
   if (self->type == kObjectExplosion) return;
   self->dead = 1;
-  if (other->scoreValue != kPiercingMark && other != playerShip) other->dead = 1;
+  if (other->scoreValue != kPiercingMark && other != objectLists.playerShip) other->dead = 1;
   SpawnSpark(self->x, self->y);
 }
 
@@ -60,8 +60,8 @@ TEST_F(ObjectSoakTest, ThousandsOfStepsKeepTheListsIntact) {
   TestPicture spark(16, 16, 8, 0, 60);
   sparkPicture = &spark;
   TestSurface surface(512, 448, 10);
-  DrawTarget* screen = objectGroup->target;
-  objectGroup->target = &surface.target;
+  DrawTarget* screen = objectLists.objectGroup->target;
+  objectLists.objectGroup->target = &surface.target;
   // The ship's shots and add-ons fly with their real behaviours.
   player.playerX = 224;
   player.playerY = 300;
@@ -74,7 +74,7 @@ TEST_F(ObjectSoakTest, ThousandsOfStepsKeepTheListsIntact) {
     if (rng() % 3 == 0) {
       GameObject* obj = NewObject();
       SetObjectType(obj, rng() % 4 == 0 ? kObjectEnemyBullet : kObjectEnemy);
-      AppendObject(obj, enemyList);
+      AppendObject(obj, objectLists.enemyList);
       SetObjectSprite(obj, &enemy.asset);
       SetObjectBehaviour(obj, Drift);
       SetObjectFrames(obj, 1, 2);
@@ -89,7 +89,7 @@ TEST_F(ObjectSoakTest, ThousandsOfStepsKeepTheListsIntact) {
     }
     if (rng() % 5 == 0) {
       GameObject* text = NewObject();
-      AppendObject(text, effectList);
+      AppendObject(text, objectLists.effectList);
       SetObjectSprite(text, &enemy.asset);
       SetObjectBehaviour(text, Fade);
       SetObjectPosition(text, static_cast<int16_t>(rng() % 500), static_cast<int16_t>(rng() % 440));
@@ -99,33 +99,33 @@ TEST_F(ObjectSoakTest, ThousandsOfStepsKeepTheListsIntact) {
     player.playerX = static_cast<int16_t>(100 + rng() % 300);
     // Now and then a flight ends and the lists are emptied.
     if (step % 1500 == 1499) {
-      ClearObjectList(enemyList);
-      ClearObjectList(effectList);
+      ClearObjectList(objectLists.enemyList);
+      ClearObjectList(objectLists.effectList);
       ClearPlayerShots();
     }
 
-    UpdateObjects(objectGroup);
-    CollideLists(enemyList, playerList);
-    DrawObjectShadows(objectGroup);
-    DrawObjects(objectGroup);
+    UpdateObjects(objectLists.objectGroup);
+    CollideLists(objectLists.enemyList, objectLists.playerList);
+    DrawObjectShadows(objectLists.objectGroup);
+    DrawObjects(objectLists.objectGroup);
 
     if (step % 50 == 0) {
       std::set<GameObject*> seen;
       size_t total = 0;
-      for (ObjectList* list : {playerList, enemyList, effectList}) {
+      for (ObjectList* list : {objectLists.playerList, objectLists.enemyList, objectLists.effectList}) {
         for (GameObject* obj : ListObjects(list)) {
           ASSERT_TRUE(seen.insert(obj).second) << "an object in two places at step " << step;
           ++total;
         }
       }
-      ASSERT_EQ(seen.count(playerShip), 1u);
+      ASSERT_EQ(seen.count(objectLists.playerShip), 1u);
       most = std::max(most, total);
     }
   }
   // Objects do end: the population stays far below what was made.
   EXPECT_GT(made, 4000u);
   EXPECT_LT(most, 400u);
-  objectGroup->target = screen;
+  objectLists.objectGroup->target = screen;
 }
 
 }  // namespace

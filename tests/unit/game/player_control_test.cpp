@@ -27,22 +27,22 @@ class PlayerControlTest : public GameCoreTest {
   // One control step with these keys held, after the control interval.
   // True when the step abandoned the mission.
   static bool Step(std::initializer_list<uint16_t> keys) {
-    for (uint16_t key : keys) KeyState[key] = 1;
+    for (uint16_t key : keys) input.KeyState[key] = 1;
     Advance(26);
     const bool abandoned = PlayerControl();
-    for (uint16_t key : keys) KeyState[key] = 0;
+    for (uint16_t key : keys) input.KeyState[key] = 0;
     return abandoned;
   }
   static std::vector<GameObject*> Shots() {
     std::vector<GameObject*> shots;
-    for (GameObject* obj : ListObjects(playerList))
-      if (obj != playerShip) shots.push_back(obj);
+    for (GameObject* obj : ListObjects(objectLists.playerList))
+      if (obj != objectLists.playerShip) shots.push_back(obj);
     return shots;
   }
 };
 
 TEST_F(PlayerControlTest, ActsOnlyMoreThan25msAfterTheLastStep) {
-  KeyState[kKeyRight] = 1;
+  input.KeyState[kKeyRight] = 1;
   shipControl.lastControlTime = Now();
   Advance(25);
   PlayerControl();
@@ -79,10 +79,10 @@ TEST_F(PlayerControlTest, MissionMovesByTheEngineAndStaysOnTheField) {
     player.playerX = c.x;
     player.playerY = c.y;
     player.speedPower = c.speedPower;
-    for (uint16_t key : c.keys) KeyState[key] = 1;
+    for (uint16_t key : c.keys) input.KeyState[key] = 1;
     Advance(26);
     PlayerControl();
-    KeyState.fill(0);
+    input.KeyState.fill(0);
     EXPECT_EQ(player.playerX, c.xAfter) << "from " << c.x << "," << c.y << " power " << c.speedPower;
     EXPECT_EQ(player.playerY, c.yAfter) << "from " << c.x << "," << c.y << " power " << c.speedPower;
   }
@@ -107,7 +107,7 @@ TEST_F(PlayerControlTest, StarFlightVelocityIsTruncatedAndMadeEven) {
       {std::numbers::pi, 3, 0, -2},
   };
   for (const Case& c : cases) {
-    playerShip->angle = static_cast<float>(c.heading);
+    objectLists.playerShip->angle = static_cast<float>(c.heading);
     shipControl.starSpeed = c.speed;
     Step({});
     EXPECT_EQ(starMap.velocityX, c.vx) << c.heading << " at " << c.speed;
@@ -124,12 +124,12 @@ TEST_F(PlayerControlTest, StarFlightSteersAcceleratesAndHoldsTheShipInTheMiddle)
   EXPECT_EQ(player.playerY, kStarShipY);
   const float turn = static_cast<float>(std::numbers::pi / 32);
   Step({kKeyLeft});
-  EXPECT_FLOAT_EQ(playerShip->angle, turn);
+  EXPECT_FLOAT_EQ(objectLists.playerShip->angle, turn);
   Step({kKeyRight});
   Step({kKeyRight});
-  EXPECT_FLOAT_EQ(playerShip->angle, -turn);
+  EXPECT_FLOAT_EQ(objectLists.playerShip->angle, -turn);
   Step({kKeyLeft, kKeyRight});
-  EXPECT_FLOAT_EQ(playerShip->angle, -turn);
+  EXPECT_FLOAT_EQ(objectLists.playerShip->angle, -turn);
   Step({kKeyUp, kKeyDown});
   EXPECT_EQ(shipControl.starSpeed, 1);
 
@@ -148,8 +148,8 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0]->x, 252);
   EXPECT_EQ(shots[0]->y, 192);
-  EXPECT_EQ(shots[0]->sprite, &playerShotImage);
-  UpdateObjects(objectGroup);
+  EXPECT_EQ(shots[0]->sprite, &assets.playerShotImage);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(shots[0]->y, 192 - 16);
   EXPECT_EQ(shipControl.lastStarShotTime, Now());
 
@@ -161,7 +161,7 @@ TEST_F(PlayerControlTest, StarFlightShotsEvery125msFromTheShipsNose) {
 
   // Turned a quarter to the left the shot leaves the middle of the ship going left.
   ClearPlayerShots();
-  playerShip->angle = static_cast<float>(std::numbers::pi / 2);
+  objectLists.playerShip->angle = static_cast<float>(std::numbers::pi / 2);
   Advance(200);
   Step({kKeyD});
   shots = Shots();

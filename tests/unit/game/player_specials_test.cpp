@@ -21,7 +21,7 @@ class SpecialsTest : public GameCoreTest {
 
 TEST_F(SpecialsTest, HoldingF1SpendsEveryHeldSpecialButRapidFireRunsOnce) {
   player.specials[0] = 3;
-  KeyState[kKeyF1] = 1;
+  input.KeyState[kKeyF1] = 1;
   Advance(26);
   PlayerControl();
   const uint32_t started = Now();
@@ -29,7 +29,7 @@ TEST_F(SpecialsTest, HoldingF1SpendsEveryHeldSpecialButRapidFireRunsOnce) {
     Advance(26);
     PlayerControl();
   }
-  KeyState[kKeyF1] = 0;
+  input.KeyState[kKeyF1] = 0;
   EXPECT_EQ(player.specials[0], 0u);
   EXPECT_EQ(activeSpecials.rapidFireOn, 1);
   EXPECT_EQ(activeSpecials.rapidFireSince, started);
@@ -121,15 +121,15 @@ TEST_F(SpecialsTest, ARunningSpecialIsNotRestarted) {
 
 TEST_F(SpecialsTest, ShieldedLookWhileSpecialFiveRuns) {
   ActivateSpecial(5);
-  EXPECT_EQ(playerShip->lastFrame, 3);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 3);
   Advance(kSpecial5Ms);
   UpdateSpecials();
-  EXPECT_EQ(playerShip->firstFrame, 1);
-  EXPECT_EQ(playerShip->lastFrame, 2);
+  EXPECT_EQ(objectLists.playerShip->firstFrame, 1);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 2);
   SetPlayerFrames(1);
   SetPlayerFrames(2);  // other values change nothing
   SetPlayerFrames(-1);
-  EXPECT_EQ(playerShip->lastFrame, 3);
+  EXPECT_EQ(objectLists.playerShip->lastFrame, 3);
 }
 
 TEST_F(SpecialsTest, EnergyBonusHasNoUpperLimit) {

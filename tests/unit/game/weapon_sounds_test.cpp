@@ -1,7 +1,6 @@
 // The sounds of the ship's guns, as the headless trace records them (leaving a mission is
-// the mission screen's: mission_frame_test.cpp).
+// the mission screen's: screens/mission_screen_test.cpp).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,17 +22,13 @@ class WeaponSoundsTest : public GameCoreTest {
  protected:
   void SetUp() override {
     GameCoreTest::SetUp();
-    // The sounds of the built data set.
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(KESTREL_DATA_DIR).parent_path());
-    LoadSounds();
-    trace = std::filesystem::temp_directory_path() / ("kestrel_weapon_sounds_" + std::to_string(::getpid()) + ".txt");
+    // The sounds of the built data set, read into memory; the test runs in its own folder.
+    ReadFromDataSet(LoadSounds);
+    trace = std::filesystem::current_path() / "trace.txt";
     ASSERT_TRUE(platform::OpenTraceFile(trace.string()));
   }
   void TearDown() override {
     platform::CloseTraceFile();
-    std::filesystem::remove(trace);
-    std::filesystem::current_path(previous);
     GameCoreTest::TearDown();
   }
   // The trace so far, without the clock values.
@@ -44,7 +39,8 @@ class WeaponSoundsTest : public GameCoreTest {
     while (std::getline(in, line)) events += line.substr(line.find(' ') + 1) + "\n";
     return events;
   }
-  std::filesystem::path previous, trace;
+  ScopedDataFolder folder;
+  std::filesystem::path trace;
 };
 
 TEST_F(WeaponSoundsTest, TheGunOrTheDoubleLaserSoundsOncePerVolley) {
@@ -59,7 +55,7 @@ TEST_F(WeaponSoundsTest, TheGunOrTheDoubleLaserSoundsOncePerVolley) {
 
 TEST_F(WeaponSoundsTest, StarFlightShotsSoundTheGun) {
   screen.screenState = kScreenStarFlight;
-  KeyState[kKeyD] = 1;
+  input.KeyState[kKeyD] = 1;
   Advance(26);
   PlayerControl();
   Advance(26);

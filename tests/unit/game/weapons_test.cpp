@@ -28,11 +28,11 @@ struct Shot {
 };
 
 std::ostream& operator<<(std::ostream& out, const Shot& s) {
-  const char* name = s.sprite == &playerShotImage    ? "straight"
-                     : s.sprite == &laserImage       ? "laser"
-                     : s.sprite == &rocketImage      ? "rocket"
-                     : s.sprite == &nuclearShotImage ? "nuclear"
-                                                     : "other";
+  const char* name = s.sprite == &assets.playerShotImage    ? "straight"
+                     : s.sprite == &assets.laserImage       ? "laser"
+                     : s.sprite == &assets.rocketImage      ? "rocket"
+                     : s.sprite == &assets.nuclearShotImage ? "nuclear"
+                                                            : "other";
   return out << name << " " << s.frame << " at (" << s.x << "," << s.y << ") v (" << s.vx << "," << s.vy << ")";
 }
 
@@ -40,8 +40,8 @@ class WeaponsTest : public GameCoreTest {
  protected:
   static std::vector<Shot> Shots() {
     std::vector<Shot> shots;
-    for (GameObject* obj : ListObjects(playerList)) {
-      if (obj == playerShip) continue;
+    for (GameObject* obj : ListObjects(objectLists.playerList)) {
+      if (obj == objectLists.playerShip) continue;
       EXPECT_EQ(obj->type, kObjectPlayerShot);
       EXPECT_EQ(obj->firstFrame, obj->lastFrame);
       EXPECT_EQ(obj->behaviour, ShotMove);
@@ -52,9 +52,9 @@ class WeaponsTest : public GameCoreTest {
 };
 
 TEST_F(WeaponsTest, VolleyOfTheMainGunAndTheInstalledGuns) {
-  const Shot straight{&playerShotImage, 1, 128, 200, 0, -8};
-  const Shot twinLeft{&laserImage, 3, 115, 176, 0, -16};
-  const Shot twinRight{&laserImage, 3, 145, 176, 0, -16};
+  const Shot straight{&assets.playerShotImage, 1, 128, 200, 0, -8};
+  const Shot twinLeft{&assets.laserImage, 3, 115, 176, 0, -16};
+  const Shot twinRight{&assets.laserImage, 3, 145, 176, 0, -16};
   struct Case {
     const char* name;
     uint16_t doubleLaserRuns;
@@ -69,14 +69,14 @@ TEST_F(WeaponsTest, VolleyOfTheMainGunAndTheInstalledGuns) {
        {kItemLaser1, kItemRocket2, kItemShield, kItemNuclear, kItemLaser2, kItemRocket1, kItemRocket3, kItemLaser1},
        {twinLeft,
         twinRight,
-        {&laserImage, 1, 129, 184, 0, -16},
-        {&rocketImage, 2, 129, 184, 0, -8},
-        {&nuclearShotImage, 1, 129, 184, 0, -12},
-        {&nuclearShotImage, 1, 114, 168, 0, -12},
-        {&nuclearShotImage, 1, 144, 168, 0, -12},
-        {&laserImage, 2, 129, 184, 0, -16},
-        {&rocketImage, 1, 129, 184, 0, -8},
-        {&rocketImage, 3, 129, 184, 0, -8}}},  // slot 7 takes no effect
+        {&assets.laserImage, 1, 129, 184, 0, -16},
+        {&assets.rocketImage, 2, 129, 184, 0, -8},
+        {&assets.nuclearShotImage, 1, 129, 184, 0, -12},
+        {&assets.nuclearShotImage, 1, 114, 168, 0, -12},
+        {&assets.nuclearShotImage, 1, 144, 168, 0, -12},
+        {&assets.laserImage, 2, 129, 184, 0, -16},
+        {&assets.rocketImage, 1, 129, 184, 0, -8},
+        {&assets.rocketImage, 3, 129, 184, 0, -8}}},  // slot 7 takes no effect
       {"add-ons fire nothing", 0, {kItemSatellites, kItemSideCannons, kItemRegeneration}, {straight}},
   };
   for (const Case& c : cases) {
@@ -126,8 +126,8 @@ TEST_F(WeaponsTest, VolleysWaitForTheInterval) {
 
 TEST_F(WeaponsTest, ShotsFlyTwiceTheirVelocityAndEndOffTheField) {
   LaserShot(1, 100, 100);
-  GameObject* laser = playerList->last;
-  UpdateObjects(objectGroup);
+  GameObject* laser = objectLists.playerList->last;
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(laser->y, 100 - 32);
 
   struct Case {
@@ -179,11 +179,11 @@ TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
       0);
   EXPECT_EQ(activeSpecials.statusIconCodes, (std::array<uint16_t, 8>{}));
 
-  auto objects = ListObjects(playerList);
+  auto objects = ListObjects(objectLists.playerList);
   ASSERT_EQ(objects.size(), 6u);
   for (int i = 1; i <= 3; ++i) {
     GameObject* ball = objects[static_cast<size_t>(i)];
-    EXPECT_EQ(ball->sprite, &ballImage);
+    EXPECT_EQ(ball->sprite, &assets.ballImage);
     EXPECT_EQ(ball->behaviour, Orbit);
     EXPECT_EQ(ball->step, (i - 1) * 24);
     EXPECT_EQ(ball->x, -60);
@@ -200,7 +200,7 @@ TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
   // The add-ons follow the ship; the balls start 120 degrees apart and turn 10 a step.
   player.playerX = 100;
   player.playerY = 100;
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(std::tie(objects[1]->x, objects[1]->y), std::make_tuple(int16_t{212}, int16_t{132}));
   EXPECT_EQ(std::tie(objects[2]->x, objects[2]->y), std::make_tuple(int16_t{132 - 40}, int16_t{132 - 69}));
   EXPECT_EQ(objects[2]->step, 25);
@@ -210,18 +210,18 @@ TEST_F(WeaponsTest, MissionWeaponsResetTheGunsAndMakeTheAddOns) {
 
 TEST_F(WeaponsTest, OrbitRunsTheCircleRoundAndRound) {
   Satellite(1, 71);
-  GameObject* ball = playerList->last;
+  GameObject* ball = objectLists.playerList->last;
   player.playerX = 0;
   player.playerY = 0;
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(std::tie(ball->x, ball->y), std::make_tuple(int16_t{32 + 79}, int16_t{32 - 14}));
   EXPECT_EQ(ball->step, 0);
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(ball->x, 32 + 80);
   EXPECT_EQ(ball->step, 1);
   // A phase off the circle starts it again from the top.
   ball->step = 500;
-  UpdateObjects(objectGroup);
+  UpdateObjects(objectLists.objectGroup);
   EXPECT_EQ(ball->x, 32 + 80);
   EXPECT_EQ(ball->step, 1);
 }

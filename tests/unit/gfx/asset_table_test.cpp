@@ -28,17 +28,17 @@ uint32_t ExpectedLength(const PictureFile& file) {
 }
 
 TEST(AssetTable, EveryPictureHasItsOwnRecordAndFile) {
-  std::set<const ImageAsset*> assets;
+  std::set<const ImageAsset*> records;
   std::set<std::string> names;
   int enemySlots = 0;
   for (const PictureFile& file : AssetPictureFiles()) {
-    EXPECT_TRUE(assets.insert(file.asset).second) << file.name;
+    EXPECT_TRUE(records.insert(file.asset).second) << file.name;
     EXPECT_TRUE(names.insert(file.name).second) << file.name;
     EXPECT_EQ(std::string(file.name).rfind("Data/", 0), 0u) << file.name;
-    if (file.asset >= &enemyImages.front() && file.asset <= &enemyImages.back()) ++enemySlots;
+    if (file.asset >= &assets.enemyImages.front() && file.asset <= &assets.enemyImages.back()) ++enemySlots;
   }
   EXPECT_EQ(enemySlots, 22);  // 25 slots, 16 to 18 unused
-  for (int slot = 16; slot <= 18; ++slot) EXPECT_EQ(assets.count(&enemyImages[slot]), 0u) << slot;
+  for (int slot = 16; slot <= 18; ++slot) EXPECT_EQ(records.count(&assets.enemyImages[slot]), 0u) << slot;
 }
 
 TEST(AssetTable, LoadsWhatIsThereAndLeavesMissingFilesEmpty) {
@@ -53,21 +53,21 @@ TEST(AssetTable, LoadsWhatIsThereAndLeavesMissingFilesEmpty) {
   LoadPicturesFrom(dir);
   fs::remove_all(dir);
 
-  EXPECT_EQ(enemyImages[8].byteSize, PictureBytes(small));
-  EXPECT_EQ(enemyImages[8].width, small.width);
-  EXPECT_EQ(enemyImages[8].frameCount, small.frames);
-  EXPECT_EQ(enemyImages[8].data[PictureBytes(small) - 1], 3);
-  EXPECT_EQ(enemyImages[22].byteSize, PictureBytes(big));
-  EXPECT_EQ(enemyImages[22].width, big.width);
-  EXPECT_EQ(enemyImages[22].height, big.height);
+  EXPECT_EQ(assets.enemyImages[8].byteSize, PictureBytes(small));
+  EXPECT_EQ(assets.enemyImages[8].width, small.width);
+  EXPECT_EQ(assets.enemyImages[8].frameCount, small.frames);
+  EXPECT_EQ(assets.enemyImages[8].data[PictureBytes(small) - 1], 3);
+  EXPECT_EQ(assets.enemyImages[22].byteSize, PictureBytes(big));
+  EXPECT_EQ(assets.enemyImages[22].width, big.width);
+  EXPECT_EQ(assets.enemyImages[22].height, big.height);
   // Missing files: no data, but the geometry and frame 1 are set all the same.
-  EXPECT_EQ(enemyImages[21].data, nullptr);
-  EXPECT_EQ(enemyImages[21].byteSize, 0u);
-  EXPECT_EQ(enemyImages[21].width, kBigEnemyPictures[0].width);
-  EXPECT_EQ(playerImage.byteSize, 0u);
-  EXPECT_EQ(playerImage.frameCount, kPlayerPicture.frames);
-  EXPECT_EQ(playerImage.frame, 1);
-  EXPECT_EQ(enemyImages[17].width, 0);  // never loaded
+  EXPECT_EQ(assets.enemyImages[21].data, nullptr);
+  EXPECT_EQ(assets.enemyImages[21].byteSize, 0u);
+  EXPECT_EQ(assets.enemyImages[21].width, kBigEnemyPictures[0].width);
+  EXPECT_EQ(assets.playerImage.byteSize, 0u);
+  EXPECT_EQ(assets.playerImage.frameCount, kPlayerPicture.frames);
+  EXPECT_EQ(assets.playerImage.frame, 1);
+  EXPECT_EQ(assets.enemyImages[17].width, 0);  // never loaded
   for (const PictureFile& file : AssetPictureFiles()) FreeImageAsset(*file.asset);
 }
 
@@ -90,19 +90,19 @@ TEST(AssetTable, ScreenBackgroundsLoadAndFreeEachTime) {
   const std::string path = (dir / kTitlePictureFile).string();
   std::ofstream(path, std::ios::binary) << std::string(PictureBytes(kTitleBackground), '\7');
   for (int visit = 0; visit < 3; ++visit) {
-    LoadScreenBackground(titlePicture, path.c_str());
-    EXPECT_EQ(titlePicture.byteSize, PictureBytes(kTitleBackground));
-    EXPECT_EQ(titlePicture.width, kScreenWidth);
-    EXPECT_EQ(titlePicture.height, kScreenHeight);
-    EXPECT_EQ(titlePicture.frameCount, 1);
-    FreeImageAsset(titlePicture);
-    EXPECT_EQ(titlePicture.data, nullptr);
+    LoadScreenBackground(assets.titlePicture, path.c_str());
+    EXPECT_EQ(assets.titlePicture.byteSize, PictureBytes(kTitleBackground));
+    EXPECT_EQ(assets.titlePicture.width, kScreenWidth);
+    EXPECT_EQ(assets.titlePicture.height, kScreenHeight);
+    EXPECT_EQ(assets.titlePicture.frameCount, 1);
+    FreeImageAsset(assets.titlePicture);
+    EXPECT_EQ(assets.titlePicture.data, nullptr);
   }
   fs::remove_all(dir);
   // Gone from the disk: the screen shows nothing, and freeing again is harmless.
-  LoadScreenBackground(titlePicture, path.c_str());
-  EXPECT_EQ(titlePicture.data, nullptr);
-  FreeImageAsset(titlePicture);
+  LoadScreenBackground(assets.titlePicture, path.c_str());
+  EXPECT_EQ(assets.titlePicture.data, nullptr);
+  FreeImageAsset(assets.titlePicture);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "game/game_test_support.h"
+#include "game_test_support.h"
 #include "ui/settings_state.h"
 
 namespace {

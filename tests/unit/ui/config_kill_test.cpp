@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "audio/audio_flags.h"
-#include "game/game_test_support.h"
+#include "game_test_support.h"
 #include "ui/config_file.h"
 #include "ui/settings_state.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/key_names.h"
-#include "game/game_test_support.h"
+#include "game_test_support.h"
 #include "platform/audio.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
@@ -19,7 +19,7 @@ namespace {
 
 const std::string kDefaultFile =
     "Fire D\nFire SHIFT\nDock L\nSpecial1 F1\nSpecial2 F2\nSpecial3 F3\nLeft LEFT\nRight RIGHT\nUp UP\nDown DOWN\n"
-    "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\n"
+    "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nHelp H\n"
     "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\n";
 
 std::string Text() {
@@ -69,12 +69,12 @@ TEST_F(ControlsTest, WordsReplaceTheKeysOfTheActionsTheyNameAndSetTheLoudness) {
       // An action named takes only the file's keys, in their order after the others' keys.
       {"Fire SPACE\r\nDock space",
        "Special1 F1\nSpecial2 F2\nSpecial3 F3\nLeft LEFT\nRight RIGHT\nUp UP\nDown DOWN\nLeave ESCAPE\n"
-       "Pause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nFire SPACE\nDock SPACE\n" +
+       "Pause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nHelp H\nFire SPACE\nDock SPACE\n" +
            loudness},
       // Unknown actions and keys, actions in the wrong case: ignored.
       {"Jump X\nFire F13\nfire A\nDock 1\n",
        "Fire D\nFire SHIFT\nSpecial1 F1\nSpecial2 F2\nSpecial3 F3\nLeft LEFT\nRight RIGHT\nUp UP\nDown DOWN\n"
-       "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nDock 1\n" +
+       "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nHelp H\nDock 1\n" +
            loudness},
       // Numbers beyond the bounds stop at them; words that are no number change nothing.
       {"MusicVolume 0 SoundVolume 11 PadDeadZone 40000", keys + "MusicVolume 0\nSoundVolume 10\nPadDeadZone 32000\n"},
@@ -113,6 +113,32 @@ TEST_F(ControlsTest, BindingsBecomeKeyRoutes) {
   platform::Message message;
   while (platform::messageQueue.Take(message)) codes += std::to_string(message.code) + " ";
   EXPECT_EQ(codes, "68 76 16 38 ");
+}
+
+// The controls page's key is an action of its own, so binding H elsewhere does not lose it.
+TEST_F(ControlsTest, TheHelpKeyStaysWithItsOwnBinding) {
+  const struct {
+    const char* text;
+    uint32_t key;
+    const char* gives;  // the game's key codes the key posts
+  } cases[] = {
+      {"Fire H\n", 'H', "72 68 "},         // bound twice: it fires and opens the page
+      {"Left H\nHelp F5\n", 'H', "37 "},   // H steers only
+      {"Left H\nHelp F5\n", 0x74, "72 "},  // F5 opens the page
+      {"Help F5\n", 'H', ""},              // H, the page's own key, gives nothing unbound
+  };
+  for (const auto& c : cases) {
+    controls = ControlsSettings{};
+    Apply(c.text);
+    ApplyControls();
+    platform::messageQueue.Clear();
+    platform::PostKey(c.key, true);
+    std::string codes;
+    platform::Message message;
+    while (platform::messageQueue.Take(message)) codes += std::to_string(message.code) + " ";
+    EXPECT_EQ(codes, c.gives) << c.text << " key " << c.key;
+    platform::PostKey(c.key, false);
+  }
 }
 
 TEST(KeyNames, NamesAndCodesGoBothWays) {

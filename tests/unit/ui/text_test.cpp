@@ -34,9 +34,9 @@ class TextTest : public uitest::HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
-    savedLarge = std::exchange(largeFont, PictureView(large.asset));
-    savedSmall = std::exchange(smallFont, PictureView(small.asset));
-    savedDigits = std::exchange(displayDigits, PictureView(digits.asset));
+    savedLarge = std::exchange(assets.largeFont, PictureView(large.asset));
+    savedSmall = std::exchange(assets.smallFont, PictureView(small.asset));
+    savedDigits = std::exchange(assets.displayDigits, PictureView(digits.asset));
     // The display digits draw opaque: frame 1 (the empty cell) shows as index 0, so it gets
     // a colour of its own here.
     for (int row = 0; row < 32; ++row)
@@ -46,9 +46,9 @@ class TextTest : public uitest::HeadlessTest {
     FillScreen(kClear);
   }
   void TearDown() override {
-    largeFont = std::move(savedLarge);
-    smallFont = std::move(savedSmall);
-    displayDigits = std::move(savedDigits);
+    assets.largeFont = std::move(savedLarge);
+    assets.smallFont = std::move(savedSmall);
+    assets.displayDigits = std::move(savedDigits);
     HeadlessTest::TearDown();
   }
 

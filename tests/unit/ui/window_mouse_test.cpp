@@ -294,11 +294,11 @@ class MousePointerTest : public uitest::WindowSystemTest {
   ImageAsset saved;
   void SetUp() override {
     WindowSystemTest::SetUp();
-    saved = std::exchange(mouseImage, PictureView(pointer.asset));
-    pointerFrame = 0;
+    saved = std::exchange(assets.mouseImage, PictureView(pointer.asset));
+    mousePointer.pointerFrame = 0;
   }
   void TearDown() override {
-    mouseImage = std::move(saved);
+    assets.mouseImage = std::move(saved);
     WindowSystemTest::TearDown();
   }
   static int FrameAt(int x, int y) { return ScreenPixel(x, y) - 200; }

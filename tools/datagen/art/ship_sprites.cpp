@@ -148,6 +148,21 @@ Image Bolt(int w, int h, const Ramp& ramp, float rx, float ry) {
   return m.Render();
 }
 
+// An enemy shot must show on every ground, the bright snow as the dark lava: a white-hot core
+// stands out on dark ground and a dark rim, the shape's outermost pixels, on bright ground.
+constexpr uint8_t kShotRim = 1;
+
+Image Outlined(Image img) {
+  Image out = img;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      if (img.Get(x, y) == kKey) continue;
+      for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+        if (img.Get(x + dx, y + dy) == kKey) out.Set(x, y, kShotRim);
+    }
+  return out;
+}
+
 Image LaserBeam(const Ramp& outer, uint8_t core) {
   Image img(kLaserPicture.width, kLaserPicture.height, kKey);
   for (int y = 2; y < 62; ++y) {
@@ -315,15 +330,17 @@ void GenerateShipSprites(const DatagenContext& ctx) {
   WritePicture(ctx, kPlayerPicture, {PlayerShip(1), PlayerShip(2), PlayerShip(3)});
   WritePicture(ctx, kPlayerShotPicture,
                {Bolt(kPlayerShotPicture.width, kPlayerShotPicture.height, ramps::Gold(), 2.4f, 3.6f)});
+  // The enemies' shots: red and orange round a white-hot core, and a dark rim.
   WritePicture(ctx, kEnemyShotPicture,
-               {Bolt(kEnemyShotPicture.width, kEnemyShotPicture.height,
-                     IndexList({49, 47, 45, 43, 42, 157, 124, 123, 90, 218}), 3.4f, 3.4f)});
+               {Outlined(Bolt(kEnemyShotPicture.width, kEnemyShotPicture.height,
+                              IndexList({45, 43, 157, 125, 93, 249, 252, 254, 255}), 3.6f, 3.6f))});
   WritePicture(ctx, kEnemyShot2Picture,
-               {Bolt(kEnemyShot2Picture.width, kEnemyShot2Picture.height, ramps::Purple(), 3.4f, 3.4f)});
+               {Outlined(Bolt(kEnemyShot2Picture.width, kEnemyShot2Picture.height,
+                              IndexList({225, 184, 120, 88, 219, 254, 255}), 3.6f, 3.6f))});
   WritePicture(ctx, kLaserPicture, {LaserBeam(ramps::Red(), 90), LaserBeam(ramps::Green(), 72), DoubleBeam()});
   WritePicture(ctx, kRocketPicture,
                {Rocket(ramps::Blue(), false), Rocket(ramps::Green(), false), Rocket(ramps::Red(), false)});
-  WritePicture(ctx, kEnemyRocketPicture, {Rocket(ramps::Orange(), true)});
+  WritePicture(ctx, kEnemyRocketPicture, {Outlined(Rocket(ramps::Orange(), true))});
   WritePicture(ctx, kNuclearShotPicture, {NuclearShot()});
   WritePicture(ctx, kBallPicture, {SatelliteBall()});
   WritePicture(ctx, kWallPicture, {SideCannon(false), SideCannon(true)});

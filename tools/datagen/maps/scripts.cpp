@@ -65,6 +65,17 @@ struct MissionPlan {
   int toughAtOnce;              // of them heavy ones (kind 10 and up), at most
   int toughMax;                 // heavy ones in the waves of the whole mission, at most
   std::vector<Wave> opening;    // the first waves, one every few steps
+  // An opening that rises to the fight instead of starting at its peak: the screen holds two
+  // fifths of the crowd at the start and the whole of it after rampSteps, no heavy one comes
+  // before toughFrom, and a crystal of kind earlyCrystal (0 for none) drifts down at step
+  // earlyCrystalAt.
+  int rampSteps = 0;
+  int toughFrom = 0;
+  int earlyCrystal = 0;
+  int earlyCrystalAt = 0;
+  // The path pairs of the heavy ones, when they differ from the mission's: heavy ships that
+  // cross the field from the sides keep firing where the ship's guns do not reach them.
+  std::vector<Weighted> toughPairs = {};
 };
 
 // Paths per pair: 1 outer dive, 2 inner dive, 3 S-curve, 4 swoop from the side, 5 zig-zag,
@@ -97,11 +108,11 @@ std::vector<MissionPlan> Plans() {
               {{kStagger, 6, 5, 3, 0}, {kPair, 9, 14, 1, 0}}};
   // 4 Algenib: Omnivex raiders against the androids' base, rocket boats in lines.
   plans[3] = {114, 42,
-              {{5, 3}, {7, 2}, {4, 1}, {2, 1}, {1, 2}},
+              {{5, 3}, {1, 3}, {7, 1}},
               {{1, 2}, {2, 2}, {12, 3}, {10, 2}, {16, 2}, {18, 2}},
               {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
               4, 0.3, {}, 0, {}, 13, 7, 0, 0,
-              {{kWall, 5, 1, 1, 0}, {kMirrorTrain, 4, 12, 3, 0}}};
+              {{kWall, 5, 1, 1, 0}, {kMirrorTrain, 1, 12, 3, 0}}};
   // 5 Omicron Sigma: Keldor's headquarters; its guard ship waits at the end.
   plans[4] = {118, 48,
               {{2, 2}, {3, 2}, {1, 3}, {7, 2}, {10, 1}},
@@ -125,7 +136,7 @@ std::vector<MissionPlan> Plans() {
               {{kPair, 7, 16, 1, 0}}};
   // 8 Aldebaran: the shield is down and attackers come in from every side.
   plans[7] = {132, 66,
-              {{2, 1}, {3, 2}, {4, 1}, {5, 2}, {8, 2}, {9, 2}, {10, 1}},
+              {{2, 1}, {3, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 2}, {10, 1}},
               {{4, 3}, {7, 2}, {12, 2}, {13, 2}, {14, 2}, {18, 2}, {11, 2}},
               {{kPair, 3}, {kMirrorTrain, 3}, {kStagger, 2}, {kSingle, 1}},
               4, 0.3, {}, 0, {14}, 12, 8, 1, 0,
@@ -164,29 +175,34 @@ std::vector<MissionPlan> Plans() {
                {{15, 3}, {6, 3}, {3, 2}, {12, 2}, {18, 2}, {10, 1}},
                {{kMirrorTrain, 3}, {kTrain, 3}, {kPair, 2}, {kStagger, 2}},
                5, 0.35, {2}, 8, {14, 13}, 12, 13, 2, 14,
-               {{kMirrorTrain, 8, 6, 4, 0}}};
+               {{kMirrorTrain, 8, 6, 4, 0}},
+               0, 0, 0, 0, {{11, 2}, {12, 2}, {18, 2}, {7, 1}, {4, 1}}};
   // 14 Alcyone: Keldor's main outpost, heavy guns in walls and columns.
   plans[13] = {150, 122,
                {{10, 1}, {11, 1}, {2, 2}, {3, 2}, {7, 2}, {1, 2}},
                {{1, 2}, {2, 2}, {16, 3}, {9, 2}, {13, 2}, {10, 2}},
                {{kWall, 2}, {kMirrorTrain, 3}, {kPair, 3}, {kTrain, 2}},
                5, 0.35, {3}, 8, {13}, 12, 14, 3, 16,
-               {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}}};
+               {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 7, 16, 3, 0}},
+               0, 0, 0, 0, {{11, 2}, {12, 2}, {18, 2}, {7, 1}, {4, 1}}};
   // 15 Bad Lands: the last outpost, ambushes from the canyons.
   plans[14] = {154, 134,
                {{7, 2}, {10, 1}, {11, 2}, {12, 1}, {5, 2}, {3, 2}, {4, 1}},
                {{14, 3}, {11, 2}, {17, 2}, {5, 2}, {13, 2}, {16, 2}, {9, 2}},
                {{kPair, 3}, {kStagger, 3}, {kMirrorTrain, 3}, {kSingle, 1}},
                5, 0.35, {0}, 9, {14}, 12, 15, 3, 20,
-               {{kStagger, 5, 14, 4, 0}}};
-  // 16 Death Planet: Keldor's home world throws everything it has, and two big ships.
+               {{kStagger, 5, 14, 4, 0}},
+               0, 0, 0, 0, {{11, 2}, {12, 2}, {18, 2}, {7, 1}, {4, 1}}};
+  // 16 Death Planet: Keldor's home world throws everything it has, and two big ships; its
+  // defences wake over the first minute and a half, the heavy ships last.
   plans[15] = {146, 148,
                {{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 1}, {9, 2}, {10, 1}, {11, 1}, {12, 1}},
                {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {9, 1}, {10, 2}, {11, 1}, {12, 1},
                 {13, 1}, {14, 1}, {15, 2}, {16, 2}, {17, 1}, {18, 1}},
                {{kMirrorTrain, 3}, {kPair, 3}, {kWall, 2}, {kStagger, 2}, {kTrain, 2}},
                5, 0.35, {1, 3}, 8, {13, 14}, 11, 17, 3, 22,
-               {{kWall, 2, 1, 1, 0}, {kMirrorTrain, 12, 15, 3, 0}}};
+               {{kWall, 1, 1, 1, 0}, {kMirrorTrain, 3, 15, 3, 0}},
+               66, 44, 6, 16};
   return plans;
 }
 // clang-format on
@@ -309,6 +325,7 @@ Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room, in
   wave.side = random.Range(0, 1);
   wave.count = random.Range(3, std::max(3, plan.trainMax));
   if (Tough(wave.kind) && wave.formation != kSingle) wave.formation = kPair;  // heavy ships come alone or in twos
+  if (Tough(wave.kind) && !plan.toughPairs.empty()) wave.pair = Pick(random, plan.toughPairs);
   if (wave.formation == kMirrorTrain) wave.count = std::max(2, wave.count - 1);
   // Trim the last wave to the enemies still to come.
   int size = int(WaveSpawns(wave).size());
@@ -327,15 +344,18 @@ Wave RandomWave(maprandom::Random& random, const MissionPlan& plan, int room, in
 // never crowd the screen beyond what the mission allows.
 class Crowd {
  public:
-  Crowd(int cap, int toughCap, std::vector<int> pathLengths)
-      : cap_(cap), toughCap_(toughCap), lengths_(std::move(pathLengths)) {}
+  Crowd(int cap, int toughCap, std::vector<int> pathLengths, int rampSteps = 0)
+      : cap_(cap),
+        toughCap_(toughCap),
+        lengths_(std::move(pathLengths)),
+        ramp_(mapcheck::kGameStepsPerScriptStep * rampSteps) {}
   bool Fits(const std::vector<std::pair<int, int>>& spawns, int step, bool tough) const {
     for (auto [offset, path] : spawns) {
       auto [from, to] = Flight(step + offset, path);
       for (int t = from; t < to; ++t) {
         int extra = Extra(spawns, step, t);
-        if (Alive(alive_, t) + extra > cap_) return false;
-        if (tough && Alive(tough_, t) + extra > toughCap_) return false;
+        if (Alive(alive_, t) + extra > Cap(cap_, t)) return false;
+        if (tough && Alive(tough_, t) + extra > Cap(toughCap_, t)) return false;
       }
     }
     return true;
@@ -355,6 +375,11 @@ class Crowd {
     return {from, from + lengths_[size_t(path - 1)]};
   }
   static int Alive(const std::vector<int>& count, int t) { return size_t(t) < count.size() ? count[size_t(t)] : 0; }
+  // During the opening's rise the screen holds from two fifths of the cap (at least one) to all.
+  int Cap(int cap, int t) const {
+    if (t >= ramp_) return cap;
+    return std::max(1, int(std::lround(cap * (0.4 + 0.6 * double(t) / ramp_))));
+  }
   int Extra(const std::vector<std::pair<int, int>>& spawns, int step, int t) const {
     int n = 0;
     for (auto [offset, path] : spawns) {
@@ -368,6 +393,7 @@ class Crowd {
   std::vector<int> lengths_;
   std::vector<int> alive_;
   std::vector<int> tough_;  // the heavy ones among them
+  int ramp_;                // game steps of the opening's rise
 };
 
 // Where the enemies on their paths, none shot down, block the ship's places on the bottom
@@ -408,9 +434,10 @@ class BottomRow {
 
 // Places a wave at the first step from `step` on where none of its paths is taken and the
 // screen has room for it; failing that, where its paths are free.
-void PlaceWave(Script& script, Crowd& crowd, BottomRow& row, const Wave& wave, int step, int lastStep) {
+void PlaceWave(Script& script, Crowd& crowd, BottomRow& row, const Wave& wave, int step, int lastStep, int toughFrom) {
   auto spawns = WaveSpawns(wave);
   bool tough = Tough(wave.kind);
+  if (tough) step = std::max(step, toughFrom);
   for (int pass = 0; pass < 2; ++pass)
     for (int at = step; at <= std::max(step, lastStep) + 3 * pass; ++at) {
       bool free = true;
@@ -445,7 +472,8 @@ void LayStretch(Script& script, Crowd& crowd, BottomRow& row, maprandom::Random&
     double u = double(done) / enemies;
     double c = plan.thickening;
     double t = (1 - c) * u + c * (1 - (1 - u) * (1 - u));
-    PlaceWave(script, crowd, row, wave, first + int(std::lround(t * span)), last - (WaveSteps(wave) - 1));
+    PlaceWave(script, crowd, row, wave, first + int(std::lround(t * span)), last - (WaveSteps(wave) - 1),
+              plan.toughFrom);
     done += int(WaveSpawns(wave).size());
   }
 }
@@ -463,7 +491,7 @@ std::vector<uint8_t> Build(int mission) {
   maprandom::Random random(uint64_t(1000 + mission));
   Script script(plan.length);
   // The screen holds more enemies as the campaign goes on.
-  Crowd crowd(plan.crowd, plan.toughAtOnce, mappaths::PathLengths());
+  Crowd crowd(plan.crowd, plan.toughAtOnce, mappaths::PathLengths(), plan.rampSteps);
   BottomRow row(mappaths::FlightPaths());
 
   // The stretches between the start, the big enemies and the end.
@@ -541,6 +569,8 @@ std::vector<uint8_t> Build(int mission) {
     while (!script.PathFree(step, path) || script.HasBig(step) || nearBig(step)) ++step;
     script.Enemy(step, plan.bonusKinds[size_t(i)], path);
   }
+
+  if (plan.earlyCrystal) script.Crystal(plan.earlyCrystalAt, plan.earlyCrystal, random.Range(120, 360), 0);
 
   // Crystals: the common ones often, the strong ones seldom.
   const std::vector<Weighted> crystalKinds = {{1, 30}, {3, 24}, {4, 16}, {5, 14}, {2, 9}, {6, 7}};
