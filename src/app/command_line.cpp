@@ -18,8 +18,10 @@ const char* UsageText() {
          "       kestrel ... --record FILE\n"
          "       kestrel --help | --version\n"
          "\n"
-         "  --windowed, --fullscreen  start in a window or full screen (the default); Alt+Enter switches\n"
-         "  --scale N                 show the 640 x 480 picture N times as large (default: as large as fits)\n"
+         "  --windowed, --fullscreen  start in a window or full screen, for this run; Alt+Enter switches\n"
+         "                            (the game starts as it was last left, full screen the first time)\n"
+         "  --scale N                 show the 640 x 480 picture N times as large, for this run (default:\n"
+         "                            the scale last chosen, or as large as fits)\n"
          "  --root DIR                play in DIR, the portable layout: the data set and your files all there\n"
          "  --headless                no window, no sound: a virtual clock driven by a script\n"
          "  --script FILE             the runner's script (commands: tick tick-at wait key press mouse button\n"
@@ -32,9 +34,11 @@ const char* UsageText() {
          "  --replay-speed 1          with --script in the window: play a recording at real speed, to watch\n"
          "\n"
          "H on the title menu shows the controls page: keys, game controller, modes, difficulties\n"
+         "O on the title menu opens the options: loudness, full screen or window, scale, dead zone, keys\n"
          "P, Pause or a controller's Start pauses a flight; PrintScreen or F11 saves a screenshot\n"
          "to Screenshots/kestrel-NNNN.png; keys and loudness are set in Controls.cfg\n"
-         "E on the title menu opens the level editor; in it, Escape saves the map and returns\n"
+         "E on the title menu opens the level editor; in it, Ctrl+Z undoes, Ctrl+Y redoes, and Escape\n"
+         "saves the map and returns\n"
          "\n"
          "files: an installed game reads its data set from <prefix>/share/kestrel/Data and keeps your\n"
          "saved games, Kestrel.cfg, Controls.cfg, edited levels and screenshots in $XDG_DATA_HOME/kestrel\n"
@@ -64,10 +68,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.version = true;
     } else if (arg == "--windowed" || arg == "--fullscreen") {
       line.options.fullscreen = arg == "--fullscreen";
+      line.modeGiven = true;
       windowChoice = true;
     } else if (arg == "--scale") {
       if (!value(text)) break;
       if (!ParseCount(text, 1, 16, line.options.scale)) line.error = "--scale takes a whole number from 1 to 16";
+      line.scaleGiven = true;
       windowChoice = true;
     } else if (arg == "--root") {
       if (!value(line.root)) break;
@@ -112,4 +118,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.error = "--replay-speed plays a --script in the window, without --headless";
   }
   return line;
+}
+
+void UseRememberedWindow(CommandLine& line, bool remembered, bool fullscreen, int scale) {
+  if (!remembered) return;
+  if (!line.modeGiven) line.options.fullscreen = fullscreen;
+  if (!line.scaleGiven) line.options.scale = scale;
 }

@@ -11,6 +11,7 @@
 #include "formats/data_files.h"
 #include "formats/flight_path_format.h"
 #include "formats/wave_script_format.h"
+#include "formats/window_icon_format.h"
 #include "game/level_map.h"
 #include "game/star_map.h"
 #include "gfx/asset_table.h"
@@ -77,6 +78,7 @@ std::vector<DataSetProblem> CheckDataSet() {
        {kTitleBackground, kPlanetScreenBackground, kEditorBackground, kShopBackground})
     CheckSize(background.name, PictureBytes(background.width, background.height, background.frames), problems);
 
+  CheckSize(kWindowIconFile, kWindowIconBytes, problems);
   CheckSize(EditorMapFile(kEditStarMap), kStarMapBytes, problems);
   for (uint16_t level = 1; level <= kEditLastLevel; ++level) CheckSize(EditorMapFile(level), kLevelGridBytes, problems);
   for (int16_t level = 1; level <= 16; ++level)

@@ -8,9 +8,11 @@
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/start_up.h"
+#include "formats/game_version.h"
 #include "platform/file_places.h"
 #include "platform/platform.h"
 #include "platform/whole_file.h"
+#include "ui/controls_file.h"
 
 int main(int argc, char** argv) {
   CommandLine line = ParseCommandLine(argc, argv);
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
     return kExitNormal;
   }
   if (line.version) {
-    std::puts("Kestrel 1.0.5");
+    std::printf("Kestrel %s\n", kGameVersion);
     return kExitNormal;
   }
   bool headless = line.options.backend == platform::Backend::Headless;
@@ -72,6 +74,11 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "kestrel: %s\n", platform::DescribeFilePlaces(places).c_str());
 
+  // The window as the player last chose it, unless the command line chooses for this run.
+  bool fullscreen = true;
+  int scale = 0;
+  const bool remembered = ReadControlsWindowMode(&fullscreen, &scale);
+  UseRememberedWindow(line, remembered, fullscreen, scale);
   platform::Start(line.options);
   if (!line.recordPath.empty() && !StartRecording(line.recordPath, line.options)) {
     std::fprintf(stderr, "kestrel: cannot write the recording %s\n", line.recordPath.c_str());

@@ -181,8 +181,9 @@ void EndRecording() {
   Write("# The state at the end.");
   auto expect = [](const RunnerStateName& entry) {
     std::string name = entry.name;
-    // The back buffer's pitch is the backend's own; the frames shown are counted here for all.
-    if (name == "screenPitch") return;
+    // The back buffer's pitch and the window's mode are the backend's own; the frames shown
+    // are counted here for all.
+    if (name == "screenPitch" || name == "windowFullscreen" || name == "windowScale") return;
     std::string value = name == "framesShown" ? std::to_string(recorder.framesShown) : entry.value();
     Write("expect " + name + (value.empty() ? "" : " ") + value);
   };

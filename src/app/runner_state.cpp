@@ -33,8 +33,10 @@
 #include "platform/audio.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
+#include "platform/window_mode.h"
 #include "screens/mission_dialog.h"
 #include "screens/new_game.h"
+#include "screens/options_window.h"
 #include "screens/shop.h"
 #include "ui/controls_file.h"
 #include "ui/dialog.h"
@@ -49,6 +51,22 @@ std::string MusicPaused() { return platform::MusicPaused() ? "1" : "0"; }
 
 std::string MusicVolume() { return std::to_string(platform::MusicVolume()); }
 std::string SoundVolume() { return std::to_string(platform::SoundVolume()); }
+
+// The window mode in force: 1 full screen, 0 a window; the scale, 0 for as large as fits.
+std::string WindowFullscreen() { return platform::CurrentWindowMode().fullscreen ? "1" : "0"; }
+std::string WindowScale() { return std::to_string(platform::CurrentWindowMode().scale); }
+
+// The options window's line under the keys, its wrapping undone.
+std::string OptionsHint() {
+  std::string text = optionsWindow.hintText.data();
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
+// How many changes of the editor can be taken back, and put back.
+std::string UndoDepth() { return std::to_string(editor.undoHistory.size()); }
+std::string RedoDepth() { return std::to_string(editor.redoHistory.size()); }
 
 // The key bindings in the order of Controls.cfg: "Fire D|Fire SHIFT|...".
 std::string Bindings() {
@@ -420,6 +438,12 @@ const RunnerStateName comfortStateNames[] = {
     {"musicVolume", MusicVolume, nullptr},
     {"soundVolume", SoundVolume, nullptr},
     {"padDeadZone", FieldNumber<&controls, &ControlsSettings::padDeadZone>, nullptr},
+    {"windowFullscreen", WindowFullscreen, nullptr},
+    {"windowScale", WindowScale, nullptr},
+    {"optionsWaitingForKey", FieldNumber<&optionsWindow, &OptionsWindow::waitingForKey>, nullptr},
+    {"optionsHint", OptionsHint, nullptr},
+    {"undoDepth", UndoDepth, nullptr},
+    {"redoDepth", RedoDepth, nullptr},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/game_palette.h"
+#include "formats/game_version.h"
 #include "platform/platform.h"
 
 // The display objects, each true while it exists.
@@ -19,7 +20,8 @@ extern DisplayObjects displayObjects;
 
 inline constexpr const char* kWindowClassName = "Brightfold - Kestrel";
 inline constexpr const char* kWindowTitle = "Brightfold Software - KESTREL";
-inline constexpr const char* kWelcomeLine = "Welcome to Ion Tempest Kestrel 1.0.5... Please wait, loading data...";
+inline constexpr const char* kWelcomeLine =
+    "Welcome to Ion Tempest Kestrel " KESTREL_VERSION_TEXT "... Please wait, loading data...";
 
 // 0 when the display could not start; 1 when the message loop has ended.
 int WinMain();

@@ -6,7 +6,9 @@
 #include "audio/music.h"
 #include "core/input.h"
 #include "core/screen_state.h"
+#include "platform/window_mode.h"
 #include "screens/pause.h"
+#include "ui/controls_file.h"
 
 void WindowProc(const platform::Message& message) {
   using platform::MessageType;
@@ -18,6 +20,8 @@ void WindowProc(const platform::Message& message) {
         DispatchScreenFrame();
         TraceScreenChange();
       }
+      // Alt+Enter: the window as the player now has it is the one of the next start.
+      if (platform::TakePlayerWindowModeChange()) RememberWindowMode();
       break;
     case MessageType::KeyDown:
       if (message.code == kKeyF12) platform::PostMessage(platform::Message{MessageType::Close, 0});

@@ -10,6 +10,7 @@
 // Virtual-key codes the game reads.
 enum : uint16_t {
   kKeyShift = 0x10,
+  kKeyControl = 0x11,
   kKeyEscape = 0x1B,
   kKeyReturn = 0x0D,
   kKeyPause = 0x13,  // pauses the flight screens (P and the gamepad's Start give it too)
@@ -24,6 +25,8 @@ enum : uint16_t {
   kKeyH = 0x48,  // opens the controls page on the title menu (the Help binding gives it)
   kKeyL = 0x4C,
   kKeyP = 0x50,
+  kKeyY = 0x59,
+  kKeyZ = 0x5A,
   kKeyF1 = 0x70,
   kKeyF2 = 0x71,
   kKeyF3 = 0x72,

@@ -50,6 +50,7 @@ bool LoadEditorLevel(uint16_t level) {
   editor.editorMap = std::move(buffer);
   editor.editorMapSize = size;
   editor.editorCellsWritten = 0;
+  ForgetEditorHistory();
   if (level == kEditStarMap) {
     editor.editorTiles = &assets.starTiles;
     editor.mapWidth = kStarMapSize;
@@ -95,5 +96,6 @@ bool SaveEditorLevel() {
 void CloseEditorLevel() {
   editor.editorMap.reset();
   editor.editorMapSize = 0;
+  ForgetEditorHistory();
   FreeImageAsset(assets.editorPicture);
 }

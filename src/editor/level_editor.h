@@ -6,6 +6,7 @@
 // saves the map into its file and returns to the title menu.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "formats/editor_screen_layout.h"
 #include "formats/map_tile_format.h"
@@ -16,6 +17,15 @@ struct Dialog;
 // The map the level-select dialog chooses: 0 the star map, 1 to 16 a level.
 inline constexpr uint16_t kEditStarMap = 0;
 inline constexpr uint16_t kEditLastLevel = 16;
+
+// One cell of a change: where, and the byte before and after it.
+struct EditorCellChange {
+  uint32_t index = 0;
+  uint8_t before = 0;
+  uint8_t after = 0;
+};
+// One change the player can take back: a dropped tile, or every cell of one paint stroke.
+using EditorChange = std::vector<EditorCellChange>;
 
 // Everything the editor keeps between frames; EditorState{} is the state at start-up.
 struct EditorState {
@@ -41,7 +51,12 @@ struct EditorState {
   char selectLabel[40] = "Select level to edit and press OK";
   uint8_t noticeOpen = 0;  // open flag of the editor's notice
   Dialog* noticeDialog = nullptr;
-  char noticeText[256] = {};  // the notice keeps a copy of its own
+  char noticeText[256] = {};              // the notice keeps a copy of its own
+  std::vector<EditorChange> undoHistory;  // the changes since the map was loaded, the last one last
+  std::vector<EditorChange> redoHistory;  // the changes taken back, the last one taken back last
+  uint8_t strokeOpen = 0;                 // 1 while the held button paints into the last change
+  uint8_t undoKeyWasDown = 0;             // Z and Y as the last editor frame saw them
+  uint8_t redoKeyWasDown = 0;
 };
 extern EditorState editor;
 
@@ -79,5 +94,18 @@ void EditorControls(int16_t x, int16_t y);
 // The byte offset into editorMap of view cell (column k, row j) at the current scroll
 // position; -1 when the cell lies beyond the bytes of the file.
 int32_t EditorCellIndex(int k, int j);
+// Stores `frame` into the map byte at `index` and keeps the change for undo: a drop is a
+// change of its own, a paint stroke's cells go into one change until EndPaintStroke.
+void StoreEditorCell(int32_t index, uint16_t frame, bool partOfStroke);
+// The held button was let go (or a tile was picked): the next painted cell starts a new change.
+void EndPaintStroke();
+// Takes back the last change, or puts back the last one taken back; false when there is none.
+bool UndoEditorChange();
+bool RedoEditorChange();
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, once per press of the letter; once per frame.
+void HandleEditorHistoryKeys();
+// Forgets every change (a map loaded, the editor left).
+void ForgetEditorHistory();
+
 // One frame of the editor (screenState 6).
 void LevelEditorFrame();

@@ -31,10 +31,9 @@ void DrawTileFrame(uint16_t frame, int16_t x, int16_t y) {
 }
 
 // Stores the current tile into a cell; before the first pick there is nothing to store.
-void PlaceCurrentTile(int32_t index) {
+void PlaceCurrentTile(int32_t index, bool partOfStroke) {
   if (index < 0 || editor.currentTile < 1 || editor.currentTile > kLastPlaceableFrame) return;
-  editor.editorMap[index] = static_cast<uint8_t>(TileByteOfFrame(editor.currentTile));
-  ++editor.editorCellsWritten;
+  StoreEditorCell(index, editor.currentTile, partOfStroke);
 }
 
 void DrawView() {
@@ -84,6 +83,7 @@ void LevelEditorFrame() {
     LeaveEditor();
     return;
   }
+  HandleEditorHistoryKeys();
   DrawImage(&assets.editorPicture, &screenTarget, 0, 0);
 
   int16_t x = 0, y = 0;
@@ -116,11 +116,13 @@ void LevelEditorFrame() {
     else DrawTileFrame(editor.currentTile, x, y);
   } else if (editor.carryingTile) {
     editor.carryingTile = 0;
-    if (inMap && !IsPointOverDialog(x, y)) PlaceCurrentTile(CellUnderPointer(x, y));
+    if (inMap && !IsPointOverDialog(x, y)) PlaceCurrentTile(CellUnderPointer(x, y), false);
   } else if (clicked && inMap) {
     int32_t index = CellUnderPointer(x, y);
-    if (index >= 0 && TileFrameOfByte(editor.editorMap[index]) != editor.currentTile) PlaceCurrentTile(index);
+    if (index >= 0 && TileFrameOfByte(editor.editorMap[index]) != editor.currentTile) PlaceCurrentTile(index, true);
   }
+  // A stroke is one change from the press to the release, leaving the map area included.
+  if (editor.carryingTile || !AnyMouseButtonDown()) EndPaintStroke();
 
   DrawNumber16(editor.scrollColumn, kScrollNumbersX, kScrollColumnY);
   DrawNumber16(editor.scrollRow, kScrollNumbersX, kScrollRowY);

@@ -21,6 +21,14 @@ struct KeyMap {
 
 KeyMap keyMap;
 
+struct KeyCapture {
+  bool on = false;
+  int key = -1;
+};
+KeyCapture capture;
+
+constexpr uint32_t kKeyF12 = 0x7B;
+
 void Post(uint32_t code, bool down) {
   messageQueue.Post(Message{down ? MessageType::KeyDown : MessageType::KeyUp, code});
 }
@@ -41,9 +49,25 @@ void SetKeyRoutes(std::span<const KeyRoute> routes, std::span<const uint16_t> cl
     if (key < kKeyCodes) keyMap.claimed[key] = 1;
 }
 
-void ResetKeyRoutes() { keyMap = KeyMap{}; }
+void ResetKeyRoutes() {
+  keyMap = KeyMap{};
+  capture = KeyCapture{};
+}
+
+void CaptureNextKey(bool on) { capture = KeyCapture{on, -1}; }
+
+int TakeCapturedKey() {
+  const int key = capture.key;
+  if (key >= 0) capture = KeyCapture{};
+  return key;
+}
 
 bool PostKey(uint32_t code, bool down) {
+  // A key going up still reaches the game, so that nothing held stays down.
+  if (capture.on && down && code < kKeyCodes && code != kKeyF12) {
+    if (capture.key < 0) capture.key = static_cast<int>(code);
+    return false;
+  }
   bool routed = false;
   const std::span<const KeyRoute> routes = RoutesFor(code);
   if (code < kInputCodes)

@@ -25,4 +25,11 @@ void ResetKeyRoutes();
 // False when the key gives the game nothing.
 bool PostKey(uint32_t code, bool down);
 
+// While capturing, the next key of the keyboard that goes down is kept for TakeCapturedKey
+// and gives the game nothing: the options window asks which key an action should have.
+// F12 is never captured (it always ends the program), nor a controller's input.
+void CaptureNextKey(bool on);
+// The key captured since CaptureNextKey(true), or -1; capturing stops once one is taken.
+int TakeCapturedKey();
+
 }  // namespace platform

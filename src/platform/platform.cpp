@@ -15,6 +15,7 @@
 #include "platform/pad_map.h"
 #include "platform/script_control.h"
 #include "platform/system_font.h"
+#include "platform/window_mode.h"
 #ifdef _WIN32
 #include "platform/win32/win32_debug.h"
 #endif
@@ -95,6 +96,8 @@ void Start(const Options& options) {
   for (uint32_t& presses : front.buttonPresses) presses = 0;
   displayPages = DisplayPages{};
   front.held = HeldInput{};
+  StartWindowMode(WindowMode{options.fullscreen, options.scale},
+                  nullptr);  // a back end with windows says how it changes it
   front.backend->start(options);
   StartAudio(options);
   front.started = true;

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/input.h"
 #include "core/key_names.h"
 #include "formats/screen_box.h"
+#include "platform/file_places.h"
 #include "screens/new_game.h"
 #include "ui/controls_file.h"
 #include "ui/dialog.h"
@@ -17,7 +19,7 @@ ControlsPage controlsPage;
 namespace {
 
 constexpr int16_t kWidth = 600;
-constexpr int16_t kHeight = 368;
+constexpr int16_t kHeight = 428;
 constexpr int16_t kLineHeight = 14;
 constexpr size_t kLineLength = kControlsPageLineLength;
 
@@ -25,7 +27,7 @@ constexpr size_t kLineLength = kControlsPageLineLength;
 // of difficulty n, from what a new game gives.
 // clang-format off
 constexpr const char* kPageLines[] = {
-    "KEYS (change them in Controls.cfg)",
+    "KEYS (change them with O on the title menu, or in Controls.cfg)",
     "  Steer the ship: %Left %Right %Up %Down",
     "  Fire: %Fire        Dock at a planet: %Dock",
     "  Specials: %Special1 / %Special2 / %Special3",
@@ -46,10 +48,28 @@ constexpr const char* kPageLines[] = {
     "  Music switched on waits for the next mission to start or end.",
     "DIFFICULTY",
     "#0", "#1", "#2",
+    "@folder",
 };
 // clang-format on
 constexpr size_t kLineCount = std::size(kPageLines);
 static_assert(kLineCount == kControlsPageLines);
+
+// "Controls.cfg is in /home/me/.local/share/kestrel"
+std::string FolderLine() {
+  std::error_code ignored;
+  std::filesystem::path folder = platform::filePlaces.playerFolder;
+  if (folder.empty()) folder = std::filesystem::current_path(ignored);
+  return std::string("  ") + kControlsFileName + " is in " + folder.string();
+}
+
+std::string ReportLine() {
+  std::string text = std::string("Not understood in ") + kControlsFileName + ", left out: ";
+  for (size_t i = 0; i < controlsReport.pairCount && i < kReportedPairs; ++i)
+    text += std::string(i == 0 ? "" : "; ") + controlsReport.pairs[i].data();
+  if (controlsReport.pairCount > kReportedPairs)
+    text += " and " + std::to_string(controlsReport.pairCount - kReportedPairs) + " more";
+  return text + ".";
+}
 
 // "F1 SHIFT" for an action's name: its keys in the order of the bindings; "-" for none.
 std::string KeysOf(const std::string& actionName) {
@@ -81,6 +101,7 @@ std::string DifficultyLine(int n) {
 // A page line with every "%Name" replaced by the keys of that action.
 std::string FillLine(const char* line) {
   if (line[0] == '#' && line[1] >= '0' && line[1] <= '2') return DifficultyLine(line[1] - '0');
+  if (std::strcmp(line, "@folder") == 0) return FolderLine();
   std::string out;
   for (const char* p = line; *p != '\0';) {
     if (*p != '%') {
@@ -106,6 +127,12 @@ void OpenControlsPage() {
     const std::string line = FillLine(kPageLines[i]);
     std::snprintf(controlsPage.pageText[i].data(), kLineLength, "%s", line.c_str());
     AddLabel(dialog->items.get(), controlsPage.pageText[i].data(), 8, static_cast<int16_t>(6 + kLineHeight * i));
+  }
+  if (controlsReport.pairCount > 0 && !controlsReport.shownOnPage) {
+    controlsReport.shownOnPage = 1;
+    std::snprintf(controlsPage.reportText.data(), controlsPage.reportText.size(), "%s", ReportLine().c_str());
+    AddLabel(dialog->items.get(), controlsPage.reportText.data(), 8,
+             static_cast<int16_t>(6 + kLineHeight * kLineCount + 4));
   }
   AddButton(dialog->items.get(), "Ok!", (kWidth - 50) / 2, kHeight - 30, 50, 20, CloseButtonAction);
   ShowDialog(dialog, (kScreenWidth - kWidth) / 2, 24);

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr size_t kControlsPageLines = 23;
+inline constexpr size_t kControlsPageLines = 24;
 inline constexpr size_t kControlsPageLineLength = 96;
 
 // ControlsPage{} is the state at start-up.
@@ -16,6 +16,8 @@ struct ControlsPage {
   uint8_t helpKeyWasDown = 0;  // the help key opens the window once per press
   // The labels show these, and the window wraps them in place.
   std::array<std::array<char, kControlsPageLineLength>, kControlsPageLines> pageText{};
+  // What Controls.cfg did not understand, named on the first page shown after reading it.
+  std::array<char, 400> reportText{};
 };
 extern ControlsPage controlsPage;
 

@@ -11,6 +11,7 @@
 #include "screens/controls_page.h"
 #include "screens/credits.h"
 #include "screens/new_game.h"
+#include "screens/options_window.h"
 #include "screens/save_dialogs.h"
 #include "screens/settings_dialog.h"
 #include "ui/dialog.h"
@@ -36,6 +37,7 @@ void CloseTitleDialogs() {
   CloseDialogWithFlag(&credits.creditsOpen);
   CloseDialogWithFlag(&editor.levelSelectOpen);
   CloseDialogWithFlag(&saveDialogs.saveDialogOpen);
+  CloseOptionsWindow();
 }
 
 void ClearScreen() {
@@ -82,6 +84,8 @@ void TitleScreenFrame() {
   HandleTitleEditorKey();
   // The help key (H unless Controls.cfg binds Help elsewhere) opens the controls page.
   HandleTitleHelpKey();
+  // O opens the options window.
+  HandleTitleOptionsKey();
 
   PresentFrame();
 

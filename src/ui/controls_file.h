@@ -13,10 +13,12 @@
 //   Help H               (the title menu's controls page)
 //   MusicVolume 8        SoundVolume 10       (0 to 10)
 //   PadDeadZone 8000     (how far a stick must move before it counts, of 32767)
+//   FullScreen 1         WindowScale 0        (the window as last chosen; 0 = as large as fits)
 //
 // An action the file names takes exactly the keys the file gives it; an action it leaves
-// out keeps its default keys. A key bound to two actions does both. Unknown lines, and keys
-// without a name of ours, are ignored.
+// out keeps its default keys. A key bound to two actions does both. Pairs of words not
+// understood (an unknown action, a key without a name of ours, a value that is no number)
+// change nothing and are noted in controlsReport, to be named to the player.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -63,6 +65,7 @@ inline constexpr int kDefaultSoundVolume = 10;
 inline constexpr int kMaxVolume = 10;
 inline constexpr int32_t kDefaultPadDeadZone = 8000;
 inline constexpr int32_t kMaxPadDeadZone = 32000;
+inline constexpr int16_t kMaxWindowScale = 16;
 
 // ControlsSettings{} holds the defaults.
 struct ControlsSettings {
@@ -71,6 +74,8 @@ struct ControlsSettings {
   int16_t musicVolume = kDefaultMusicVolume;
   int16_t soundVolume = kDefaultSoundVolume;
   int32_t padDeadZone = kDefaultPadDeadZone;
+  uint8_t fullScreen = 1;   // the window mode the game starts in
+  int16_t windowScale = 0;  // 0 = the largest factor that fits, else 1 to kMaxWindowScale
 
   static constexpr uint8_t kDefaultBindingCount = 16;
   static constexpr std::array<KeyBinding, kMaxBindings> DefaultBindings() {
@@ -94,6 +99,16 @@ struct ControlsSettings {
 };
 extern ControlsSettings controls;
 
+// What the last reading of the file did not understand. ControlsReport{} is the state at start-up.
+inline constexpr size_t kReportedPairs = 6;  // the first ones are named, the others counted
+inline constexpr size_t kReportedPairLength = 56;
+struct ControlsReport {
+  std::array<std::array<char, kReportedPairLength>, kReportedPairs> pairs{};  // "line 3: Jump X"
+  uint16_t pairCount = 0;                                                     // pairs not understood, named or not
+  uint8_t shownOnPage = 0;                                                    // the controls page names them once
+};
+extern ControlsReport controlsReport;
+
 // Reads the file into `controls`, or writes one with the defaults when there is none; then
 // hands the bindings and the volumes to the platform (ApplyControls).
 void ReadControls();
@@ -103,3 +118,10 @@ size_t ControlsText(char* text, size_t size);
 void ApplyControlsText(std::span<const uint8_t> text);
 // Gives the platform the key routes of the bindings and the volumes.
 void ApplyControls();
+// Writes the current settings as the file's new contents, replaced whole. False when it
+// could not be written (the old file then stays as it was).
+bool WriteControls();
+// The window mode in force now becomes the file's (the rest as the settings hold it).
+void RememberWindowMode();
+// Only the window mode of the file (before the window exists): false when there is no file.
+bool ReadControlsWindowMode(bool* fullscreen, int* scale);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# check_debian_package.sh BUILD_DIR VERSION: builds the Debian package with cpack; it must be
+# check_debian_package.sh BUILD_DIR VERSION [BUILD_TYPE]: builds the Debian package with cpack; it must be
 # named after VERSION, list the installed files (the program in /usr/games, the whole data set,
 # icons, desktop entry, AppStream file, man page, documents), depend on SDL2, SDL2_mixer and a
-# General MIDI soundfont, pass lintian without an error, and its program must find its data set.
+# General MIDI soundfont, pass lintian without an error (a Release build without a hardening
+# tag), and its program must find its data set.
 # Exit 77 (skipped) without dpkg-deb or lintian, that is on a system that is not Debian's.
 set -uo pipefail
-build=$1 version=$2
+build=$1 version=$2 build_type=${3:-}
 for tool in dpkg-deb lintian; do
   command -v "$tool" > /dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
@@ -39,8 +40,12 @@ for want in libsdl2-2.0-0 libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 
-lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges'
+# With its informational tags too, which name a program built without hardening.
+lintian --fail-on error --display-info "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.txt"
 [ "${PIPESTATUS[0]}" -eq 0 ] || fail "lintian finds errors"
+if [ "$build_type" = Release ] && grep -q 'hardening-' "$work/lintian.txt"; then
+  fail "lintian finds the Release program not hardened"
+fi
 
 # The packaged program, unpacked anywhere, finds the data set beside it.
 dpkg-deb -x "$deb" "$work/root"

@@ -22,6 +22,7 @@
 #include "screens/credits.h"
 #include "screens/mission_dialog.h"
 #include "screens/new_game.h"
+#include "screens/options_window.h"
 #include "screens/planet_screen.h"
 #include "screens/save_dialogs.h"
 #include "screens/settings_dialog.h"
@@ -44,6 +45,8 @@ void ResetStateRecords() {
   press = PressState{};
   windowSettings = WindowSettings{};
   controls = ControlsSettings{};
+  controlsReport = ControlsReport{};
+  optionsWindow = OptionsWindow{};
   audioFlags = AudioFlags{};
   player = PlayerState{};
   shipControl = ShipControl{};

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include "formats/window_icon_format.h"
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/file_places.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
@@ -20,7 +23,10 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
+#include "platform/whole_file.h"
 #include "platform/window_capture.h"
+#include "platform/window_mode.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -55,12 +61,33 @@ struct SdlState {
 
 SdlState state;
 
+WindowMode ModeNow();
+void SdlChangeWindowMode(const WindowMode& mode);
+
 void Log(const char* what) { std::fprintf(stderr, "kestrel: %s: %s\n", what, SDL_GetError()); }
 
 void ReleaseHandles() {
   state.texture.reset();
   state.renderer.reset();
   state.window.reset();
+}
+
+// The desktop entry's name (org.kestrel_game.Kestrel.desktop, its StartupWMClass too): the
+// window's class, so that a dock ties the window to its launcher.
+constexpr const char* kDesktopEntryName = "org.kestrel_game.Kestrel";
+
+// The generator's icon on the window's title bar and in the task switcher; without the file
+// the window has none.
+void SetWindowIcon() {
+  std::vector<uint8_t> pixels;
+  if (ReadBoundedFile(ReadablePath(kWindowIconFile), kWindowIconBytes, pixels) != ReadRefusal::None ||
+      pixels.size() != kWindowIconBytes)
+    return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                         kWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(state.window.get(), icon);
+  SDL_FreeSurface(icon);
 }
 
 void SdlStart(const Options& options) {
@@ -73,11 +100,16 @@ void SdlStart(const Options& options) {
   // The window's own pixels are the X server's (or the driver's) memory: without this SDL
   // would put a renderer behind them, which is what the software path avoids.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL reads the window's class from the environment when its video starts; one the player
+  // set stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopEntryName, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopEntryName, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log("cannot start the video system");
     return;
   }
   state.videoStarted = true;
+  StartWindowMode(ModeNow(), SdlChangeWindowMode);
   state.wakeEvent = SDL_RegisterEvents(1);
   sdl::StartControllers();
   // The sound and music services start here, after the video (options.faultNoSound and
@@ -149,7 +181,9 @@ bool SdlCreateWindow(const char*, const char* title) {
     Log("cannot create the window");
     return false;
   }
+  NoteWindowMode(ModeNow(), false);  // the scale as it fits the display
   SDL_SetWindowMinimumSize(state.window.get(), 320, 240);
+  SetWindowIcon();
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   state.windowExists = true;
   state.redrawAll = true;
@@ -272,6 +306,26 @@ void ToggleFullscreen() {
   RedrawAll();
 }
 
+WindowMode ModeNow() { return WindowMode{state.fullscreen, state.options.scale}; }
+
+// The options window's choice: the mode, and the window's size for the new scale.
+void SdlChangeWindowMode(const WindowMode& mode) {
+  state.options.scale = mode.scale;
+  if (!state.window) {
+    state.fullscreen = mode.fullscreen;
+  } else if (mode.fullscreen != state.fullscreen) {
+    ToggleFullscreen();
+  } else if (!state.fullscreen) {
+    int width = 640, height = 480;
+    WindowedSize(&width, &height);
+    SDL_SetWindowSize(state.window.get(), width, height);
+    SDL_SetWindowPosition(state.window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  state.redrawAll = true;
+  RedrawAll();
+  NoteWindowMode(ModeNow(), false);  // a scale too large for the display is lowered
+}
+
 int ButtonIndex(uint8_t sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 0;
@@ -307,7 +361,10 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_KEYUP: {
       bool down = event.type == SDL_KEYDOWN;
       if (down && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
-        if (!event.key.repeat) ToggleFullscreen();
+        if (!event.key.repeat) {
+          ToggleFullscreen();
+          NoteWindowMode(ModeNow(), true);
+        }
         break;
       }
       uint32_t code = sdl::VirtualKeyFromSdl(event.key.keysym);

@@ -19,6 +19,7 @@
 #include "platform/script_control.h"
 #include "platform/win32/win32_present.h"
 #include "platform/window_capture.h"
+#include "platform/window_mode.h"
 
 namespace platform {
 namespace {
@@ -86,6 +87,13 @@ void PlaceWindow() {
                SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
 }
 
+// The options window's choice of mode and scale.
+void Win32ChangeWindowMode(const WindowMode& mode) {
+  state.options.scale = mode.scale;
+  state.fullscreen = mode.fullscreen;
+  if (state.window) PlaceWindow();
+}
+
 PictureRect PictureInClient(int* clientWidth, int* clientHeight) {
   RECT client{0, 0, 640, 480};
   if (state.window) GetClientRect(state.window, &client);
@@ -143,6 +151,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         if (!repeat) {
           state.fullscreen = !state.fullscreen;
           PlaceWindow();
+          NoteWindowMode(WindowMode{state.fullscreen, state.options.scale}, true);
         }
         return 0;
       }
@@ -191,6 +200,7 @@ void Win32Start(const Options& options) {
   state = Win32State{};
   state.options = options;
   state.fullscreen = options.fullscreen;
+  StartWindowMode(WindowMode{state.fullscreen, options.scale}, Win32ChangeWindowMode);
   state.instance = GetModuleHandleA(nullptr);
   // Started from the desktop, the program got a console of its own: it is not wanted beside
   // the game. Started from a console, it keeps it (messages, scripts).

@@ -25,6 +25,29 @@ TEST(CommandLine, PlayOptions) {
   EXPECT_EQ(line.root, "run");
 }
 
+TEST(CommandLine, TheRememberedWindowGivesWayToTheCommandLineForThisRun) {
+  const struct {
+    std::vector<const char*> args;
+    bool remembered;  // Controls.cfg holds a window at scale 3
+    bool fullscreen;
+    int scale;
+  } cases[] = {
+      {{}, false, true, 0},
+      {{}, true, false, 3},
+      {{"--fullscreen"}, true, true, 3},
+      {{"--windowed"}, true, false, 3},
+      {{"--scale", "2"}, true, false, 2},
+      {{"--fullscreen", "--scale", "1"}, true, true, 1},
+  };
+  for (const auto& c : cases) {
+    CommandLine line = Parse(c.args);
+    ASSERT_TRUE(line.error.empty()) << line.error;
+    UseRememberedWindow(line, c.remembered, false, 3);
+    EXPECT_EQ(line.options.fullscreen, c.fullscreen) << c.args.size();
+    EXPECT_EQ(line.options.scale, c.scale) << c.args.size();
+  }
+}
+
 TEST(CommandLine, RecordGoesWithEitherBackend) {
   CommandLine line = Parse({"--windowed", "--record", "game.kst"});
   EXPECT_TRUE(line.error.empty()) << line.error;

@@ -74,4 +74,31 @@ TEST_F(KeyMapTest, AGameKeyGivenByTwoHeldKeysGoesUpWithTheLastOfThem) {
   EXPECT_EQ(Taken(), "-68");
 }
 
+TEST_F(KeyMapTest, ACapturedKeyIsKeptAndGivesTheGameNothingButF12AndReleasesPassOn) {
+  const std::vector<KeyRoute> routes = {{0x20, 0x44}};
+  const std::vector<uint16_t> claimed = {0x44};
+  platform::SetKeyRoutes(routes, claimed);
+  PostKey(0x20, true);  // held before the capture: its release must still reach the game
+  EXPECT_EQ(Taken(), "+68");
+  platform::CaptureNextKey(true);
+  EXPECT_EQ(platform::TakeCapturedKey(), -1);
+  EXPECT_TRUE(PostKey(0x7B, true));  // F12 is never taken: it ends the program
+  EXPECT_EQ(Taken(), "+123");
+  EXPECT_FALSE(PostKey(0x44, true));  // D, claimed, is still the key wanted
+  EXPECT_FALSE(PostKey(0x41, true));  // a second key before the first is taken: swallowed
+  EXPECT_TRUE(PostKey(0x20, false));
+  EXPECT_EQ(Taken(), "-68");
+  EXPECT_EQ(platform::TakeCapturedKey(), 0x44);
+  EXPECT_EQ(platform::TakeCapturedKey(), -1);
+  // Capturing ended with the key taken: keys act again.
+  PostKey(0x45, true);
+  EXPECT_EQ(Taken(), "+69");
+  // Stopped before a key came, nothing is kept.
+  platform::CaptureNextKey(true);
+  platform::CaptureNextKey(false);
+  PostKey(0x46, true);
+  EXPECT_EQ(Taken(), "+70");
+  EXPECT_EQ(platform::TakeCapturedKey(), -1);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,21 @@ TEST_F(ControlsPageTest, TheKeysAreTheBoundOnesAndTheDifficultiesTheirGifts) {
   EXPECT_TRUE(has("Easy: 2000 money, 5 ships, one of each of the three specials."));
   EXPECT_TRUE(has("Medium: 1000 money, 4 ships, no specials."));
   EXPECT_TRUE(has("Hard: no money, 2 ships, no specials."));
+}
+
+TEST_F(ControlsPageTest, WhatTheFileDidNotUnderstandIsNamedOnceBesideItsFolder) {
+  const std::string text = "Jump X\nFire SPACE\n\nMusicVolume loud\n";
+  ApplyControlsText({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  auto lastLine = [] {
+    OpenControlsPage();
+    std::vector<std::string> lines = PageLines(openDialogs.get());
+    CloseDialog(openDialogs.get());
+    return lines.back();
+  };
+  EXPECT_EQ(lastLine(), "Not understood in Controls.cfg, left out: line 1: Jump X; line 4: MusicVolume loud.");
+  const std::string folderLine = lastLine();
+  EXPECT_EQ(folderLine.find("  Controls.cfg is in "), 0u) << folderLine;
+  EXPECT_NE(folderLine.find(std::filesystem::current_path().filename().string()), std::string::npos) << folderLine;
 }
 
 }  // namespace

@@ -8,19 +8,21 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/key_names.h"
 #include "game_test_support.h"
 #include "platform/audio.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
+#include "platform/window_mode.h"
 
 namespace {
 
 const std::string kDefaultFile =
     "Fire D\nFire SHIFT\nDock L\nSpecial1 F1\nSpecial2 F2\nSpecial3 F3\nLeft LEFT\nRight RIGHT\nUp UP\nDown DOWN\n"
     "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nHelp H\n"
-    "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\n";
+    "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\nFullScreen 1\nWindowScale 0\n";
 
 std::string Text() {
   char text[4096];
@@ -39,9 +41,13 @@ std::string ReadFile(const std::string& name) {
 
 class ControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override { controls = ControlsSettings{}; }
+  void SetUp() override {
+    controls = ControlsSettings{};
+    controlsReport = ControlsReport{};
+  }
   void TearDown() override {
     controls = ControlsSettings{};
+    controlsReport = ControlsReport{};
     platform::ResetKeyRoutes();
     platform::messageQueue.Clear();
   }
@@ -61,7 +67,8 @@ TEST_F(ControlsTest, TheDefaultsAreTheFileWrittenWhenMissing) {
 
 TEST_F(ControlsTest, WordsReplaceTheKeysOfTheActionsTheyNameAndSetTheLoudness) {
   const std::string keys = kDefaultFile.substr(0, kDefaultFile.find("MusicVolume"));
-  const std::string loudness = "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\n";
+  const std::string window = "FullScreen 1\nWindowScale 0\n";
+  const std::string loudness = "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\n" + window;
   const struct {
     std::string text;
     std::string expected;  // the file ControlsText writes afterwards
@@ -77,8 +84,17 @@ TEST_F(ControlsTest, WordsReplaceTheKeysOfTheActionsTheyNameAndSetTheLoudness) {
        "Leave ESCAPE\nPause P\nPause PAUSE\nScreenshot PRINTSCREEN\nScreenshot F11\nHelp H\nDock 1\n" +
            loudness},
       // Numbers beyond the bounds stop at them; words that are no number change nothing.
-      {"MusicVolume 0 SoundVolume 11 PadDeadZone 40000", keys + "MusicVolume 0\nSoundVolume 10\nPadDeadZone 32000\n"},
-      {"MusicVolume -2 SoundVolume 5x PadDeadZone +12", keys + "MusicVolume 0\nSoundVolume 10\nPadDeadZone 12\n"},
+      {"MusicVolume 0 SoundVolume 11 PadDeadZone 40000",
+       keys + "MusicVolume 0\nSoundVolume 10\nPadDeadZone 32000\n" + window},
+      {"MusicVolume -2 SoundVolume 5x PadDeadZone +12",
+       keys + "MusicVolume 0\nSoundVolume 10\nPadDeadZone 12\n" + window},
+      // The window as last chosen: any number but 0 is full screen, the scale stops at 0 and 16.
+      {"FullScreen 0\nWindowScale 3",
+       keys + "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\nFullScreen 0\nWindowScale 3\n"},
+      {"FullScreen 7 WindowScale 99",
+       keys + "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\nFullScreen 1\nWindowScale 16\n"},
+      {"FullScreen 0 WindowScale -1 FullScreen window",
+       keys + "MusicVolume 8\nSoundVolume 10\nPadDeadZone 8000\nFullScreen 0\nWindowScale 0\n"},
       {"MusicVolume", keys + loudness},
   };
   for (const auto& c : cases) {
@@ -86,6 +102,54 @@ TEST_F(ControlsTest, WordsReplaceTheKeysOfTheActionsTheyNameAndSetTheLoudness) {
     Apply(c.text);
     EXPECT_EQ(Text(), c.expected) << c.text;
   }
+}
+
+TEST_F(ControlsTest, PairsNotUnderstoodAreNotedWithTheirLine) {
+  const struct {
+    std::string text;
+    std::vector<std::string> noted;
+    int count;
+  } cases[] = {
+      {"Fire SPACE\nMusicVolume 3\n", {}, 0},
+      {"Fire SPACE\r\nJump X\n\n\nDock NOSUCHKEY\nSoundVolume 5x\n",
+       {"line 2: Jump X", "line 5: Dock NOSUCHKEY", "line 6: SoundVolume 5x"},
+       3},
+      // a lone last word, bytes that are not text, a word too long to show whole
+      {"Fire\x01 D\nPause", {"line 1: Fire? D", "line 2: Pause "}, 2},
+      {"Fire " + std::string(30, 'K') + "\n", {"line 1: Fire " + std::string(20, 'K') + "..."}, 1},
+      {"A 1\nB 2\nC 3\nD 4\nE 5\nF 6\nG 7\nH 8\n",
+       {"line 1: A 1", "line 2: B 2", "line 3: C 3", "line 4: D 4", "line 5: E 5", "line 6: F 6"},
+       8},
+  };
+  for (const auto& c : cases) {
+    controls = ControlsSettings{};
+    Apply(c.text);
+    std::vector<std::string> noted;
+    for (size_t i = 0; i < controlsReport.pairCount && i < kReportedPairs; ++i)
+      noted.push_back(controlsReport.pairs[i].data());
+    EXPECT_EQ(noted, c.noted) << c.text;
+    EXPECT_EQ(controlsReport.pairCount, c.count) << c.text;
+  }
+}
+
+TEST_F(ControlsTest, TheWindowModeIsReadAloneAndRememberedWithTheRest) {
+  std::ofstream(kControlsFileName, std::ios::binary) << "Fire SPACE\nFullScreen 0\nWindowScale 2\nJump X\n";
+  bool fullscreen = true;
+  int scale = 0;
+  ASSERT_TRUE(ReadControlsWindowMode(&fullscreen, &scale));
+  EXPECT_FALSE(fullscreen);
+  EXPECT_EQ(scale, 2);
+  // Nothing else is taken from the file before the window exists.
+  EXPECT_EQ(Text(), kDefaultFile);
+  EXPECT_EQ(controlsReport.pairCount, 0);
+
+  platform::StartWindowMode(platform::WindowMode{true, 3}, nullptr);
+  controls.musicVolume = 4;
+  RememberWindowMode();
+  EXPECT_EQ(ReadFile(kControlsFileName),
+            kDefaultFile.substr(0, kDefaultFile.find("MusicVolume")) +
+                "MusicVolume 4\nSoundVolume 10\nPadDeadZone 8000\nFullScreen 1\nWindowScale 3\n");
+  platform::StartWindowMode(platform::WindowMode{}, nullptr);
 }
 
 TEST_F(ControlsTest, AFileIsReadAndLeftAsItIs) {

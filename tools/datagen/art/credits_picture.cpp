@@ -4,6 +4,7 @@
 #include "art/art_shared.h"
 #include "art/panels.h"
 #include "art/picture_file.h"
+#include "formats/game_version.h"
 
 using namespace art;
 
@@ -34,8 +35,8 @@ Image CreditsPicture() {
   TextStyle maker{Face::SansBold, 20};
   DrawLabel(c, maker, "BRIGHTFOLD SOFTWARE", 0, y + 6, 391, y + 28, Hex(0xffd060), Hex(0x000000), 2);
   TextStyle small{Face::Sans, 11, true};
-  DrawLabel(c, small, "Version 1.0.5  -  Thank you for playing!", 0, y + 36, 391, y + 48, Hex(0xc0c8d8), Hex(0x000000),
-            1);
+  DrawLabel(c, small, "Version " KESTREL_VERSION_TEXT "  -  Thank you for playing!", 0, y + 36, 391, y + 48,
+            Hex(0xc0c8d8), Hex(0x000000), 1);
   // a thin frame
   c.Each(0, 0, 391, 439, [&](int x, int yy, Rgb& p) {
     if (x < 2 || yy < 2 || x > 389 || yy > 437) p = x < 2 || yy < 2 ? Hex(0x8090b0) : Hex(0x202838);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "art/art_shared.h"
+#include "formats/data_files.h"
+#include "formats/window_icon_format.h"
 #include "generator.h"
 
 using namespace art;
@@ -78,6 +80,13 @@ void WriteRgbaPng(const std::filesystem::path& path, const RgbaPicture& icon) {
 }
 
 void GenerateIcons(const DatagenContext& ctx) {
+  // The window's own icon is part of the data set, whatever else is asked for.
+  RgbaPicture windowIcon = DrawIcon(kWindowIconSize / kShipSize, 1);
+  if (windowIcon.bytes.size() != kWindowIconBytes) {
+    std::fprintf(stderr, "datagen: the window icon is %zu bytes, not %zu\n", windowIcon.bytes.size(), kWindowIconBytes);
+    std::exit(1);
+  }
+  WriteDataFile(ctx, InDataFolder(kWindowIconFile), windowIcon.bytes);
   if (ctx.iconDir.empty()) return;
   for (int size : kIconSizes) {
     bool drawnAtSize = size % kShipSize == 0;

@@ -5,6 +5,7 @@
 #include "art/art_shared.h"
 #include "art/panels.h"
 #include "art/picture_file.h"
+#include "formats/game_version.h"
 #include "formats/title_screen_layout.h"
 
 using namespace art;
@@ -48,7 +49,7 @@ Image TitlePicture(std::vector<OverlayBox>& boxes) {
     boxes.push_back(OverlayOf(kTitleAreaBoxes[i], OverlayBox::Click));
   }
   TextStyle tiny{Face::SansBold, 10, true};
-  DrawLabel(c, tiny, "VERSION 1.0.5", 0, 464, 639, 475, Hex(0xe0e8ff), Hex(0x000000), 1);
+  DrawLabel(c, tiny, "VERSION " KESTREL_VERSION_TEXT, 0, 464, 639, 475, Hex(0xe0e8ff), Hex(0x000000), 1);
   return c.Quantise(true);
 }
 
