@@ -26,7 +26,6 @@
 #include "platform/whole_file.h"
 #include "platform/window_capture.h"
 #include "platform/window_mode.h"
-#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
