@@ -1,15 +1,16 @@
 #include "app/data_set_check.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "editor/level_editor.h"
 #include "enemies/flight_paths.h"
 #include "enemies/wave_script.h"
+#include "formats/data_files.h"
+#include "formats/flight_path_format.h"
+#include "formats/wave_script_format.h"
 #include "formats/window_icon_format.h"
 #include "game/level_map.h"
 #include "game/star_map.h"
@@ -17,40 +18,47 @@
 #include "gfx/image_asset.h"
 #include "platform/file_places.h"
 #include "platform/platform.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 constexpr size_t kFilesNamedInTheBox = 5;
 
-// The length of the plain file the game reads for a data file, or -1 when there is none.
-long long FileSize(const std::string& name) {
-  const std::string path = platform::ReadablePath(name.c_str());
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return -1;
-  const auto size = std::filesystem::file_size(path, error);
-  return error ? -1 : static_cast<long long>(size);
+// The length of the plain file the game reads for a data file, or -1 when there is none
+// (missing, or a folder, a FIFO or a device in its place, which the loaders refuse); *what says
+// which.
+long long FileSize(const std::string& name, std::string* what) {
+  uint64_t size = 0;
+  const platform::ReadRefusal refusal = platform::LookAtFile(platform::ReadablePath(name.c_str()), &size);
+  *what = platform::ReadRefusalText(refusal);
+  return refusal == platform::ReadRefusal::None ? static_cast<long long>(size) : -1;
 }
 
 void CheckSize(const std::string& name, long long wanted, std::vector<DataSetProblem>& problems) {
-  const long long size = FileSize(name);
-  if (size < 0) problems.push_back({name, "missing"});
+  std::string what;
+  const long long size = FileSize(name, &what);
+  if (size < 0) problems.push_back({name, what});
   else if (size != wanted) problems.push_back({name, std::to_string(size) + " bytes, not " + std::to_string(wanted)});
 }
 
-void CheckPresent(const std::string& name, std::vector<DataSetProblem>& problems) {
-  const long long size = FileSize(name);
-  if (size < 0) problems.push_back({name, "missing"});
+// A sound or a piece: present, not empty and not beyond the largest of its kind.
+void CheckPresent(const std::string& name, long long largest, std::vector<DataSetProblem>& problems) {
+  std::string what;
+  const long long size = FileSize(name, &what);
+  if (size < 0) problems.push_back({name, what});
   else if (size == 0) problems.push_back({name, "empty"});
+  else if (size > largest) problems.push_back({name, std::to_string(size) + " bytes, too large"});
 }
 
 template <typename Whole>
-void CheckWhole(const std::string& name, Whole whole, std::vector<DataSetProblem>& problems) {
-  if (FileSize(name) < 0) {
-    problems.push_back({name, "missing"});
+void CheckWhole(const std::string& name, uint32_t largest, Whole whole, std::vector<DataSetProblem>& problems) {
+  std::string what;
+  if (FileSize(name, &what) < 0) {
+    problems.push_back({name, what});
     return;
   }
   DataBlob file{};
-  LoadDataBlob(file, name.c_str());
+  LoadDataBlob(file, name.c_str(), largest);
   if (file.data == nullptr || !whole(std::span<const uint8_t>(file.data.get(), file.size)))
     problems.push_back({name, "cut off or damaged"});
   FreeDataBlob(file);
@@ -73,15 +81,18 @@ std::vector<DataSetProblem> CheckDataSet() {
   CheckSize(kWindowIconFile, kWindowIconBytes, problems);
   CheckSize(EditorMapFile(kEditStarMap), kStarMapBytes, problems);
   for (uint16_t level = 1; level <= kEditLastLevel; ++level) CheckSize(EditorMapFile(level), kLevelGridBytes, problems);
-  for (int16_t level = 1; level <= 16; ++level) CheckWhole(WaveScriptFileName(level), WaveScriptWhole, problems);
-  for (uint16_t path = 1; path <= kPathFileCount; ++path) CheckWhole(PathFileName(path), PathWhole, problems);
+  for (int16_t level = 1; level <= 16; ++level)
+    CheckWhole(WaveScriptFileName(level), kLargestWaveScriptBytes, WaveScriptWhole, problems);
+  for (uint16_t path = 1; path <= kPathFileCount; ++path)
+    CheckWhole(PathFileName(path), kLargestPathFileBytes, PathWhole, problems);
 
-  for (const char* sound : soundFiles) CheckPresent(sound, problems);
+  for (const char* sound : soundFiles) CheckPresent(sound, kLargestSoundFileBytes, problems);
   // Several levels share a piece; each file is looked at once.
   std::set<std::string> pieces;
   for (int level = 0; level < 16; ++level)
-    if (pieces.insert(LevelMusicFile(level)).second) CheckPresent(LevelMusicFile(level), problems);
-  CheckPresent(kTitleMusic, problems);
+    if (pieces.insert(LevelMusicFile(level)).second)
+      CheckPresent(LevelMusicFile(level), kLargestMusicFileBytes, problems);
+  CheckPresent(kTitleMusic, kLargestMusicFileBytes, problems);
   return problems;
 }
 

@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/recorder.h"
@@ -13,6 +11,7 @@
 #include "formats/game_version.h"
 #include "platform/file_places.h"
 #include "platform/platform.h"
+#include "platform/whole_file.h"
 #include "ui/controls_file.h"
 
 int main(int argc, char** argv) {
@@ -40,25 +39,37 @@ int main(int argc, char** argv) {
   // Paths on the command line count from where the program was started.
   std::vector<ScriptCommand> commands;
   if (!line.scriptPath.empty()) {
-    std::ifstream file(line.scriptPath, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "kestrel: cannot read the script %s\n", line.scriptPath.c_str());
+    // A folder, a FIFO, a device or a file beyond any script is a mistake on the command line.
+    std::vector<uint8_t> bytes;
+    const platform::ReadRefusal refusal = platform::ReadBoundedFile(line.scriptPath, kLargestScriptBytes, bytes);
+    if (refusal != platform::ReadRefusal::None) {
+      std::fprintf(
+          stderr, "kestrel: cannot read the script %s: %s\n", line.scriptPath.c_str(),
+          refusal == platform::ReadRefusal::TooLarge ? "larger than 64 MB" : platform::ReadRefusalText(refusal));
       return kExitScriptError;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::string error;
-    if (!ParseScript(text.str(), commands, error)) {
+    if (!ParseScript(std::string(bytes.begin(), bytes.end()), commands, error)) {
       std::fprintf(stderr, "kestrel: %s: %s\n", line.scriptPath.c_str(), error.c_str());
       return kExitScriptError;
     }
   }
   std::error_code ignored;
+  // The recording would write over the script that drives it.
+  if (!line.recordPath.empty() && !line.scriptPath.empty()) {
+    const auto record = std::filesystem::weakly_canonical(line.recordPath, ignored);
+    const auto script = std::filesystem::weakly_canonical(line.scriptPath, ignored);
+    if (record == script || std::filesystem::equivalent(line.recordPath, line.scriptPath, ignored)) {
+      std::fprintf(stderr, "kestrel: --record %s names the --script file\n%s", line.recordPath.c_str(), UsageText());
+      return kExitScriptError;
+    }
+  }
   if (!line.options.tracePath.empty())
     line.options.tracePath = std::filesystem::absolute(line.options.tracePath, ignored).string();
   if (!line.recordPath.empty()) line.recordPath = std::filesystem::absolute(line.recordPath, ignored).string();
   if (!placesError.empty() || !platform::EnterFilePlaces(places, placesError)) {
     std::fprintf(stderr, "kestrel: %s\n", placesError.c_str());
+    if (!headless) ShowStartUpFailure(line.options, "Kestrel cannot start: " + placesError + "\n");
     return kExitScriptError;
   }
   std::fprintf(stderr, "kestrel: %s\n", platform::DescribeFilePlaces(places).c_str());
@@ -77,8 +88,10 @@ int main(int argc, char** argv) {
   if (scripted) StartRunner(std::move(commands), line.options.tickMs, line.scriptPath.c_str());
   if (line.replaySpeed == 1) WatchReplay();
   int result = WinMain();
-  FinishRecording();
+  const bool recorded = FinishRecording();
   if (scripted && result != 0) FinishRunnerAfterEnd();
   platform::Shutdown();
+  // A recording that could not be written whole fails the run (it said why on stderr).
+  if (!recorded) return platform::EndProgram(kExitScriptError);
   return platform::EndProgram(result == 0 ? kExitDisplayFailed : kExitNormal);
 }

@@ -1,10 +1,10 @@
 #include "app/recorder.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "app/runner_state.h"
 #include "platform/input_watch.h"
+#include "platform/whole_file_replace.h"
 
 namespace {
 
@@ -19,6 +19,12 @@ struct TickRun {
 // A replay that goes another way says where: the frame on the screen is checked once a
 // second of the clock.
 constexpr uint32_t kCheckEveryMs = 1000;
+// What is recorded goes to the disk about once a second of the clock, so a program killed
+// midway leaves all but the last second in NAME.partial; the recording takes its name only
+// when it ends, and an older one of that name stays whole until then.
+constexpr uint32_t kSyncEveryMs = 1000;
+constexpr size_t kWriteAtBytes = 64 * 1024;
+constexpr const char* kPartialSuffix = ".partial";
 
 // The line of the message taken last: written once its handling is over, since a surface
 // lost during it must come first.
@@ -29,7 +35,8 @@ struct Recorder {
   bool headerWritten = false;
   bool failed = false;
   std::string path;
-  std::ofstream out;
+  PieceWiseReplace file;
+  std::string unwritten;  // lines not yet handed to the file
   platform::Options options;
   int pointerX = 0;  // what the recording has said so far
   int pointerY = 0;
@@ -45,11 +52,38 @@ struct Recorder {
   bool tickSettled = false;  // the message settled last was a tick, at this clock
   uint32_t settledClock = 0;
   uint32_t nextCheck = kCheckEveryMs;
+  uint32_t nextSync = kSyncEveryMs;
 };
 
 Recorder recorder;
 
-void Write(const std::string& line) { recorder.out << line << '\n'; }
+// A write that fails ends the recording and, with it, the run: the older recording of the
+// name stays whole and the program ends with its message and a failing status.
+void FailRecording() {
+  recorder.failed = true;
+  recorder.recording = false;
+  recorder.unwritten.clear();
+  AbandonReplace(recorder.file);
+  platform::WatchInput(platform::InputWatcher{});
+  std::fprintf(stderr, "kestrel: cannot write the recording %s\n", recorder.path.c_str());
+  platform::PostMessage(platform::Message{platform::MessageType::Close, 0});
+}
+
+// Hands the lines so far to the file, and with `sync` waits until they are on the disk.
+void WriteOut(bool sync) {
+  if (!recorder.recording) return;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(recorder.unwritten.data());
+  if (!AppendToReplace(recorder.file, std::span(bytes, recorder.unwritten.size())) ||
+      (sync && !SyncReplace(recorder.file)))
+    return FailRecording();
+  recorder.unwritten.clear();
+}
+
+void Write(const std::string& line) {
+  recorder.unwritten += line;
+  recorder.unwritten += '\n';
+  if (recorder.unwritten.size() >= kWriteAtBytes) WriteOut(false);
+}
 
 void FlushRun() {
   TickRun& run = recorder.run;
@@ -155,11 +189,11 @@ void EndRecording() {
   };
   for (const RunnerStateName& entry : RunnerStateNames()) expect(entry);
   for (const RunnerStateName& entry : UnlistedStateNames()) expect(entry);
-  recorder.out.close();
-  recorder.failed = !recorder.out;
+  WriteOut(false);
+  if (!recorder.recording) return;  // the write failed and said so
+  if (!FinishReplace(recorder.file)) return FailRecording();
   recorder.recording = false;
   platform::WatchInput(platform::InputWatcher{});
-  if (recorder.failed) std::fprintf(stderr, "kestrel: cannot write the recording %s\n", recorder.path.c_str());
 }
 
 void MessageTaken(const platform::Message& message) {
@@ -179,6 +213,10 @@ void MessageTaken(const platform::Message& message) {
       WriteInputChanges();
       recorder.pending = Pending::Tick;
       recorder.pendingClock = platform::Milliseconds();
+      if (recorder.pendingClock >= recorder.nextSync) {
+        recorder.nextSync = recorder.pendingClock + kSyncEveryMs;
+        WriteOut(true);
+      }
       break;
     case MessageType::KeyDown:
     case MessageType::KeyUp:
@@ -209,12 +247,13 @@ void Flipped(uint32_t result) {
 }  // namespace
 
 bool StartRecording(const std::string& path, const platform::Options& options) {
-  recorder.out.close();
+  if (recorder.recording) AbandonReplace(recorder.file);
   recorder = Recorder{};
   recorder.path = path;
   recorder.options = options;
-  recorder.out.open(path, std::ios::trunc);
-  if (!recorder.out) return false;
+  if (!BeginReplace(recorder.file, path, kPartialSuffix)) return false;
+  std::fprintf(stderr, "kestrel: recording into %s%s; it becomes %s when the game ends\n", path.c_str(), kPartialSuffix,
+               path.c_str());
   recorder.recording = true;
   platform::WatchInput(platform::InputWatcher{MessageTaken, Flipped});
   return true;

@@ -10,10 +10,21 @@
 #include "base/png_write.h"
 #include "formats/screen_box.h"
 #include "platform/platform.h"
+#include "platform/whole_file_replace.h"
 
 namespace {
 
 constexpr int kLastNumber = 9999;
+
+void TellScreenshotFailed(const std::string& name) {
+  const std::string text =
+      name.empty() ? std::string("No screenshot was saved: all 9999 numbers in ") + kScreenshotFolder + " are taken.\n"
+                   : "No screenshot was saved: " + name +
+                         " could not be written (the disk may be full or the folder "
+                         "read-only).\n";
+  platform::Trace("screenshot failed " + name);
+  platform::ShowMessageBox("Kestrel", text.c_str());
+}
 
 }  // namespace
 
@@ -29,9 +40,12 @@ bool SaveScreenshot() {
   std::string name;
   for (int n = 1; n <= kLastNumber && name.empty(); ++n) {
     std::string candidate = ScreenshotName(n);
-    if (!std::filesystem::exists(candidate, error)) name = candidate;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) name = candidate;
   }
-  if (name.empty()) return false;
+  if (name.empty()) {
+    TellScreenshotFailed("");
+    return false;
+  }
   // A copy of the page, so that the page is locked only for as long as it takes to copy it.
   uint8_t* pixels = nullptr;
   uint32_t pitch = 0;
@@ -39,8 +53,14 @@ bool SaveScreenshot() {
   std::vector<uint8_t> frame(static_cast<size_t>(pitch) * kScreenHeight);
   std::copy(pixels, pixels + frame.size(), frame.begin());
   platform::DisplayUnlock(platform::Page::Primary);
-  if (!WritePalettePng(name, frame.data(), kScreenWidth, kScreenHeight, static_cast<int>(pitch), gamePalette))
+  // Whole under a temporary name, then renamed: a failed or cut-off write leaves no picture
+  // and takes no number.
+  std::vector<uint8_t> png;
+  if (!EncodePalettePng(frame.data(), kScreenWidth, kScreenHeight, static_cast<int>(pitch), gamePalette, png) ||
+      !ReplaceFileWhole(name.c_str(), png)) {
+    TellScreenshotFailed(name);
     return false;
+  }
   platform::Trace("screenshot " + name);
   return true;
 }

@@ -39,6 +39,9 @@ struct ScriptCommand {
 
 // Commands that take several steps ("press", "click") come out as their steps, each
 // carrying the line it came from. False on the first bad line, with "line N: why" in error.
+// The longest script the runner reads: a recording of hours of play is a few megabytes.
+inline constexpr uint64_t kLargestScriptBytes = 64ull << 20;
+
 bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands, std::string& error);
 
 // A key name of the scripts (LEFT, F12, A, 7, ...) or a decimal code; -1 when it is neither.

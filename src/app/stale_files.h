@@ -1,5 +1,5 @@
 // Temporary files that a write cut off by the end of the program leaves behind: the saved
-// games' "GameN.sav.new", the settings' "Kestrel.cfg.new" and the level editor's map
+// games' "GameN.sav.new", the settings' "Kestrel.cfg.new" and "Controls.cfg.new", and the level editor's map
 // files with ".tmp". The files they were to replace are whole either way.
 #pragma once
 

@@ -1,7 +1,9 @@
 #include "app/start_up.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/data_set_check.h"
 #include "app/load_all_assets.h"
@@ -13,6 +15,7 @@
 #include "gfx/asset_table.h"
 #include "gfx/frame.h"
 #include "platform/platform.h"
+#include "platform/whole_file.h"
 
 DisplayObjects displayObjects;
 
@@ -51,16 +54,17 @@ int ColourCount(uint32_t headerSize, uint16_t bitCount, uint32_t coloursUsed) {
 }
 
 bool ReadPaletteFile(const char* name, std::array<PaletteColour, 256>& palette) {
-  FILE* file = std::fopen(name, "rb");
-  if (!file) return false;
-  uint8_t fileHeader[14];
-  uint8_t infoHeader[40];
-  uint8_t table[1024] = {};
-  bool ok = std::fread(fileHeader, 1, sizeof fileHeader, file) == sizeof fileHeader &&
-            std::fread(infoHeader, 1, sizeof infoHeader, file) == sizeof infoHeader;
-  size_t tableBytes = ok ? std::fread(table, 1, sizeof table, file) : 0;
-  std::fclose(file);
-  if (!ok) return true;  // the file opened: the defaults stay
+  // The headers and the colour table are all the game looks at.
+  constexpr size_t kFileHeader = 14, kInfoHeader = 40, kTable = 1024;
+  std::vector<uint8_t> bytes;
+  bool cutOff = false;
+  if (platform::ReadFileStart(name, kFileHeader + kInfoHeader + kTable, bytes, &cutOff) != platform::ReadRefusal::None)
+    return false;
+  if (bytes.size() < kFileHeader + kInfoHeader) return true;  // the file opened: the defaults stay
+  const uint8_t* infoHeader = bytes.data() + kFileHeader;
+  uint8_t table[kTable] = {};
+  const size_t tableBytes = bytes.size() - kFileHeader - kInfoHeader;
+  std::copy(bytes.begin() + kFileHeader + kInfoHeader, bytes.end(), table);
   int count = ColourCount(Little32(infoHeader), Little16(infoHeader + 14), Little32(infoHeader + 32));
   // Only the entries the file really holds (blue, green, red, reserved each).
   if (static_cast<size_t>(count) > tableBytes / 4) count = static_cast<int>(tableBytes / 4);
@@ -112,6 +116,12 @@ bool InitDisplay() {
   platform::DisplayTextOut(platform::Page::Primary, 0, 0, kWelcomeLine, kYellow, kBlue);
   platform::DisplayTextOut(platform::Page::Back, 0, 0, "Ok.", kYellow, kBlue);
   return true;
+}
+
+void ShowStartUpFailure(const platform::Options& options, const std::string& text) {
+  platform::Start(options);
+  if (InitDisplay()) platform::ShowMessageBox("Kestrel", text.c_str());
+  platform::Shutdown();
 }
 
 int WinMain() {

@@ -5,10 +5,11 @@
 #include "audio/wave_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
+#include "formats/data_files.h"
 #include "platform/file_places.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -49,15 +50,11 @@ WaveFile::WaveFile(const char* name) { loaded = Load(name) ? 1 : 0; }
 
 bool WaveFile::Load(const char* name) {
   *this = WaveFile();
-  std::FILE* file = std::fopen(platform::ReadablePath(name).c_str(), "rb");
-  if (!file) return false;
   std::vector<uint8_t> bytes;
-  uint8_t block[65536];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + got);
-  const bool readError = std::ferror(file) != 0;
-  std::fclose(file);
-  return !readError && Parse(bytes);
+  if (platform::ReadBoundedFile(platform::ReadablePath(name), kLargestSoundFileBytes, bytes) !=
+      platform::ReadRefusal::None)
+    return false;
+  return Parse(bytes);
 }
 
 bool WaveFile::Parse(std::span<const uint8_t> bytes) {

@@ -32,10 +32,10 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 
 }  // namespace
 
-bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, int height, int pitch,
-                     std::span<const PaletteColour, 256> palette) {
+bool EncodePalettePng(const uint8_t* pixels, int width, int height, int pitch,
+                      std::span<const PaletteColour, 256> palette, std::vector<uint8_t>& png) {
   if (width <= 0 || height <= 0 || pitch < width) return false;
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
   std::vector<uint8_t> header;
   PutBigEndian32(header, static_cast<uint32_t>(width));
@@ -58,7 +58,13 @@ bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, 
   if (!PackPngRows(rows, packed)) return false;
   PutChunk(png, "IDAT", packed);
   PutChunk(png, "IEND", {});
+  return true;
+}
 
+bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, int height, int pitch,
+                     std::span<const PaletteColour, 256> palette) {
+  std::vector<uint8_t> png;
+  if (!EncodePalettePng(pixels, width, height, pitch, palette, png)) return false;
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
   if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size()) return false;

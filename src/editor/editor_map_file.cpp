@@ -1,6 +1,6 @@
 // Reading the edited map into memory and writing it back into its file.
 #include <array>
-#include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -10,32 +10,22 @@
 #include "formats/star_map_format.h"
 #include "gfx/asset_table.h"
 #include "platform/file_places.h"
-#include "platform/file_sync.h"
 #include "platform/platform.h"
 #include "platform/whole_file.h"
+#include "platform/whole_file_replace.h"
 
 namespace {
 
-// The length of the file, or -1 when it cannot be opened or measured.
-long FileLength(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return -1;
-  long length = -1;
-  if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-  std::fclose(file);
-  return length;
+// The length of the plain file, or -1 when there is none.
+long long FileLength(const std::string& name) {
+  uint64_t size = 0;
+  if (platform::LookAtFile(name, &size) != platform::ReadRefusal::None) return -1;
+  return static_cast<long long>(size);
 }
 
-// Writes `size` bytes into a new file `name`; false on any failure, and then no file of
-// that name is left behind.
-bool WriteNewFile(const std::string& name, const uint8_t* data, size_t size) {
-  std::FILE* file = std::fopen(name.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool written = std::fwrite(data, 1, size, file) == size;
-  written = std::fflush(file) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (!written) std::remove(name.c_str());
-  return written;
+// The largest file of the map's kind that the editor reads.
+uint32_t LargestMapFile(uint16_t level) {
+  return level == kEditStarMap ? kLargestStarMapFileBytes : kLargestLevelFileBytes;
 }
 
 }  // namespace
@@ -54,7 +44,7 @@ bool LoadEditorLevel(uint16_t level) {
   const char* name = EditorMapFile(level);
   if (name == nullptr) return false;
   FileBuffer buffer;
-  uint32_t size = ReadWholeFile(&buffer, name);
+  uint32_t size = ReadWholeFile(&buffer, name, LargestMapFile(level));
   if (buffer == nullptr) return false;
 
   editor.editorMap = std::move(buffer);
@@ -95,14 +85,10 @@ bool SaveEditorLevel() {
   if (name == nullptr || editor.editorMap == nullptr) return false;
   // The file keeps its length: a missing file, or one longer than the map in memory, is
   // left alone. An installed game's first save copies the map into the player's folder.
-  long length = FileLength(platform::ReadablePath(name).c_str());
-  if (length < 0 || static_cast<unsigned long>(length) > editor.editorMapSize) return false;
-  const std::string temporary = std::string(name) + kEditorTemporarySuffix;
-  if (!WriteNewFile(temporary, editor.editorMap.get(), static_cast<size_t>(length))) return false;
-  if (!platform::RenameReplacing(temporary.c_str(), name)) {
-    std::remove(temporary.c_str());
-    return false;
-  }
+  const long long length = FileLength(platform::ReadablePath(name));
+  if (length < 0 || static_cast<unsigned long long>(length) > editor.editorMapSize) return false;
+  const std::span<const uint8_t> bytes(editor.editorMap.get(), static_cast<size_t>(length));
+  if (!ReplaceFileWhole(name, bytes, kEditorTemporarySuffix)) return false;
   platform::Trace("write " + std::string(name) + " " + std::to_string(length));
   return true;
 }

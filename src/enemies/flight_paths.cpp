@@ -9,7 +9,7 @@ std::string PathFileName(uint16_t path) { return FlightPathFile(path).c_str(); }
 void LoadPaths() {
   for (uint16_t i = 0; i < kPathFileCount; ++i) {
     FreeDataBlob(flightPaths.pathTable[i]);  // a file gone since the last load leaves no path behind
-    LoadDataBlob(flightPaths.pathTable[i], PathFileName(static_cast<uint16_t>(i + 1)).c_str());
+    LoadDataBlob(flightPaths.pathTable[i], PathFileName(static_cast<uint16_t>(i + 1)).c_str(), kLargestPathFileBytes);
   }
   flightPaths.pathCount = kPathFileCount;
 }

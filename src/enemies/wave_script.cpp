@@ -99,7 +99,7 @@ std::string WaveScriptFileName(int16_t level) {
 void LoadWaveScript(int16_t level) {
   DataBlob script{};
   const std::string name = WaveScriptFileName(level);
-  if (!name.empty()) LoadDataBlob(script, name.c_str());
+  if (!name.empty()) LoadDataBlob(script, name.c_str(), kLargestWaveScriptBytes);
   StartWaveScript(std::move(script));
 }
 
@@ -122,7 +122,7 @@ bool WaveScriptFileWhole(int16_t level) {
   const std::string name = WaveScriptFileName(level);
   if (name.empty()) return false;
   DataBlob script{};
-  LoadDataBlob(script, name.c_str());
+  LoadDataBlob(script, name.c_str(), kLargestWaveScriptBytes);
   const bool whole = script.data != nullptr && WaveScriptWhole({script.data.get(), script.size});
   FreeDataBlob(script);
   return whole;

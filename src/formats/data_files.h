@@ -3,6 +3,7 @@
 // their own copies of the files under these names.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 inline constexpr std::string_view kDataFolder = "Data/";
@@ -77,3 +78,8 @@ inline constexpr const char* kFineDayMusic = "Data/Music/FineDay.mid";
 inline constexpr const char* kTheHuntMusic = "Data/Music/TheHunt.mid";
 inline constexpr const char* kHighSpirMusic = "Data/Music/HighSpir.mid";
 inline constexpr const char* kMySiteMusic = "Data/Music/MySite.mid";
+
+// The largest sound effect and piece of music a reader takes: far beyond the data set's own
+// (a few hundred kilobytes and tens of kilobytes), so that only a file that is not one is refused.
+inline constexpr uint32_t kLargestSoundFileBytes = 16u << 20;
+inline constexpr uint32_t kLargestMusicFileBytes = 4u << 20;

@@ -6,6 +6,8 @@
 
 inline constexpr int kPathFileCount = 38;
 inline constexpr int kPathPointBytes = 4;  // x at +0, y at +2
+// The longest path file a reader takes (the data set's are near 2 KB).
+inline constexpr uint32_t kLargestPathFileBytes = 64u << 10;
 // A point whose x is this ends a path; its y is not used (the generator writes 0).
 inline constexpr int16_t kPathEnd = 0x1FFF;
 

@@ -12,6 +12,8 @@ inline constexpr int kLevelRows = 263;
 inline constexpr int kLevelLoopRows = 256;                          // rows 0 to 255 repeat
 inline constexpr int kLevelGridBytes = kLevelColumns * kLevelRows;  // 2104
 inline constexpr int16_t kLevelStartRow = kLevelLoopRows - 1;
+// The longest level file a reader takes: the editor keeps a longer file's length, so some room.
+inline constexpr uint32_t kLargestLevelFileBytes = 64u << 10;
 
 constexpr int LevelByteIndex(int row, int column) { return row * kLevelColumns + column; }
 

@@ -101,3 +101,10 @@ inline constexpr auto kAllPictures = [] {
   for (const PictureGeometry& p : kBigEnemyPictures) all[n++] = p;
   return all;
 }();
+
+// No picture file is longer than the largest picture: a reader takes no more than that.
+inline constexpr uint32_t kLargestPictureBytes = [] {
+  uint32_t largest = 0;
+  for (const PictureGeometry& p : kAllPictures) largest = PictureBytes(p) > largest ? PictureBytes(p) : largest;
+  return largest;
+}();

@@ -7,6 +7,8 @@
 
 inline constexpr int kStarMapSize = 400;
 inline constexpr uint32_t kStarMapBytes = kStarMapSize * kStarMapSize;
+// The longest star map file a reader takes: the editor keeps a longer file's length, so some room.
+inline constexpr uint32_t kLargestStarMapFileBytes = 4 * kStarMapBytes;
 inline constexpr int kFirstPlanetTile = 30;  // tile numbers from here on are planets
 inline constexpr int kPlanetTiles = 16;      // one per campaign planet
 

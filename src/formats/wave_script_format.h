@@ -8,6 +8,8 @@
 inline constexpr int kWaveScriptHeaderBytes = 4;
 inline constexpr uint8_t kWaveScriptTag0 = 'K', kWaveScriptTag1 = 'W';
 inline constexpr uint8_t kWaveScriptVersion = 1;
+// The longest wave script a reader takes (the data set's are near 1 KB).
+inline constexpr uint32_t kLargestWaveScriptBytes = 64u << 10;
 
 enum WaveOpcode : uint8_t {
   kOpControl = 0,    // the operand says what: one of WaveControl

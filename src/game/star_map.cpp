@@ -46,7 +46,7 @@ void ScrollAxis(int16_t& view, int16_t& pixel, int32_t velocity) {
 
 void LoadStarMap() {
   starMap.cells.reset();
-  starMap.size = ReadWholeFile(&starMap.cells, kStarMapFile);
+  starMap.size = ReadWholeFile(&starMap.cells, kStarMapFile, kLargestStarMapFileBytes);
   if (starMap.cells == nullptr) starMap.size = 0;
 }
 

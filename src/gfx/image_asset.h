@@ -37,7 +37,8 @@ void LoadImageAsset(ImageAsset& asset, const char* name, int16_t width, int16_t 
 // Safe to call on an asset that is already empty.
 void FreeImageAsset(ImageAsset& asset);
 
-// Reads a data file whole; size 0 when it is missing.
-void LoadDataBlob(DataBlob& blob, const char* name);
+// Reads a data file whole when it is a plain file of at most `limit` bytes; size 0 and no
+// buffer when it is missing or refused.
+void LoadDataBlob(DataBlob& blob, const char* name, uint32_t limit);
 // Releases the blob's buffer and leaves it empty.
 void FreeDataBlob(DataBlob& blob);

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <vector>
 
+#include "formats/data_files.h"
 #include "platform/audio_backend.h"
 #include "platform/file_places.h"
 #include "platform/midi_length.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -114,10 +114,8 @@ bool SplitCommand(const std::string& command, std::vector<std::string>* words) {
 }
 
 bool ReadFileBytes(const std::string& name, std::vector<uint8_t>* bytes) {
-  std::ifstream in(ReadablePath(name.c_str()), std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  // A folder, a FIFO or a file without end in a piece's place is refused: the piece stays silent.
+  return ReadBoundedFile(ReadablePath(name.c_str()), kLargestMusicFileBytes, *bytes) == ReadRefusal::None;
 }
 
 bool AliasMatches(const std::string& alias) {

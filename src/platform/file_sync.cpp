@@ -3,27 +3,98 @@
 #include <cstdio>
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 #else
+#include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
 namespace platform {
 
-bool SyncFileToDisk(std::FILE* file) {
-  if (std::fflush(file) != 0) return false;
 #ifdef _WIN32
-  return _commit(_fileno(file)) == 0;
-#else
-  return fsync(fileno(file)) == 0;
-#endif
+
+namespace {
+HANDLE HandleOf(const FreshFile& file) { return reinterpret_cast<HANDLE>(file.handle); }
+}  // namespace
+
+bool CreateFreshFile(const char* name, FreshFile* file) {
+  file->handle = -1;
+  // DeleteFile removes a link itself, never its target; CREATE_NEW then refuses any name
+  // that exists again, a link included.
+  DeleteFileA(name);
+  HANDLE handle = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  file->handle = reinterpret_cast<intptr_t>(handle);
+  return true;
 }
+
+bool WriteFreshFile(FreshFile& file, std::span<const uint8_t> bytes) {
+  if (file.handle == -1) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD piece = bytes.size() - done < (1u << 30) ? static_cast<DWORD>(bytes.size() - done) : (1u << 30);
+    DWORD written = 0;
+    if (!WriteFile(HandleOf(file), bytes.data() + done, piece, &written, nullptr) || written == 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+bool SyncFreshFile(FreshFile& file) { return file.handle != -1 && FlushFileBuffers(HandleOf(file)) != 0; }
+
+bool CloseFreshFile(FreshFile& file) {
+  if (file.handle == -1) return true;
+  const bool closed = CloseHandle(HandleOf(file)) != 0;
+  file.handle = -1;
+  return closed;
+}
+
+void RemoveFileEntry(const char* name) { DeleteFileA(name); }
+
+#else
+
+bool CreateFreshFile(const char* name, FreshFile* file) {
+  file->handle = -1;
+  // unlink removes a link itself, never its target; a folder of that name stays and the
+  // create below then fails.
+  unlink(name);
+  const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  file->handle = fd;
+  return true;
+}
+
+bool WriteFreshFile(FreshFile& file, std::span<const uint8_t> bytes) {
+  if (file.handle < 0) return false;
+  const int fd = static_cast<int>(file.handle);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+bool SyncFreshFile(FreshFile& file) { return file.handle >= 0 && fsync(static_cast<int>(file.handle)) == 0; }
+
+bool CloseFreshFile(FreshFile& file) {
+  if (file.handle < 0) return true;
+  const bool closed = close(static_cast<int>(file.handle)) == 0;
+  file.handle = -1;
+  return closed;
+}
+
+void RemoveFileEntry(const char* name) { unlink(name); }
+
+#endif
 
 bool RenameReplacing(const char* from, const char* to) {
 #ifdef _WIN32
@@ -46,7 +117,7 @@ void SyncFolderToDisk(const char* folder) {
   // NTFS writes a rename to its journal: there is no folder to sync.
   (void)folder;
 #else
-  int fd = open(folder, O_RDONLY | O_DIRECTORY);
+  int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);

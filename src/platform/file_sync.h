@@ -1,11 +1,30 @@
-// Making a written file survive a crash: its bytes, and the folder entry that names it.
+// Making a written file survive a crash: a file made new for the write, its bytes, and the
+// folder entry that names it.
 #pragma once
-#include <cstdio>
+#include <cstdint>
+#include <span>
 
 namespace platform {
 
-// Flushes the file's buffers and waits until its bytes are on the disk.
-bool SyncFileToDisk(std::FILE* file);
+// A file made by CreateFreshFile: a descriptor (a handle on Windows); -1 when none is open.
+struct FreshFile {
+  intptr_t handle = -1;
+};
+
+// Makes `name` as a new, empty file for writing. Whatever has that name now (a file a killed
+// write left, or a link) is removed first, never followed or written through; the file is
+// then created only if nothing of that name exists (O_CREAT | O_EXCL | O_NOFOLLOW), so a
+// link made in between is refused too. False when it cannot be made.
+bool CreateFreshFile(const char* name, FreshFile* file);
+// Writes all of `bytes` at the end of the file. False on a short or failed write.
+bool WriteFreshFile(FreshFile& file, std::span<const uint8_t> bytes);
+// Waits until the file's bytes are on the disk.
+bool SyncFreshFile(FreshFile& file);
+// Closes the file; false when the system reports a failed write at the close.
+bool CloseFreshFile(FreshFile& file);
+// Removes the file `name` itself (a link, not what it points to); nothing when it is missing.
+void RemoveFileEntry(const char* name);
+
 // Renames `from` to `to`, replacing a file `to` that exists, in one step: a reader finds the
 // old file or the new one, never none (the C library's rename refuses to replace on Windows).
 bool RenameReplacing(const char* from, const char* to);

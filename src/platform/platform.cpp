@@ -2,7 +2,9 @@
 // The message queue, the pages of the display and the text output are common to both.
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/audio.h"
 #include "platform/backend.h"
@@ -242,6 +244,50 @@ uint32_t Milliseconds() { return front.held.holding ? front.held.clock : front.b
 // ---- misc -------------------------------------------------------------------------------
 
 void ShowMessageBox(const char* caption, const char* text) { front.backend->showMessageBox(caption, text); }
+
+bool ShowTextScreen(const char* caption, const char* text) {
+  constexpr uint32_t kYellow = 0xFFFF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;
+  constexpr size_t kColumns = kDisplayWidth / kSystemFontCellWidth - 2;
+  uint8_t* pixels = nullptr;
+  uint32_t pitch = 0;
+  if (DisplayLock(Page::Back, &pixels, &pitch) != kDisplayOk) return false;
+  std::fill(pixels, pixels + static_cast<size_t>(pitch) * kDisplayHeight, NearestDisplayColour(kBlack));
+  DisplayUnlock(Page::Back);
+  int y = kSystemFontCellHeight;
+  auto line = [&](const std::string& words, uint32_t colour, uint32_t background) {
+    DisplayTextOut(Page::Back, kSystemFontCellWidth, y, words.c_str(), colour, background);
+    y += kSystemFontCellHeight + 2;
+  };
+  line(caption, kYellow, kBlue);
+  y += kSystemFontCellHeight;
+  // The text's own lines, each cut into pieces at blanks to fit the screen.
+  std::string rest = text;
+  while (!rest.empty() && y < kDisplayHeight - 3 * kSystemFontCellHeight) {
+    size_t end = rest.find('\n');
+    std::string piece = rest.substr(0, end);
+    rest = end == std::string::npos ? "" : rest.substr(end + 1);
+    while (piece.size() > kColumns) {
+      size_t cut = piece.rfind(' ', kColumns);
+      if (cut == std::string::npos || cut == 0) cut = kColumns;
+      line(piece.substr(0, cut), kWhite, kBlack);
+      piece = piece.substr(cut + (piece[cut] == ' ' ? 1 : 0));
+    }
+    line(piece, kWhite, kBlack);
+  }
+  y += kSystemFontCellHeight;
+  line("Press a key to go on.", kYellow, kBlue);
+  if (DisplayFlip() != kDisplayOk) return false;
+  Message message;
+  for (;;) {
+    while (!messageQueue.Take(message))
+      if (!front.backend->waitForMessages()) return true;
+    if (message.type == MessageType::KeyDown) return true;
+    if (message.type == MessageType::Close || message.type == MessageType::Quit) {
+      PostMessage(message);
+      return true;
+    }
+  }
+}
 
 void DebugOutput(const char* text) {
 #ifdef _WIN32

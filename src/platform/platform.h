@@ -135,6 +135,10 @@ uint32_t Milliseconds();
 // ---- misc -------------------------------------------------------------------------------
 
 void ShowMessageBox(const char* caption, const char* text);
+// The last way to tell the player something when no message box can be shown: the caption and
+// the text on the screen in the platform's own font, until a key is pressed or the window is
+// closed (the close is handed on to the game). False when there is no display to show it on.
+bool ShowTextScreen(const char* caption, const char* text);
 void DebugOutput(const char* text);
 // One line of the headless trace ("<ms> " is prepended); does nothing in the SDL backend.
 void Trace(const std::string& line);

@@ -3,37 +3,53 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/file_sync.h"
-
 namespace {
-
-// Writes the whole contents and makes sure they are on the disk before anything is renamed.
-bool WriteFileDurably(const char* name, std::span<const uint8_t> bytes) {
-  std::FILE* file = std::fopen(name, "wb");
-  if (file == nullptr) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = platform::SyncFileToDisk(file) && ok;
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
-}
 
 // The rename itself reaches the disk once the folder is synced.
 void SyncFolderOf(const std::string& name) {
   const size_t slash = name.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
   platform::SyncFolderToDisk(folder.c_str());
 }
 
 }  // namespace
 
-bool ReplaceFileWhole(const char* name, std::span<const uint8_t> bytes) {
-  const std::string temporary = std::string(name) + kReplaceSuffix;
-  if (!WriteFileDurably(temporary.c_str(), bytes) || !platform::RenameReplacing(temporary.c_str(), name)) {
-    RemoveStaleTemporary(temporary);
+bool BeginReplace(PieceWiseReplace& replace, const std::string& name, const char* suffix) {
+  replace.name = name;
+  replace.temporary = name + suffix;
+  return platform::CreateFreshFile(replace.temporary.c_str(), &replace.file);
+}
+
+bool AppendToReplace(PieceWiseReplace& replace, std::span<const uint8_t> bytes) {
+  return platform::WriteFreshFile(replace.file, bytes);
+}
+
+bool SyncReplace(PieceWiseReplace& replace) { return platform::SyncFreshFile(replace.file); }
+
+bool FinishReplace(PieceWiseReplace& replace) {
+  bool ok = platform::SyncFreshFile(replace.file);
+  ok = platform::CloseFreshFile(replace.file) && ok;
+  if (!ok || !platform::RenameReplacing(replace.temporary.c_str(), replace.name.c_str())) {
+    AbandonReplace(replace);
     return false;
   }
-  SyncFolderOf(name);
+  SyncFolderOf(replace.name);
   return true;
+}
+
+void AbandonReplace(PieceWiseReplace& replace) {
+  platform::CloseFreshFile(replace.file);
+  if (!replace.temporary.empty()) platform::RemoveFileEntry(replace.temporary.c_str());
+}
+
+bool ReplaceFileWhole(const char* name, std::span<const uint8_t> bytes, const char* suffix) {
+  PieceWiseReplace replace;
+  if (!BeginReplace(replace, name, suffix)) return false;
+  if (!AppendToReplace(replace, bytes)) {
+    AbandonReplace(replace);
+    return false;
+  }
+  return FinishReplace(replace);
 }
 
 void RemoveStaleTemporary(const std::string& temporary) {

@@ -11,6 +11,7 @@
 #include "audio/sound.h"
 #include "platform/platform.h"
 #include "platform/whole_file_replace.h"
+#include "ui/config_words.h"
 #include "ui/settings_state.h"
 
 namespace {
@@ -85,28 +86,17 @@ void ApplyConfigText(Bytes text) {
 }
 
 void ReadConfig() {
-  std::FILE* file = std::fopen(kConfigFileName, "rb");
-  if (file == nullptr) {
+  // A file cut off at the limit may end inside a word ("RotateMouse -" of "-1"): that word
+  // is left out rather than read as something it is not.
+  std::vector<uint8_t> buffer;
+  const platform::ReadRefusal refusal = ReadBoundedText(kConfigFileName, kConfigReadLimit, buffer);
+  if (refusal == platform::ReadRefusal::Missing) {
     WriteConfig();
     return;
   }
-  // In pieces, so that a short file takes only the room it needs.
-  std::vector<uint8_t> buffer;
-  uint8_t piece[4096];
-  while (buffer.size() < kConfigReadLimit) {
-    size_t wanted = std::min(sizeof piece, kConfigReadLimit - buffer.size());
-    size_t got = std::fread(piece, 1, wanted, file);
-    buffer.insert(buffer.end(), piece, piece + got);
-    if (got < wanted) break;
-  }
-  bool cutOff = buffer.size() == kConfigReadLimit && std::fgetc(file) != EOF;
-  std::fclose(file);
-  // A file cut off at the limit may end inside a word ("RotateMouse -" of "-1"): that word
-  // is left out rather than read as something it is not.
-  size_t length = buffer.size();
-  if (cutOff)
-    while (length > 0 && !IsBlank(buffer[length - 1])) --length;
-  ApplyConfigText(Bytes(buffer.data(), length));
+  // A folder, a FIFO or a device in its place is not written over: the defaults stand.
+  if (refusal != platform::ReadRefusal::None) return ReportUnreadSettings(kConfigFileName, refusal);
+  ApplyConfigText(Bytes(buffer.data(), buffer.size()));
   if (windowSettings.windowColour < 0 || windowSettings.windowColour > 2) windowSettings.windowColour = 1;
 }
 

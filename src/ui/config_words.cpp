@@ -1,6 +1,5 @@
 #include "ui/config_words.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,23 +13,18 @@ bool IsBlank(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v'
 
 }  // namespace
 
-bool ReadBoundedText(const char* name, size_t limit, std::vector<uint8_t>& text) {
-  text.clear();
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return false;
-  // In pieces, so that a short file takes only the room it needs.
-  uint8_t piece[4096];
-  while (text.size() < limit) {
-    size_t wanted = std::min(sizeof piece, limit - text.size());
-    size_t got = std::fread(piece, 1, wanted, file);
-    text.insert(text.end(), piece, piece + got);
-    if (got < wanted) break;
-  }
-  bool cutOff = text.size() == limit && std::fgetc(file) != EOF;
-  std::fclose(file);
+platform::ReadRefusal ReadBoundedText(const char* name, size_t limit, std::vector<uint8_t>& text) {
+  bool cutOff = false;
+  const platform::ReadRefusal refusal = platform::ReadFileStart(name, limit, text, &cutOff);
   if (cutOff)
     while (!text.empty() && !IsBlank(text.back())) text.pop_back();
-  return true;
+  return refusal;
+}
+
+void ReportUnreadSettings(const char* name, platform::ReadRefusal refusal) {
+  std::fprintf(stderr, "kestrel: %s %s: the settings stay as they are\n", name,
+               refusal == platform::ReadRefusal::ReadFailed ? "cannot be read" : "is not a plain file");
+  platform::Trace(std::string("unread ") + name);
 }
 
 std::span<const uint8_t> NextConfigWord(std::span<const uint8_t> text, size_t* pos) {

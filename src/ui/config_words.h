@@ -6,9 +6,14 @@
 #include <span>
 #include <vector>
 
+#include "platform/whole_file.h"
+
 // Reads at most `limit` bytes of the file into text; a file longer than that loses the word
-// the limit cuts, which is not read as something it is not. False when it cannot be opened.
-bool ReadBoundedText(const char* name, size_t limit, std::vector<uint8_t>& text);
+// the limit cuts, which is not read as something it is not. None when it was read, else why
+// not (missing, or a folder, a FIFO or a device in its place).
+platform::ReadRefusal ReadBoundedText(const char* name, size_t limit, std::vector<uint8_t>& text);
+// Says on stderr that a settings file that is there could not be read and the defaults stand.
+void ReportUnreadSettings(const char* name, platform::ReadRefusal refusal);
 
 // The next word at or after *pos, and *pos moved past it; empty at the end of the text.
 // Words are separated by the blanks of the C locale.

@@ -177,7 +177,8 @@ bool WriteControls() {
 
 void ReadControls() {
   std::vector<uint8_t> text;
-  if (ReadBoundedText(kControlsFileName, kConfigReadLimit, text)) {
+  const platform::ReadRefusal refusal = ReadBoundedText(kControlsFileName, kConfigReadLimit, text);
+  if (refusal == platform::ReadRefusal::None) {
     ApplyControlsText(text);
     for (size_t i = 0; i < controlsReport.pairCount && i < kReportedPairs; ++i)
       std::fprintf(stderr, "kestrel: %s, %s: not understood, left out\n", kControlsFileName,
@@ -185,6 +186,8 @@ void ReadControls() {
     if (controlsReport.pairCount > kReportedPairs)
       std::fprintf(stderr, "kestrel: %s: %d more not understood\n", kControlsFileName,
                    controlsReport.pairCount - static_cast<int>(kReportedPairs));
+  } else if (refusal != platform::ReadRefusal::Missing) {
+    ReportUnreadSettings(kControlsFileName, refusal);
   } else {
     WriteControls();
   }
@@ -200,7 +203,7 @@ void RememberWindowMode() {
 
 bool ReadControlsWindowMode(bool* fullscreen, int* scale) {
   std::vector<uint8_t> text;
-  if (!ReadBoundedText(kControlsFileName, kConfigReadLimit, text)) return false;
+  if (ReadBoundedText(kControlsFileName, kConfigReadLimit, text) != platform::ReadRefusal::None) return false;
   // Read into a copy, so that the file is read for the rest once the window is there.
   const ControlsSettings kept = controls;
   const ControlsReport keptReport = controlsReport;

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "formats/window_icon_format.h"
@@ -24,6 +23,7 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
+#include "platform/whole_file.h"
 #include "platform/window_capture.h"
 #include "platform/window_mode.h"
 
@@ -78,13 +78,10 @@ constexpr const char* kDesktopEntryName = "org.kestrel_game.Kestrel";
 // The generator's icon on the window's title bar and in the task switcher; without the file
 // the window has none.
 void SetWindowIcon() {
-  const std::string path = ReadablePath(kWindowIconFile);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) != kWindowIconBytes)
+  std::vector<uint8_t> pixels;
+  if (ReadBoundedFile(ReadablePath(kWindowIconFile), kWindowIconBytes, pixels) != ReadRefusal::None ||
+      pixels.size() != kWindowIconBytes)
     return;
-  std::vector<char> pixels(kWindowIconBytes);
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(pixels.data(), static_cast<std::streamsize>(pixels.size()))) return;
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
                                                          kWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
   if (!icon) return;
@@ -587,9 +584,15 @@ void SdlShowMessageBox(const char* caption, const char* text) {
   SDL_ShowCursor(SDL_ENABLE);
   SDL_Window* window = state.window.get();
   if (window && state.fullscreen) SDL_SetWindowFullscreen(window, 0);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, state.windowExists ? window : nullptr);
+  const bool shown =
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, state.windowExists ? window : nullptr) == 0;
   if (window && state.fullscreen) EnterFullscreen();
   SDL_ShowCursor(SDL_DISABLE);
+  // Where SDL has no message box (a desktop without its helpers), the window itself says it.
+  if (!shown) {
+    std::fprintf(stderr, "kestrel: no message box (%s); the text is on the screen\n", SDL_GetError());
+    ShowTextScreen(caption, text);
+  }
 }
 
 }  // namespace

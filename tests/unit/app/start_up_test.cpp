@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/game_palette.h"
+#include "formats/screen_box.h"
 #include "platform/display_pages.h"
 #include "platform/headless_control.h"
 #include "platform/platform.h"
@@ -155,6 +156,47 @@ TEST_F(StartUpTest, RefusedModeShowsTheCodeAndLeavesNothing) {
   EXPECT_EQ(line, "0 msgbox ERROR: Direct Draw Init Failed (8876024e)");
   in.close();  // Windows removes no file that is open
   std::filesystem::remove(trace);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether any pixel of the screen's rows from y to y + height - 1 is not black.
+bool RowsHaveInk(int y, int height) {
+  for (int row = y; row < y + height; ++row)
+    for (int x = 0; x < kScreenWidth; ++x)
+      if (ShownPixel(x, row) != 0) return true;
+  return false;
+}
+
+TEST_F(StartUpTest, WithoutAMessageBoxTheTextIsOnTheScreenUntilAKey) {
+  platform::Options options;
+  options.backend = platform::Backend::Headless;
+  platform::Start(options);
+  ASSERT_TRUE(InitDisplay());
+  // A line of 120 characters: it goes on over two lines of the screen.
+  const std::string longLine(60, 'a');
+  const std::string text = "The first line.\n" + longLine + " " + longLine + "\nThe last line.\n";
+  for (platform::MessageType type : {platform::MessageType::Close, platform::MessageType::KeyDown}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    platform::PostMessage(platform::Message{platform::MessageType::Timer, 0});  // not the end of it
+    platform::PostMessage(platform::Message{type, 0});
+    ASSERT_TRUE(platform::ShowTextScreen("Kestrel", text.c_str()));
+    // Caption, a blank line, then one line of the screen per 14 rows.
+    const int first = 12 + 14 + 12;
+    EXPECT_TRUE(RowsHaveInk(12, 12));
+    EXPECT_TRUE(RowsHaveInk(first, 12));
+    EXPECT_TRUE(RowsHaveInk(first + 14, 12));      // the first half of the long line
+    EXPECT_TRUE(RowsHaveInk(first + 2 * 14, 12));  // its second half
+    EXPECT_TRUE(RowsHaveInk(first + 3 * 14, 12));  // the last line
+    EXPECT_FALSE(RowsHaveInk(first + 4 * 14, 12));
+    EXPECT_TRUE(RowsHaveInk(first + 5 * 14, 12));  // "Press a key to go on."
+    // A close is handed on to the game; the key was the answer.
+    platform::Message next;
+    const bool handedOn = platform::GetMessage(next) && next.type == platform::MessageType::Close;
+    EXPECT_EQ(handedOn, type == platform::MessageType::Close);
+  }
 }
 
 }  // namespace

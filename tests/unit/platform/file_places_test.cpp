@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "formats/level_map_format.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -123,12 +124,12 @@ TEST_F(FilePlaces, ReadsFallBackToTheInstalledDataSet) {
   EXPECT_EQ(platform::ReadablePath("Data/Other/Titel"), (shared / "Data/Other/Titel").string());
   EXPECT_EQ(platform::ReadablePath("Data/Levels/Level03.dat"), (shared / "Data/Levels/Level03.dat").string());
   FileBuffer bytes;
-  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat"), 9u);
+  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat", kLevelGridBytes), 9u);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes.get()), 9), "installed");
 
   Write(player / "Data" / "Levels" / "Level03.dat", "edited");
   EXPECT_EQ(platform::ReadablePath("Data/Levels/Level03.dat"), "Data/Levels/Level03.dat");
-  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat"), 6u);
+  ASSERT_EQ(ReadWholeFile(&bytes, "Data/Levels/Level03.dat", kLevelGridBytes), 6u);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes.get()), 6), "edited");
 
   const std::string absolute = (dir_ / "elsewhere").string();

@@ -43,7 +43,7 @@ class WholeFile : public ::testing::Test {
 TEST_F(WholeFile, ReadAllocatesLengthPlusFourZeroedSpareBytes) {
   const std::string path = Write("seven", {1, 2, 3, 4, 5, 6, 7});
   FileBuffer data;
-  ASSERT_EQ(ReadWholeFile(&data, path.c_str()), 7u);
+  ASSERT_EQ(ReadWholeFile(&data, path.c_str(), 1000), 7u);
   ASSERT_NE(data, nullptr);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(data[i], i + 1);
   for (int i = 7; i < 11; ++i) EXPECT_EQ(data[i], 0) << i;
@@ -52,7 +52,7 @@ TEST_F(WholeFile, ReadAllocatesLengthPlusFourZeroedSpareBytes) {
 TEST_F(WholeFile, ReadOfMissingFileLeavesTheBufferUntouched) {
   FileBuffer data = std::make_unique<uint8_t[]>(1);
   const uint8_t* before = data.get();
-  EXPECT_EQ(ReadWholeFile(&data, PathOf("missing").c_str()), 0u);
+  EXPECT_EQ(ReadWholeFile(&data, PathOf("missing").c_str(), 1000), 0u);
   EXPECT_EQ(data.get(), before);
 }
 
@@ -73,7 +73,7 @@ TEST_F(WholeFile, ReadIntoGivenBufferStopsAtItsCapacity) {
 TEST_F(WholeFile, EmptyFileReadsAsZeroBytes) {
   const std::string path = Write("empty", {});
   FileBuffer data;
-  EXPECT_EQ(ReadWholeFile(&data, path.c_str()), 0u);
+  EXPECT_EQ(ReadWholeFile(&data, path.c_str(), 1000), 0u);
   ASSERT_NE(data, nullptr);  // the 4 spare bytes
   EXPECT_EQ(data[0], 0);
 }
@@ -145,13 +145,13 @@ TEST_F(WholeFile, MissingPictureLoadsEmpty) {
 TEST_F(WholeFile, DataBlobLoadsAndFrees) {
   const std::string path = Write("path", {0, 3, 1, 2});
   DataBlob blob;
-  LoadDataBlob(blob, path.c_str());
+  LoadDataBlob(blob, path.c_str(), 1000);
   ASSERT_EQ(blob.size, 4u);
   EXPECT_EQ(blob.data[1], 3);
   FreeDataBlob(blob);
   EXPECT_EQ(blob.data, nullptr);
   EXPECT_EQ(blob.size, 0u);
-  LoadDataBlob(blob, PathOf("missing").c_str());
+  LoadDataBlob(blob, PathOf("missing").c_str(), 1000);
   EXPECT_EQ(blob.size, 0u);
 }
 
