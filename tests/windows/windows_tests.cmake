@@ -101,3 +101,11 @@ foreach(script ${WINDOW_SCRIPTS})
   set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
                        ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
+
+# The player's keys and the focus through the real window procedure: X events from xdotool
+# into wine's window, the bindings of Controls.cfg applied, the game's record replayed headless.
+add_test(NAME windows/window/real_keys
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_real_keys.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_WINE_RUN}
+                 ${KESTREL_HOST_DATA})
+set_tests_properties(windows/window/real_keys PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL ON
+                     ENVIRONMENT "${WINE_ENVIRONMENT}")

@@ -7,6 +7,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/script_control.h"
@@ -45,6 +47,8 @@ struct Win32State {
   DWORD lastPresent = 0;
   bool presentPending = false;  // a flipped frame waits for the display's next turn
   bool buttons[3] = {};
+  bool focused = false;              // the window has the keyboard
+  std::array<bool, 256> keysHeld{};  // virtual keys down in the game window, released when it loses the focus
 };
 
 Win32State state;
@@ -127,8 +131,24 @@ int ButtonIndex(UINT message) {
   }
 }
 
-void PostKey(MessageType type, WPARAM virtualKey) {
-  if (virtualKey > 0 && virtualKey < 1024) messageQueue.Post(Message{type, static_cast<uint32_t>(virtualKey)});
+// A key of the keyboard goes the road every back end's keys go: through the player's
+// bindings (platform/key_map.h).
+void KeyChanged(WPARAM virtualKey, bool down) {
+  if (virtualKey == 0 || virtualKey >= state.keysHeld.size()) return;
+  state.keysHeld[virtualKey] = down;
+  PostKey(static_cast<uint32_t>(virtualKey), down);
+}
+
+// The window no longer has the keyboard: the game pauses, as it does on every system, and
+// what was held goes up, since its release will be sent to another window.
+void FocusLeft() {
+  if (!state.focused) return;  // one notice for the deactivation and the focus that goes with it
+  state.focused = false;
+  for (size_t key = 0; key < state.keysHeld.size(); ++key)
+    if (state.keysHeld[key]) KeyChanged(key, false);
+  state.buttons[0] = state.buttons[1] = state.buttons[2] = false;
+  if (GetCapture() == state.window) ReleaseCapture();
+  if (state.windowExists) messageQueue.Post(Message{MessageType::FocusLost, 0});
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,11 +167,16 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       }
       if (wParam == VK_F4) break;  // Alt+F4 closes, through WM_CLOSE
-      PostKey(MessageType::KeyDown, wParam);
+      KeyChanged(wParam, true);
       return 0;  // no menu loop for Alt or F10
-    case WM_KEYDOWN: PostKey(MessageType::KeyDown, wParam); return 0;
+    case WM_KEYDOWN: KeyChanged(wParam, true); return 0;
     case WM_SYSKEYUP:
-    case WM_KEYUP: PostKey(MessageType::KeyUp, wParam); return 0;
+    case WM_KEYUP: KeyChanged(wParam, false); return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) FocusLeft();
+      break;
+    case WM_SETFOCUS: state.focused = true; return 0;
+    case WM_KILLFOCUS: FocusLeft(); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
