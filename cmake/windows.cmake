@@ -32,9 +32,11 @@ if(EXISTS ${KESTREL_HOST_ICONS}/256x256/apps/kestrel.png)
   set_source_files_properties(${CMAKE_BINARY_DIR}/kestrel.rc PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/kestrel.ico)
   target_sources(kestrel PRIVATE ${CMAKE_BINARY_DIR}/kestrel.rc)
 endif()
-# A console program: the runner's messages go to the terminal; the game hides the console
-# window it may get when started from the desktop.
+# A windowed program: started from the desktop, no console window comes up beside the game.
+# Started from a console, the game writes its messages there (platform::ConnectConsole);
+# redirected, they go to the file or pipe as from any program.
 set_target_properties(kestrel PROPERTIES OUTPUT_NAME kestrel SUFFIX .exe)
+target_link_options(kestrel PRIVATE -mwindows)
 
 enable_testing()
 include(${CMAKE_SOURCE_DIR}/tests/windows/windows_tests.cmake)

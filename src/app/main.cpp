@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
+  platform::ConnectConsole();
   CommandLine line = ParseCommandLine(argc, argv);
   if (!line.error.empty()) {
     std::fprintf(stderr, "kestrel: %s\n%s", line.error.c_str(), UsageText());

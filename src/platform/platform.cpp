@@ -233,6 +233,12 @@ uint32_t Milliseconds() { return held.holding ? held.clock : backend->millisecon
 
 void ShowMessageBox(const char* caption, const char* text) { backend->showMessageBox(caption, text); }
 
+void ConnectConsole() {
+#ifdef _WIN32
+  win32::AttachParentConsole();
+#endif
+}
+
 void DebugOutput(const char* text) {
 #ifdef _WIN32
   win32::WriteDebugText(text);  // for a debugger, as the program always did on Windows

@@ -217,10 +217,6 @@ void Win32Start(const Options& options) {
   state.options = options;
   state.fullscreen = options.fullscreen;
   state.instance = GetModuleHandleA(nullptr);
-  // Started from the desktop, the program got a console of its own: it is not wanted beside
-  // the game. Started from a console, it keeps it (messages, scripts).
-  DWORD consoleProcesses[2];
-  if (GetConsoleProcessList(consoleProcesses, 2) == 1) FreeConsole();
   // Whole pixels on a scaled desktop too: the system must not stretch the window afterwards.
   SetProcessDPIAware();
   state.periodSet = timeBeginPeriod(1) == TIMERR_NOERROR;
