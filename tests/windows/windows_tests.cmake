@@ -116,3 +116,9 @@ add_test(NAME windows/installer
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_installer.sh
                  ${CMAKE_SOURCE_DIR}/dist/kestrel-${PROJECT_VERSION}-windows-x64-setup.exe)
 set_tests_properties(windows/installer PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# The effects through waveOut into an ALSA device that writes to a file, for wine's ALSA driver,
+# at two SoundVolume settings.
+add_test(NAME windows/window/sound COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_wine_sound.sh $<TARGET_FILE:kestrel>
+                                           ${KESTREL_HOST_DATA})
+set_tests_properties(windows/window/sound PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
