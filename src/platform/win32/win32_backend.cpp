@@ -241,6 +241,7 @@ void Win32Start(const Options& options) {
 }
 
 void Win32Shutdown() {
+  win32::StopControllers();
   if (state.wakeEvent) CloseHandle(state.wakeEvent);
   if (state.window) DestroyWindow(state.window);
   if (state.classRegistered) UnregisterClassA(state.className.c_str(), state.instance);
@@ -308,6 +309,7 @@ bool Win32WaitForMessages() {
       }
       state.pointerRead = false;
       win32::DeliverMusicEnd();
+      win32::ReadControllers(SystemMilliseconds());
     }
     if (!messageQueue.Empty()) return true;
     if (!state.windowExists) return false;
