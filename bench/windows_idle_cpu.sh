@@ -78,7 +78,6 @@ sleep 8  # start-up and the first frames are not measured
 
 sum() { local total=0 pid; for pid in "$@"; do total=$((total + $(ticks "$pid"))); done; echo "$total"; }
 mapfile -t wine_pids < <(wine_processes 2> /dev/null)
-[ -n "${KESTREL_BENCH_DEBUG:-}" ] && grep -v ALSA "$work/wine.log" && ps -eo pid,args | grep -i "[k]estrel.exe" && echo "wine: ${wine_pids[*]}; pgrep: $(pgrep -f -- "$exe" | tr "\n" " ")"
 # kestrel.exe itself: the one of them started from the program's path.
 exe_pid=0
 for pid in $(pgrep -f -- "$exe"); do [[ " ${wine_pids[*]} " == *" $pid "* ]] && exe_pid=$pid; done
@@ -86,16 +85,12 @@ before_wine=$(sum "${wine_pids[@]}") before_linux=$(ticks "$linux") before_fligh
 declare -A woken
 for name in exe_pid linux flight; do woken[$name]=$(switches "${!name}"); done
 sleep "$seconds"
-mapfile -t wine_pids < <(wine_processes 2> /dev/null)
 after_wine=$(sum "${wine_pids[@]}")
-if [ -n "${KESTREL_BENCH_DEBUG:-}" ]; then
-  for pid in "${wine_pids[@]}"; do echo "$pid $(ticks "$pid") $(switches "$pid") $(tr '\0' ' ' < "/proc/$pid/cmdline" | cut -c1-60)"; done
-fi
 after_linux=$(ticks "$linux") after_flight=$(ticks "$flight")
 for name in exe_pid linux flight; do woken[$name]=$((($(switches "${!name}") - woken[$name]) / seconds)); done
 hz=$(getconf CLK_TCK)
 share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f%%", 100 * t / hz / s }'; }
-echo "over ${seconds}s, % of one core (load before: $(cut -d' ' -f1-3 /proc/loadavg)):"
+echo "over ${seconds}s, % of one core (load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)):"
 echo "  title under wine (kestrel.exe and ${#wine_pids[@]} wine processes): $(share $((after_wine - before_wine))), kestrel.exe switched ${woken[exe_pid]}/s"
 echo "  title, Linux window:        $(share $((after_linux - before_linux))), switched ${woken[linux]}/s"
 echo "  flight, Linux window:       $(share $((after_flight - before_flight))), switched ${woken[flight]}/s"

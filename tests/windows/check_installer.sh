@@ -60,7 +60,7 @@ snapshot | diff "$work/program.before" - || fail "the game changed its own folde
 # program's folder is gone.
 wine "C:\\Program Files\\Kestrel\\uninstall.exe" /S || fail "the uninstaller ended with status $?"
 for _ in $(seq 600); do [ -e "$program" ] || break; sleep 0.1; done
-[ ! -e "$program" ] || { ls -R "$program" | head; fail "the program's folder is still there"; }
+[ ! -e "$program" ] || { find "$program" | head; fail "the program's folder is still there"; }
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
 wine reg query "$key" /reg:64 > /dev/null 2>&1 && fail "the entry in Add/Remove Programs is still there"
 [ -f "$player/Data/SaveGame/Game1.sav" ] || fail "the uninstaller took the saved game"
