@@ -1,8 +1,9 @@
 ; The Windows installer, made by scripts/build-windows.sh with Debian's makensis:
 ;   makensis -DVERSION=1.2.3 -DSTAGE=<the zip's folder> -DICON=<kestrel.ico> -DOUTFILE=<setup.exe> kestrel.nsi
-; It installs the zip's folder for the player alone or for everyone on the machine (an
-; administrator is asked; /AllUsers or /CurrentUser on the command line, /S without a window),
-; into Program Files\Kestrel, with a Start-menu entry and an uninstaller in Add/Remove Programs.
+; It installs the zip's folder for the player alone (%LOCALAPPDATA%\Programs\Kestrel) or for
+; everyone (Program Files\Kestrel; an administrator is asked), /AllUsers or /CurrentUser on the
+; command line, /S without a window, with a Start-menu entry and an uninstaller in Add/Remove
+; Programs.
 ; The marker file beside kestrel.exe tells the game that it was installed: it reads its data set
 ; from its own folder and keeps the player's files in %APPDATA%\Kestrel, which the uninstaller
 ; leaves alone.
