@@ -56,8 +56,9 @@ edited levels and screenshots are written here, beside the program, so keep the 
 somewhere you may write to (not in Program Files). To move the game, move the folder.
 
 Set up by kestrel-$version-windows-x64-setup.exe, the game is in Program Files\\Kestrel
-(with kestrel-installed.txt beside kestrel.exe) and keeps your files in
-%APPDATA%\\Kestrel instead. Its uninstaller (Settings, Apps) leaves them there.
+(installed for you alone: %LOCALAPPDATA%\\Programs\\Kestrel), with kestrel-installed.txt
+beside kestrel.exe, and keeps your files in %APPDATA%\\Kestrel instead. Its uninstaller
+(Settings, Apps) leaves them there.
 TEXT
 rm -f "dist/$name.zip"
 (cd "$BUILD_DIR/dist" && zip -qr9 "../../dist/$name.zip" "$name")
