@@ -94,6 +94,10 @@ TEST(FilePlacesOnWindows, TheInstalledGameKeepsThePlayersFilesInAppData) {
       EXPECT_EQ(places.playerFolder, c.player);
     }
   }
+  // --help names the folders of this system.
+  const std::string help = platform::FilePlacesHelp();
+  EXPECT_NE(help.find("%APPDATA%\\Kestrel"), std::string::npos) << help;
+  EXPECT_EQ(help.find("XDG_DATA_HOME"), std::string::npos) << help;
   // The marker is the installer's file: a folder of that name is no marker.
   fs::remove(program.parent_path() / platform::kInstalledMarker);
   fs::create_directories(program.parent_path() / platform::kInstalledMarker);

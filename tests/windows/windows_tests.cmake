@@ -122,3 +122,9 @@ set_tests_properties(windows/installer PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 30
 add_test(NAME windows/window/sound COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_wine_sound.sh $<TARGET_FILE:kestrel>
                                            ${KESTREL_HOST_DATA})
 set_tests_properties(windows/window/sound PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# A --scale too large for the display, in the real window: lowered, with a line on stderr.
+add_test(NAME windows/window/scale_clamp
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_scale_clamp.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_HOST_DATA})
+set_tests_properties(windows/window/scale_clamp PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
+                     ENVIRONMENT "${WINE_ENVIRONMENT}")
