@@ -42,7 +42,7 @@ focus() { xdotool windowfocus --sync "$1" 2> /dev/null || true; sleep 0.5; }
 # A press held for a moment, so that a frame sees it (the game polls the buttons each frame).
 click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.2 mouseup 1 sleep 0.5; }
 tap() { xdotool keydown "$1" sleep 0.2 keyup "$1" sleep 0.6; }
-sleep 2
+sleep 3  # wine's start-up of the title, longer on a busy machine
 focus "$window"
 click 100 335
 click 360 310
