@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Windows program with mingw-w64 into build-windows/, runs its tests under wine
-# (the window scripts on Xvfb), and packs dist/kestrel-<version>-windows-x64.zip: kestrel.exe,
-# Data/ and README.txt, a portable folder. Installs what is missing on Debian 12. The data
-# set comes from the Linux build (build/, made when missing): its bytes are the same on
-# every platform. KESTREL_WINDOWS_TESTS=0 leaves the tests out.
+# Builds the Windows program with mingw-w64 into build-windows/, packs
+# dist/kestrel-<version>-windows-x64.zip (kestrel.exe, Data/, README.txt and LICENSE.txt: a
+# portable folder) and dist/kestrel-<version>-windows-x64-setup.exe (the same folder as an
+# installer, made with NSIS from packaging/windows/kestrel.nsi), then runs the tests under wine
+# (the window scripts on Xvfb, the installer in a wine prefix of its own). Installs what is
+# missing on Debian 12. The data set comes from the Linux build (build/, made when missing):
+# its bytes are the same on every platform. KESTREL_WINDOWS_TESTS=0 leaves the tests out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64 xvfb xauth zip
-          python3)
+PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64 xvfb xauth xdotool x11-utils zip
+          nsis python3)
 scripts/install_missing.sh "${PACKAGES[@]}"
 
 HOST_BUILD=${KESTREL_HOST_BUILD:-build}
@@ -26,6 +28,45 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN
   ${KESTREL_WINDOWS_CMAKE_ARGS:-}
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
+version=$(sed -n 's/^project(Kestrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=kestrel-$version-windows-x64
+stage=$BUILD_DIR/dist/$name
+rm -rf "$stage" && mkdir -p "$stage" dist
+# The player's copy without its debugging sections; the tests run the build's own.
+x86_64-w64-mingw32-strip -o "$stage/kestrel.exe" "$BUILD_DIR/kestrel.exe"
+cp -r "$host_data" "$stage/Data"
+rm -f "$stage/Data/.complete"
+# Notepad wants CR LF.
+sed 's/$/\r/' LICENSE > "$stage/LICENSE.txt"
+sed 's/$/\r/' > "$stage/README.txt" << TEXT
+Kestrel $version for Windows (64-bit)
+
+Start kestrel.exe. The game runs full screen; Alt+Enter switches to a window and back.
+  kestrel.exe --windowed      start in a window
+  kestrel.exe --scale N       show the picture N times as large
+  kestrel.exe --help          every option (in a command prompt)
+
+Keys: arrows steer, D or Shift fires, L docks at a planet, F1 to F3 use the specials,
+P pauses, F11 saves a screenshot, Escape leaves a game screen, F12 ends the program.
+The keys and the loudness are set in Controls.cfg.
+
+From the zip, this folder is the whole game: nothing is installed. The saved games
+(Data\\SaveGame\\Game1.sav to Game7.sav), the settings (Kestrel.cfg, Controls.cfg),
+edited levels and screenshots are written here, beside the program, so keep the folder
+somewhere you may write to (not in Program Files). To move the game, move the folder.
+
+Set up by kestrel-$version-windows-x64-setup.exe, the game is in Program Files\\Kestrel
+(installed for you alone: %LOCALAPPDATA%\\Programs\\Kestrel), with kestrel-installed.txt
+beside kestrel.exe, and keeps your files in %APPDATA%\\Kestrel instead. Its uninstaller
+(Settings, Apps) leaves them there.
+TEXT
+rm -f "dist/$name.zip"
+(cd "$BUILD_DIR/dist" && zip -qr9 "../../dist/$name.zip" "$name")
+echo "dist/$name.zip: $(stat -c %s "dist/$name.zip") bytes"
+makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" -DICON="$PWD/$BUILD_DIR/kestrel.ico" \
+  -DOUTFILE="$PWD/dist/$name-setup.exe" packaging/windows/kestrel.nsi
+echo "dist/$name-setup.exe: $(stat -c %s "dist/$name-setup.exe") bytes"
+
 if [ "${KESTREL_WINDOWS_TESTS:-1}" != 0 ]; then
   # wine makes its prefix on the first start (a few seconds); the tests share it, and its
   # server stays up for the whole run instead of starting again for each batch of tests.
@@ -40,31 +81,3 @@ if [ "${KESTREL_WINDOWS_TESTS:-1}" != 0 ]; then
   unset WINEPREFIX
   [ "$status" -eq 0 ] || exit "$status"
 fi
-
-version=$(sed -n 's/^project(Kestrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-name=kestrel-$version-windows-x64
-stage=$BUILD_DIR/dist/$name
-rm -rf "$stage" && mkdir -p "$stage" dist
-cp "$BUILD_DIR/kestrel.exe" "$stage/"
-cp -r "$host_data" "$stage/Data"
-rm -f "$stage/Data/.complete"
-# Notepad wants CR LF.
-sed 's/$/\r/' > "$stage/README.txt" << TEXT
-Kestrel $version for Windows (64-bit)
-
-Start kestrel.exe. The game runs full screen; Alt+Enter switches to a window and back.
-  kestrel.exe --windowed      start in a window
-  kestrel.exe --scale N       show the picture N times as large
-  kestrel.exe --help          every option
-
-Keys: arrows steer, D or Shift fires, L docks at a planet, F1 to F3 use the specials,
-Escape leaves a game screen, F12 ends the program.
-
-This folder is the whole game: nothing is installed. The saved games
-(Data\\SaveGame\\Game1.sav to Game7.sav) and the settings (Kestrel.cfg) are written
-here, beside the program, so keep the folder somewhere you may write to (not in
-Program Files). To move the game, move the folder.
-TEXT
-rm -f "dist/$name.zip"
-(cd "$BUILD_DIR/dist" && zip -qr9 "../../dist/$name.zip" "$name")
-echo "dist/$name.zip: $(stat -c %s "dist/$name.zip") bytes"

@@ -40,10 +40,6 @@ const char* UsageText() {
          "E on the title menu opens the level editor; in it, Ctrl+Z undoes, Ctrl+Y redoes, and Escape\n"
          "saves the map and returns\n"
          "\n"
-         "files: an installed game reads its data set from <prefix>/share/kestrel/Data and keeps your\n"
-         "saved games, Kestrel.cfg, Controls.cfg, edited levels and screenshots in $XDG_DATA_HOME/kestrel\n"
-         "(~/.local/share/kestrel); with --root, or run from its build, everything is in one folder\n"
-         "\n"
          "exit status: 0 normal end, 1 an expect failed, 2 script or command-line error,\n"
          "3 the display could not start\n";
 }

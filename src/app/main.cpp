@@ -15,6 +15,7 @@
 #include "ui/controls_file.h"
 
 int main(int argc, char** argv) {
+  platform::ConnectConsole();
   CommandLine line = ParseCommandLine(argc, argv);
   if (!line.error.empty()) {
     std::fprintf(stderr, "kestrel: %s\n%s", line.error.c_str(), UsageText());
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
       line.root, platform::RunningProgramPath(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), placesError);
   if (line.help) {
     std::fputs(UsageText(), stdout);
-    std::printf("\nin use now: %s\n",
+    std::printf("\n%s", platform::FilePlacesHelp());
+    std::printf("in use now: %s\n",
                 placesError.empty() ? platform::DescribeFilePlaces(places).c_str() : placesError.c_str());
     return kExitNormal;
   }

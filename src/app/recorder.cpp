@@ -225,6 +225,12 @@ void MessageTaken(const platform::Message& message) {
       recorder.pendingLine =
           std::string("key ") + (message.type == MessageType::KeyDown ? "down " : "up ") + std::to_string(message.code);
       break;
+    case MessageType::FocusLost:
+      // The window lost the keyboard: the game paused, and the replay must pause there too.
+      WriteInputChanges();
+      recorder.pending = Pending::Line;
+      recorder.pendingLine = "focus-lost";
+      break;
     case MessageType::MusicNotify:
       // Only a piece's own end comes from outside; the other notices follow the game's commands.
       if (message.code != platform::kMusicNotifySuccessful) break;

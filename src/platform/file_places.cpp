@@ -1,5 +1,6 @@
 #include "platform/file_places.h"
 
+#include <cstdlib>
 #include <system_error>
 
 #ifdef _WIN32
@@ -36,10 +37,20 @@ FilePlaces ChooseFilePlaces(const std::string& root, const fs::path& program, co
   }
 #endif
 #ifdef _WIN32
-  // On Windows the game is a portable folder: it plays beside its own Data, wherever it was
-  // started from.
+  // On Windows the game plays beside its own Data, wherever it was started from, unless the
+  // installer put it there: Program Files is no place for the player's files.
   if (!program.empty() && fs::is_directory(program.parent_path() / "Data", ignored)) {
-    places.playerFolder = program.parent_path();
+    if (!fs::is_regular_file(program.parent_path() / kInstalledMarker, ignored)) {
+      places.playerFolder = program.parent_path();
+      return places;
+    }
+    places.sharedFolder = program.parent_path();
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    const wchar_t* profile = _wgetenv(L"USERPROFILE");
+    if (appData != nullptr && fs::path(appData).is_absolute()) places.playerFolder = fs::path(appData) / "Kestrel";
+    else if (profile != nullptr && fs::path(profile).is_absolute())
+      places.playerFolder = fs::path(profile) / "AppData" / "Roaming" / "Kestrel";
+    else error = "neither APPDATA nor USERPROFILE is set, so there is no folder for your files (--root DIR names one)";
     return places;
   }
 #endif
@@ -98,6 +109,19 @@ std::string DescribeFilePlaces(const FilePlaces& places) {
     return "playing in " + places.playerFolder.string() + ": the data set and your files are all in this folder";
   return "your files (saved games, Kestrel.cfg, edited levels, screenshots) are in " + places.playerFolder.string() +
          "; the data set is read from " + (places.sharedFolder / "Data").string();
+}
+
+const char* FilePlacesHelp() {
+#ifdef _WIN32
+  return "files: the zip's folder is the whole game: the data set and your saved games, Kestrel.cfg,\n"
+         "Controls.cfg, edited levels and screenshots are all in the folder of kestrel.exe. A game set up by\n"
+         "the installer reads its data set from its own folder (Program Files\\Kestrel) and keeps your files\n"
+         "in %APPDATA%\\Kestrel; with --root everything is in that one folder\n";
+#else
+  return "files: an installed game reads its data set from <prefix>/share/kestrel/Data and keeps your\n"
+         "saved games, Kestrel.cfg, Controls.cfg, edited levels and screenshots in $XDG_DATA_HOME/kestrel\n"
+         "(~/.local/share/kestrel); with --root, or run from its build, everything is in one folder\n";
+#endif
 }
 
 std::string ReadablePath(const char* name) {

@@ -2,7 +2,8 @@
 // the left stick become key messages (through the same routes as the keys, platform/
 // key_map.h), the left stick also moves the pointer and A is also the left mouse button.
 // Above this layer nothing knows of a controller. The SDL backend feeds it from SDL's
-// GameController events, the headless runner from its "pad" commands.
+// GameController events, the Win32 one from XInput (platform/xinput_map.h), the headless
+// runner from its "pad" commands.
 //
 //   left stick, D-pad   arrow keys          A      D (fire), and the left button
 //   B                   L (dock)            X, Y   F1, F2 (specials)

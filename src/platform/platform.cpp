@@ -289,6 +289,12 @@ bool ShowTextScreen(const char* caption, const char* text) {
   }
 }
 
+void ConnectConsole() {
+#ifdef _WIN32
+  win32::AttachParentConsole();
+#endif
+}
+
 void DebugOutput(const char* text) {
 #ifdef _WIN32
   win32::WriteDebugText(text);  // for a debugger, as the program always did on Windows

@@ -140,6 +140,10 @@ void ShowMessageBox(const char* caption, const char* text);
 // closed (the close is handed on to the game). False when there is no display to show it on.
 bool ShowTextScreen(const char* caption, const char* text);
 void DebugOutput(const char* text);
+// On Windows the game is a windowed program, started without a console: when it was started
+// from one (a command prompt), its standard output and errors that go nowhere else are
+// written there. Call first, before anything is printed. Elsewhere it does nothing.
+void ConnectConsole();
 // One line of the headless trace ("<ms> " is prepended); does nothing in the SDL backend.
 void Trace(const std::string& line);
 

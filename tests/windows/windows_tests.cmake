@@ -45,8 +45,8 @@ set_target_properties(kestrel_tests PROPERTIES CROSSCOMPILING_EMULATOR ${KESTREL
 # running the program), so the unit tests start it once rather than five hundred times. They
 # do not lean on a process of their own: the Linux ones pass in one process in any order
 # (kestrel_tests --gtest_shuffle). gtest's report names each test that fails.
-# The installed layout (a shared data set under ../share/kestrel, the player's files below
-# $XDG_DATA_HOME) is the Debian package's: on Windows the game is a portable folder.
+# The Linux installed layout (a shared data set under ../share/kestrel, the player's files below
+# $XDG_DATA_HOME) is the Debian package's; Windows has its own (file_places_windows_test.cpp).
 add_test(NAME windows/unit_tests
          COMMAND ${KESTREL_WINE_ENV_RUN} $<TARGET_FILE:kestrel_tests>
                  "--gtest_filter=-FilePlaces.InstalledProgramPlaysInThePlayersFolder:FilePlaces.DescriptionNamesTheFoldersInUse")
@@ -101,3 +101,30 @@ foreach(script ${WINDOW_SCRIPTS})
   set_tests_properties(windows/window/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
                        ENVIRONMENT "${WINE_ENVIRONMENT}")
 endforeach()
+
+# The player's keys and the focus through the real window procedure: X events from xdotool
+# into wine's window, the bindings of Controls.cfg applied, the game's record replayed headless.
+add_test(NAME windows/window/real_keys
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_real_keys.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_WINE_RUN}
+                 ${KESTREL_HOST_DATA})
+set_tests_properties(windows/window/real_keys PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL ON
+                     ENVIRONMENT "${WINE_ENVIRONMENT}")
+
+# The installer of dist/ (scripts/build-windows.sh makes it before the tests) in a wine prefix
+# of its own: installed, played, saved under AppData, uninstalled.
+add_test(NAME windows/installer
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_installer.sh
+                 ${CMAKE_SOURCE_DIR}/dist/kestrel-${PROJECT_VERSION}-windows-x64-setup.exe)
+set_tests_properties(windows/installer PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# The effects through waveOut into an ALSA device that writes to a file, for wine's ALSA driver,
+# at two SoundVolume settings.
+add_test(NAME windows/window/sound COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_wine_sound.sh $<TARGET_FILE:kestrel>
+                                           ${KESTREL_HOST_DATA})
+set_tests_properties(windows/window/sound PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# A --scale too large for the display, in the real window: lowered, with a line on stderr.
+add_test(NAME windows/window/scale_clamp
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_scale_clamp.sh ${KESTREL_WINE_WINDOW_RUN} ${KESTREL_HOST_DATA})
+set_tests_properties(windows/window/scale_clamp PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL ON
+                     ENVIRONMENT "${WINE_ENVIRONMENT}")

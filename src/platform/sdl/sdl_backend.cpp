@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "formats/window_icon_format.h"
 #include "platform/backend.h"
@@ -19,10 +20,12 @@
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
+#include "platform/script_control.h"
 #include "platform/sdl/sdl_controller.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
+#include "platform/tick_pacer.h"
 #include "platform/whole_file.h"
 #include "platform/window_capture.h"
 #include "platform/window_mode.h"
@@ -49,11 +52,10 @@ struct SdlState {
   sdl::ColourTable colours{};         // for the texture (ARGB8888)
   sdl::ColourTable surfaceColours{};  // for the window surface's own format
   uint32_t surfaceFormat = SDL_PIXELFORMAT_UNKNOWN;
-  bool timerRunning = false;
-  uint32_t timerInterval = 1;
-  uint32_t nextTick = 0;
-  uint32_t framePeriod = 16;  // ms between two shown frames at the display's refresh rate
-  uint32_t lastFlip = 0;
+  TickPacer ticks;
+  uint32_t framePeriod = 16;    // ms between two shown frames at the display's refresh rate
+  bool presentPending = false;  // a flipped frame of a batch of ticks is not on the screen yet
+  std::vector<uint8_t> shown;   // the page on the screen, which the next frame is compared with
   bool buttons[3] = {};
   uint32_t wakeEvent = 0;
 };
@@ -196,7 +198,7 @@ bool SdlCreateWindow(const char*, const char* title) {
 void SdlDestroyWindow() {
   if (!state.windowExists) return;
   state.windowExists = false;
-  state.timerRunning = false;
+  state.ticks = TickPacer{};
   SDL_HideWindow(state.window.get());
   messageQueue.Post(Message{MessageType::Destroy, 0});
 }
@@ -273,6 +275,38 @@ void RedrawAll() {
     state.redrawAll = false;
   } else if (ShowOnSurface(page, nullptr)) {
     state.redrawAll = false;
+  }
+  if (!state.redrawAll) state.shown.assign(page, page + static_cast<size_t>(displayPages.pitch) * kDisplayHeight);
+}
+
+// Shows the flipped page. Only what differs from the page on the screen is sent on: an
+// unchanged frame costs a comparison, a turning pointer the few rows it covers.
+void ShowPrimary() {
+  state.presentPending = false;
+  const uint8_t* page = PagePixels(Page::Primary);
+  const size_t pageBytes = static_cast<size_t>(displayPages.pitch) * kDisplayHeight;
+  if (state.shown.size() != pageBytes) state.redrawAll = true;
+  if (!state.redrawAll) {
+    sdl::PageChanges changes = sdl::FindChanges(page, state.shown.data(), displayPages.pitch);
+    if (changes.count > 0) {
+      bool sent = true;
+      if (state.renderer) {
+        for (int i = 0; i < changes.count && sent; ++i)
+          sent = sdl::UploadRect(state.texture.get(), page, displayPages.pitch, state.colours, changes.bands[i]);
+        if (sent) ShowTexture();
+      } else {
+        sent = ShowOnSurface(page, &changes);
+      }
+      if (sent) std::memcpy(state.shown.data(), page, pageBytes);
+      else state.redrawAll = true;
+    }
+  }
+  if (state.redrawAll) RedrawAll();
+  if (state.fullscreenFlagPending && state.fullscreen) {
+    // The first frame is on the screen: now the system may be told it is full screen.
+    SDL_SetWindowFullscreen(state.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    state.fullscreenFlagPending = false;
+    state.redrawAll = true;
   }
 }
 
@@ -391,22 +425,23 @@ bool SdlWaitForMessages() {
   if (!state.videoStarted) return false;
   for (;;) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    // Within a batch of ticks SDL is asked nothing: they are one moment of its time.
+    if (!state.ticks.batching)
+      while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!messageQueue.Empty()) return true;
     if (!state.windowExists) return false;
-    uint32_t now = SDL_GetTicks();
-    int timeout = 100;
-    if (state.timerRunning) {
-      if (static_cast<int32_t>(now - state.nextTick) >= 0) {
-        // A late tick is not made up for: the timer never queues more than one.
-        state.nextTick = now + state.timerInterval;
-        messageQueue.PostTimerTick();
-        return true;
-      }
-      timeout = static_cast<int>(state.nextTick - now);
+    if (TakeTick(state.ticks, SDL_GetTicks())) {
+      messageQueue.PostTimerTick();  // never more than one waits
+      return true;
     }
-    // Sleeps until an event comes or the next tick is due.
-    if (SDL_WaitEventTimeout(&event, timeout)) HandleEvent(event);
+    // The batch is over: its last frame is shown before the loop sleeps.
+    if (state.presentPending) ShowPrimary();
+    const uint32_t sleep = SleepBeforeTicks(state.ticks, SDL_GetTicks());
+    // SDL's own wait looks for events every millisecond while a game controller may come (it
+    // polls the joysticks): between ticks the loop sleeps a frame instead, and an event that
+    // comes meanwhile waits for the next batch, which is the first to see it anyway.
+    if (sleep != kSleepForever) SDL_Delay(sleep);
+    else if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
   }
 }
 
@@ -419,9 +454,7 @@ void SdlWake() {
 
 void SdlStartTimer(uint32_t intervalMs) {
   if (!state.windowExists) return;
-  state.timerRunning = true;
-  state.timerInterval = std::max<uint32_t>(1, intervalMs);
-  state.nextTick = SDL_GetTicks() + state.timerInterval;
+  StartTicks(state.ticks, SDL_GetTicks(), intervalMs, state.framePeriod);
 }
 
 // A GPU can only be behind the window where the system has a device node for one.
@@ -517,33 +550,11 @@ uint32_t SdlDisplayFlip() {
   if (!displayPages.created || (state.renderer && !state.texture)) return kDisplayGenericError;
   if (displayPages.lost) return kDisplaySurfaceLost;
   if (displayPages.locked[0] || displayPages.locked[1]) return kDisplayGenericError;
-  // Without a working vertical sync the frames would come as fast as the ticks: keep them
-  // to the display's pace (a little early, so that a real vsync is never missed).
-  uint32_t sinceLast = SDL_GetTicks() - state.lastFlip;
-  if (sinceLast + 2 < state.framePeriod) SDL_Delay(state.framePeriod - 2 - sinceLast);
-  state.lastFlip = SDL_GetTicks();
-  // Only what differs from the page on the screen is sent on: an unchanged frame costs a
-  // comparison, a turning pointer the few rows it covers.
-  const uint8_t* back = PagePixels(Page::Back);
-  sdl::PageChanges changes = sdl::FindChanges(back, PagePixels(Page::Primary), displayPages.pitch);
-  if (changes.count > 0 && !state.redrawAll) {
-    if (state.renderer) {
-      for (int i = 0; i < changes.count; ++i)
-        if (!sdl::UploadRect(state.texture.get(), back, displayPages.pitch, state.colours, changes.bands[i]))
-          return kDisplayGenericError;
-      ShowTexture();
-    } else if (!ShowOnSurface(back, &changes)) {
-      state.redrawAll = true;
-    }
-  }
   SwapDisplayPages();
-  if (state.redrawAll) RedrawAll();
-  if (state.fullscreenFlagPending && state.fullscreen) {
-    // The first frame is on the screen: now the system may be told it is full screen.
-    SDL_SetWindowFullscreen(state.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-    state.fullscreenFlagPending = false;
-    state.redrawAll = true;
-  }
+  // Within a batch of ticks only the last frame is shown; under a script every one is, since a
+  // screenshot is of the frame presented.
+  state.presentPending = true;
+  if (!state.ticks.batching || script::Driving()) ShowPrimary();
   return kDisplayOk;
 }
 
@@ -577,7 +588,7 @@ void SdlGetPointer(int* x, int* y) {
 
 bool SdlButtonDown(MouseButton button) { return state.buttons[static_cast<int>(button)]; }
 
-uint32_t SdlMilliseconds() { return SDL_GetTicks(); }
+uint32_t SdlMilliseconds() { return PacedClock(state.ticks, SDL_GetTicks()); }
 
 void SdlShowMessageBox(const char* caption, const char* text) {
   std::fprintf(stderr, "%s: %s", caption, text);

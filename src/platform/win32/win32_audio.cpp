@@ -185,9 +185,19 @@ void ResumePiece(MusicPiece&, uint32_t generation) {
   mciSendStringA(command.c_str(), nullptr, 0, win32::GameWindow());
 }
 
-// The effects follow the setting in our own mixing. The system's MIDI sequencer has no
-// loudness of its own through MCI, so the music plays at the system's volume.
-void SetVolumes(int, int sound) { effectVolume = sound; }
+// The effects follow the setting in our own mixing. MCI has no loudness for the sequencer:
+// the music's is set on every MIDI output that has one (the system's synthesizer has), both
+// channels alike; an output without one plays at the system's volume.
+void SetVolumes(int music, int sound) {
+  effectVolume = sound;
+  const DWORD level = static_cast<DWORD>(std::clamp(music, 0, kFullVolume)) * 0xFFFF / kFullVolume;
+  for (UINT device = 0; device < midiOutGetNumDevs(); ++device) {
+    MIDIOUTCAPSA caps{};
+    if (midiOutGetDevCapsA(device, &caps, sizeof caps) != MMSYSERR_NOERROR || !(caps.dwSupport & MIDICAPS_VOLUME))
+      continue;
+    midiOutSetVolume(reinterpret_cast<HMIDIOUT>(static_cast<UINT_PTR>(device)), level | (level << 16));
+  }
+}
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 // The backend a player uses on Windows: one window, full screen by default as a borderless
 // window over the whole monitor, the 640 x 480 page shown through a DIB with the game
-// palette, scaled by a whole factor and centred. Timer ticks come from a periodic waitable
-// timer at the system's 1 ms resolution; the loop sleeps in MsgWaitForMultipleObjects.
+// palette, scaled by a whole factor and centred. The loop sleeps in MsgWaitForMultipleObjects
+// until an event comes or a display frame has passed, then hands over the timer's ticks of
+// that frame (platform/tick_pacer.h) and shows the last frame they drew.
 #include "platform/win32/win32_backend.h"
 
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,9 +16,11 @@
 
 #include "platform/backend.h"
 #include "platform/display_pages.h"
+#include "platform/key_map.h"
 #include "platform/message_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/script_control.h"
+#include "platform/tick_pacer.h"
 #include "platform/win32/win32_present.h"
 #include "platform/window_capture.h"
 #include "platform/window_mode.h"
@@ -35,10 +39,9 @@ struct Win32State {
   HWND window = nullptr;
   bool windowExists = false;
   bool fullscreen = true;
-  bool periodSet = false;  // timeBeginPeriod(1) is in force
-  HANDLE timer = nullptr;  // periodic, auto-reset: a missed period leaves one signal, not several
+  bool periodSet = false;  // timeBeginPeriod(1) is in force: sleeps end on time
   HANDLE wakeEvent = nullptr;
-  bool timerRunning = false;
+  TickPacer ticks;
   bool modeSet = false;
   win32::PageBitmapInfo bitmap{};
   DWORD startTime = 0;
@@ -46,6 +49,10 @@ struct Win32State {
   DWORD lastPresent = 0;
   bool presentPending = false;  // a flipped frame waits for the display's next turn
   bool buttons[3] = {};
+  bool pointerRead = false;  // the pointer of this wake-up is known
+  POINT pointer{};
+  bool focused = false;              // the window has the keyboard
+  std::array<bool, 256> keysHeld{};  // virtual keys down in the game window, released when it loses the focus
 };
 
 Win32State state;
@@ -63,6 +70,20 @@ RECT MonitorArea(bool workArea) {
   return workArea ? info.rcWork : info.rcMonitor;
 }
 
+// The chosen factor when it fits the area, else the largest that does (said once).
+int FittingScale(int areaWidth, int areaHeight, const RECT& display) {
+  const int fit = LargestScaleWithin(areaWidth, areaHeight);
+  const int scale = state.options.scale;
+  if (scale <= 0) return fit;
+  if (scale > fit) {
+    std::fprintf(stderr, "kestrel: --scale %d does not fit the display (%ld x %ld): using %d\n", scale,
+                 display.right - display.left, display.bottom - display.top, fit);
+    state.options.scale = fit;
+    return fit;
+  }
+  return scale;
+}
+
 // The window's outer rectangle for a client area of the chosen scale (or the largest that
 // fits the work area), centred in the work area.
 RECT WindowedRect() {
@@ -70,8 +91,7 @@ RECT WindowedRect() {
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, kWindowedStyle, FALSE, 0);
   const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
-  int scale = state.options.scale;
-  if (scale <= 0) scale = LargestScaleWithin(work.right - work.left - frameWidth, work.bottom - work.top - frameHeight);
+  const int scale = FittingScale(work.right - work.left - frameWidth, work.bottom - work.top - frameHeight, work);
   RECT rect{0, 0, 640 * scale, 480 * scale};
   AdjustWindowRectEx(&rect, kWindowedStyle, FALSE, 0);
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
@@ -135,8 +155,24 @@ int ButtonIndex(UINT message) {
   }
 }
 
-void PostKey(MessageType type, WPARAM virtualKey) {
-  if (virtualKey > 0 && virtualKey < 1024) messageQueue.Post(Message{type, static_cast<uint32_t>(virtualKey)});
+// A key of the keyboard goes the road every back end's keys go: through the player's
+// bindings (platform/key_map.h).
+void KeyChanged(WPARAM virtualKey, bool down) {
+  if (virtualKey == 0 || virtualKey >= state.keysHeld.size()) return;
+  state.keysHeld[virtualKey] = down;
+  PostKey(static_cast<uint32_t>(virtualKey), down);
+}
+
+// The window no longer has the keyboard: the game pauses, as it does on every system, and
+// what was held goes up, since its release will be sent to another window.
+void FocusLeft() {
+  if (!state.focused) return;  // one notice for the deactivation and the focus that goes with it
+  state.focused = false;
+  for (size_t key = 0; key < state.keysHeld.size(); ++key)
+    if (state.keysHeld[key]) KeyChanged(key, false);
+  state.buttons[0] = state.buttons[1] = state.buttons[2] = false;
+  if (GetCapture() == state.window) ReleaseCapture();
+  if (state.windowExists) messageQueue.Post(Message{MessageType::FocusLost, 0});
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -156,11 +192,16 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       }
       if (wParam == VK_F4) break;  // Alt+F4 closes, through WM_CLOSE
-      PostKey(MessageType::KeyDown, wParam);
+      KeyChanged(wParam, true);
       return 0;  // no menu loop for Alt or F10
-    case WM_KEYDOWN: PostKey(MessageType::KeyDown, wParam); return 0;
+    case WM_KEYDOWN: KeyChanged(wParam, true); return 0;
     case WM_SYSKEYUP:
-    case WM_KEYUP: PostKey(MessageType::KeyUp, wParam); return 0;
+    case WM_KEYUP: KeyChanged(wParam, false); return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) FocusLeft();
+      break;
+    case WM_SETFOCUS: state.focused = true; return 0;
+    case WM_KILLFOCUS: FocusLeft(); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -202,24 +243,15 @@ void Win32Start(const Options& options) {
   state.fullscreen = options.fullscreen;
   StartWindowMode(WindowMode{state.fullscreen, options.scale}, Win32ChangeWindowMode);
   state.instance = GetModuleHandleA(nullptr);
-  // Started from the desktop, the program got a console of its own: it is not wanted beside
-  // the game. Started from a console, it keeps it (messages, scripts).
-  DWORD consoleProcesses[2];
-  if (GetConsoleProcessList(consoleProcesses, 2) == 1) FreeConsole();
   // Whole pixels on a scaled desktop too: the system must not stretch the window afterwards.
   SetProcessDPIAware();
   state.periodSet = timeBeginPeriod(1) == TIMERR_NOERROR;
   state.startTime = timeGetTime();
   state.wakeEvent = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-  state.timer = CreateWaitableTimerA(nullptr, FALSE, nullptr);
-  if (!state.timer) Log("cannot create the timer");
 }
 
 void Win32Shutdown() {
-  if (state.timer) {
-    CancelWaitableTimer(state.timer);
-    CloseHandle(state.timer);
-  }
+  win32::StopControllers();
   if (state.wakeEvent) CloseHandle(state.wakeEvent);
   if (state.window) DestroyWindow(state.window);
   if (state.classRegistered) UnregisterClassA(state.className.c_str(), state.instance);
@@ -245,6 +277,7 @@ bool Win32CreateWindow(const char* className, const char* title) {
   }
   state.classRegistered = true;
   RECT rect = state.fullscreen ? MonitorArea(false) : WindowedRect();
+  if (state.fullscreen) FittingScale(rect.right - rect.left, rect.bottom - rect.top, rect);
   state.window = CreateWindowExA(
       0, state.className.c_str(), title, state.fullscreen ? kFullscreenStyle : kWindowedStyle, rect.left, rect.top,
       rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, state.instance, nullptr);
@@ -268,39 +301,38 @@ bool Win32CreateWindow(const char* className, const char* title) {
 void Win32DestroyWindow() {
   if (!state.windowExists) return;
   state.windowExists = false;
-  state.timerRunning = false;  // the timer belongs to the window
-  if (state.timer) CancelWaitableTimer(state.timer);
+  state.ticks = TickPacer{};  // the timer belongs to the window
   ShowWindow(state.window, SW_HIDE);
   messageQueue.Post(Message{MessageType::Destroy, 0});
 }
 
+DWORD SystemMilliseconds() { return timeGetTime() - state.startTime; }
+
 bool Win32WaitForMessages() {
   for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
+    // Within a batch of ticks the system is asked nothing: they are one moment of its time.
+    if (!state.ticks.batching) {
+      MSG message;
+      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+      state.pointerRead = false;
+      win32::DeliverMusicEnd();
+      win32::ReadControllers(SystemMilliseconds());
     }
-    win32::DeliverMusicEnd();
     if (!messageQueue.Empty()) return true;
     if (!state.windowExists) return false;
-    PresentIfDue();
-    HANDLE handles[2];
-    DWORD count = 0;
-    if (state.wakeEvent) handles[count++] = state.wakeEvent;
-    const DWORD timerSlot = count;
-    if (state.timerRunning) handles[count++] = state.timer;
-    // A frame that waits for its present wakes the loop when the display is ready for it.
-    DWORD timeout = INFINITE;
-    if (state.presentPending) {
-      const DWORD since = timeGetTime() - state.lastPresent;
-      timeout = since >= state.framePeriod ? 0 : state.framePeriod - since;
-    }
-    const DWORD woken = MsgWaitForMultipleObjectsEx(count, handles, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (state.timerRunning && woken == WAIT_OBJECT_0 + timerSlot) {
+    if (TakeTick(state.ticks, SystemMilliseconds())) {
       messageQueue.PostTimerTick();  // never more than one waits
       return true;
     }
+    // The batch is over: its last frame is shown before the loop sleeps.
+    if (state.presentPending) PresentNow();
+    const uint32_t sleep = SleepBeforeTicks(state.ticks, SystemMilliseconds());
+    const DWORD count = state.wakeEvent ? 1 : 0;
+    MsgWaitForMultipleObjectsEx(count, &state.wakeEvent, sleep == kSleepForever ? INFINITE : sleep, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
   }
 }
 
@@ -309,15 +341,8 @@ void Win32Wake() {
 }
 
 void Win32StartTimer(uint32_t intervalMs) {
-  if (!state.windowExists || !state.timer) return;
-  const LONG period = static_cast<LONG>(std::max<uint32_t>(1, intervalMs));
-  LARGE_INTEGER due;
-  due.QuadPart = -10000LL * period;  // relative, in 100 ns units
-  if (!SetWaitableTimer(state.timer, &due, period, nullptr, nullptr, FALSE)) {
-    Log("cannot start the timer");
-    return;
-  }
-  state.timerRunning = true;
+  if (!state.windowExists) return;
+  StartTicks(state.ticks, SystemMilliseconds(), intervalMs, state.framePeriod);
 }
 
 uint32_t Win32DisplayCreate() { return state.window ? kDisplayOk : kDisplayNoDriver; }
@@ -366,8 +391,9 @@ uint32_t Win32DisplayFlip() {
   // display is ready for it, otherwise at its next turn (or replaced by a newer one).
   if (!unchanged) state.presentPending = true;
   // Under a script every flipped frame is shown at once: a screenshot is of the frame presented.
+  // Within a batch of ticks only the last frame is shown, by the loop.
   if (script::Driving()) PresentNow();
-  else PresentIfDue();
+  else if (!state.ticks.batching) PresentIfDue();
   return kDisplayOk;
 }
 
@@ -380,8 +406,11 @@ uint32_t Win32DisplayRestore() {
 void Win32GetPointer(int* x, int* y) {
   *x = 0;
   *y = 0;
-  POINT point;
-  if (!state.window || !GetCursorPos(&point) || !ScreenToClient(state.window, &point)) return;
+  if (!state.window) return;
+  // Once a wake-up: the ticks of a batch are one moment.
+  if (!state.pointerRead) state.pointerRead = GetCursorPos(&state.pointer) != 0;
+  POINT point = state.pointer;
+  if (!state.pointerRead || !ScreenToClient(state.window, &point)) return;
   int width = 0, height = 0;
   PictureRect rect = PictureInClient(&width, &height);
   WindowToGame(rect, point.x, point.y, x, y);
@@ -389,7 +418,7 @@ void Win32GetPointer(int* x, int* y) {
 
 bool Win32ButtonDown(MouseButton button) { return state.buttons[static_cast<int>(button)]; }
 
-uint32_t Win32Milliseconds() { return timeGetTime() - state.startTime; }
+uint32_t Win32Milliseconds() { return PacedClock(state.ticks, SystemMilliseconds()); }
 
 void Win32ShowMessageBox(const char* caption, const char* text) {
   std::fprintf(stderr, "%s: %s", caption, text);
