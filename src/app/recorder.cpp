@@ -46,6 +46,7 @@ struct Recorder {
   Pending pending = Pending::None;
   uint32_t pendingClock = 0;
   std::string pendingLine;
+  int capturedKey = -1;  // a key the options window took since the last message
   bool surfaceLost = false;
   bool lostDuringMessage = false;
   uint32_t framesShown = 0;  // flips that showed a frame, whatever the backend
@@ -122,11 +123,12 @@ void WriteHeader() {
   Write(std::string("# A game recorded by kestrel --record in ") +
         (headless ? "the headless runner." : "the game's window."));
   Write("# It starts at the title menu right after start-up, with the data set as it stood where it was");
-  Write("# recorded (saved games, level files, Kestrel.cfg): no saved game is loaded and no new game");
+  Write("# recorded (saved games, level files, Kestrel.cfg, Controls.cfg): no saved game is loaded and no new game");
   Write("# started before its first line. Replay it on the same data set with");
   Write("#   kestrel --headless --script FILE" + faults);
   Write("# Ticks come at the clock values they came at (tick-at CLOCK [COUNT STEP]); the expect lines");
-  Write("# at the end are the state it ended in, the frame on the screen included.");
+  Write("# at the end are the state it ended in, the frame on the screen included. Keys are the game's");
+  Write("# own, past the bindings (game-key); a key down line is one the options window took for a binding.");
   Write("# The game's random state and the settings in force at the start:");
   for (const char* name :
        {"randomState", "soundEnabled", "musicEnabled", "pointerStyle", "windowColour", "transparentWindows"})
@@ -203,6 +205,10 @@ void MessageTaken(const platform::Message& message) {
   SettlePending();
   // The first close ends the recording: what follows it is the game's own way out.
   if (message.type == MessageType::Close) return EndRecording();
+  // A key the options window took came before this message; the replay's key map takes it
+  // the same way, the window waiting for a key there too.
+  if (recorder.capturedKey >= 0) WriteLine("key down " + std::to_string(recorder.capturedKey));
+  recorder.capturedKey = -1;
   switch (message.type) {
     case MessageType::Timer:
       // A tick comes only to an empty queue, so the replay looks at the frame at this point too.
@@ -222,8 +228,9 @@ void MessageTaken(const platform::Message& message) {
     case MessageType::KeyUp:
       WriteInputChanges();
       recorder.pending = Pending::Line;
-      recorder.pendingLine =
-          std::string("key ") + (message.type == MessageType::KeyDown ? "down " : "up ") + std::to_string(message.code);
+      // The key the game is told of, past the bindings: the replay's bindings must not route it again.
+      recorder.pendingLine = std::string("game-key ") + (message.type == MessageType::KeyDown ? "down " : "up ") +
+                             std::to_string(message.code);
       break;
     case MessageType::FocusLost:
       // The window lost the keyboard: the game paused, and the replay must pause there too.
@@ -250,6 +257,11 @@ void Flipped(uint32_t result) {
   recorder.surfaceLost = lost;
 }
 
+void KeyCaptured(uint32_t code) {
+  if (!recorder.recording) return;
+  recorder.capturedKey = static_cast<int>(code);
+}
+
 }  // namespace
 
 bool StartRecording(const std::string& path, const platform::Options& options) {
@@ -261,7 +273,7 @@ bool StartRecording(const std::string& path, const platform::Options& options) {
   std::fprintf(stderr, "kestrel: recording into %s%s; it becomes %s when the game ends\n", path.c_str(), kPartialSuffix,
                path.c_str());
   recorder.recording = true;
-  platform::WatchInput(platform::InputWatcher{MessageTaken, Flipped});
+  platform::WatchInput(platform::InputWatcher{MessageTaken, Flipped, KeyCaptured});
   return true;
 }
 

@@ -115,6 +115,13 @@ void FeedPad(const ScriptCommand& command) {
   else platform::PadButtonChanged(static_cast<platform::PadButton>(command.a), command.op == ScriptOp::PadDown);
 }
 
+// A key as the game is told of it, past the bindings: what a recording holds, the bindings
+// having routed it already when it was recorded.
+void PostGameKey(const ScriptCommand& command) {
+  const auto type = command.op == ScriptOp::GameKeyDown ? platform::MessageType::KeyDown : platform::MessageType::KeyUp;
+  platform::PostMessage(platform::Message{type, static_cast<uint32_t>(command.a)});
+}
+
 void Close() {
   runner.closing = true;
   platform::PostMessage(platform::Message{platform::MessageType::Close, 0});
@@ -152,6 +159,8 @@ void DriveRealBackend() {
         // Through the player's bindings, as a key of the keyboard.
         platform::PostKey(static_cast<uint32_t>(command.a), command.op == ScriptOp::KeyDown);
         break;
+      case ScriptOp::GameKeyDown:
+      case ScriptOp::GameKeyUp: PostGameKey(command); break;
       case ScriptOp::PadDown:
       case ScriptOp::PadUp:
       case ScriptOp::PadAxis: FeedPad(command); break;
@@ -234,6 +243,8 @@ bool FeedGame() {
         // Through the player's bindings, as a key of the keyboard.
         if (platform::PostKey(static_cast<uint32_t>(command.a), command.op == ScriptOp::KeyDown)) return true;
         break;
+      case ScriptOp::GameKeyDown:
+      case ScriptOp::GameKeyUp: PostGameKey(command); return true;
       case ScriptOp::Mouse:
         platform::headless::SetPointer(static_cast<int>(command.a), static_cast<int>(command.b));
         break;

@@ -139,12 +139,14 @@ bool ParseScript(const std::string& script, std::vector<ScriptCommand>& commands
       if (!p.Number(1, 0, 0xFFFFFFFF, at)) return false;
       if (p.words.size() == 4 && (!p.Number(2, 1, kMaxCount, count) || !p.Number(3, 0, kMaxCount, step))) return false;
       add(ScriptOp::TickAt, at, count, step);
-    } else if (command == "key") {
+    } else if (command == "key" || command == "game-key") {
       int64_t code = 0;
       if (!p.Count(2, 2)) return false;
-      if (p.words[1] != "down" && p.words[1] != "up") return p.Fail("'key' is followed by 'down' or 'up'");
+      if (p.words[1] != "down" && p.words[1] != "up") return p.Fail("'" + command + "' is followed by 'down' or 'up'");
       if (!p.Key(2, code)) return false;
-      add(p.words[1] == "down" ? ScriptOp::KeyDown : ScriptOp::KeyUp, code);
+      const bool down = p.words[1] == "down";
+      if (command == "key") add(down ? ScriptOp::KeyDown : ScriptOp::KeyUp, code);
+      else add(down ? ScriptOp::GameKeyDown : ScriptOp::GameKeyUp, code);
     } else if (command == "press") {
       int64_t code = 0, ticks = 1;
       if (!p.Count(1, 2) || !p.Key(1, code) || (p.words.size() > 2 && !p.Number(2, 0, kMaxCount, ticks))) return false;

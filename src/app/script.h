@@ -10,6 +10,8 @@ enum class ScriptOp {
   TickAt,       // a = clock of the first tick, b = ticks, c = milliseconds from one to the next
   KeyDown,      // a = virtual-key code
   KeyUp,        // a = virtual-key code
+  GameKeyDown,  // a = the key the game is told of, past the bindings
+  GameKeyUp,    // a = the key the game is told of
   Mouse,        // a, b = pointer position
   ButtonDown,   // a = button (0 left, 1 right, 2 middle)
   ButtonUp,     // a = button

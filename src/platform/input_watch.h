@@ -17,9 +17,14 @@ struct InputWatcher {
   void (*messageTaken)(const Message& message) = nullptr;
   // A flip has been asked for, with its result.
   void (*flipped)(uint32_t result) = nullptr;
+  // A key of the keyboard went down while the options window waited for one
+  // (CaptureNextKey) and was kept for it: it gives the game no message.
+  void (*keyCaptured)(uint32_t code) = nullptr;
 };
 
 // Starts watching (before the game starts) or stops it (a watcher of null functions).
 void WatchInput(const InputWatcher& watcher);
+// The key map says that it kept a key for the options window.
+void NoteKeyCaptured(uint32_t code);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/input_watch.h"
 #include "platform/message_queue.h"
 #include "platform/pad_map.h"
 
@@ -65,7 +66,10 @@ int TakeCapturedKey() {
 bool PostKey(uint32_t code, bool down) {
   // A key going up still reaches the game, so that nothing held stays down.
   if (capture.on && down && code < kKeyCodes && code != kKeyF12) {
-    if (capture.key < 0) capture.key = static_cast<int>(code);
+    if (capture.key < 0) {
+      capture.key = static_cast<int>(code);
+      NoteKeyCaptured(code);
+    }
     return false;
   }
   bool routed = false;

@@ -239,6 +239,9 @@ uint32_t ButtonPresses(MouseButton button) {
                             : front.buttonPresses[static_cast<int>(button)];
 }
 void NoteButtonPress(MouseButton button) { ++front.buttonPresses[static_cast<int>(button)]; }
+void NoteKeyCaptured(uint32_t code) {
+  if (front.held.watcher.keyCaptured) front.held.watcher.keyCaptured(code);
+}
 uint32_t Milliseconds() { return front.held.holding ? front.held.clock : front.backend->milliseconds(); }
 
 // ---- misc -------------------------------------------------------------------------------

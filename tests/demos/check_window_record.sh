@@ -53,7 +53,7 @@ SCRIPT
   { cat "$work/stderr.txt"; echo "the window run failed"; exit 1; }
 recording="$work/recorded.kst"
 [ -s "$recording" ] || { echo "nothing recorded"; exit 1; }
-for want in '^tick-at ' '^key down 68$' '^button down left$' '^mouse ' '^expect frameChecksum [0-9a-f]\{8\}$'; do
+for want in '^tick-at ' '^game-key down 68$' '^button down left$' '^mouse ' '^expect frameChecksum [0-9a-f]\{8\}$'; do
   grep -q "$want" "$recording" || { echo "the recording lacks $want"; head -n 40 "$recording"; exit 1; }
 done
 "$kestrel" --headless --root "$work/replay" --script "$recording" 2> "$work/replay.txt" ||

@@ -71,18 +71,18 @@ SCRIPT
 # Written in Windows' text mode: CR LF.
 recording=$work/recording.kst
 tr -d '\r' < "$work/recorded.kst" > "$recording"
-fail() { echo "$1"; grep -E '^(key|focus-lost|button)' "$recording" | head -n 40; exit 1; }
+fail() { echo "$1"; grep -E '^(game-key|key|focus-lost|button)' "$recording" | head -n 40; exit 1; }
 
 # The keys the game was told of, in order: fire (68) for SPACE, the pause key (19) for P and for
 # Pause, the screenshot key (44) for F11, nothing for D, fire again for SPACE, released when the
 # focus went.
-told=$(grep -E '^(key (down|up) [0-9]+|focus-lost)$' "$recording" | sed 's/^key //' | uniq | tr '\n' ',')
+told=$(grep -E '^(game-key (down|up) [0-9]+|focus-lost)$' "$recording" | sed 's/^game-key //' | uniq | tr '\n' ',')
 want='down 68,up 68,down 19,up 19,down 44,up 44,down 19,up 19,down 68,up 68,focus-lost,'
 case $told in
   *"$want"*) ;;
   *) fail "the keys the game was told of: $told; wanted among them: $want" ;;
 esac
-grep -q '^key down 32$' "$recording" && fail "SPACE reached the game as itself"
+grep -q '^game-key down 32$' "$recording" && fail "SPACE reached the game as itself"
 ls "$work/window/Screenshots/"kestrel-*.png > /dev/null 2>&1 || fail "F11 saved no screenshot"
 [ "$(head -c 8 "$work/window/Screenshots/"kestrel-*.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "the screenshot is no PNG file"
@@ -92,9 +92,9 @@ ls "$work/window/Screenshots/"kestrel-*.png > /dev/null 2>&1 || fail "F11 saved 
 # after the focus went. Only the bindings differ: the replay's are the default ones.
 awk -v shots="$work/fire.txt" '
   /^expect bindings / { next }
-  /^key up 68$/ && !fired { print "state " shots; fired = 1 }
-  /^key down 19$/ { pauses++; if (pauses == 2) print "expect paused 1" }
-  /^key down 68$/ && fired && !again { print "expect paused 0"; again = 1 }
+  /^game-key up 68$/ && !fired { print "state " shots; fired = 1 }
+  /^game-key down 19$/ { pauses++; if (pauses == 2) print "expect paused 1" }
+  /^game-key down 68$/ && fired && !again { print "expect paused 0"; again = 1 }
   { print }
 ' "$recording" > "$work/replay.kst"
 grep -q '^expect paused 1$' "$recording" || fail "the game was not paused at the end"

@@ -31,8 +31,10 @@ TEST(Script, LinesBecomeTheirCommands) {
       "expect-pixel 639 479 255\n"
       "lose-surface\n"
       "music-end\n"
-      "quit\n");
-  ASSERT_EQ(commands.size(), 16u);
+      "quit\n"
+      "game-key down D\n"
+      "game-key up 32\n");
+  ASSERT_EQ(commands.size(), 18u);
   struct Want {
     ScriptOp op;
     int line;
@@ -52,7 +54,9 @@ TEST(Script, LinesBecomeTheirCommands) {
               {ScriptOp::ExpectPixel, 15, 639, 479, 255},
               {ScriptOp::LoseSurface, 16, 0, 0, 0},
               {ScriptOp::MusicEnd, 17, 0, 0, 0},
-              {ScriptOp::Quit, 18, 0, 0, 0}};
+              {ScriptOp::Quit, 18, 0, 0, 0},
+              {ScriptOp::GameKeyDown, 19, 0x44, 0, 0},
+              {ScriptOp::GameKeyUp, 20, 0x20, 0, 0}};
   for (size_t i = 0; i < commands.size(); ++i) {
     EXPECT_EQ(commands[i].op, want[i].op) << i;
     EXPECT_EQ(commands[i].line, want[i].line) << i;
@@ -120,6 +124,8 @@ TEST(Script, BadLinesNameTheirLine) {
       {"\n\nwait\n", "line 3: 'wait' takes 1 arguments"},
       {"key press A\n", "line 1: 'key' is followed by 'down' or 'up'"},
       {"key down BANANA\n", "line 1: unknown key 'BANANA'"},
+      {"game-key press D\n", "line 1: 'game-key' is followed by 'down' or 'up'"},
+      {"game-key up 1024\n", "line 1: unknown key '1024'"},
       {"button down left extra\n", "line 1: 'button' takes 1 to 2 arguments"},
       {"button down side\n", "line 1: unknown button 'side'"},
       {"mouse 10\n", "line 1: 'mouse' takes 2 arguments"},

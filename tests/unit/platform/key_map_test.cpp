@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_watch.h"
 #include "platform/message_queue.h"
 
 namespace {
@@ -27,11 +28,16 @@ std::string Taken() {
   return text;
 }
 
+// What a recording's watcher heard of captured keys.
+std::string heardCaptures;
+
 class KeyMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::messageQueue.Clear();
     platform::ResetKeyRoutes();
+    platform::WatchInput(platform::InputWatcher{});
+    heardCaptures.clear();
   }
   void TearDown() override { SetUp(); }
 };
@@ -78,6 +84,10 @@ TEST_F(KeyMapTest, ACapturedKeyIsKeptAndGivesTheGameNothingButF12AndReleasesPass
   const std::vector<KeyRoute> routes = {{0x20, 0x44}};
   const std::vector<uint16_t> claimed = {0x44};
   platform::SetKeyRoutes(routes, claimed);
+  // A recording hears of the key kept, which gives the game no message.
+  platform::InputWatcher watcher;
+  watcher.keyCaptured = [](uint32_t code) { heardCaptures += std::to_string(code) + ' '; };
+  platform::WatchInput(watcher);
   PostKey(0x20, true);  // held before the capture: its release must still reach the game
   EXPECT_EQ(Taken(), "+68");
   platform::CaptureNextKey(true);
@@ -90,6 +100,7 @@ TEST_F(KeyMapTest, ACapturedKeyIsKeptAndGivesTheGameNothingButF12AndReleasesPass
   EXPECT_EQ(Taken(), "-68");
   EXPECT_EQ(platform::TakeCapturedKey(), 0x44);
   EXPECT_EQ(platform::TakeCapturedKey(), -1);
+  EXPECT_EQ(heardCaptures, "68 ");
   // Capturing ended with the key taken: keys act again.
   PostKey(0x45, true);
   EXPECT_EQ(Taken(), "+69");
