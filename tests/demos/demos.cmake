@@ -23,8 +23,9 @@ add_test(NAME demos/watch_in_window
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_watch_window.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data
                  ${CMAKE_CURRENT_LIST_DIR}/star_flight.kst)
 set_tests_properties(demos/watch_in_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
-# A game recorded while Controls.cfg binds fire elsewhere (a key, the controller, the options
-# window rebinding it on the title menu) replays on the same Controls.cfg to its recorded end.
+# A game recorded while Controls.cfg binds fire elsewhere (flown with that key, with the
+# controller, or rebound in the options window between two flights) replays on the same
+# Controls.cfg to its recorded end.
 file(GLOB BINDING_DRIVES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/bindings/*.kst)
 foreach(drive ${BINDING_DRIVES})
   get_filename_component(name ${drive} NAME_WE)
