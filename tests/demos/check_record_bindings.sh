@@ -8,7 +8,7 @@ kestrel=$1 data=$2 drive=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fresh() {
-  rm -rf "$work/$1"
+  rm -rf "${work:?}/$1"
   mkdir "$work/$1"
   cp -r "$data" "$work/$1/Data"
   rm -f "$work/$1/Data/.complete"
