@@ -15,6 +15,11 @@ file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/web_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "_kill_test\\.cpp$")
+# The damaged-files table reads each file in a child process of its own (fork), as the kill tests do.
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/damaged_files_test\\.cpp$")
+# The links in a temporary's place are made with std::filesystem, which cannot make links under
+# wine; the scenario files/screenshot_link_temporary makes its link from the shell instead.
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/link_temporaries_test\\.cpp$")
 # The autopilot is a tool of the Linux build, and its tests go with it.
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/unit/autopilot/")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)
