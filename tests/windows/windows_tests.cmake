@@ -65,6 +65,9 @@ file(COPY ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine DESTINATION ${CMAKE_BINARY_D
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 file(GLOB_RECURSE SCENARIO_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenario/*.kst)
+# On Windows a killed write's leftover temporary stays where it is (wine follows a link even to
+# delete it), so the start-up clean-up of leftovers is the other systems' alone.
+list(REMOVE_ITEM SCENARIO_SCRIPTS ${CMAKE_SOURCE_DIR}/tests/scenario/app/stale_temporaries_removed.kst)
 foreach(script ${SCENARIO_SCRIPTS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenario ${script})
   string(REGEX REPLACE "\\.kst$" "" name ${name})
