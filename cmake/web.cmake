@@ -26,8 +26,9 @@ target_link_options(kestrel PRIVATE
   ${KESTREL_WEB_COMMON_LINK}
   -sENVIRONMENT=web
   -sASYNCIFY=1
-  "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box']"
-  # Room for the frames a sleep saves: a durable write (fsync) sleeps deep inside a dialog.
+  "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box','kestrel_page_replace_file']"
+  # Room for the frames a sleep saves: a replaced file waits for the browser's storage deep
+  # inside a dialog.
   -sASYNCIFY_STACK_SIZE=65536
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
   # Named here, as nothing in the game calls them, so that the linker keeps them: the page's
@@ -35,7 +36,6 @@ target_link_options(kestrel PRIVATE
   "-sEXPORTED_FUNCTIONS=['_main','_kestrel_saved_game_buffer','_kestrel_saved_game_size','_kestrel_saved_game_file','_kestrel_saved_game_export','_kestrel_saved_game_importable']"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_page.js"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js"
-  -lidbfs.js
   "SHELL:--pre-js ${KESTREL_WEB_DIR}/web_files.js"
   --preload-file ${KESTREL_HOST_DATA}@${KESTREL_WEB_SHARED}/Data
   --exclude-file ${KESTREL_HOST_DATA}/.complete)

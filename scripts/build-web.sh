@@ -4,7 +4,8 @@
 # the music renderer is there, music/. Installs what is missing on Debian 12. The data set
 # comes from the Linux build (build/, made when missing). Prints the size of the download.
 #   KESTREL_WEB_TESTS=1   also runs the tests: the scenario scripts under node (ctest) and
-#                         the page in headless Chromium (tests/web/page_checks.py)
+#                         the page in headless Chromium (tests/web/page_checks.py,
+#                         sound_files_checks.py, storage_checks.py)
 # Serve the page with   python3 -m http.server -d dist/web 8000   and open http://127.0.0.1:8000/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,7 @@ if [ "${KESTREL_WEB_TESTS:-0}" != 0 ]; then
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
   python3 tests/web/page_checks.py --page "$DIST" --linux "$HOST_BUILD/kestrel" --data "$host_data"
   python3 tests/web/sound_files_checks.py --page "$DIST"
+  python3 tests/web/storage_checks.py --page "$DIST"
 fi
 
 total=$(find "$DIST" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')

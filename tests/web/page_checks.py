@@ -187,8 +187,10 @@ class Browser:
                 return reply.get("result", {})
             self.events.append(reply)
 
-    def open_page(self):
-        target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+    def open_page(self, new_window=False):
+        """A new tab (or window: a page beside it that keeps running) for the calls that follow."""
+        target = self.call("Target.createTarget", {"url": "about:blank", "newWindow": new_window},
+                           session=False)["targetId"]
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True},
                                  session=False)["sessionId"]
         self.call("Runtime.enable")

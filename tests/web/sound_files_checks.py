@@ -18,8 +18,8 @@ page_checks.py). Checks (all by default):
            survives reloading the page: a second script after the reload loads slot 3 and
            finds the game as it was saved; the page's buttons export that slot as a file of
            the same bytes and import it into slot 5, and refuse a file that is not a saved game
-  level    a level changed in the editor is in the page's IndexedDB at once (the editor's
-           save is no durable write of its own: the page's write-back keeps it), and after a
+  level    a level changed in the editor is in the page's IndexedDB at once (the page
+           writes the file the editor replaced), and after a
            reload
 Waits are for conditions in the page, each with a deadline.
 """
@@ -191,7 +191,8 @@ def check_volume(browser, server, work):
     if "MusicVolume 8" not in text:
         return f"Controls.cfg does not hold the usual music volume: {text!r}"
     changed = text.replace("MusicVolume 8", "MusicVolume 4")
-    browser.evaluate(f"Module.FS.writeFile('/kestrel/player/Controls.cfg', {changed!r}); Module.kestrelFilesChanged()")
+    browser.evaluate(f"Module.FS.writeFile('/kestrel/player/Controls.cfg', {changed!r});"
+                     " Module.kestrelStoreFile('/kestrel/player/Controls.cfg', () => {})")
     wait_stored(browser, "/kestrel/player/Controls.cfg", changed.encode(), "Controls.cfg in the browser's storage")
     open_at(browser, server, "index.html")
     browser.wait_for(f"!!(window.Module && {AUDIO} && {AUDIO}.musicGain)", "the audio after the reload", 120)

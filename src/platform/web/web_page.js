@@ -111,6 +111,19 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // 1 when the page keeps the player's files (web_files.js), 0 under node, where the game
+  // writes the host's own files.
+  kestrel_page_keeps_files: function () { return Module['kestrelReplaceFile'] ? 1 : 0; },
+
+  // Renames `from` over `to` and sleeps until the page has written `to` into the browser's
+  // storage: 1 then; 0 when that failed and `to` holds what it held before.
+  kestrel_page_replace_file: function (from, to) {
+    var fromPath = UTF8ToString(from), toPath = UTF8ToString(to);
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['kestrelReplaceFile'](fromPath, toPath, function (stored) { wakeUp(stored ? 1 : 0); });
+    });
+  },
+
   kestrel_page_message_box__deps: ['$KestrelPage'],
   kestrel_page_message_box: function (caption, text, wait) {
     var captionText = UTF8ToString(caption), bodyText = UTF8ToString(text);
