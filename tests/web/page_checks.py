@@ -12,6 +12,11 @@ Debian's chromium). Checks (all by default):
            on the title's New Game button, the game's keys kept from the browser, F12 ends it
   message  a damaged data file: the game's box is an overlay of the page, and the game waits
            for its OK before the title
+  layout   the page opened at 800 x 600, 390 x 844 and 844 x 390; the bar's lines change (the
+           sound line goes with the first click, a refused import adds one), the page is
+           resized with the game running: each time the whole picture on the page, not under the bar, centred, 4:3, the largest
+           whole factor that fits, or the largest size where even 1x does not
+  refused  ?script= with path tricks: refused, and the refusal stays in the bar and on the stage
   measure  not a check: the time from opening the page to the title frame, and the CPU the
            page takes at the title over ten seconds (the game's default pointer style)
 Waits are for conditions in the page, each with a deadline.
@@ -345,12 +350,13 @@ def player_files_probe(files):
 })();""".replace("FILES", json.dumps({f"/kestrel/player/{name}": text for name, text in files.items()}))
 
 
-def open_with_probe(browser, server, args, work, pointer_style=None, files=None):
+def open_with_probe(browser, server, args, work, pointer_style=None, files=None, same_tab=False):
     """Opens the page with no script, the title probe in it (and the player's files)."""
     setup = f"tick {TITLE_TICKS}\n" if pointer_style is None else f"set pointerStyle {pointer_style}\ntick {TITLE_TICKS}\n"
     _, _, title = linux_frame(args.linux, args.data, work, setup)
     probe = open(os.path.join(HERE, "page_probe.js")).read().replace("TITLE_CHECKSUM", str(fnv1a(title)))
-    browser.open_page()
+    if not same_tab:
+        browser.open_page()
     browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
     files = dict(files or {})
     if pointer_style is not None:
@@ -360,9 +366,9 @@ def open_with_probe(browser, server, args, work, pointer_style=None, files=None)
     browser.call("Page.navigate", {"url": server.url("index.html")})
 
 
-def open_at_title(browser, server, args, work, pointer_style=None):
+def open_at_title(browser, server, args, work, pointer_style=None, same_tab=False):
     """Opens the page with no script and waits until the canvas shows the title frame."""
-    open_with_probe(browser, server, args, work, pointer_style)
+    open_with_probe(browser, server, args, work, pointer_style, same_tab=same_tab)
     return browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title frame", 120)
 
 
@@ -484,6 +490,118 @@ def check_input(browser, server, args, work):
     return None
 
 
+PAGE_LAYOUT = """(() => {
+  const box = id => { const r = document.getElementById(id).getBoundingClientRect();
+                      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height}; };
+  return {canvas: box('kestrel-canvas'), stage: box('kestrel-stage'), bar: box('kestrel-bar'),
+          view: {width: innerWidth, height: innerHeight}};
+})()"""
+
+
+def layout_problem(layout):
+    """What is wrong with the picture's place on the page, or None."""
+    canvas, stage, bar, view = layout["canvas"], layout["stage"], layout["bar"], layout["view"]
+    if canvas["left"] < -0.5 or canvas["top"] < -0.5 or canvas["right"] > view["width"] + 0.5 \
+            or canvas["bottom"] > view["height"] + 0.5:
+        return f"part of the picture is outside the page: {canvas} in {view}"
+    if canvas["bottom"] > bar["top"] + 0.5 and canvas["top"] < bar["bottom"] - 0.5:
+        return f"the bar {bar} covers the picture {canvas}"
+    if canvas["left"] < stage["left"] - 0.5 or canvas["right"] > stage["right"] + 0.5 \
+            or canvas["top"] < stage["top"] - 0.5 or canvas["bottom"] > stage["bottom"] + 0.5:
+        return f"the picture {canvas} is larger than its stage {stage}"
+    if abs(canvas["height"] - canvas["width"] * 3 / 4) > 1:
+        return f"the picture is {canvas['width']} x {canvas['height']}: not 4:3"
+    fits = min(stage["width"] / 640, stage["height"] / 480)
+    if fits >= 1 and canvas["width"] != 640 * int(fits):
+        return f"the picture is {canvas['width']} wide on a stage of {stage['width']} x {stage['height']}: " \
+               f"not the largest whole factor ({int(fits)})"
+    if fits < 1 and canvas["width"] < 640 * fits - 1.5:
+        return f"the picture is {canvas['width']} wide on a stage of {stage['width']} x {stage['height']}: " \
+               f"smaller than fits ({640 * fits:.0f})"
+    for low, high, size in (("left", "right", "width"), ("top", "bottom", "height")):
+        if abs((canvas[low] - stage[low]) - (stage[high] - canvas[high])) > 1:
+            return f"the picture {canvas} is not centred on its stage {stage}"
+    return None
+
+
+def check_layout(browser, server, args, work):
+    # The page opened at each size, as a player opens it in such a window (the bar takes its
+    # lines while the game starts), then made larger and smaller with the game running.
+    seen = []
+    not_a_save = os.path.join(work, "a-picture-not-a-saved-game.sav")
+    with open(not_a_save, "wb") as f:
+        f.write(b"not a saved game")
+    browser.open_page()
+    for width, height in ((800, 600), (390, 844), (844, 390)):
+        browser.call("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                                                            "deviceScaleFactor": 1, "mobile": False})
+        open_at_title(browser, server, args, os.path.join(work, f"{width}x{height}"), same_tab=True)
+        browser.wait_for("document.getElementById('kestrel-sound-note') !== null", "the bar's sound line", 30)
+        for step, (new_width, new_height) in enumerate(((width, height), (width, height), (width, height),
+                                                         (1300, 1000), (width, height))):
+            if step == 1:
+                # The first click starts the sound, and the bar's line about it goes.
+                x, y = browser.evaluate("(() => { const r = document.getElementById('kestrel-canvas')"
+                                        ".getBoundingClientRect(); return [r.left + 5, r.top + 5]; })()")
+                for kind in ("mousePressed", "mouseReleased"):
+                    browser.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                              "clickCount": 1})
+                browser.wait_for("(() => { const n = document.getElementById('kestrel-sound-note');"
+                                 " return !n || n.hidden || !n.textContent; })()", "the sound line to go", 30)
+            if step == 2:
+                # A file that is not a saved game, imported: the bar's line about it takes room.
+                document = browser.call("DOM.getDocument")["root"]["nodeId"]
+                node = browser.call("DOM.querySelector", {"nodeId": document,
+                                                          "selector": "#kestrel-save-file"})["nodeId"]
+                browser.call("DOM.setFileInputFiles", {"nodeId": node, "files": [not_a_save]})
+                browser.wait_for("document.getElementById('kestrel-save-status').textContent.includes('not a saved')",
+                                 "the bar to refuse the file", 30)
+            if step >= 3:
+                browser.call("Emulation.setDeviceMetricsOverride", {"width": new_width, "height": new_height,
+                                                                    "deviceScaleFactor": 1, "mobile": False})
+            deadline, problem = time.monotonic() + 10, "no look yet"
+            while time.monotonic() < deadline:
+                layout = browser.evaluate(PAGE_LAYOUT)
+                problem = layout_problem(layout)
+                if problem is None:
+                    break
+                time.sleep(0.1)
+            if problem:
+                shot = browser.call("Page.captureScreenshot", {"format": "png"})
+                with open(os.path.join(args.out, f"layout-{new_width}x{new_height}.png"), "wb") as f:
+                    f.write(base64.b64decode(shot["data"]))
+                return f"at {new_width} x {new_height}: {problem}"
+            seen.append(f"{new_width}x{new_height} {layout['canvas']['width']:.0f}x{layout['canvas']['height']:.0f}")
+    browser.call("Emulation.clearDeviceMetricsOverride")
+    print("layout: the whole picture on the page, beside the bar, centred, the largest size that fits: "
+          + ", ".join(dict.fromkeys(seen)))
+    return None
+
+
+REFUSED_SCRIPTS = ("../title.kst", "..%2Ftitle.kst", "/etc/passwd", ".title.kst", "title.kst%00", "sub/title.kst",
+                   "%2e%2e/title.kst", "C:%5Ctitle.kst")
+
+
+def check_refused(browser, server, args, work):
+    browser.open_page()
+    for name in REFUSED_SCRIPTS:
+        browser.evaluate("window.kestrelPageBefore = true")
+        browser.call("Page.navigate", {"url": server.url(f"index.html?script={name}")})
+        browser.wait_for("!window.kestrelPageBefore && window.Module && Module.calledRun",
+                         f"the runtime of the page with ?script={name}", 60)
+        time.sleep(0.5)  # a span in which a later line would replace the refusal
+        bar, stage, exited = browser.evaluate("[document.getElementById('kestrel-status').textContent,"
+                                              " document.getElementById('kestrel-stage').textContent,"
+                                              " document.body.dataset.kestrelExit || '']")
+        if "No such script" not in bar or "No such script" not in stage:
+            return f"?script={name}: the bar says {bar!r}, the picture's place {stage!r}"
+        if exited:
+            return f"?script={name}: the game ran (exit {exited})"
+    print(f"refused: {len(REFUSED_SCRIPTS)} scripts by path tricks refused, the refusal kept in the bar and over "
+          f"the picture's place after the runtime had started")
+    return None
+
+
 def measure(browser, server, args, work):
     shown = open_at_title(browser, server, args, work, args.pointer_style)
     style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
@@ -538,7 +656,7 @@ def process_cpu(pids):
 
 
 CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
-          "measure": measure}
+          "layout": check_layout, "refused": check_refused, "measure": measure}
 
 
 def main():
@@ -548,7 +666,7 @@ def main():
     parser.add_argument("--data", required=True, help="the Linux build's Data folder")
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
-    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message"])
+    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message", "layout", "refused"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work

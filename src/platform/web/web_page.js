@@ -6,12 +6,21 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     context: null,
     // The picture's size on the page: the largest whole factor that fits the stage (the
-    // game's own rule, FitPicture), or shrunk to fit when even 1 does not.
+    // game's own rule, FitPicture), or where even 1 does not (a phone), the largest size that
+    // fits, in whole device pixels, its pixels kept sharp by the canvas's image-rendering.
+    // Called whenever the stage changes size: the window, full screen, the bar's lines.
     fit: function () {
       var stage = KestrelPage.stage();
-      var size = _kestrel_web_fit(stage.clientWidth || window.innerWidth, stage.clientHeight || window.innerHeight);
-      KestrelPage.canvas.style.width = (size >>> 16) + 'px';
-      KestrelPage.canvas.style.height = (size & 0xFFFF) + 'px';
+      if (!KestrelPage.canvas || !stage.clientWidth || !stage.clientHeight) return;
+      var size = _kestrel_web_fit(stage.clientWidth, stage.clientHeight);
+      var width = size >>> 16, height = size & 0xFFFF;
+      if (width < 640) {
+        var ratio = window.devicePixelRatio || 1;
+        width = Math.floor(width * ratio) / ratio;
+        height = Math.floor(height * ratio) / ratio;
+      }
+      KestrelPage.canvas.style.width = width + 'px';
+      KestrelPage.canvas.style.height = height + 'px';
     },
     stage: function () {
       var stage = document.getElementById('kestrel-stage');
@@ -71,6 +80,7 @@ mergeInto(LibraryManager.library, {
     KestrelPage.canvas = canvas;
     KestrelPage.context = canvas.getContext('2d', { alpha: false });
     KestrelPage.fit();
+    if (typeof ResizeObserver !== 'undefined') new ResizeObserver(function () { KestrelPage.fit(); }).observe(stage);
     window.addEventListener('resize', KestrelPage.fit);
     document.addEventListener('fullscreenchange', KestrelPage.fit);
     window.addEventListener('keydown', function (event) { KestrelPage.key(event, 1); });
