@@ -17,6 +17,11 @@ Debian's chromium). Checks (all by default):
            resized with the game running: each time the whole picture on the page, not under the bar, centred, 4:3, the largest
            whole factor that fits, or the largest size where even 1x does not
   refused  ?script= with path tricks: refused, and the refusal stays in the bar and on the stage
+  touch    Chromium's touch emulation on a phone's page (844 x 390): a new game and the first
+           mission by touch alone; the flight controls only in the flight, off the picture; the
+           stick moves the ship and Fire fires; a cancelled touch lets the button go
+  gamepad  a scripted navigator.getGamepads: read once a frame; in the first mission the pad's
+           stick steers the ship and A fires; unplugged, it holds no key
   measure  not a check: the time from opening the page to the title frame, and the CPU the
            page takes at the title over ten seconds (the game's default pointer style)
 Waits are for conditions in the page, each with a deadline.
@@ -602,6 +607,185 @@ def check_refused(browser, server, args, work):
     return None
 
 
+def state_expression(name):
+    """The page's expression for a value of the game's state, as a script's "state" prints it
+    (app/page_state.cpp: it only looks)."""
+    return f"""(() => {{ const name = '{name}', heap = Module.HEAPU8, at = Module._kestrel_page_state_name();
+      for (let i = 0; i < name.length; ++i) heap[at + i] = name.charCodeAt(i);
+      heap[at + name.length] = 0;
+      let p = Module._kestrel_page_state(), text = '';
+      if (!p) return null;
+      while (heap[p]) text += String.fromCharCode(heap[p++]);
+      return text; }})()"""
+
+
+def game_state(browser, name):
+    return browser.evaluate(state_expression(name))
+
+
+def wait_state(browser, name, wanted, timeout=30):
+    browser.wait_for(f"{state_expression(name)} === '{wanted}'", f"{name} {wanted}", timeout)
+
+
+def canvas_point(browser, gx, gy):
+    """Where the game pixel (gx, gy) is on the page."""
+    return browser.evaluate(f"""(() => {{ const r = document.getElementById('kestrel-canvas').getBoundingClientRect();
+      return [r.left + ({gx} + 0.5) * r.width / 640, r.top + ({gy} + 0.5) * r.height / 480]; }})()""")
+
+
+def touch(browser, kind, points):
+    browser.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+        {"x": x, "y": y, "id": ident, "radiusX": 4, "radiusY": 4, "force": 1} for ident, (x, y) in points.items()]})
+
+
+def tap(browser, gx, gy):
+    point = canvas_point(browser, gx, gy)
+    touch(browser, "touchStart", {1: point})
+    time.sleep(0.1)  # a finger rests a moment
+    touch(browser, "touchEnd", {})
+
+
+def overlap(a, b):
+    return a["left"] < b["right"] and b["left"] < a["right"] and a["top"] < b["bottom"] and b["top"] < a["bottom"]
+
+
+TOUCH_CONTROLS = """(() => { const box = document.getElementById('kestrel-touch');
+  if (!box || box.hidden) return null;
+  const rect = e => { const r = e.getBoundingClientRect(); return {left: r.left, top: r.top, right: r.right, bottom: r.bottom}; };
+  const controls = {};
+  for (const e of box.querySelectorAll('.kestrel-touch-stick, .kestrel-touch-button')) controls[e.textContent || 'stick'] = rect(e);
+  return controls; })()"""
+
+
+def check_touch(browser, server, args, work):
+    # A phone held sideways, by touch alone: a new game from the title menu, the first mission
+    # flown with the on-screen stick and fire button, and a touch the browser takes back.
+    browser.open_page()
+    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
+                                                        "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    open_at_title(browser, server, args, work, same_tab=True)
+    if browser.evaluate(TOUCH_CONTROLS) is not None:
+        return "the flight controls are shown at the title"
+    tap(browser, 100, 330)
+    wait_state(browser, "dialogs", "Start New Game")
+    tap(browser, 370, 310)
+    wait_state(browser, "screenState", "7")
+    if browser.evaluate(TOUCH_CONTROLS) is not None:
+        return "the flight controls are shown on the planet screen"
+    tap(browser, 390, 400)
+    wait_state(browser, "flightStarted", "1")
+    controls = browser.wait_for(TOUCH_CONTROLS, "the flight controls", 30)
+    wanted = {"stick", "Fire", "F1", "F2", "F3", "Dock", "Pause", "Esc"}
+    if set(controls) != wanted:
+        return f"the flight controls are {sorted(controls)}, not {sorted(wanted)}"
+    shot = browser.call("Page.captureScreenshot", {"format": "png"})
+    with open(os.path.join(args.out, "touch-page.png"), "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    layout = browser.evaluate(PAGE_LAYOUT)
+    for name, rect in controls.items():
+        if overlap(rect, layout["canvas"]):
+            return f"the control {name} {rect} covers the picture {layout['canvas']}"
+        if rect["left"] < 0 or rect["top"] < 0 or rect["right"] > 844 or rect["bottom"] > 390:
+            return f"the control {name} {rect} is off the page"
+    stick = controls["stick"]
+    centre = ((stick["left"] + stick["right"]) / 2, (stick["top"] + stick["bottom"]) / 2)
+    fire = ((controls["Fire"]["left"] + controls["Fire"]["right"]) / 2,
+            (controls["Fire"]["top"] + controls["Fire"]["bottom"]) / 2)
+    start_x, most_players = int(game_state(browser, "playerX")), 0
+    touch(browser, "touchStart", {1: centre})
+    touch(browser, "touchMove", {1: (centre[0] - 60, centre[1])})
+    touch(browser, "touchStart", {1: (centre[0] - 60, centre[1]), 2: fire})
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        x, players = int(game_state(browser, "playerX")), int(game_state(browser, "players"))
+        most_players = max(most_players, players)
+        if x < start_x - 40 and most_players > 2:
+            break
+        time.sleep(0.1)
+    keys = game_state(browser, "keysDown")
+    touch(browser, "touchEnd", {})
+    if not (x < start_x - 40 and most_players > 2):
+        return f"with the stick held left and Fire held the ship went from x {start_x} to {x}, " \
+               f"with at most {most_players} objects of the player's (keys down: {keys})"
+    wait_state(browser, "keysDown", "", 10)
+    # A touch on the canvas the browser takes back (a gesture of its own) lets the button go.
+    touch(browser, "touchStart", {1: canvas_point(browser, 320, 200)})
+    wait_state(browser, "buttons", "1 0 0")
+    touch(browser, "touchCancel", {})
+    wait_state(browser, "buttons", "0 0 0", 10)
+    style = browser.evaluate("getComputedStyle(document.getElementById('kestrel-canvas')).touchAction")
+    if style != "none":
+        return f"the canvas has touch-action {style}"
+    print(f"touch: by touch alone a new game and the first mission; the flight controls ({len(controls)}) beside "
+          f"the picture only in the flight; the stick and Fire moved the ship from x {start_x} to {x} with up to "
+          f"{most_players} objects of the player's (its shots); fingers off, no key held; a cancelled touch let "
+          f"the button go")
+    return None
+
+
+SCRIPTED_PAD = """(() => {
+  const pad = { index: 0, id: 'scripted pad', connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+                buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  window.kestrelTestPad = pad;
+  window.kestrelPadReads = 0;
+  Object.defineProperty(Navigator.prototype, 'getGamepads', { configurable: true, value: function () {
+    window.kestrelPadReads += 1;
+    return [pad.connected ? pad : null, null, null, null];
+  }});
+})();"""
+
+
+def mouse_click(browser, gx, gy):
+    x, y = canvas_point(browser, gx, gy)
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        event = {"type": kind, "x": x, "y": y}
+        if kind != "mouseMoved":
+            event.update(button="left", buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        browser.call("Input.dispatchMouseEvent", event)
+
+
+def check_gamepad(browser, server, args, work):
+    # A game pad as the Gamepad API gives it (navigator.getGamepads, scripted): in the first
+    # mission its stick steers the ship and A fires, as a controller does on the desktop.
+    browser.open_page()
+    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": SCRIPTED_PAD})
+    open_at_title(browser, server, args, work, same_tab=True)
+    mouse_click(browser, 100, 330)
+    wait_state(browser, "dialogs", "Start New Game")
+    mouse_click(browser, 370, 310)
+    wait_state(browser, "screenState", "7")
+    mouse_click(browser, 390, 400)
+    wait_state(browser, "flightStarted", "1")
+    # Read once a frame: over a second, about as many reads as frames.
+    reads, frames = browser.evaluate("new Promise(done => { const r = kestrelPadReads; let f = 0;"
+                                     " const step = () => { if (++f === 60) done([kestrelPadReads - r, f]);"
+                                     " else requestAnimationFrame(step); }; requestAnimationFrame(step); })")
+    if not frames - 2 <= reads <= frames + 2:
+        return f"the page read the pads {reads} times in {frames} frames"
+    start_x, most_players = int(game_state(browser, "playerX")), 0
+    browser.evaluate("kestrelTestPad.axes[0] = -1; kestrelTestPad.buttons[0].pressed = true;"
+                     " kestrelTestPad.buttons[0].value = 1; true")
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        x, players = int(game_state(browser, "playerX")), int(game_state(browser, "players"))
+        most_players = max(most_players, players)
+        if x < start_x - 40 and most_players > 2:
+            break
+        time.sleep(0.1)
+    keys = game_state(browser, "keysDown")
+    if not (x < start_x - 40 and most_players > 2):
+        return f"with the stick left and A held the ship went from x {start_x} to {x}, with at most " \
+               f"{most_players} objects of the player's (keys down: {keys})"
+    # The pad unplugged while held: whatever it held goes up.
+    browser.evaluate("kestrelTestPad.connected = false; true")
+    wait_state(browser, "keysDown", "", 10)
+    print(f"gamepad: read once a frame ({reads} reads in {frames} frames); its stick and A moved the ship from "
+          f"x {start_x} to {x} with up to {most_players} objects of the player's (keys {keys}: left and D); "
+          f"unplugged, no key held")
+    return None
+
+
 def measure(browser, server, args, work):
     shown = open_at_title(browser, server, args, work, args.pointer_style)
     style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
@@ -656,7 +840,8 @@ def process_cpu(pids):
 
 
 CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
-          "layout": check_layout, "refused": check_refused, "measure": measure}
+          "layout": check_layout, "refused": check_refused, "touch": check_touch,
+          "gamepad": check_gamepad, "measure": measure}
 
 
 def main():
@@ -666,7 +851,8 @@ def main():
     parser.add_argument("--data", required=True, help="the Linux build's Data folder")
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
-    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message", "layout", "refused"])
+    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message", "layout", "refused",
+                                                           "touch", "gamepad"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work

@@ -6,6 +6,8 @@
 namespace platform::web {
 // Ends the runtime with this exit status: the page hears of it (Module.onExit).
 void EndProgram(int status);
+// Shows the touch screen's flight controls while a flight runs (told every frame).
+void FlightRunning(bool flying);
 }  // namespace platform::web
 
 extern "C" {
@@ -21,6 +23,8 @@ int kestrel_page_keeps_files();
 // Renames `from` over `to` and returns once `to` is in the browser's storage (1), or, when it
 // could not be written there, has been put back as it was (0).
 int kestrel_page_replace_file(const char* from, const char* to);
+// Shows (1) or hides (0) the on-screen flight controls of a touch screen.
+void kestrel_page_flight_controls(int shown);
 // Shows the message overlay; with `wait` set, returns only when the player has closed it.
 void kestrel_page_message_box(const char* caption, const char* text, int wait);
 }

@@ -2,6 +2,7 @@
 // scaling, the keyboard and pointer, full screen, the message overlay. The page (index.html)
 // holds a <canvas id="kestrel-canvas"> inside <div id="kestrel-stage">; what is missing is made.
 mergeInto(LibraryManager.library, {
+  $KestrelPage__deps: ['$KestrelControls'],
   $KestrelPage: {
     canvas: null,
     context: null,
@@ -12,7 +13,22 @@ mergeInto(LibraryManager.library, {
     fit: function () {
       var stage = KestrelPage.stage();
       if (!KestrelPage.canvas || !stage.clientWidth || !stage.clientHeight) return;
+      // The touch screen's flight controls get their room beside the picture or below it,
+      // whichever leaves the picture larger.
+      var room = KestrelControls.room(), margin = '0px';
       var size = _kestrel_web_fit(stage.clientWidth, stage.clientHeight);
+      if (room) {
+        var beside = _kestrel_web_fit(Math.max(1, stage.clientWidth - 2 * room.side), stage.clientHeight);
+        var below = _kestrel_web_fit(stage.clientWidth, Math.max(1, stage.clientHeight - room.below));
+        if ((beside >>> 16) >= (below >>> 16)) {
+          size = beside;
+          margin = '0px ' + room.side + 'px';
+        } else {
+          size = below;
+          margin = '0px 0px ' + room.below + 'px';
+        }
+      }
+      KestrelPage.canvas.style.margin = margin;
       var width = size >>> 16, height = size & 0xFFFF;
       if (width < 640) {
         var ratio = window.devicePixelRatio || 1;
@@ -90,7 +106,14 @@ mergeInto(LibraryManager.library, {
       if (document.hidden) _kestrel_web_focus_lost();  // the frames stop: the game pauses first
     });
     canvas.addEventListener('pointermove', KestrelPage.pointer);
+    // A finger on the canvas is the mouse: a tap clicks, a drag drags; the browser neither
+    // scrolls nor zooms for it (touch-action), and a touch it takes back releases the button.
+    canvas.style.touchAction = 'none';
     canvas.addEventListener('pointerdown', function (event) {
+      if (event.pointerType === 'touch' && !KestrelControls.touchSeen) {
+        KestrelControls.touchSeen = true;
+        KestrelControls.show();
+      }
       KestrelPage.pointer(event);
       var button = KestrelPage.button(event.button);
       if (button >= 0) _kestrel_web_button(button, 1);
@@ -102,6 +125,9 @@ mergeInto(LibraryManager.library, {
       KestrelPage.pointer(event);
       var button = KestrelPage.button(event.button);
       if (button >= 0) _kestrel_web_button(button, 0);
+    });
+    canvas.addEventListener('pointercancel', function () {
+      for (var button = 0; button < 3; ++button) _kestrel_web_button(button, 0);
     });
     canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     var full = document.getElementById('kestrel-fullscreen');
@@ -115,9 +141,13 @@ mergeInto(LibraryManager.library, {
     KestrelPage.context.putImageData(new ImageData(pixels, 640, 480), 0, 0, x, y, width, height);
   },
 
+  kestrel_page_wait_frame__deps: ['$KestrelControls'],
   kestrel_page_wait_frame: function () {
     return Asyncify.handleSleep(function (wakeUp) {
-      requestAnimationFrame(function () { wakeUp(); });
+      requestAnimationFrame(function () {
+        KestrelControls.pollPads();  // a game pad is read once a frame
+        wakeUp();
+      });
     });
   },
 
