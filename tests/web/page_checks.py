@@ -22,6 +22,9 @@ Debian's chromium). Checks (all by default):
            stick moves the ship and Fire fires; a cancelled touch lets the button go
   gamepad  a scripted navigator.getGamepads: read once a frame; in the first mission the pad's
            stick steers the ship and A fires; unplugged, it holds no key
+  loading  on a slow line the canvas shows the loading picture: the icon, a bar that fills
+  offline  the manifest, icons and favicon; the service worker's cache plays the page with its
+           server gone; a new build at the same address replaces the cached one
   measure  not a check: the time from opening the page to the title frame, and the CPU the
            page takes at the title over ten seconds (the game's default pointer style)
 Waits are for conditions in the page, each with a deadline.
@@ -118,11 +121,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The page's folder served on 127.0.0.1 at a free port, on a thread of its own."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         handler = functools.partial(QuietHandler, directory=folder)
-        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        socketserver.ThreadingTCPServer.allow_reuse_address = True  # the same port again after a close
+        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", port), handler)
         self.httpd.daemon_threads = True
         self.port = self.httpd.server_address[1]
+        self.folder = folder
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def url(self, path):
@@ -355,7 +360,7 @@ def player_files_probe(files):
 })();""".replace("FILES", json.dumps({f"/kestrel/player/{name}": text for name, text in files.items()}))
 
 
-def open_with_probe(browser, server, args, work, pointer_style=None, files=None, same_tab=False):
+def open_with_probe(browser, server, args, work, pointer_style=None, files=None, same_tab=False, path="index.html"):
     """Opens the page with no script, the title probe in it (and the player's files)."""
     setup = f"tick {TITLE_TICKS}\n" if pointer_style is None else f"set pointerStyle {pointer_style}\ntick {TITLE_TICKS}\n"
     _, _, title = linux_frame(args.linux, args.data, work, setup)
@@ -368,7 +373,7 @@ def open_with_probe(browser, server, args, work, pointer_style=None, files=None,
         files["Kestrel.cfg"] = f"Sound 1\nMusic 1\nRotateMouse {int(pointer_style)}\nWindowColor 1\nTranspWin 0\n"
     if files:
         browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": player_files_probe(files)})
-    browser.call("Page.navigate", {"url": server.url("index.html")})
+    browser.call("Page.navigate", {"url": server.url(path)})
 
 
 def open_at_title(browser, server, args, work, pointer_style=None, same_tab=False):
@@ -786,6 +791,93 @@ def check_gamepad(browser, server, args, work):
     return None
 
 
+def check_loading(browser, server, args, work):
+    # On a slow line (2 MB/s) the canvas shows the loading picture: the icon and a bar that fills.
+    browser.open_page()
+    browser.call("Network.enable")
+    browser.call("Network.emulateNetworkConditions", {"offline": False, "latency": 20,
+                                                      "downloadThroughput": 2_000_000, "uploadThroughput": -1})
+    open_with_probe(browser, server, args, work, same_tab=True)
+    seen, lit = set(), 0
+    deadline = time.monotonic() + 120
+    while not browser.evaluate("window.kestrelProbe && window.kestrelProbe.titleAt"):
+        if time.monotonic() > deadline:
+            return "the title never came"
+        loaded, icon = browser.evaluate("""(() => { const c = document.getElementById('kestrel-canvas');
+          if (!c) return [null, 0];
+          const d = c.getContext('2d').getImageData(256, 120, 128, 128).data; let lit = 0;
+          for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] > 60) ++lit;
+          return [c.dataset.kestrelLoaded || null, lit]; })()""")
+        if loaded is not None:
+            seen.add(float(loaded))
+            lit = max(lit, icon)
+        time.sleep(0.05)
+    browser.call("Network.emulateNetworkConditions", {"offline": False, "latency": 0, "downloadThroughput": -1,
+                                                      "uploadThroughput": -1})
+    between = sorted(x for x in seen if 0 < x < 1)
+    if len(between) < 2 or lit < 500:
+        return f"while loading the bar stood at {sorted(seen)} and the icon lit {lit} pixels"
+    print(f"loading: on a 2 MB/s line the canvas showed the icon ({lit} pixels lit) and a bar at "
+          f"{len(between)} steps between 0 and 1 ({between[0]:.2f} to {between[-1]:.2f}) before the title")
+    return None
+
+
+def check_offline(browser, server, args, work):
+    # The page once with the network, then with its server gone (a train): the service worker's
+    # cache plays it; then a new build on the same address replaces the cached files.
+    served = os.path.join(work, "served")
+    shutil.copytree(server.folder, served, symlinks=True)
+    own = Server(served)
+    try:
+        browser.open_page()
+        open_with_probe(browser, own, args, os.path.join(work, "first"), same_tab=True)
+        browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title", 120)
+        manifest = browser.evaluate("fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())")
+        if manifest.get("display") != "fullscreen" or "landscape" not in manifest.get("orientation", ""):
+            return f"the manifest says display {manifest.get('display')}, orientation {manifest.get('orientation')}"
+        for icon in manifest["icons"] + [{"src": "favicon.ico"}]:
+            if not browser.evaluate(f"fetch('{icon['src']}').then(r => r.ok && r.headers.get('content-length') > 100)"):
+                return f"the icon {icon['src']} is not there"
+        files = browser.wait_for("""navigator.serviceWorker.ready.then(r => r.active && caches.keys()).then(names =>
+          names && names.length === 1 ? caches.open(names[0]).then(c => c.keys()).then(k => [names[0], k.length]) : null)
+          .then(x => x && x[1] >= 10 && x)""", "the service worker's cache", 120)
+        music = browser.evaluate("caches.match('music/EnchGard.opus').then(r => !!r)")
+        if not music:
+            return "the title music is not in the cache"
+    finally:
+        own.close()
+    # No network: the page again.
+    open_with_probe(browser, own, args, os.path.join(work, "offline"), same_tab=True)
+    shown = browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title with no network", 120)
+    # A new build at the same address: its files come in, the old build's cache goes.
+    newer = os.path.join(work, "newer")
+    shutil.copytree(served, newer, symlinks=True)
+    for name in ("index.html", "kestrel-sw.js"):
+        text = open(os.path.join(served, name)).read()
+        os.remove(os.path.join(newer, name))
+        text = text.replace("<title>Kestrel</title>", "<title>Kestrel</title><!-- the newer build -->") \
+            .replace("const BUILD = '", "const BUILD = 'newer-")
+        with open(os.path.join(newer, name), "w") as f:
+            f.write(text)
+    second = Server(newer, own.port)
+    try:
+        # The first visit finds the new worker; it fetches the new files and takes over.
+        open_with_probe(browser, second, args, os.path.join(work, "newer-1"), same_tab=True)
+        browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title", 120)
+        caches = browser.wait_for("caches.keys().then(k => k.length === 1 && k[0].startsWith('kestrel-newer-') && k)",
+                                  "only the newer build's cache", 120)
+        open_with_probe(browser, second, args, os.path.join(work, "newer-2"), same_tab=True)
+        browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title", 120)
+        if not browser.evaluate("document.documentElement.outerHTML.includes('the newer build')"):
+            return "after the newer build's worker took over, the page is still the old one"
+    finally:
+        second.close()
+    print(f"offline: manifest (fullscreen, {manifest['orientation']}, {len(manifest['icons'])} icons) and favicon; "
+          f"the service worker kept {files[1]} files ({files[0]}); with the server gone the title came "
+          f"{shown:.0f} ms after opening; a new build on the same address took over ({caches[0]})")
+    return None
+
+
 def measure(browser, server, args, work):
     shown = open_at_title(browser, server, args, work, args.pointer_style)
     style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
@@ -841,7 +933,7 @@ def process_cpu(pids):
 
 CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
           "layout": check_layout, "refused": check_refused, "touch": check_touch,
-          "gamepad": check_gamepad, "measure": measure}
+          "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "measure": measure}
 
 
 def main():
@@ -852,7 +944,7 @@ def main():
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
     parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message", "layout", "refused",
-                                                           "touch", "gamepad"])
+                                                           "touch", "gamepad", "loading", "offline"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work
