@@ -7,7 +7,8 @@
 # (build/, made when missing). Prints the size of each file, raw and compressed.
 #   KESTREL_WEB_TESTS=1   also runs the tests: the scenario scripts under node (ctest) and
 #                         the page in headless Chromium (tests/web/page_checks.py,
-#                         sound_files_checks.py, storage_checks.py)
+#                         sound_files_checks.py, storage_checks.py; firefox_check.py where
+#                         firefox-esr is installed)
 # Serve the page with   python3 -m http.server -d dist/web 8000   and open http://127.0.0.1:8000/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +62,8 @@ if [ "${KESTREL_WEB_TESTS:-0}" != 0 ]; then
   python3 tests/web/page_checks.py --page "$DIST" --linux "$HOST_BUILD/kestrel" --data "$host_data"
   python3 tests/web/sound_files_checks.py --page "$DIST"
   python3 tests/web/storage_checks.py --page "$DIST"
+  # The title in a second browser, where Debian's firefox-esr is installed (a notice where not).
+  python3 tests/web/firefox_check.py --page "$DIST" --linux "$HOST_BUILD/kestrel" --data "$host_data"
 fi
 
 # Each file's size, raw and compressed, and the whole download (the raw files; the compressed

@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
   $KestrelPage: {
     canvas: null,
     context: null,
+    drawn: false,  // something was drawn on the canvas since the last wait for a frame
     // The picture's size on the page: the largest whole factor that fits the stage (the
     // game's own rule, FitPicture), or where even 1 does not (a phone), the largest size that
     // fits, in whole device pixels, its pixels kept sharp by the canvas's image-rendering.
@@ -139,15 +140,23 @@ mergeInto(LibraryManager.library, {
   kestrel_page_present: function (rgba, x, y, width, height) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
     KestrelPage.context.putImageData(new ImageData(pixels, 640, 480), 0, 0, x, y, width, height);
+    KestrelPage.drawn = true;
   },
 
   kestrel_page_wait_frame__deps: ['$KestrelControls'],
   kestrel_page_wait_frame: function () {
+    // While the picture changes, the frames are the browser's animation frames; while it stands
+    // still (a menu with the still pointer), a timer at the same pace wakes the game, so that the
+    // browser has no frames to make for a page that shows nothing new.
+    var drawn = KestrelPage.drawn;
+    KestrelPage.drawn = false;
     return Asyncify.handleSleep(function (wakeUp) {
-      requestAnimationFrame(function () {
+      var frame = function () {
         KestrelControls.pollPads();  // a game pad is read once a frame
         wakeUp();
-      });
+      };
+      if (drawn || document.hidden) requestAnimationFrame(frame);
+      else setTimeout(frame, 1000 / 60);
     });
   },
 
