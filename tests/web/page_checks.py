@@ -26,7 +26,8 @@ Debian's chromium). Checks (all by default):
   offline  the manifest, icons and favicon; the service worker's cache plays the page with its
            server gone; a new build at the same address replaces the cached one
   measure  not a check: the time from opening the page to the title frame, and the CPU the
-           page takes at the title over ten seconds (the game's default pointer style)
+           page takes at the title over ten seconds once it has settled (the service
+           worker's files kept, three seconds more); --pointer-style picks the pointer
 Waits are for conditions in the page, each with a deadline.
 """
 import argparse
@@ -883,6 +884,11 @@ def measure(browser, server, args, work):
     style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
     print(f"measure: pointer style (RotateMouse) {style}")
     print(f"measure: the title frame is on the canvas {shown:.0f} ms after the page was opened")
+    # The page settles first: the service worker has kept the build's files, and the title
+    # music is fetched and decoded meanwhile (its context waits for a click).
+    browser.wait_for("!navigator.serviceWorker || navigator.serviceWorker.ready.then(r => !!r.active)",
+                     "the service worker", 120)
+    time.sleep(3)  # a span for the last of it to end
     browser.call("Performance.enable")
     pids = chromium_processes(browser.process.pid)
     before_cpu, before = process_cpu(pids), time.monotonic()
