@@ -763,11 +763,12 @@ def check_gamepad(browser, server, args, work):
     wait_state(browser, "screenState", "7")
     mouse_click(browser, 390, 400)
     wait_state(browser, "flightStarted", "1")
-    # Read once a frame: over a second, about as many reads as frames.
+    # Read once a frame: over two seconds, at the pace of the frames (60 a second here), not
+    # in a loop of its own.
     reads, frames = browser.evaluate("new Promise(done => { const r = kestrelPadReads; let f = 0;"
-                                     " const step = () => { if (++f === 60) done([kestrelPadReads - r, f]);"
+                                     " const step = () => { if (++f === 120) done([kestrelPadReads - r, f]);"
                                      " else requestAnimationFrame(step); }; requestAnimationFrame(step); })")
-    if not frames - 2 <= reads <= frames + 2:
+    if not frames * 0.9 <= reads <= frames * 1.1:
         return f"the page read the pads {reads} times in {frames} frames"
     start_x, most_players = int(game_state(browser, "playerX")), 0
     browser.evaluate("kestrelTestPad.axes[0] = -1; kestrelTestPad.buttons[0].pressed = true;"

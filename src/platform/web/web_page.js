@@ -6,7 +6,8 @@ mergeInto(LibraryManager.library, {
   $KestrelPage: {
     canvas: null,
     context: null,
-    drawn: false,  // something was drawn on the canvas since the last wait for a frame
+    drawn: false,    // something was drawn on the canvas since the last wait for a frame
+    stillFrames: 0,  // frames in a row that drew nothing
     // The picture's size on the page: the largest whole factor that fits the stage (the
     // game's own rule, FitPicture), or where even 1 does not (a phone), the largest size that
     // fits, in whole device pixels, its pixels kept sharp by the canvas's image-rendering.
@@ -145,10 +146,11 @@ mergeInto(LibraryManager.library, {
 
   kestrel_page_wait_frame__deps: ['$KestrelControls'],
   kestrel_page_wait_frame: function () {
-    // While the picture changes, the frames are the browser's animation frames; while it stands
-    // still (a menu with the still pointer), a timer at the same pace wakes the game, so that the
-    // browser has no frames to make for a page that shows nothing new.
-    var drawn = KestrelPage.drawn;
+    // While the picture changes, the frames are the browser's animation frames; once it has
+    // stood still for half a second (a menu with the still pointer), a timer at the same pace
+    // wakes the game, so that the browser has no frames to make for a page showing nothing new.
+    KestrelPage.stillFrames = KestrelPage.drawn ? 0 : KestrelPage.stillFrames + 1;
+    var drawn = KestrelPage.stillFrames < 30;
     KestrelPage.drawn = false;
     return Asyncify.handleSleep(function (wakeUp) {
       var frame = function () {
