@@ -20,6 +20,7 @@ Debian's chromium). Checks (all by default):
   touch    Chromium's touch emulation on a phone's page (844 x 390): a new game and the first
            mission by touch alone; the flight controls only in the flight, off the picture; the
            stick moves the ship and Fire fires; a cancelled touch lets the button go
+  touch-drag  the same emulation: in the level editor a finger drags a tile onto the map
   gamepad  a scripted navigator.getGamepads: read once a frame; in the first mission the pad's
            stick steers the ship and A fires; unplugged, it holds no key
   loading  on a slow line the canvas shows the loading picture: the icon, a bar that fills
@@ -730,6 +731,35 @@ def check_touch(browser, server, args, work):
     return None
 
 
+def check_touch_drag(browser, server, args, work):
+    # In the level editor a finger drags a tile from the palette onto the map, as the mouse does.
+    browser.open_page()
+    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
+                                                        "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    open_at_title(browser, server, args, work, same_tab=True)
+    press(browser, "e", "KeyE", 69)
+    wait_state(browser, "dialogs", "Ion Tempest LevelEditor")
+    tap(browser, 180, 228)
+    wait_state(browser, "editedLevel", "3")
+    tap(browser, 300, 320)
+    wait_state(browser, "screenState", "6")
+    if browser.evaluate(TOUCH_CONTROLS) is not None:
+        return "the flight controls are shown in the editor"
+    touch(browser, "touchStart", {1: canvas_point(browser, 580, 370)})
+    wait_state(browser, "currentTile", "5")
+    for step in range(1, 11):
+        touch(browser, "touchMove", {1: canvas_point(browser, 580 - 51 * step, 370 - 36 * step)})
+        time.sleep(0.03)
+    time.sleep(0.2)  # the finger rests on the map a moment
+    touch(browser, "touchEnd", {})
+    wait_state(browser, "editorCellsWritten", "1")
+    wait_state(browser, "buttons", "0 0 0", 10)
+    print("touch-drag: in the level editor a finger took tile 5 from the palette and dropped it on the map "
+          "(one cell written), the button up again")
+    return None
+
+
 SCRIPTED_PAD = """(() => {
   const pad = { index: 0, id: 'scripted pad', connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
                 buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
@@ -940,7 +970,7 @@ def process_cpu(pids):
 
 CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
           "layout": check_layout, "refused": check_refused, "touch": check_touch,
-          "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "measure": measure}
+          "touch-drag": check_touch_drag, "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "measure": measure}
 
 
 def main():
@@ -951,7 +981,8 @@ def main():
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
     parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message", "layout", "refused",
-                                                           "touch", "gamepad", "loading", "offline"])
+                                                           "touch", "touch-drag", "gamepad", "loading",
+                                                           "offline"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work
