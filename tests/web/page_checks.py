@@ -917,8 +917,8 @@ def measure(browser, server, args, work):
     print(f"measure: the title frame is on the canvas {shown:.0f} ms after the page was opened")
     # The page settles first: the service worker has kept the build's files, and the title
     # music is fetched and decoded meanwhile (its context waits for a click).
-    browser.wait_for("!navigator.serviceWorker || navigator.serviceWorker.ready.then(r => !!r.active)",
-                     "the service worker", 120)
+    browser.wait_for("document.readyState === 'complete' && (!navigator.serviceWorker ||"
+                     " navigator.serviceWorker.getRegistration().then(r => !r || !!r.active))", "the service worker", 120)
     time.sleep(3)  # a span for the last of it to end
     browser.call("Performance.enable")
     pids = chromium_processes(browser.process.pid)
