@@ -6,10 +6,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
-#include <emscripten/emscripten.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/web/web_page.h"
 #else
 #include <errno.h>
 #include <fcntl.h>
@@ -113,13 +114,10 @@ bool RenameReplacing(const char* from, const char* to) {
 #ifdef _WIN32
   return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #elif defined(__EMSCRIPTEN__)
-  if (std::rename(from, to) != 0) return false;
-  // Every file the game replaces is the player's; the page writes it back to the browser's
-  // storage at once, so a tab closed right after a save keeps it (web_files.js).
-  EM_ASM({
-    if (Module['kestrelFilesChanged']) Module['kestrelFilesChanged']();
-  });
-  return true;
+  // Every file the game replaces is the player's: in the page the replacement counts once the
+  // browser's storage has it, and a write that fails there leaves the old file (web_files.js).
+  if (kestrel_page_keeps_files()) return kestrel_page_replace_file(from, to) != 0;
+  return std::rename(from, to) == 0;
 #else
   return std::rename(from, to) == 0;
 #endif

@@ -114,6 +114,14 @@ void Shutdown() {
 
 Backend ActiveBackend() { return front.activeBackend; }
 
+void FlightRunning(bool flying) {
+#ifdef __EMSCRIPTEN__
+  if (activeBackend == Backend::Web) web::FlightRunning(flying);
+#else
+  (void)flying;
+#endif
+}
+
 int EndProgram(int status) {
 #ifdef __EMSCRIPTEN__
   web::EndProgram(status);

@@ -131,6 +131,9 @@ bool ButtonDown(MouseButton button);
 uint32_t ButtonPresses(MouseButton button);
 // Milliseconds since start; wraps at 2^32.
 uint32_t Milliseconds();
+// Whether a flight is running, told every frame: a touch screen shows its flight controls
+// (stick, fire, specials, dock, pause, Escape) only then. Nothing where there are none.
+void FlightRunning(bool flying);
 
 // ---- misc -------------------------------------------------------------------------------
 
