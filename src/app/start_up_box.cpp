@@ -103,9 +103,16 @@ bool ShowOwnMessageBox(const char* caption, const char* text) {
             CloseButtonAction);
   ShowDialog(box, static_cast<int16_t>((kScreenWidth - box->width) / 2),
              static_cast<int16_t>((kScreenHeight - box->height) / 2));
+  // The box is modal: windows the game has open (where the box comes later than start-up) are
+  // hidden behind it, and take no click, until it is answered.
+  std::vector<Dialog*> hidden;
+  for (Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
+    if (d != box && d->visible) hidden.push_back(d);
+  for (Dialog* d : hidden) d->visible = 0;
   press = PressState{};
   if (!DrawBoxFrame()) {
     CloseDialog(box);
+    for (Dialog* d : hidden) d->visible = 1;
     return false;
   }
   std::string line = std::string("own box ") + caption + ": " + (text != nullptr ? text : "");
@@ -131,6 +138,7 @@ bool ShowOwnMessageBox(const char* caption, const char* text) {
     }
   }
   if (open) CloseDialog(box);  // the messages ended: the game ends too
+  for (Dialog* d : hidden) d->visible = 1;
   press = PressState{};
   platform::Trace("own box closed");
   return true;

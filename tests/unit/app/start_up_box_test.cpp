@@ -38,8 +38,12 @@ void Tick() {
 }
 
 void LookAtTheBox() {
-  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get()) player.titles.push_back(d->title);
-  const Dialog* box = openDialogs.get();
+  const Dialog* box = nullptr;  // the last one lies on top
+  for (const Dialog* d = openDialogs.get(); d != nullptr; d = d->next.get())
+    if (d->visible) {
+      player.titles.push_back(d->title);
+      box = d;
+    }
   if (box == nullptr) return;
   for (const LabelItem* l = box->items->labels; l != nullptr; l = l->next) ++player.labels;
   const ButtonItem* ok = box->items->buttons;
@@ -155,6 +159,25 @@ TEST_F(StartUpBoxTest, ALongTextIsCutToTheScreenAndTheButtonStaysOnIt) {
   EXPECT_GE(player.okY, 0);
   EXPECT_LT(player.okY, kScreenHeight);
   EXPECT_FALSE(player.ranOut);
+}
+
+TEST_F(StartUpBoxTest, WindowsTheGameHasOpenAreHiddenUntilTheBoxIsAnswered) {
+  ASSERT_TRUE(InitDisplay());
+  // A window under the middle of the box, whose button there would close it.
+  uint8_t otherOpen = 0;
+  Dialog* other = CreateDialog(CreateCanvas(400, 300));
+  SetDialogOpenFlag(other, &otherOpen);
+  other->title = "Other";
+  AddButton(other->items.get(), "Close", 0, 0, 400, 300, CloseButtonAction);
+  ShowDialog(other, 100, 80);
+  player.answer = Answer::ClickOk;
+  ASSERT_TRUE(ShowOwnMessageBox("Kestrel", "A message."));
+  EXPECT_EQ(player.titles, std::vector<std::string>{"Kestrel"});
+  EXPECT_FALSE(player.ranOut);
+  EXPECT_EQ(otherOpen, 1);
+  ASSERT_EQ(openDialogs.get(), other);
+  EXPECT_EQ(other->next, nullptr);
+  EXPECT_EQ(other->visible, 1);
 }
 
 TEST_F(StartUpBoxTest, WithoutADisplayThereIsNoBox) {
