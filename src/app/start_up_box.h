@@ -1,5 +1,6 @@
-// The game's own message box for what the player must be told at start-up where the system's
-// box cannot be shown: drawn by the window system in its built-in font, so it needs no data file.
+// The game's own message box for what the player must be told where the system's box cannot be
+// shown (start-up failures, and any later notice sent to platform::ShowMessageBox): drawn by the
+// window system in its built-in font on a black screen, so it needs no data file.
 #pragma once
 
 // Shows the caption and the text in a window with an "Ok!" button on the game's display until
