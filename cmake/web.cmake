@@ -26,22 +26,23 @@ target_link_options(kestrel PRIVATE
   ${KESTREL_WEB_COMMON_LINK}
   -sENVIRONMENT=web
   -sASYNCIFY=1
-  "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box']"
-  # Room for the frames a sleep saves: a durable write (fsync) sleeps deep inside a dialog.
+  "-sASYNCIFY_IMPORTS=['kestrel_page_wait_frame','kestrel_page_message_box','kestrel_page_replace_file']"
+  # Room for the frames a sleep saves: a replaced file waits for the browser's storage deep
+  # inside a dialog.
   -sASYNCIFY_STACK_SIZE=65536
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
   # Named here, as nothing in the game calls them, so that the linker keeps them: the page's
   # saved-game export and import (saved_game_page.cpp).
-  "-sEXPORTED_FUNCTIONS=['_main','_kestrel_saved_game_buffer','_kestrel_saved_game_size','_kestrel_saved_game_file','_kestrel_saved_game_export','_kestrel_saved_game_importable']"
+  "-sEXPORTED_FUNCTIONS=['_main','_kestrel_saved_game_buffer','_kestrel_saved_game_size','_kestrel_saved_game_file','_kestrel_saved_game_export','_kestrel_saved_game_importable','_kestrel_page_state','_kestrel_page_state_name']"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_page.js"
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js"
-  -lidbfs.js
+  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_controls.js"
   "SHELL:--pre-js ${KESTREL_WEB_DIR}/web_files.js"
   --preload-file ${KESTREL_HOST_DATA}@${KESTREL_WEB_SHARED}/Data
   --exclude-file ${KESTREL_HOST_DATA}/.complete)
 set_target_properties(
   kestrel PROPERTIES SUFFIX .js LINK_DEPENDS
-  "${KESTREL_WEB_DIR}/web_page.js;${KESTREL_WEB_DIR}/web_audio.js;${KESTREL_WEB_DIR}/web_files.js;${KESTREL_DATA_FILES}")
+  "${KESTREL_WEB_DIR}/web_page.js;${KESTREL_WEB_DIR}/web_audio.js;${KESTREL_WEB_DIR}/web_controls.js;${KESTREL_WEB_DIR}/web_files.js;${KESTREL_DATA_FILES}")
 
 # The headless runner for node: no page, the real file system (NODERAWFS), the wasm compiled
 # at once (node's fetch cannot read a file path, which the default asynchronous start tries).
@@ -53,7 +54,8 @@ target_link_options(kestrel_node PRIVATE
   -sNODERAWFS=1
   -sWASM_ASYNC_COMPILATION=0
   "SHELL:--js-library ${KESTREL_WEB_DIR}/web_page.js"
-  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js")
+  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_audio.js"
+  "SHELL:--js-library ${KESTREL_WEB_DIR}/web_controls.js")
 set_target_properties(kestrel_node PROPERTIES OUTPUT_NAME kestrel-node SUFFIX .js)
 
 enable_testing()

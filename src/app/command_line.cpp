@@ -29,7 +29,8 @@ const char* UsageText() {
          "                            music-end quit)\n"
          "  --trace FILE              write the events of the run to FILE\n"
          "  --tick-ms N               virtual milliseconds per timer tick (default 1)\n"
-         "  --fault NAME              display-mode, no-sound or no-music\n"
+         "  --fault NAME              display-mode, no-sound, no-music or no-message-box (this one also in\n"
+         "                            the window: the system's message box fails)\n"
          "  --record FILE             write the game as a script that --headless --script replays exactly\n"
          "  --replay-speed 1          with --script in the window: play a recording at real speed, to watch\n"
          "\n"
@@ -95,10 +96,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       headlessOnly = true;
     } else if (arg == "--fault") {
       if (!value(text)) break;
+      // The system's message box failing is a fault of the window too: the game's own box shows there.
+      if (text == "no-message-box") {
+        line.options.faultNoMessageBox = true;
+        continue;
+      }
       if (text == "display-mode") line.options.faultDisplayMode = true;
       else if (text == "no-sound") line.options.faultNoSound = true;
       else if (text == "no-music") line.options.faultNoMusic = true;
-      else line.error = "unknown fault '" + text + "' (display-mode, no-sound, no-music)";
+      else line.error = "unknown fault '" + text + "' (display-mode, no-sound, no-music, no-message-box)";
       headlessOnly = true;
     } else {
       line.error = "unknown option '" + arg + "'";

@@ -4,6 +4,7 @@
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
 #include "game/flight_state.h"
+#include "platform/platform.h"
 #include "screens/mission_screen.h"
 #include "screens/planet_screen.h"
 #include "screens/shop.h"
@@ -57,4 +58,5 @@ void DispatchScreenFrame() {
     default: break;  // no screen: the tick passes without drawing
   }
   if (!flightScreen) InputLooked();
+  platform::FlightRunning(flightScreen);
 }

@@ -8,6 +8,7 @@
 #include "app/data_set_check.h"
 #include "app/load_all_assets.h"
 #include "app/stale_files.h"
+#include "app/start_up_box.h"
 #include "app/window_proc.h"
 #include "core/input.h"
 #include "core/screen_state.h"
@@ -89,6 +90,8 @@ bool LoadPaletteFromBitmap(const char* name, std::array<PaletteColour, 256>& pal
 }
 
 bool InitDisplay() {
+  // Where the system's message box fails, the game's own one says it, once the display is up.
+  platform::SetOwnMessageBox(ShowOwnMessageBox);
   if (!platform::CreateGameWindow(kWindowClassName, kWindowTitle)) return false;
   displayObjects.gameWindow = true;
 

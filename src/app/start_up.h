@@ -30,7 +30,8 @@ int WinMain();
 bool InitDisplay();
 // A failure before the game can start (no folder for the player's files), told in a window as
 // well as on stderr, so a game started from a menu does not end without a word: SDL's message
-// box over the game's window, else the text on the screen. Starts and shuts down the platform.
+// box over the game's window, else the game's own box in it, else the text on the screen.
+// Starts and shuts down the platform.
 void ShowStartUpFailure(const platform::Options& options, const std::string& text);
 // The palette called `name`: the game's own table for "DDEX3", else the colour table of a
 // BMP file of that name; entries it does not give keep the 3-3-2 default. False: no palette.

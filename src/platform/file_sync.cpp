@@ -1,14 +1,16 @@
 #include "platform/file_sync.h"
 
 #include <cstdio>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
-#include <emscripten/emscripten.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/web/web_page.h"
 #else
 #include <errno.h>
 #include <fcntl.h>
@@ -23,15 +25,27 @@ namespace {
 HANDLE HandleOf(const FreshFile& file) { return reinterpret_cast<HANDLE>(file.handle); }
 }  // namespace
 
-bool CreateFreshFile(const char* name, FreshFile* file) {
+bool CreateFreshFile(std::string& name, FreshFile* file) {
   file->handle = -1;
-  // DeleteFile removes a link itself, never its target; CREATE_NEW then refuses any name
-  // that exists again, a link included.
-  DeleteFileA(name);
-  HANDLE handle = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  file->handle = reinterpret_cast<intptr_t>(handle);
-  return true;
+  // CREATE_NEW refuses any name that exists, a link included, so nothing is followed; a taken
+  // name is left as it is and the next one tried.
+  const std::string wanted = name;
+  for (int attempt = 0; attempt <= 9; ++attempt) {
+    const std::string candidate = attempt == 0 ? wanted : wanted + std::to_string(attempt);
+    HANDLE handle =
+        CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+      file->handle = reinterpret_cast<intptr_t>(handle);
+      name = candidate;
+      return true;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return false;
+    // A folder of that name was not left by a write: the write fails, as on every system.
+    const DWORD attributes = GetFileAttributesA(candidate.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  }
+  return false;
 }
 
 bool WriteFreshFile(FreshFile& file, std::span<const uint8_t> bytes) {
@@ -59,12 +73,12 @@ void RemoveFileEntry(const char* name) { DeleteFileA(name); }
 
 #else
 
-bool CreateFreshFile(const char* name, FreshFile* file) {
+bool CreateFreshFile(std::string& name, FreshFile* file) {
   file->handle = -1;
   // unlink removes a link itself, never its target; a folder of that name stays and the
   // create below then fails.
-  unlink(name);
-  const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  unlink(name.c_str());
+  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   file->handle = fd;
   return true;
@@ -100,13 +114,10 @@ bool RenameReplacing(const char* from, const char* to) {
 #ifdef _WIN32
   return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #elif defined(__EMSCRIPTEN__)
-  if (std::rename(from, to) != 0) return false;
-  // Every file the game replaces is the player's; the page writes it back to the browser's
-  // storage at once, so a tab closed right after a save keeps it (web_files.js).
-  EM_ASM({
-    if (Module['kestrelFilesChanged']) Module['kestrelFilesChanged']();
-  });
-  return true;
+  // Every file the game replaces is the player's: in the page the replacement counts once the
+  // browser's storage has it, and a write that fails there leaves the old file (web_files.js).
+  if (kestrel_page_keeps_files()) return kestrel_page_replace_file(from, to) != 0;
+  return std::rename(from, to) == 0;
 #else
   return std::rename(from, to) == 0;
 #endif

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace platform {
 
@@ -14,8 +15,18 @@ struct FreshFile {
 // Makes `name` as a new, empty file for writing. Whatever has that name now (a file a killed
 // write left, or a link) is removed first, never followed or written through; the file is
 // then created only if nothing of that name exists (O_CREAT | O_EXCL | O_NOFOLLOW), so a
-// link made in between is refused too. False when it cannot be made.
-bool CreateFreshFile(const char* name, FreshFile* file);
+// link made in between is refused too. On Windows nothing is removed (wine follows a link
+// even to delete it, so the file it points to would go): where `name` is taken, the first
+// free one of `name` + "1" to "9" is made instead, and `name` says which. False when none
+// can be made.
+bool CreateFreshFile(std::string& name, FreshFile* file);
+// Whether a leftover temporary may be removed by its name: not on Windows, for the reason above.
+inline constexpr bool kLeftoversRemovable =
+#ifdef _WIN32
+    false;
+#else
+    true;
+#endif
 // Writes all of `bytes` at the end of the file. False on a short or failed write.
 bool WriteFreshFile(FreshFile& file, std::span<const uint8_t> bytes);
 // Waits until the file's bytes are on the disk.

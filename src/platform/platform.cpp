@@ -46,6 +46,7 @@ struct Front {
   bool quitTaken = false;
   uint32_t buttonPresses[3] = {};
   HeldInput held;
+  OwnMessageBox ownMessageBox = nullptr;
 };
 Front front;
 
@@ -96,6 +97,7 @@ void Start(const Options& options) {
   for (uint32_t& presses : front.buttonPresses) presses = 0;
   displayPages = DisplayPages{};
   front.held = HeldInput{};
+  front.ownMessageBox = nullptr;
   StartWindowMode(WindowMode{options.fullscreen, options.scale},
                   nullptr);  // a back end with windows says how it changes it
   front.backend->start(options);
@@ -113,6 +115,14 @@ void Shutdown() {
 }
 
 Backend ActiveBackend() { return front.activeBackend; }
+
+void FlightRunning(bool flying) {
+#ifdef __EMSCRIPTEN__
+  if (activeBackend == Backend::Web) web::FlightRunning(flying);
+#else
+  (void)flying;
+#endif
+}
 
 int EndProgram(int status) {
 #ifdef __EMSCRIPTEN__
@@ -247,6 +257,13 @@ uint32_t Milliseconds() { return front.held.holding ? front.held.clock : front.b
 // ---- misc -------------------------------------------------------------------------------
 
 void ShowMessageBox(const char* caption, const char* text) { front.backend->showMessageBox(caption, text); }
+
+void SetOwnMessageBox(OwnMessageBox box) { front.ownMessageBox = box; }
+
+void ShowFallbackMessage(const char* caption, const char* text) {
+  if (front.ownMessageBox && front.ownMessageBox(caption, text)) return;
+  ShowTextScreen(caption, text);
+}
 
 bool ShowTextScreen(const char* caption, const char* text) {
   constexpr uint32_t kYellow = 0xFFFF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;

@@ -27,13 +27,14 @@ constexpr Backend kWindowBackend = Backend::Sdl;
 
 struct Options {
   Backend backend = kWindowBackend;
-  bool fullscreen = true;         // SDL: start full screen (--windowed turns it off)
-  int scale = 0;                  // SDL: whole-number scale of the 640 x 480 picture, 0 = largest that fits
-  uint32_t tickMs = 1;            // headless: virtual milliseconds per timer tick
-  bool faultDisplayMode = false;  // headless: the display refuses the mode
-  bool faultNoSound = false;      // headless: no sound device
-  bool faultNoMusic = false;      // headless: no sequencer
-  std::string tracePath;          // headless: where the trace goes; empty = no trace
+  bool fullscreen = true;          // SDL: start full screen (--windowed turns it off)
+  int scale = 0;                   // SDL: whole-number scale of the 640 x 480 picture, 0 = largest that fits
+  uint32_t tickMs = 1;             // headless: virtual milliseconds per timer tick
+  bool faultDisplayMode = false;   // headless: the display refuses the mode
+  bool faultNoSound = false;       // headless: no sound device
+  bool faultNoMusic = false;       // headless: no sequencer
+  bool faultNoMessageBox = false;  // the system's message box fails (the game's own box stands in)
+  std::string tracePath;           // headless: where the trace goes; empty = no trace
 };
 
 // Chooses and starts the backend. Must be called once before anything else here.
@@ -131,10 +132,21 @@ bool ButtonDown(MouseButton button);
 uint32_t ButtonPresses(MouseButton button);
 // Milliseconds since start; wraps at 2^32.
 uint32_t Milliseconds();
+// Whether a flight is running, told every frame: a touch screen shows its flight controls
+// (stick, fire, specials, dock, pause, Escape) only then. Nothing where there are none.
+void FlightRunning(bool flying);
 
 // ---- misc -------------------------------------------------------------------------------
 
+// The system's message box; where it cannot be shown, ShowFallbackMessage.
 void ShowMessageBox(const char* caption, const char* text);
+// The game's own message box, drawn by the window system above this layer: shows the caption and
+// the text until the player answers it. False when it cannot be shown (no display).
+using OwnMessageBox = bool (*)(const char* caption, const char* text);
+// The own box the back ends fall back on; none after Start until the game gives it.
+void SetOwnMessageBox(OwnMessageBox box);
+// Where the system's message box failed: the game's own box, else the text on the screen.
+void ShowFallbackMessage(const char* caption, const char* text);
 // The last way to tell the player something when no message box can be shown: the caption and
 // the text on the screen in the platform's own font, until a key is pressed or the window is
 // closed (the close is handed on to the game). False when there is no display to show it on.

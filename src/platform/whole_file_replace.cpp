@@ -17,7 +17,7 @@ void SyncFolderOf(const std::string& name) {
 bool BeginReplace(PieceWiseReplace& replace, const std::string& name, const char* suffix) {
   replace.name = name;
   replace.temporary = name + suffix;
-  return platform::CreateFreshFile(replace.temporary.c_str(), &replace.file);
+  return platform::CreateFreshFile(replace.temporary, &replace.file);
 }
 
 bool AppendToReplace(PieceWiseReplace& replace, std::span<const uint8_t> bytes) {
@@ -53,7 +53,9 @@ bool ReplaceFileWhole(const char* name, std::span<const uint8_t> bytes, const ch
 }
 
 void RemoveStaleTemporary(const std::string& temporary) {
-  // Only a file of that name: never a folder or what a link points to.
+  // Only a file of that name: never a folder or what a link points to. Where a link cannot be
+  // told from a file (wine), a leftover stays: the next write makes a name of its own.
+  if (!platform::kLeftoversRemovable) return;
   std::error_code ignored;
   if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, ignored)))
     std::remove(temporary.c_str());

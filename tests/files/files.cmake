@@ -9,7 +9,7 @@ foreach(case script_refused record_script full_disk screenshot_kill recording_ki
 endforeach()
 set_tests_properties(files/screenshot_kill files/recording_kill PROPERTIES LABELS long)
 # A start-up failure the player must see, in the real window on Xvfb, answered as a player would.
-foreach(case no_player_folder no_data_set)
+foreach(case no_player_folder no_data_set own_box)
   add_test(NAME files/start_up_${case}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_start_up_xvfb.sh $<TARGET_FILE:kestrel> ${CMAKE_BINARY_DIR}/Data ${case})
   set_tests_properties(files/start_up_${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)

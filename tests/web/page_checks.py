@@ -12,8 +12,23 @@ Debian's chromium). Checks (all by default):
            on the title's New Game button, the game's keys kept from the browser, F12 ends it
   message  a damaged data file: the game's box is an overlay of the page, and the game waits
            for its OK before the title
+  layout   the page opened at 800 x 600, 390 x 844 and 844 x 390; the bar's lines change (the
+           sound line goes with the first click, a refused import adds one), the page is
+           resized with the game running: each time the whole picture on the page, not under the bar, centred, 4:3, the largest
+           whole factor that fits, or the largest size where even 1x does not
+  refused  ?script= with path tricks: refused, and the refusal stays in the bar and on the stage
+  touch    Chromium's touch emulation on a phone's page (844 x 390): a new game and the first
+           mission by touch alone; the flight controls only in the flight, off the picture; the
+           stick moves the ship and Fire fires; a cancelled touch lets the button go
+  touch-drag  the same emulation: in the level editor a finger drags a tile onto the map
+  gamepad  a scripted navigator.getGamepads: read once a frame; in the first mission the pad's
+           stick steers the ship and A fires; unplugged, it holds no key
+  loading  on a slow line the canvas shows the loading picture: the icon, a bar that fills
+  offline  the manifest, icons and favicon; the service worker's cache plays the page with its
+           server gone; a new build at the same address replaces the cached one
   measure  not a check: the time from opening the page to the title frame, and the CPU the
-           page takes at the title over ten seconds (the game's default pointer style)
+           page takes at the title over ten seconds once it has settled (the service
+           worker's files kept, three seconds more); --pointer-style picks the pointer
 Waits are for conditions in the page, each with a deadline.
 """
 import argparse
@@ -108,11 +123,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The page's folder served on 127.0.0.1 at a free port, on a thread of its own."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         handler = functools.partial(QuietHandler, directory=folder)
-        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        socketserver.ThreadingTCPServer.allow_reuse_address = True  # the same port again after a close
+        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", port), handler)
         self.httpd.daemon_threads = True
         self.port = self.httpd.server_address[1]
+        self.folder = folder
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def url(self, path):
@@ -187,8 +204,10 @@ class Browser:
                 return reply.get("result", {})
             self.events.append(reply)
 
-    def open_page(self):
-        target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+    def open_page(self, new_window=False):
+        """A new tab (or window: a page beside it that keeps running) for the calls that follow."""
+        target = self.call("Target.createTarget", {"url": "about:blank", "newWindow": new_window},
+                           session=False)["targetId"]
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True},
                                  session=False)["sessionId"]
         self.call("Runtime.enable")
@@ -343,24 +362,25 @@ def player_files_probe(files):
 })();""".replace("FILES", json.dumps({f"/kestrel/player/{name}": text for name, text in files.items()}))
 
 
-def open_with_probe(browser, server, args, work, pointer_style=None, files=None):
+def open_with_probe(browser, server, args, work, pointer_style=None, files=None, same_tab=False, path="index.html"):
     """Opens the page with no script, the title probe in it (and the player's files)."""
     setup = f"tick {TITLE_TICKS}\n" if pointer_style is None else f"set pointerStyle {pointer_style}\ntick {TITLE_TICKS}\n"
     _, _, title = linux_frame(args.linux, args.data, work, setup)
     probe = open(os.path.join(HERE, "page_probe.js")).read().replace("TITLE_CHECKSUM", str(fnv1a(title)))
-    browser.open_page()
+    if not same_tab:
+        browser.open_page()
     browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
     files = dict(files or {})
     if pointer_style is not None:
         files["Kestrel.cfg"] = f"Sound 1\nMusic 1\nRotateMouse {int(pointer_style)}\nWindowColor 1\nTranspWin 0\n"
     if files:
         browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": player_files_probe(files)})
-    browser.call("Page.navigate", {"url": server.url("index.html")})
+    browser.call("Page.navigate", {"url": server.url(path)})
 
 
-def open_at_title(browser, server, args, work, pointer_style=None):
+def open_at_title(browser, server, args, work, pointer_style=None, same_tab=False):
     """Opens the page with no script and waits until the canvas shows the title frame."""
-    open_with_probe(browser, server, args, work, pointer_style)
+    open_with_probe(browser, server, args, work, pointer_style, same_tab=same_tab)
     return browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title frame", 120)
 
 
@@ -482,11 +502,424 @@ def check_input(browser, server, args, work):
     return None
 
 
+PAGE_LAYOUT = """(() => {
+  const box = id => { const r = document.getElementById(id).getBoundingClientRect();
+                      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height}; };
+  return {canvas: box('kestrel-canvas'), stage: box('kestrel-stage'), bar: box('kestrel-bar'),
+          view: {width: innerWidth, height: innerHeight}};
+})()"""
+
+
+def layout_problem(layout):
+    """What is wrong with the picture's place on the page, or None."""
+    canvas, stage, bar, view = layout["canvas"], layout["stage"], layout["bar"], layout["view"]
+    if canvas["left"] < -0.5 or canvas["top"] < -0.5 or canvas["right"] > view["width"] + 0.5 \
+            or canvas["bottom"] > view["height"] + 0.5:
+        return f"part of the picture is outside the page: {canvas} in {view}"
+    if canvas["bottom"] > bar["top"] + 0.5 and canvas["top"] < bar["bottom"] - 0.5:
+        return f"the bar {bar} covers the picture {canvas}"
+    if canvas["left"] < stage["left"] - 0.5 or canvas["right"] > stage["right"] + 0.5 \
+            or canvas["top"] < stage["top"] - 0.5 or canvas["bottom"] > stage["bottom"] + 0.5:
+        return f"the picture {canvas} is larger than its stage {stage}"
+    if abs(canvas["height"] - canvas["width"] * 3 / 4) > 1:
+        return f"the picture is {canvas['width']} x {canvas['height']}: not 4:3"
+    fits = min(stage["width"] / 640, stage["height"] / 480)
+    if fits >= 1 and canvas["width"] != 640 * int(fits):
+        return f"the picture is {canvas['width']} wide on a stage of {stage['width']} x {stage['height']}: " \
+               f"not the largest whole factor ({int(fits)})"
+    if fits < 1 and canvas["width"] < 640 * fits - 1.5:
+        return f"the picture is {canvas['width']} wide on a stage of {stage['width']} x {stage['height']}: " \
+               f"smaller than fits ({640 * fits:.0f})"
+    for low, high, size in (("left", "right", "width"), ("top", "bottom", "height")):
+        if abs((canvas[low] - stage[low]) - (stage[high] - canvas[high])) > 1:
+            return f"the picture {canvas} is not centred on its stage {stage}"
+    return None
+
+
+def check_layout(browser, server, args, work):
+    # The page opened at each size, as a player opens it in such a window (the bar takes its
+    # lines while the game starts), then made larger and smaller with the game running.
+    seen = []
+    not_a_save = os.path.join(work, "a-picture-not-a-saved-game.sav")
+    with open(not_a_save, "wb") as f:
+        f.write(b"not a saved game")
+    browser.open_page()
+    for width, height in ((800, 600), (390, 844), (844, 390)):
+        browser.call("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                                                            "deviceScaleFactor": 1, "mobile": False})
+        open_at_title(browser, server, args, os.path.join(work, f"{width}x{height}"), same_tab=True)
+        browser.wait_for("document.getElementById('kestrel-sound-note') !== null", "the bar's sound line", 30)
+        for step, (new_width, new_height) in enumerate(((width, height), (width, height), (width, height),
+                                                         (1300, 1000), (width, height))):
+            if step == 1:
+                # The first click starts the sound, and the bar's line about it goes.
+                x, y = browser.evaluate("(() => { const r = document.getElementById('kestrel-canvas')"
+                                        ".getBoundingClientRect(); return [r.left + 5, r.top + 5]; })()")
+                for kind in ("mousePressed", "mouseReleased"):
+                    browser.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                              "clickCount": 1})
+                browser.wait_for("(() => { const n = document.getElementById('kestrel-sound-note');"
+                                 " return !n || n.hidden || !n.textContent; })()", "the sound line to go", 30)
+            if step == 2:
+                # A file that is not a saved game, imported: the bar's line about it takes room.
+                document = browser.call("DOM.getDocument")["root"]["nodeId"]
+                node = browser.call("DOM.querySelector", {"nodeId": document,
+                                                          "selector": "#kestrel-save-file"})["nodeId"]
+                browser.call("DOM.setFileInputFiles", {"nodeId": node, "files": [not_a_save]})
+                browser.wait_for("document.getElementById('kestrel-save-status').textContent.includes('not a saved')",
+                                 "the bar to refuse the file", 30)
+            if step >= 3:
+                browser.call("Emulation.setDeviceMetricsOverride", {"width": new_width, "height": new_height,
+                                                                    "deviceScaleFactor": 1, "mobile": False})
+            deadline, problem = time.monotonic() + 10, "no look yet"
+            while time.monotonic() < deadline:
+                layout = browser.evaluate(PAGE_LAYOUT)
+                problem = layout_problem(layout)
+                if problem is None:
+                    break
+                time.sleep(0.1)
+            if problem:
+                shot = browser.call("Page.captureScreenshot", {"format": "png"})
+                with open(os.path.join(args.out, f"layout-{new_width}x{new_height}.png"), "wb") as f:
+                    f.write(base64.b64decode(shot["data"]))
+                return f"at {new_width} x {new_height}: {problem}"
+            seen.append(f"{new_width}x{new_height} {layout['canvas']['width']:.0f}x{layout['canvas']['height']:.0f}")
+    browser.call("Emulation.clearDeviceMetricsOverride")
+    print("layout: the whole picture on the page, beside the bar, centred, the largest size that fits: "
+          + ", ".join(dict.fromkeys(seen)))
+    return None
+
+
+REFUSED_SCRIPTS = ("../title.kst", "..%2Ftitle.kst", "/etc/passwd", ".title.kst", "title.kst%00", "sub/title.kst",
+                   "%2e%2e/title.kst", "C:%5Ctitle.kst")
+
+
+def check_refused(browser, server, args, work):
+    browser.open_page()
+    for name in REFUSED_SCRIPTS:
+        browser.evaluate("window.kestrelPageBefore = true")
+        browser.call("Page.navigate", {"url": server.url(f"index.html?script={name}")})
+        browser.wait_for("!window.kestrelPageBefore && window.Module && Module.calledRun",
+                         f"the runtime of the page with ?script={name}", 60)
+        time.sleep(0.5)  # a span in which a later line would replace the refusal
+        bar, stage, exited = browser.evaluate("[document.getElementById('kestrel-status').textContent,"
+                                              " document.getElementById('kestrel-stage').textContent,"
+                                              " document.body.dataset.kestrelExit || '']")
+        if "No such script" not in bar or "No such script" not in stage:
+            return f"?script={name}: the bar says {bar!r}, the picture's place {stage!r}"
+        if exited:
+            return f"?script={name}: the game ran (exit {exited})"
+    print(f"refused: {len(REFUSED_SCRIPTS)} scripts by path tricks refused, the refusal kept in the bar and over "
+          f"the picture's place after the runtime had started")
+    return None
+
+
+def state_expression(name):
+    """The page's expression for a value of the game's state, as a script's "state" prints it
+    (app/page_state.cpp: it only looks)."""
+    return f"""(() => {{ const name = '{name}', heap = Module.HEAPU8, at = Module._kestrel_page_state_name();
+      for (let i = 0; i < name.length; ++i) heap[at + i] = name.charCodeAt(i);
+      heap[at + name.length] = 0;
+      let p = Module._kestrel_page_state(), text = '';
+      if (!p) return null;
+      while (heap[p]) text += String.fromCharCode(heap[p++]);
+      return text; }})()"""
+
+
+def game_state(browser, name):
+    return browser.evaluate(state_expression(name))
+
+
+def wait_state(browser, name, wanted, timeout=30):
+    browser.wait_for(f"{state_expression(name)} === '{wanted}'", f"{name} {wanted}", timeout)
+
+
+def canvas_point(browser, gx, gy):
+    """Where the game pixel (gx, gy) is on the page."""
+    return browser.evaluate(f"""(() => {{ const r = document.getElementById('kestrel-canvas').getBoundingClientRect();
+      return [r.left + ({gx} + 0.5) * r.width / 640, r.top + ({gy} + 0.5) * r.height / 480]; }})()""")
+
+
+def touch(browser, kind, points):
+    browser.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+        {"x": x, "y": y, "id": ident, "radiusX": 4, "radiusY": 4, "force": 1} for ident, (x, y) in points.items()]})
+
+
+def tap(browser, gx, gy):
+    point = canvas_point(browser, gx, gy)
+    touch(browser, "touchStart", {1: point})
+    time.sleep(0.1)  # a finger rests a moment
+    touch(browser, "touchEnd", {})
+
+
+def overlap(a, b):
+    return a["left"] < b["right"] and b["left"] < a["right"] and a["top"] < b["bottom"] and b["top"] < a["bottom"]
+
+
+TOUCH_CONTROLS = """(() => { const box = document.getElementById('kestrel-touch');
+  if (!box || box.hidden) return null;
+  const rect = e => { const r = e.getBoundingClientRect(); return {left: r.left, top: r.top, right: r.right, bottom: r.bottom}; };
+  const controls = {};
+  for (const e of box.querySelectorAll('.kestrel-touch-stick, .kestrel-touch-button')) controls[e.textContent || 'stick'] = rect(e);
+  return controls; })()"""
+
+
+def check_touch(browser, server, args, work):
+    # A phone held sideways, by touch alone: a new game from the title menu, the first mission
+    # flown with the on-screen stick and fire button, and a touch the browser takes back.
+    browser.open_page()
+    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
+                                                        "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    open_at_title(browser, server, args, work, same_tab=True)
+    if browser.evaluate(TOUCH_CONTROLS) is not None:
+        return "the flight controls are shown at the title"
+    tap(browser, 100, 330)
+    wait_state(browser, "dialogs", "Start New Game")
+    tap(browser, 370, 310)
+    wait_state(browser, "screenState", "7")
+    if browser.evaluate(TOUCH_CONTROLS) is not None:
+        return "the flight controls are shown on the planet screen"
+    tap(browser, 390, 400)
+    wait_state(browser, "flightStarted", "1")
+    controls = browser.wait_for(TOUCH_CONTROLS, "the flight controls", 30)
+    wanted = {"stick", "Fire", "F1", "F2", "F3", "Dock", "Pause", "Esc"}
+    if set(controls) != wanted:
+        return f"the flight controls are {sorted(controls)}, not {sorted(wanted)}"
+    shot = browser.call("Page.captureScreenshot", {"format": "png"})
+    with open(os.path.join(args.out, "touch-page.png"), "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    layout = browser.evaluate(PAGE_LAYOUT)
+    for name, rect in controls.items():
+        if overlap(rect, layout["canvas"]):
+            return f"the control {name} {rect} covers the picture {layout['canvas']}"
+        if rect["left"] < 0 or rect["top"] < 0 or rect["right"] > 844 or rect["bottom"] > 390:
+            return f"the control {name} {rect} is off the page"
+    stick = controls["stick"]
+    centre = ((stick["left"] + stick["right"]) / 2, (stick["top"] + stick["bottom"]) / 2)
+    fire = ((controls["Fire"]["left"] + controls["Fire"]["right"]) / 2,
+            (controls["Fire"]["top"] + controls["Fire"]["bottom"]) / 2)
+    start_x, most_players = int(game_state(browser, "playerX")), 0
+    touch(browser, "touchStart", {1: centre})
+    touch(browser, "touchMove", {1: (centre[0] - 60, centre[1])})
+    touch(browser, "touchStart", {1: (centre[0] - 60, centre[1]), 2: fire})
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        x, players = int(game_state(browser, "playerX")), int(game_state(browser, "players"))
+        most_players = max(most_players, players)
+        if x < start_x - 40 and most_players > 2:
+            break
+        time.sleep(0.1)
+    keys = game_state(browser, "keysDown")
+    touch(browser, "touchEnd", {})
+    if not (x < start_x - 40 and most_players > 2):
+        return f"with the stick held left and Fire held the ship went from x {start_x} to {x}, " \
+               f"with at most {most_players} objects of the player's (keys down: {keys})"
+    wait_state(browser, "keysDown", "", 10)
+    # A touch on the canvas the browser takes back (a gesture of its own) lets the button go.
+    touch(browser, "touchStart", {1: canvas_point(browser, 320, 200)})
+    wait_state(browser, "buttons", "1 0 0")
+    touch(browser, "touchCancel", {})
+    wait_state(browser, "buttons", "0 0 0", 10)
+    style = browser.evaluate("getComputedStyle(document.getElementById('kestrel-canvas')).touchAction")
+    if style != "none":
+        return f"the canvas has touch-action {style}"
+    print(f"touch: by touch alone a new game and the first mission; the flight controls ({len(controls)}) beside "
+          f"the picture only in the flight; the stick and Fire moved the ship from x {start_x} to {x} with up to "
+          f"{most_players} objects of the player's (its shots); fingers off, no key held; a cancelled touch let "
+          f"the button go")
+    return None
+
+
+def check_touch_drag(browser, server, args, work):
+    # In the level editor a finger drags a tile from the palette onto the map, as the mouse does.
+    browser.open_page()
+    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
+                                                        "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    open_at_title(browser, server, args, work, same_tab=True)
+    press(browser, "e", "KeyE", 69)
+    wait_state(browser, "dialogs", "Ion Tempest LevelEditor")
+    tap(browser, 180, 228)
+    wait_state(browser, "editedLevel", "3")
+    tap(browser, 300, 320)
+    wait_state(browser, "screenState", "6")
+    if browser.evaluate(TOUCH_CONTROLS) is not None:
+        return "the flight controls are shown in the editor"
+    touch(browser, "touchStart", {1: canvas_point(browser, 580, 370)})
+    wait_state(browser, "currentTile", "5")
+    for step in range(1, 11):
+        touch(browser, "touchMove", {1: canvas_point(browser, 580 - 51 * step, 370 - 36 * step)})
+        time.sleep(0.03)
+    time.sleep(0.2)  # the finger rests on the map a moment
+    touch(browser, "touchEnd", {})
+    wait_state(browser, "editorCellsWritten", "1")
+    wait_state(browser, "buttons", "0 0 0", 10)
+    print("touch-drag: in the level editor a finger took tile 5 from the palette and dropped it on the map "
+          "(one cell written), the button up again")
+    return None
+
+
+SCRIPTED_PAD = """(() => {
+  const pad = { index: 0, id: 'scripted pad', connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+                buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  window.kestrelTestPad = pad;
+  window.kestrelPadReads = 0;
+  Object.defineProperty(Navigator.prototype, 'getGamepads', { configurable: true, value: function () {
+    window.kestrelPadReads += 1;
+    return [pad.connected ? pad : null, null, null, null];
+  }});
+})();"""
+
+
+def mouse_click(browser, gx, gy):
+    x, y = canvas_point(browser, gx, gy)
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        event = {"type": kind, "x": x, "y": y}
+        if kind != "mouseMoved":
+            event.update(button="left", buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        browser.call("Input.dispatchMouseEvent", event)
+
+
+def check_gamepad(browser, server, args, work):
+    # A game pad as the Gamepad API gives it (navigator.getGamepads, scripted): in the first
+    # mission its stick steers the ship and A fires, as a controller does on the desktop.
+    browser.open_page()
+    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": SCRIPTED_PAD})
+    open_at_title(browser, server, args, work, same_tab=True)
+    mouse_click(browser, 100, 330)
+    wait_state(browser, "dialogs", "Start New Game")
+    mouse_click(browser, 370, 310)
+    wait_state(browser, "screenState", "7")
+    mouse_click(browser, 390, 400)
+    wait_state(browser, "flightStarted", "1")
+    # Read once a frame: over two seconds, at the pace of the frames (60 a second here), not
+    # in a loop of its own.
+    reads, frames = browser.evaluate("new Promise(done => { const r = kestrelPadReads; let f = 0;"
+                                     " const step = () => { if (++f === 120) done([kestrelPadReads - r, f]);"
+                                     " else requestAnimationFrame(step); }; requestAnimationFrame(step); })")
+    if not frames * 0.9 <= reads <= frames * 1.1:
+        return f"the page read the pads {reads} times in {frames} frames"
+    start_x, most_players = int(game_state(browser, "playerX")), 0
+    browser.evaluate("kestrelTestPad.axes[0] = -1; kestrelTestPad.buttons[0].pressed = true;"
+                     " kestrelTestPad.buttons[0].value = 1; true")
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        x, players = int(game_state(browser, "playerX")), int(game_state(browser, "players"))
+        most_players = max(most_players, players)
+        if x < start_x - 40 and most_players > 2:
+            break
+        time.sleep(0.1)
+    keys = game_state(browser, "keysDown")
+    if not (x < start_x - 40 and most_players > 2):
+        return f"with the stick left and A held the ship went from x {start_x} to {x}, with at most " \
+               f"{most_players} objects of the player's (keys down: {keys})"
+    # The pad unplugged while held: whatever it held goes up.
+    browser.evaluate("kestrelTestPad.connected = false; true")
+    wait_state(browser, "keysDown", "", 10)
+    print(f"gamepad: read once a frame ({reads} reads in {frames} frames); its stick and A moved the ship from "
+          f"x {start_x} to {x} with up to {most_players} objects of the player's (keys {keys}: left and D); "
+          f"unplugged, no key held")
+    return None
+
+
+def check_loading(browser, server, args, work):
+    # On a slow line (2 MB/s) the canvas shows the loading picture: the icon and a bar that fills.
+    browser.open_page()
+    browser.call("Network.enable")
+    browser.call("Network.emulateNetworkConditions", {"offline": False, "latency": 20,
+                                                      "downloadThroughput": 2_000_000, "uploadThroughput": -1})
+    open_with_probe(browser, server, args, work, same_tab=True)
+    seen, lit = set(), 0
+    deadline = time.monotonic() + 120
+    while not browser.evaluate("window.kestrelProbe && window.kestrelProbe.titleAt"):
+        if time.monotonic() > deadline:
+            return "the title never came"
+        loaded, icon = browser.evaluate("""(() => { const c = document.getElementById('kestrel-canvas');
+          if (!c) return [null, 0];
+          const d = c.getContext('2d').getImageData(256, 120, 128, 128).data; let lit = 0;
+          for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] > 60) ++lit;
+          return [c.dataset.kestrelLoaded || null, lit]; })()""")
+        if loaded is not None:
+            seen.add(float(loaded))
+            lit = max(lit, icon)
+        time.sleep(0.05)
+    browser.call("Network.emulateNetworkConditions", {"offline": False, "latency": 0, "downloadThroughput": -1,
+                                                      "uploadThroughput": -1})
+    between = sorted(x for x in seen if 0 < x < 1)
+    if len(between) < 2 or lit < 500:
+        return f"while loading the bar stood at {sorted(seen)} and the icon lit {lit} pixels"
+    print(f"loading: on a 2 MB/s line the canvas showed the icon ({lit} pixels lit) and a bar at "
+          f"{len(between)} steps between 0 and 1 ({between[0]:.2f} to {between[-1]:.2f}) before the title")
+    return None
+
+
+def check_offline(browser, server, args, work):
+    # The page once with the network, then with its server gone (a train): the service worker's
+    # cache plays it; then a new build on the same address replaces the cached files.
+    served = os.path.join(work, "served")
+    shutil.copytree(server.folder, served, symlinks=True)
+    own = Server(served)
+    try:
+        browser.open_page()
+        open_with_probe(browser, own, args, os.path.join(work, "first"), same_tab=True)
+        browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title", 120)
+        manifest = browser.evaluate("fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())")
+        if manifest.get("display") != "fullscreen" or "landscape" not in manifest.get("orientation", ""):
+            return f"the manifest says display {manifest.get('display')}, orientation {manifest.get('orientation')}"
+        for icon in manifest["icons"] + [{"src": "favicon.ico"}]:
+            if not browser.evaluate(f"fetch('{icon['src']}').then(r => r.ok && r.headers.get('content-length') > 100)"):
+                return f"the icon {icon['src']} is not there"
+        files = browser.wait_for("""navigator.serviceWorker.ready.then(r => r.active && caches.keys()).then(names =>
+          names && names.length === 1 ? caches.open(names[0]).then(c => c.keys()).then(k => [names[0], k.length]) : null)
+          .then(x => x && x[1] >= 10 && x)""", "the service worker's cache", 120)
+        music = browser.evaluate("caches.match('music/EnchGard.opus').then(r => !!r)")
+        if not music:
+            return "the title music is not in the cache"
+    finally:
+        own.close()
+    # No network: the page again.
+    open_with_probe(browser, own, args, os.path.join(work, "offline"), same_tab=True)
+    shown = browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title with no network", 120)
+    # A new build at the same address: its files come in, the old build's cache goes.
+    newer = os.path.join(work, "newer")
+    shutil.copytree(served, newer, symlinks=True)
+    for name in ("index.html", "kestrel-sw.js"):
+        text = open(os.path.join(served, name)).read()
+        os.remove(os.path.join(newer, name))
+        text = text.replace("<title>Kestrel</title>", "<title>Kestrel</title><!-- the newer build -->") \
+            .replace("const BUILD = '", "const BUILD = 'newer-")
+        with open(os.path.join(newer, name), "w") as f:
+            f.write(text)
+    second = Server(newer, own.port)
+    try:
+        # The first visit finds the new worker; it fetches the new files and takes over.
+        open_with_probe(browser, second, args, os.path.join(work, "newer-1"), same_tab=True)
+        browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title", 120)
+        caches = browser.wait_for("caches.keys().then(k => k.length === 1 && k[0].startsWith('kestrel-newer-') && k)",
+                                  "only the newer build's cache", 120)
+        open_with_probe(browser, second, args, os.path.join(work, "newer-2"), same_tab=True)
+        browser.wait_for("window.kestrelProbe && window.kestrelProbe.titleAt", "the title", 120)
+        if not browser.evaluate("document.documentElement.outerHTML.includes('the newer build')"):
+            return "after the newer build's worker took over, the page is still the old one"
+    finally:
+        second.close()
+    print(f"offline: manifest (fullscreen, {manifest['orientation']}, {len(manifest['icons'])} icons) and favicon; "
+          f"the service worker kept {files[1]} files ({files[0]}); with the server gone the title came "
+          f"{shown:.0f} ms after opening; a new build on the same address took over ({caches[0]})")
+    return None
+
+
 def measure(browser, server, args, work):
     shown = open_at_title(browser, server, args, work, args.pointer_style)
     style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
     print(f"measure: pointer style (RotateMouse) {style}")
     print(f"measure: the title frame is on the canvas {shown:.0f} ms after the page was opened")
+    # The page settles first: the service worker has kept the build's files, and the title
+    # music is fetched and decoded meanwhile (its context waits for a click).
+    browser.wait_for("document.readyState === 'complete' && (!navigator.serviceWorker ||"
+                     " navigator.serviceWorker.getRegistration().then(r => !r || !!r.active))", "the service worker", 120)
+    time.sleep(3)  # a span for the last of it to end
     browser.call("Performance.enable")
     pids = chromium_processes(browser.process.pid)
     before_cpu, before = process_cpu(pids), time.monotonic()
@@ -536,7 +969,8 @@ def process_cpu(pids):
 
 
 CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
-          "measure": measure}
+          "layout": check_layout, "refused": check_refused, "touch": check_touch,
+          "touch-drag": check_touch_drag, "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "measure": measure}
 
 
 def main():
@@ -546,7 +980,9 @@ def main():
     parser.add_argument("--data", required=True, help="the Linux build's Data folder")
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
-    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message"])
+    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message", "layout", "refused",
+                                                           "touch", "touch-drag", "gamepad", "loading",
+                                                           "offline"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work

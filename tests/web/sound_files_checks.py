@@ -11,20 +11,23 @@ page_checks.py). Checks (all by default):
            usual volume 8 (the recordings are made at the usual volume)
   pause    with the browser's autoplay allowed, the first mission's piece (music/ChaosWar.opus)
            holds where it is while the game is paused (P) and goes on from there after
-  effects  with the browser's autoplay allowed: the title mixes only silence (no effect plays
-           there); ten seconds of the first mission flown with the fire key held hand WebAudio
-           blocks of the game's mix that are not silent
+  effects  with the browser's autoplay allowed: the effects go through an audio worklet fed
+           by messages; the title mixes only silence (no effect plays there); ten seconds of the
+           first mission flown with the fire key held hand WebAudio blocks of the game's mix
+           that are not silent
+  effects-fallback  the same in a browser without audio worklets: a script processor plays them
   save     a game saved into slot 3 through the page is in the page's IndexedDB at once, and
            survives reloading the page: a second script after the reload loads slot 3 and
            finds the game as it was saved; the page's buttons export that slot as a file of
            the same bytes and import it into slot 5, and refuse a file that is not a saved game
-  level    a level changed in the editor is in the page's IndexedDB at once (the editor's
-           save is no durable write of its own: the page's write-back keeps it), and after a
+  level    a level changed in the editor is in the page's IndexedDB at once (the page
+           writes the file the editor replaced), and after a
            reload
 Waits are for conditions in the page, each with a deadline.
 """
 import argparse
 import base64
+import functools
 import os
 import shutil
 import sys
@@ -191,7 +194,8 @@ def check_volume(browser, server, work):
     if "MusicVolume 8" not in text:
         return f"Controls.cfg does not hold the usual music volume: {text!r}"
     changed = text.replace("MusicVolume 8", "MusicVolume 4")
-    browser.evaluate(f"Module.FS.writeFile('/kestrel/player/Controls.cfg', {changed!r}); Module.kestrelFilesChanged()")
+    browser.evaluate(f"Module.FS.writeFile('/kestrel/player/Controls.cfg', {changed!r});"
+                     " Module.kestrelStoreFile('/kestrel/player/Controls.cfg', () => {})")
     wait_stored(browser, "/kestrel/player/Controls.cfg", changed.encode(), "Controls.cfg in the browser's storage")
     open_at(browser, server, "index.html")
     browser.wait_for(f"!!(window.Module && {AUDIO} && {AUDIO}.musicGain)", "the audio after the reload", 120)
@@ -240,13 +244,18 @@ def check_pause(browser, server, work):
     return None
 
 
-def check_effects(browser, server, work):
+def check_effects(browser, server, work, path="audio-worklet"):
     browser.open_page()
+    if path == "script-processor":
+        # A browser without audio worklets.
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.AudioWorkletNode;"})
     # The title alone plays no effect: the mix is silence.
     open_at(browser, server, "index.html")
     browser.wait_for(f"window.Module && {AUDIO} && {AUDIO}.context.state === 'running' && {AUDIO}.blocks > 20",
                      "the audio to run (autoplay allowed)", 120)
-    blocks, sounding = browser.evaluate(f"[{AUDIO}.blocks, {AUDIO}.soundingBlocks]")
+    blocks, sounding, effects = browser.evaluate(f"[{AUDIO}.blocks, {AUDIO}.soundingBlocks, {AUDIO}.effects]")
+    if effects != path:
+        return f"the effects go through {effects!r}, not {path!r}"
     if sounding != 0:
         return f"the title, where no effect plays, mixed {sounding} of {blocks} blocks that were not silent"
     open_at(browser, server, "index.html?script=fly_first_mission.kst")
@@ -256,8 +265,8 @@ def check_effects(browser, server, work):
     flight, effects = browser.evaluate(f"[{AUDIO}.blocks, {AUDIO}.soundingBlocks]")
     if effects == 0:
         return f"ten seconds of firing mixed {flight} blocks, every one silent"
-    print(f"effects: the title mixed {blocks} blocks, all silent; the flight {flight}, {effects} of them with "
-          f"the effects in them")
+    print(f"effects ({path}): the title mixed {blocks} blocks, all silent; the flight {flight}, {effects} of "
+          f"them with the effects in them")
     return None
 
 
@@ -394,6 +403,8 @@ def check_level(browser, server, work):
 
 CHECKS = {"sound": (check_sound, ()), "volume": (check_volume, ()), "pause": (check_pause, ("--autoplay-policy=no-user-gesture-required",)),
           "effects": (check_effects, ("--autoplay-policy=no-user-gesture-required",)),
+          "effects-fallback": (functools.partial(check_effects, path="script-processor"),
+                               ("--autoplay-policy=no-user-gesture-required",)),
           "save": (check_save, ()), "level": (check_level, ())}
 
 

@@ -38,6 +38,8 @@ set(UNIT_DIR ${CMAKE_SOURCE_DIR}/tests/unit)
 file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/(sdl|win32)_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "_kill_test\\.cpp$")
+# The damaged-files table reads each file in a child process of its own (fork), as the kill tests do.
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/damaged_files_test\\.cpp$")
 # The autopilot is a tool of the Linux build, and its tests go with it.
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/unit/autopilot/")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)

@@ -15,6 +15,11 @@ file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${UNIT_DIR}/*.cpp)
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/sdl_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/web_[a-z_]*test\\.cpp$")
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "_kill_test\\.cpp$")
+# The damaged-files table reads each file in a child process of its own (fork), as the kill tests do.
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/damaged_files_test\\.cpp$")
+# The links in a temporary's place are made with std::filesystem, which cannot make links under
+# wine; the scenario files/screenshot_link_temporary makes its link from the shell instead.
+list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/link_temporaries_test\\.cpp$")
 # The autopilot is a tool of the Linux build, and its tests go with it.
 list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "/unit/autopilot/")
 list(REMOVE_ITEM UNIT_TEST_SOURCES ${UNIT_DIR}/datagen/pictures_test.cpp)
@@ -60,6 +65,9 @@ file(COPY ${CMAKE_BINARY_DIR}/wine-run/kestrel-wine DESTINATION ${CMAKE_BINARY_D
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 file(GLOB_RECURSE SCENARIO_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenario/*.kst)
+# On Windows a killed write's leftover temporary stays where it is (wine follows a link even to
+# delete it), so the start-up clean-up of leftovers is the other systems' alone.
+list(REMOVE_ITEM SCENARIO_SCRIPTS ${CMAKE_SOURCE_DIR}/tests/scenario/app/stale_temporaries_removed.kst)
 foreach(script ${SCENARIO_SCRIPTS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests/scenario ${script})
   string(REGEX REPLACE "\\.kst$" "" name ${name})

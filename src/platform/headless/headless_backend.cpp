@@ -139,6 +139,10 @@ void HeadlessShowMessageBox(const char* caption, const char* text) {
     if (c == '\n') c = ' ';
   Trace(line);
   std::fprintf(stderr, "%s: %s", caption, text);
+  if (state.options.faultNoMessageBox) {
+    Trace("msgbox failed");
+    ShowFallbackMessage(caption, text);
+  }
 }
 
 }  // namespace

@@ -596,14 +596,17 @@ void SdlShowMessageBox(const char* caption, const char* text) {
   SDL_Window* window = state.window.get();
   if (window && state.fullscreen) SDL_SetWindowFullscreen(window, 0);
   const bool shown =
+      !state.options.faultNoMessageBox &&
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, state.windowExists ? window : nullptr) == 0;
   if (window && state.fullscreen) EnterFullscreen();
-  SDL_ShowCursor(SDL_DISABLE);
-  // Where SDL has no message box (a desktop without its helpers), the window itself says it.
+  // Where SDL has no message box (a desktop without its helpers), the window itself says it;
+  // the system's pointer stays for the game's own box, which may come before the game's pointer is loaded.
   if (!shown) {
-    std::fprintf(stderr, "kestrel: no message box (%s); the text is on the screen\n", SDL_GetError());
-    ShowTextScreen(caption, text);
+    std::fprintf(stderr, "kestrel: no message box (%s); the text is in the game's window\n",
+                 state.options.faultNoMessageBox ? "--fault no-message-box" : SDL_GetError());
+    ShowFallbackMessage(caption, text);
   }
+  SDL_ShowCursor(SDL_DISABLE);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page's side of the web backend's sound and music (web_audio.cpp), linked with
-// --js-library. One AudioContext at the game's mixing rate: a script processor asks the game
-// for each block of the effects' mix, and the recording of the open piece, fetched and decoded
+// --js-library. One AudioContext at the game's mixing rate: an audio worklet plays the blocks
+// of the effects' mix the page posts to it (a script processor asks for them where there is no
+// worklet), and the recording of the open piece, fetched and decoded
 // whole (so that it starts over, holds and goes on exactly, from any web server), plays through
 // a gain for the music volume. Browsers let a page sound only after the player's first click or
 // key: until then a line of the page says so, and the context, with the piece the game started,
@@ -8,7 +9,8 @@
 mergeInto(LibraryManager.library, {
   $kestrelAudio: {
     context: null,
-    processor: null,
+    processor: null,  // the node that plays the effects
+    effects: '',      // which: 'audio-worklet' or 'script-processor'
     musicGain: null,
     gain: 1,         // the music's gain, kept while there is no context yet
     url: '',         // the open piece's recording
@@ -70,6 +72,54 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The next block of the game's mix into two channels of the same length (silence when no
+  // sound device is open).
+  $kestrelAudioMix__deps: ['$kestrelAudio'],
+  $kestrelAudioMix: function(left, right) {
+    var a = kestrelAudio;
+    var at = _kestrel_web_mix(left.length) >> 1;
+    a.blocks++;
+    if (!at) {
+      left.fill(0);
+      right.fill(0);
+      return;
+    }
+    var sounding = false;
+    for (var i = 0; i < left.length; i++) {
+      var l = HEAP16[at + 2 * i];
+      var r = HEAP16[at + 2 * i + 1];
+      if (l !== 0 || r !== 0) sounding = true;
+      left[i] = l / 32768;
+      right[i] = r / 32768;
+    }
+    if (sounding) a.soundingBlocks++;
+  },
+
+  // The worklet's blocks: 1024 frames (23 ms at 44.1 kHz), three of them waiting to be played.
+  $kestrelWorkletBlock: 1024,
+  $kestrelWorkletAhead: 3,
+  // The audio worklet's processor: plays the blocks posted to it, in order, and says when it has
+  // played one; with none waiting (the page was held up) it plays silence.
+  $kestrelWorkletSource: function() {
+    return "class KestrelMix extends AudioWorkletProcessor {\n" +
+    "  constructor() { super(); this.blocks = []; this.at = 0; this.port.onmessage = e => this.blocks.push(e.data); }\n" +
+    "  process(inputs, outputs) {\n" +
+    "    const left = outputs[0][0], right = outputs[0][1] || outputs[0][0];\n" +
+    "    for (let i = 0; i < left.length;) {\n" +
+    "      const block = this.blocks[0];\n" +
+    "      if (!block) { left.fill(0, i); right.fill(0, i); break; }\n" +
+    "      const n = Math.min(left.length - i, block.left.length - this.at);\n" +
+    "      left.set(block.left.subarray(this.at, this.at + n), i);\n" +
+    "      right.set(block.right.subarray(this.at, this.at + n), i);\n" +
+    "      i += n; this.at += n;\n" +
+    "      if (this.at === block.left.length) { this.blocks.shift(); this.at = 0; this.port.postMessage(1); }\n" +
+    "    }\n" +
+    "    return true;\n" +
+    "  }\n" +
+    "}\n" +
+    "registerProcessor('kestrel-mix', KestrelMix);\n";
+  },
+
   // The line of the page that tells the player about sound; an empty text hides it.
   $kestrelAudioNote: function(text) {
     if (typeof document === 'undefined') return;
@@ -109,7 +159,8 @@ mergeInto(LibraryManager.library, {
     onState();
   },
 
-  kestrel_audio_open__deps: ['$kestrelAudio', '$kestrelAudioNote', '$kestrelAudioListen'],
+  kestrel_audio_open__deps: ['$kestrelAudio', '$kestrelAudioNote', '$kestrelAudioListen', '$kestrelAudioMix',
+                             '$kestrelWorkletSource', '$kestrelWorkletBlock', '$kestrelWorkletAhead'],
   kestrel_audio_open: function(rate, blockFrames) {
     var a = kestrelAudio;
     if (a.context) return 1;
@@ -132,29 +183,50 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     a.context = context;
-    a.processor = context.createScriptProcessor(blockFrames, 0, 2);
-    a.processor.onaudioprocess = function(event) {
-      var out = event.outputBuffer;
-      var left = out.getChannelData(0);
-      var right = out.getChannelData(1);
-      var at = _kestrel_web_mix(out.length) >> 1;
-      a.blocks++;
-      if (!at) {
-        left.fill(0);
-        right.fill(0);
-        return;
+    // The effects: an audio worklet plays the blocks of the game's mix that the page posts to
+    // it, and asks for another each time it has played one; where there is none, a script
+    // processor asks for each block itself.
+    var worklet = null;
+    if (context.audioWorklet && typeof AudioWorkletNode !== 'undefined' && typeof Blob !== 'undefined') {
+      try {
+        worklet = URL.createObjectURL(new Blob([kestrelWorkletSource()], {type: 'application/javascript'}));
+      } catch (e) {
+        worklet = null;
       }
-      var sounding = false;
-      for (var i = 0; i < out.length; i++) {
-        var l = HEAP16[at + 2 * i];
-        var r = HEAP16[at + 2 * i + 1];
-        if (l !== 0 || r !== 0) sounding = true;
-        left[i] = l / 32768;
-        right[i] = r / 32768;
-      }
-      if (sounding) a.soundingBlocks++;
+    }
+    var useScriptProcessor = function() {
+      if (!a.context) return;
+      a.effects = 'script-processor';
+      a.processor = context.createScriptProcessor(blockFrames, 0, 2);
+      a.processor.onaudioprocess = function(event) {
+        var out = event.outputBuffer;
+        kestrelAudioMix(out.getChannelData(0), out.getChannelData(1));
+      };
+      a.processor.connect(context.destination);
     };
-    a.processor.connect(context.destination);
+    if (worklet) {
+      context.audioWorklet.addModule(worklet).then(function() {
+        URL.revokeObjectURL(worklet);
+        if (!a.context) return;
+        var node = new AudioWorkletNode(context, 'kestrel-mix',
+                                        {numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2]});
+        var feed = function() {
+          var left = new Float32Array(kestrelWorkletBlock), right = new Float32Array(kestrelWorkletBlock);
+          kestrelAudioMix(left, right);
+          node.port.postMessage({left: left, right: right}, [left.buffer, right.buffer]);
+        };
+        node.port.onmessage = feed;  // one block played: the next
+        for (var i = 0; i < kestrelWorkletAhead; i++) feed();
+        node.connect(context.destination);
+        a.processor = node;
+        a.effects = 'audio-worklet';
+      }).catch(function(error) {
+        console.log('audio: no audio worklet (' + error + '); the effects go through a script processor');
+        useScriptProcessor();
+      });
+    } else {
+      useScriptProcessor();
+    }
 
     a.musicGain = context.createGain();
     a.musicGain.gain.value = a.gain;
@@ -174,7 +246,11 @@ mergeInto(LibraryManager.library, {
     a.wanted = false;
     a.silence();
     a.buffer = null;
-    a.processor.disconnect();
+    if (a.processor) {
+      if (a.processor.port) a.processor.port.onmessage = null;
+      a.processor.disconnect();
+      a.processor = null;
+    }
     a.context.close();
     a.context = null;
     kestrelAudioNote('');

@@ -1,9 +1,10 @@
 // The backend a player uses in a browser: the page's canvas shows the 640 x 480 page through
-// the game palette, the page's CSS scales it by a whole factor with sharp pixels and centres
-// it. The browser's animation frames are the timer: each frame gives at most one tick, and
-// the game paces its steps by the millisecond clock as everywhere. The game's loop keeps its
-// shape: waiting for a message sleeps until the next frame (emscripten's ASYNCIFY unwinds the
-// stack to the browser and rewinds it there), and the page's events come in meanwhile.
+// the game palette, the page's CSS scales it by a whole factor (on a phone, to the largest
+// size that fits) with sharp pixels and centres it. The browser's animation frames are the
+// timer: each frame gives at most one tick, and the game paces its steps by the millisecond
+// clock as everywhere. The game's loop keeps its shape: waiting for a message sleeps until the
+// next frame (emscripten's ASYNCIFY unwinds the stack to the browser and rewinds it there), and
+// the page's events come in meanwhile.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/display_pages.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
+#include "platform/pad_map.h"
 #include "platform/picture_fit.h"
 #include "platform/script_control.h"
 #include "platform/web/web_keys.h"
@@ -35,7 +37,8 @@ struct WebState {
   int pointerX = 0;
   int pointerY = 0;
   bool buttons[3] = {};
-  std::vector<uint8_t> rgba;  // the canvas's pixels, 640 x 480 x 4
+  bool flightControls = false;  // the touch screen's flight controls are shown
+  std::vector<uint8_t> rgba;    // the canvas's pixels, 640 x 480 x 4
   // What the canvas shows, as the page and the palette it came from: an unchanged frame
   // (the title between two turns of the pointer) is not drawn again.
   std::vector<uint8_t> shownPage;
@@ -236,6 +239,12 @@ namespace web {
 
 void EndProgram(int status) { emscripten_force_exit(status); }
 
+void FlightRunning(bool flying) {
+  if (flying == state.flightControls) return;
+  state.flightControls = flying;
+  kestrel_page_flight_controls(flying ? 1 : 0);
+}
+
 }  // namespace web
 
 }  // namespace platform
@@ -271,6 +280,24 @@ EMSCRIPTEN_KEEPALIVE void kestrel_web_button(int button, int down) {
   if (button < 0 || button > 2) return;
   if (down && !platform::state.buttons[button]) platform::NoteButtonPress(static_cast<platform::MouseButton>(button));
   platform::state.buttons[button] = down != 0;
+}
+
+// A controller's button (PadButton: a game pad through the Gamepad API, or the touch
+// screen's flight controls) went down or up: through the same mapping as on the desktop.
+EMSCRIPTEN_KEEPALIVE void kestrel_web_pad_button(int button, int down) {
+  if (button < 0 || button >= platform::kPadButtons || !platform::state.windowExists) return;
+  platform::PadButtonChanged(static_cast<platform::PadButton>(button), down != 0);
+}
+
+// A controller's axis (PadAxis) now stands at `value`, -32768 to 32767.
+EMSCRIPTEN_KEEPALIVE void kestrel_web_pad_axis(int axis, int value) {
+  if (axis < 0 || axis >= platform::kPadAxes || !platform::state.windowExists) return;
+  platform::PadAxisMoved(static_cast<platform::PadAxis>(axis), value);
+}
+
+// The game pad is gone: whatever it held goes up.
+EMSCRIPTEN_KEEPALIVE void kestrel_web_pad_gone() {
+  if (platform::state.windowExists) platform::ReleasePad();
 }
 
 // The page lost the keyboard: the game pauses, and no key stays held.

@@ -81,6 +81,17 @@ TEST(CommandLine, HeadlessOptions) {
   EXPECT_EQ(Parse({"--headless"}).options.tickMs, 1u);
 }
 
+TEST(CommandLine, TheSystemBoxFailsInTheWindowTooButNoOtherFault) {
+  CommandLine line = Parse({"--windowed", "--fault", "no-message-box"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.options.backend, platform::kWindowBackend);
+  EXPECT_TRUE(line.options.faultNoMessageBox);
+  EXPECT_TRUE(Parse({"--headless", "--fault", "no-message-box"}).options.faultNoMessageBox);
+  EXPECT_FALSE(Parse({"--windowed"}).options.faultNoMessageBox);
+  for (const char* fault : {"display-mode", "no-sound", "no-music"})
+    EXPECT_FALSE(Parse({"--windowed", "--fault", fault}).error.empty()) << fault;
+}
+
 TEST(CommandLine, ScriptDrivesTheRealWindowWithoutHeadless) {
   CommandLine line = Parse({"--windowed", "--script", "fly.kst"});
   EXPECT_TRUE(line.error.empty()) << line.error;
