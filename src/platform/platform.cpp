@@ -118,7 +118,7 @@ Backend ActiveBackend() { return front.activeBackend; }
 
 void FlightRunning(bool flying) {
 #ifdef __EMSCRIPTEN__
-  if (activeBackend == Backend::Web) web::FlightRunning(flying);
+  if (front.activeBackend == Backend::Web) web::FlightRunning(flying);
 #else
   (void)flying;
 #endif
