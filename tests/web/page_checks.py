@@ -973,6 +973,37 @@ CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "m
           "touch-drag": check_touch_drag, "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "measure": measure}
 
 
+def serve_page(page, work):
+    """The folder the checks serve, below work: the page's files linked in, room for scripts."""
+    served = os.path.join(work, "served")
+    os.makedirs(served)
+    for name in os.listdir(page):
+        os.symlink(os.path.abspath(os.path.join(page, name)), os.path.join(served, name))
+    return served
+
+
+def run_check(name, work, check, flags=()):
+    """Runs check(browser) in a browser with a fresh profile of its own; says what went wrong.
+
+    Returns True when the check failed: its problem and the console's last lines are printed."""
+    profile = os.path.join(work, f"profile-{name}")
+    os.makedirs(profile)
+    browser = Browser(profile, flags)
+    try:
+        problem = check(browser)
+    except Exception as error:  # a timeout or a broken page: the check fails, saying why
+        problem = f"{type(error).__name__}: {error}"
+        if os.environ.get("KESTREL_CHECK_TRACE"):
+            import traceback
+            traceback.print_exc()
+    if problem:
+        print(f"{name}: FAILED: {problem}")
+        for line in browser.console()[-30:]:
+            print(f"  console: {line}")
+    browser.close()
+    return bool(problem)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--page", required=True, help="the page's folder (dist/web)")
@@ -988,10 +1019,7 @@ def main():
     args.out = args.out or work
     os.makedirs(args.out, exist_ok=True)
     # The served folder: the page's files and the scripts, side by side.
-    served = os.path.join(work, "served")
-    os.makedirs(served)
-    for name in os.listdir(args.page):
-        os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
+    served = serve_page(args.page, work)
     with open(os.path.join(served, "title.kst"), "w") as f:
         f.write(f"tick {TITLE_TICKS}\nexpect screenState 2\nscreenshot title.png\n")
     shutil.copy(os.path.join(TESTS, "window", "fly_first_mission.kst"), served)
@@ -1001,20 +1029,9 @@ def main():
         for name in args.checks:
             if name not in CHECKS:
                 sys.exit(f"unknown check {name}")
-            profile = os.path.join(work, f"profile-{name}")
-            os.makedirs(profile)
             os.makedirs(os.path.join(work, name))
-            browser = Browser(profile)
-            try:
-                problem = CHECKS[name](browser, server, args, os.path.join(work, name))
-            except Exception as error:  # a timeout or a broken page: the check fails, saying why
-                problem = f"{type(error).__name__}: {error}"
-            if problem:
-                failures += 1
-                print(f"{name}: FAILED: {problem}")
-                for line in browser.console()[-30:]:
-                    print(f"  console: {line}")
-            browser.close()
+            check = functools.partial(CHECKS[name], server=server, args=args, work=os.path.join(work, name))
+            failures += run_check(name, work, check)
     finally:
         server.close()
         if not args.out.startswith(work):

@@ -35,7 +35,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_checks import Browser, Server  # noqa: E402
+from page_checks import Server, run_check, serve_page  # noqa: E402
 
 SLOT3 = "/kestrel/player/Data/SaveGame/Game3.sav"
 SLOT5 = "/kestrel/player/Data/SaveGame/Game5.sav"
@@ -414,10 +414,7 @@ def main():
     parser.add_argument("checks", nargs="*", default=list(CHECKS))
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-sound-files-")
-    served = os.path.join(work, "served")
-    os.makedirs(served)
-    for name in os.listdir(args.page):
-        os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
+    served = serve_page(args.page, work)
     for name, text in (("save_slot3.kst", SAVE_SCRIPT), ("load_slot3.kst", LOAD_SCRIPT),
                        ("pause_mission.kst", PAUSE_SCRIPT), ("edit_level3.kst", EDIT_SCRIPT)):
         with open(os.path.join(served, name), "w") as f:
@@ -431,22 +428,8 @@ def main():
             if name not in CHECKS:
                 sys.exit(f"unknown check {name}")
             check, flags = CHECKS[name]
-            profile = os.path.join(work, f"profile-{name}")
-            os.makedirs(profile)
-            browser = Browser(profile, flags)
-            try:
-                problem = check(browser, server, os.path.join(work, name))
-            except Exception as error:  # a timeout or a broken page: the check fails, saying why
-                problem = f"{type(error).__name__}: {error}"
-                if os.environ.get("KESTREL_CHECK_TRACE"):
-                    import traceback
-                    traceback.print_exc()
-            if problem:
-                failures += 1
-                print(f"{name}: FAILED: {problem}")
-                for line in browser.console()[-30:]:
-                    print(f"  console: {line}")
-            browser.close()
+            check = functools.partial(check, server=server, work=os.path.join(work, name))
+            failures += run_check(name, work, check, flags)
     finally:
         server.close()
         shutil.rmtree(work, ignore_errors=True)

@@ -14,6 +14,7 @@ browser of page_checks.py). Checks (all by default):
 Waits are for conditions in the page, each with a deadline.
 """
 import argparse
+import functools
 import os
 import shutil
 import struct
@@ -21,7 +22,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_checks import Browser, Server  # noqa: E402
+from page_checks import Server, run_check, serve_page  # noqa: E402
 from sound_files_checks import EXIT_STATUS, open_at, read_player_file, stored_bytes  # noqa: E402
 
 SAVES = "/kestrel/player/Data/SaveGame"
@@ -143,10 +144,7 @@ def main():
     parser.add_argument("checks", nargs="*", default=list(CHECKS))
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-storage-")
-    served = os.path.join(work, "served")
-    os.makedirs(served)
-    for name in os.listdir(args.page):
-        os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
+    served = serve_page(args.page, work)
     for name, text in SCRIPTS.items():
         with open(os.path.join(served, name), "w") as f:
             f.write(text)
@@ -156,19 +154,8 @@ def main():
         for name in args.checks:
             if name not in CHECKS:
                 sys.exit(f"unknown check {name}")
-            profile = os.path.join(work, f"profile-{name}")
-            os.makedirs(profile)
-            browser = Browser(profile)
-            try:
-                problem = CHECKS[name](browser, server, os.path.join(work, name))
-            except Exception as error:  # a timeout or a broken page: the check fails, saying why
-                problem = f"{type(error).__name__}: {error}"
-            if problem:
-                failures += 1
-                print(f"{name}: FAILED: {problem}")
-                for line in browser.console()[-30:]:
-                    print(f"  console: {line}")
-            browser.close()
+            check = functools.partial(CHECKS[name], server=server, work=os.path.join(work, name))
+            failures += run_check(name, work, check)
     finally:
         server.close()
         shutil.rmtree(work, ignore_errors=True)
