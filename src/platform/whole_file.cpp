@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/file_places.h"
+#include "platform/whole_file_replace.h"
 
 namespace platform {
 namespace {
@@ -139,27 +140,6 @@ ReadRefusal LookAtFile(const std::string& path, uint64_t* size) {
 
 }  // namespace platform
 
-namespace {
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, CloseFile>;
-
-OpenFile Open(const char* name, const char* mode) { return OpenFile(std::fopen(name, mode)); }
-
-// The length of an open file, or -1 when it cannot be told or does not fit the 32-bit
-// sizes (plus the 4 spare bytes) the game keeps. Leaves the position at the start.
-long long MeasureFile(std::FILE* file) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-  long length = std::ftell(file);
-  if (std::fseek(file, 0, SEEK_SET) != 0) return -1;
-  if (length < 0 || static_cast<unsigned long long>(length) > std::numeric_limits<uint32_t>::max() - 4ull) return -1;
-  return length;
-}
-
-}  // namespace
-
 uint32_t ReadWholeFile(FileBuffer* out, const char* name, uint32_t limit) {
   std::vector<uint8_t> bytes;
   const uint32_t bound =
@@ -183,18 +163,15 @@ uint32_t ReadWholeFile(uint8_t* into, const char* name, uint32_t capacity) {
   return static_cast<uint32_t>(bytes.size());
 }
 
+// Both writes go through the durable replace, as every write of the game does: a link or a
+// leftover in the temporary's place is never written through.
 void WriteWholeFile(const uint8_t* data, const char* name, uint32_t size) {
-  OpenFile file = Open(name, "wb");
-  if (!file) return;
-  if (size > 0 && data != nullptr) std::fwrite(data, 1, size, file.get());
+  ReplaceFileWhole(name, std::span<const uint8_t>(data, data != nullptr ? size : 0));
 }
 
 void RewriteFileSameSize(const uint8_t* data, const char* name, uint32_t dataSize) {
-  long long length = -1;
-  if (OpenFile file = Open(name, "rb")) length = MeasureFile(file.get());
-  if (length < 0 || static_cast<unsigned long long>(length) > dataSize) return;
+  uint64_t length = 0;
+  if (platform::LookAtFile(name, &length) != platform::ReadRefusal::None || length > dataSize) return;
   if (length > 0 && data == nullptr) return;
-  OpenFile file = Open(name, "wb");
-  if (!file) return;
-  if (length > 0) std::fwrite(data, 1, static_cast<size_t>(length), file.get());
+  ReplaceFileWhole(name, std::span<const uint8_t>(data, static_cast<size_t>(length)));
 }

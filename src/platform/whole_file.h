@@ -39,11 +39,11 @@ uint32_t ReadWholeFile(FileBuffer* out, const char* name, uint32_t limit);
 // `into` and returns the number stored; 0 when the file cannot be read.
 uint32_t ReadWholeFile(uint8_t* into, const char* name, uint32_t capacity);
 
-// Creates or truncates `name` and writes `size` bytes from data. Nothing happens when the
-// file cannot be opened.
+// Makes `size` bytes from data the whole of `name` (through the durable replace). Nothing
+// happens when the file cannot be written.
 void WriteWholeFile(const uint8_t* data, const char* name, uint32_t size);
 
-// Writes data over the existing file `name`, exactly as many bytes as the file holds now.
-// `dataSize` is the length of the buffer: when the file is longer than that, or does not
-// exist, nothing is written and the file stays as it was.
+// Writes data over the existing plain file `name`, exactly as many bytes as the file holds
+// now. `dataSize` is the length of the buffer: when the file is longer than that, is not a
+// plain file or does not exist, nothing is written and the file stays as it was.
 void RewriteFileSameSize(const uint8_t* data, const char* name, uint32_t dataSize);

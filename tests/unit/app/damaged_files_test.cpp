@@ -257,16 +257,23 @@ TEST_F(DamagedFiles, EveryReaderRefusesWhatIsNoFileOfItsKindWithinASecond) {
       EXPECT_STREQ(OutcomeName(outcome), OutcomeName(startTaken ? Outcome::Read : Outcome::Refused));
       // Nothing is written over what stands in the file's place.
       const fs::file_status status = fs::symlink_status(kind.file);
-      if (damage == Damage::Fifo) EXPECT_TRUE(fs::is_fifo(status));
-      if (damage == Damage::DevZero) EXPECT_TRUE(fs::is_symlink(status));
-      if (damage == Damage::Folder) EXPECT_TRUE(fs::is_directory(status));
+      if (damage == Damage::Fifo) {
+        EXPECT_TRUE(fs::is_fifo(status));
+      }
+      if (damage == Damage::DevZero) {
+        EXPECT_TRUE(fs::is_symlink(status));
+      }
+      if (damage == Damage::Folder) {
+        EXPECT_TRUE(fs::is_directory(status));
+      }
       if (kind.checked) {
         bool named = false;
         for (const DataSetProblem& problem : CheckDataSet())
           if (problem.file == kind.file) {
             named = true;
-            if (damage == Damage::Fifo || damage == Damage::DevZero || damage == Damage::Folder)
+            if (damage == Damage::Fifo || damage == Damage::DevZero || damage == Damage::Folder) {
               EXPECT_EQ(problem.what, "not a plain file");
+            }
           }
         EXPECT_TRUE(named) << "the data check does not name " << kind.file;
       }
