@@ -16,8 +16,8 @@ import tempfile
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_checks import (TITLE_TICKS, QuietHandler, Server, first_difference, linux_title_frame,  # noqa: E402
-                         write_rgba_png)
+from page_checks import (SHOWN_PIXELS, TITLE_TICKS, QuietHandler, Server, first_difference,  # noqa: E402
+                         linux_title_frame, write_rgba_png)
 
 # Posts the canvas's RGBA pixels to /canvas once the game has ended (or its status, if it failed).
 POST_CANVAS = """<script>
@@ -27,7 +27,7 @@ POST_CANVAS = """<script>
       if (!status) return;
       clearInterval(timer);
       var canvas = document.getElementById('kestrel-canvas');
-      var pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      var pixels = (SHOWN_PIXELS)(0, 0, canvas.width, canvas.height);
       fetch('canvas?status=' + encodeURIComponent(status) + '&width=' + canvas.width + '&height=' + canvas.height,
             { method: 'POST', body: pixels });
     }, 100);
@@ -57,7 +57,7 @@ def main():
             os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
     page = open(os.path.join(args.page, "index.html")).read()
     with open(os.path.join(served, "index.html"), "w") as f:
-        f.write(page.replace("</body>", POST_CANVAS + "</body>"))
+        f.write(page.replace("</body>", POST_CANVAS.replace("SHOWN_PIXELS", SHOWN_PIXELS) + "</body>"))
     with open(os.path.join(served, "title.kst"), "w") as f:
         f.write(f"tick {TITLE_TICKS}\nexpect screenState 2\n")
 

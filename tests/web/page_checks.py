@@ -5,7 +5,9 @@ The browser page in headless Chromium, loaded from a server on 127.0.0.1 and dri
 Chromium's DevTools protocol over a pipe (--remote-debugging-pipe: nothing to install beyond
 Debian's chromium). Checks (all by default):
   title    a script through the page shows the title; the frame read back from the canvas
-           equals the Linux program's headless frame at the same tick in every pixel
+           equals the Linux program's headless frame at the same tick in every pixel; the
+           page draws through an OffscreenCanvas
+  title-canvas  the same in a browser without OffscreenCanvas: drawn on the canvas itself
   flight   tests/window/fly_first_mission.kst through the page: a new game, ten seconds of
            the first mission; the canvas shows the flight (saved as flight-canvas.png)
   input    the page's own events, with no script: the canvas's place and size, a real click
@@ -26,6 +28,9 @@ Debian's chromium). Checks (all by default):
   loading  on a slow line the canvas shows the loading picture: the icon, a bar that fills
   offline  the manifest, icons and favicon; the service worker's cache plays the page with its
            server gone; a new build at the same address replaces the cached one
+  idle     the untouched title draws the turning pointer at the game's pace (about 24 frames
+           a second, not the display's 60), a moving mouse gets every display frame, the
+           still pointer draws nothing
   measure  not a check: the time from opening the page to the title frame, and the CPU the
            page takes at the title over ten seconds once it has settled (the service
            worker's files kept, three seconds more); --pointer-style picks the pointer
@@ -259,13 +264,26 @@ class Browser:
 
 # ---- the checks ------------------------------------------------------------------------
 
+# A JavaScript function: the RGBA pixels the canvas shows in (x, y, width, height). The
+# game draws through an OffscreenCanvas where the browser has one, so the canvas on the page
+# is its placeholder and has no context of its own: its picture is copied out.
+SHOWN_PIXELS = """function (x, y, width, height) {
+  const canvas = document.getElementById('kestrel-canvas');
+  const copy = document.createElement('canvas');
+  copy.width = canvas.width;
+  copy.height = canvas.height;
+  const context = copy.getContext('2d');
+  context.drawImage(canvas, 0, 0);
+  return context.getImageData(x, y, width, height).data;
+}"""
+
 CANVAS_PIXELS = """(() => {
   const canvas = document.getElementById('kestrel-canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const data = (%s)(0, 0, canvas.width, canvas.height);
   let text = '';
   for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
   return [canvas.width, canvas.height, btoa(text)];
-})()"""
+})()""" % SHOWN_PIXELS
 
 EXIT_STATUS = "document.body && document.body.dataset.kestrelExit"
 
@@ -275,9 +293,13 @@ def canvas_pixels(browser):
     return width, height, base64.b64decode(encoded)
 
 
-def run_page_script(browser, server, script_name, timeout):
-    """Opens the page with ?script=NAME and waits until the game has ended; its exit status."""
+def run_page_script(browser, server, script_name, timeout, before=None):
+    """Opens the page with ?script=NAME and waits until the game has ended; its exit status.
+
+    before: a script run in the page before its own ones."""
     browser.open_page()
+    if before:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})
     browser.call("Page.navigate", {"url": server.url(f"index.html?script={script_name}")})
     status = browser.wait_for(EXIT_STATUS, f"the script {script_name} to end", timeout)
     return status
@@ -299,18 +321,31 @@ def linux_title_frame(linux, data, work):
     return linux_frame(linux, data, work, f"tick {TITLE_TICKS}\n")
 
 
-def check_title(browser, server, args, work):
-    status = run_page_script(browser, server, "title.kst", 120)
+# The page draws through an OffscreenCanvas where the browser has one, on the canvas itself
+# where it has not (the second is a browser made to lack it).
+DRAWING_ROADS = {
+    "offscreen": (None, "OffscreenCanvasRenderingContext2D"),
+    "canvas": ("delete HTMLCanvasElement.prototype.transferControlToOffscreen;", "CanvasRenderingContext2D"),
+}
+
+
+def check_title(browser, server, args, work, road="offscreen"):
+    before, context = DRAWING_ROADS[road]
+    status = run_page_script(browser, server, "title.kst", 120, before)
     if status != "0":
         return f"the title script ended with {status}"
+    drawn_by = browser.evaluate("document.getElementById('kestrel-canvas').kestrelContext.constructor.name")
+    if drawn_by != context:
+        return f"the page drew through {drawn_by}, not {context}"
     width, height, canvas = canvas_pixels(browser)
-    write_rgba_png(os.path.join(args.out, "title-canvas.png"), width, height, canvas)
+    write_rgba_png(os.path.join(args.out, f"title-{road}-canvas.png"), width, height, canvas)
     lw, lh, linux = linux_title_frame(args.linux, args.data, work)
     if (width, height) != (lw, lh):
         return f"canvas {width} x {height}, Linux frame {lw} x {lh}"
     if canvas != linux:
         return "the canvas differs from the Linux frame: " + first_difference(canvas, linux, width)
-    print(f"title: the canvas after {TITLE_TICKS} ticks equals the Linux headless frame in all {width * height} pixels")
+    print(f"title ({road}): drawn through {context}, the canvas after {TITLE_TICKS} ticks equals the Linux "
+          f"headless frame in all {width * height} pixels")
     return None
 
 
@@ -837,9 +872,9 @@ def check_loading(browser, server, args, work):
             return "the title never came"
         loaded, icon = browser.evaluate("""(() => { const c = document.getElementById('kestrel-canvas');
           if (!c) return [null, 0];
-          const d = c.getContext('2d').getImageData(256, 120, 128, 128).data; let lit = 0;
+          const d = (%s)(256, 120, 128, 128); let lit = 0;
           for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] > 60) ++lit;
-          return [c.dataset.kestrelLoaded || null, lit]; })()""")
+          return [c.dataset.kestrelLoaded || null, lit]; })()""" % SHOWN_PIXELS)
         if loaded is not None:
             seen.add(float(loaded))
             lit = max(lit, icon)
@@ -910,6 +945,41 @@ def check_offline(browser, server, args, work):
     return None
 
 
+def presents_per_second(browser, span):
+    before, start = browser.evaluate("window.kestrelProbe.presents"), time.monotonic()
+    time.sleep(span)  # frames counted over a stated span
+    return (browser.evaluate("window.kestrelProbe.presents") - before) / (time.monotonic() - start)
+
+
+def check_idle(browser, server, args, work):
+    # Left alone at the title, the turning pointer is drawn at the game's pace (a tick a
+    # little over its 40 ms step), not at the display's 60 frames a second.
+    open_at_title(browser, server, args, os.path.join(work, "turning"))
+    time.sleep(1.5)  # longer than the half second after which the game counts as left alone
+    idle = presents_per_second(browser, 2.0)
+    if not 10 <= idle <= 30:
+        return f"the untouched title drew {idle:.1f} frames a second, not the game's pace (about 24)"
+    # The real mouse moving over the picture: every display frame again.
+    x, y = browser.evaluate("(() => { const r = document.getElementById('kestrel-canvas').getBoundingClientRect();"
+                            " return [r.left, r.top]; })()")
+    before, start = browser.evaluate("window.kestrelProbe.presents"), time.monotonic()
+    for step in range(50):
+        browser.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x + 200 + 4 * step, "y": y + 300})
+        time.sleep(0.02)
+    moving = (browser.evaluate("window.kestrelProbe.presents") - before) / (time.monotonic() - start)
+    if moving < 1.5 * idle:
+        return f"with the mouse moving the page drew {moving:.1f} frames a second, left alone {idle:.1f}"
+    # The still pointer: an untouched title draws nothing at all.
+    open_at_title(browser, server, args, os.path.join(work, "still"), pointer_style=1)
+    time.sleep(1.5)
+    still = presents_per_second(browser, 2.0)
+    if still > 0.5:
+        return f"the untouched title with the still pointer drew {still:.1f} frames a second"
+    print(f"idle: the untouched title drew {idle:.1f} frames a second with the turning pointer, {moving:.1f} "
+          f"with the mouse moving, {still:.1f} with the still pointer")
+    return None
+
+
 def measure(browser, server, args, work):
     shown = open_at_title(browser, server, args, work, args.pointer_style)
     style = "the game's default (0)" if args.pointer_style is None else str(args.pointer_style)
@@ -968,9 +1038,11 @@ def process_cpu(pids):
     return ticks / os.sysconf("SC_CLK_TCK")
 
 
-CHECKS = {"title": check_title, "flight": check_flight, "input": check_input, "message": check_message,
+CHECKS = {"title": check_title, "title-canvas": functools.partial(check_title, road="canvas"), "flight": check_flight,
+          "input": check_input, "message": check_message,
           "layout": check_layout, "refused": check_refused, "touch": check_touch,
-          "touch-drag": check_touch_drag, "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "measure": measure}
+          "touch-drag": check_touch_drag, "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "idle": check_idle,
+          "measure": measure}
 
 
 def serve_page(page, work):
@@ -1011,9 +1083,9 @@ def main():
     parser.add_argument("--data", required=True, help="the Linux build's Data folder")
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
-    parser.add_argument("checks", nargs="*", default=["title", "flight", "input", "message", "layout", "refused",
-                                                           "touch", "touch-drag", "gamepad", "loading",
-                                                           "offline"])
+    parser.add_argument("checks", nargs="*", default=["title", "title-canvas", "flight", "input", "message", "layout",
+                                                           "refused", "touch", "touch-drag", "gamepad", "loading",
+                                                           "offline", "idle"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
     args.out = args.out or work

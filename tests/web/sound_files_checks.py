@@ -131,7 +131,10 @@ def open_at(browser, server, path):
 
 
 def audio_state(browser):
-    return browser.evaluate(f"""(() => {{ const a = {AUDIO}, note = {NOTE};
+    """The page's music as it stands; None while the game has no audio (before it opens its
+    sound, and after it has ended)."""
+    return browser.evaluate(f"""(() => {{ const a = window.Module && {AUDIO}, note = {NOTE};
+      if (!a || !a.context) return null;
       return {{ state: a.context.state, url: a.url, sounding: !!a.source, time: a.position(),
                duration: a.buffer ? a.buffer.duration : 0, generation: a.generation,
                decoded: a.buffer ? a.buffer.length * a.buffer.numberOfChannels * 4 : 0,
@@ -214,8 +217,9 @@ def check_pause(browser, server, work):
     while not browser.evaluate(EXIT_STATUS):
         if time.monotonic() > deadline:
             return "the pausing script did not end"
-        if browser.evaluate(f"!!(window.Module && {AUDIO})"):
-            samples.append(audio_state(browser))
+        sample = audio_state(browser)
+        if sample:
+            samples.append(sample)
         time.sleep(0.1)
     status = browser.evaluate(EXIT_STATUS)
     if status != "0":

@@ -8,6 +8,9 @@ browser of page_checks.py). Checks (all by default):
   full      the browser's storage refuses the second write of slot 1 (as a full one does): the
             game shows its own failed-save message (16), and after a reload slot 1 holds the
             game saved the first time
+  import-full  the same refusal for a saved game imported through the page's bar into slot 1:
+            the bar says the slot could not be written and keeps its game, and so it does,
+            in the page and after a reload
   none      a browser without IndexedDB: the game starts and plays, a save into slot 4 is there
             for a load in the same page, and the bar says that saves last only while the page
             is open
@@ -43,6 +46,8 @@ SCRIPTS = {
     # The first save of slot 1 is stored, the second is refused by the storage.
     "full.kst": "tick 5\n" + save_script(1, 4711) + "tick 5\n"
     + save_script(1, 999, expect="expect dialogs Message\nexpect messageId 16"),
+    # Slot 1 saved, then the game waits while the page's bar imports a game into slot 1.
+    "import_full.kst": "tick 5\n" + save_script(1, 4711) + "wait 60000\n",
     # Slot 4 saved with no storage at all, then loaded again: the game it held comes back.
     "none.kst": "tick 5\n" + save_script(4, 4242) + "set score 1\ntick\nclick 60 320\n"
     f"expect dialogs ** LOAD Game **\nclick 230 {SLOT_Y[4]}\ntick\nexpect score 4242\n",
@@ -120,6 +125,40 @@ def check_full(browser, server, work):
     return None
 
 
+def check_import_full(browser, server, work):
+    browser.open_page()
+    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": FAIL_SECOND_SLOT1_WRITE})
+    open_at(browser, server, "index.html?script=import_full.kst")
+    slot1 = f"{SAVES}/Game1.sav"
+    browser.wait_for(f"{stored_bytes(slot1)}.then(b => b !== null)", "the first save of slot 1 in the storage", 60)
+    saved = read_player_file(browser, slot1)
+    # Another game, of score 999, imported into slot 1 through the bar's own file input.
+    other = os.path.join(work, "Other.sav")
+    os.makedirs(work, exist_ok=True)
+    with open(other, "wb") as f:
+        f.write(struct.pack("<I", 999) + saved[4:])
+    browser.evaluate("document.getElementById('kestrel-save-slot').value = '1'")
+    document = browser.call("DOM.getDocument")["root"]["nodeId"]
+    node = browser.call("DOM.querySelector", {"nodeId": document, "selector": "#kestrel-save-file"})["nodeId"]
+    browser.call("DOM.setFileInputFiles", {"nodeId": node, "files": [other]})
+    text = browser.wait_for("(() => { const t = document.getElementById('kestrel-save-status').textContent;"
+                            " return /Other\\.sav|could not/.test(t) && t; })()", "the bar's word on the import", 30)
+    if "could not be written" not in text or "keeps the game it held" not in text:
+        return f"the refused import into slot 1: the bar says {text!r}"
+    if browser.evaluate(EXIT_STATUS):
+        return "the game had ended before the import: the check proves nothing"
+    if read_player_file(browser, slot1) != saved:
+        return "after the refused import slot 1 in the page does not hold the game saved"
+    open_at(browser, server, "index.html")
+    browser.wait_for("!!(window.Module && Module.kestrelAudio)", "the game after the reload", 120)
+    score = score_of(read_player_file(browser, slot1))
+    if score != 4711:
+        return f"after the reload slot 1 holds a game of score {score}, not the 4711 saved"
+    print(f"import-full: the storage refused an import into slot 1 through the bar; the bar said {text!r}, and "
+          "slot 1 kept its game (score 4711) in the page and after a reload")
+    return None
+
+
 def check_none(browser, server, work):
     browser.open_page()
     browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": NO_INDEXEDDB})
@@ -135,7 +174,7 @@ def check_none(browser, server, work):
     return None
 
 
-CHECKS = {"two-tabs": check_two_tabs, "full": check_full, "none": check_none}
+CHECKS = {"two-tabs": check_two_tabs, "full": check_full, "import-full": check_import_full, "none": check_none}
 
 
 def main():

@@ -37,7 +37,8 @@ struct WebState {
   int pointerX = 0;
   int pointerY = 0;
   bool buttons[3] = {};
-  bool flightControls = false;  // the touch screen's flight controls are shown
+  bool flightControls = false;  // a flight runs (and a touch screen shows its controls)
+  double lastInput = 0;         // emscripten_get_now() of the player's last key, pointer or pad
   std::vector<uint8_t> rgba;    // the canvas's pixels, 640 x 480 x 4
   // What the canvas shows, as the page and the palette it came from: an unchanged frame
   // (the title between two turns of the pointer) is not drawn again.
@@ -46,6 +47,21 @@ struct WebState {
 };
 
 WebState state;
+
+// Away from the flights, a player who has touched nothing for half a second gets a tick a
+// little slower than the game's 40 ms step instead of one per animation frame: every tick
+// is then a step, the turning pointer turns at that pace, and a page left at the title costs
+// the browser a fraction of what 60 frames a second would. Any input brings the frames back.
+constexpr double kIdleAfterMs = 500;
+constexpr int kIdleTickMs = 41;
+
+void NoteInput() { state.lastInput = emscripten_get_now(); }
+
+// 0: wait for the browser's next animation frame; otherwise the milliseconds to wait.
+int NextTickWait() {
+  if (state.flightControls || script::Driving()) return 0;
+  return emscripten_get_now() - state.lastInput >= kIdleAfterMs ? kIdleTickMs : 0;
+}
 
 bool SameColours(const std::array<PaletteColour, 256>& a, const std::array<PaletteColour, 256>& b) {
   for (int i = 0; i < 256; ++i)
@@ -108,6 +124,7 @@ void WebStart(const Options& options) {
   state = WebState{};
   state.options = options;
   state.startTime = emscripten_get_now();
+  state.lastInput = state.startTime;
 }
 
 void WebShutdown() { state = WebState{}; }
@@ -130,7 +147,7 @@ bool WebWaitForMessages() {
     if (!messageQueue.Empty()) return true;
     if (!state.windowExists) return false;
     if (state.presentPending) PresentNow();
-    kestrel_page_wait_frame();
+    kestrel_page_wait_frame(NextTickWait());
     if (!messageQueue.Empty()) return true;
     if (state.timerRunning && state.windowExists) {
       messageQueue.PostTimerTick();  // never more than one waits
@@ -257,6 +274,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int kestrel_web_key(const char* key, const char* code, int down) {
   const uint32_t virtualKey = platform::web::VirtualKeyFromWeb(key, code);
   if (virtualKey == 0 || !platform::state.windowExists) return virtualKey != 0;
+  platform::NoteInput();
   platform::PostKey(virtualKey, down != 0);
   return 1;
 }
@@ -264,6 +282,7 @@ EMSCRIPTEN_KEEPALIVE int kestrel_web_key(const char* key, const char* code, int 
 // The pointer moved: (x, y) in CSS pixels from the canvas's top left, the canvas being
 // width x height CSS pixels on the page.
 EMSCRIPTEN_KEEPALIVE void kestrel_web_pointer(int x, int y, int width, int height) {
+  platform::NoteInput();
   platform::PictureRect rect;
   rect.width = width > 0 ? width : 640;
   rect.height = height > 0 ? height : 480;
@@ -278,6 +297,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t kestrel_web_fit(int stageWidth, int stageHeight) {
 
 EMSCRIPTEN_KEEPALIVE void kestrel_web_button(int button, int down) {
   if (button < 0 || button > 2) return;
+  platform::NoteInput();
   if (down && !platform::state.buttons[button]) platform::NoteButtonPress(static_cast<platform::MouseButton>(button));
   platform::state.buttons[button] = down != 0;
 }
@@ -286,12 +306,14 @@ EMSCRIPTEN_KEEPALIVE void kestrel_web_button(int button, int down) {
 // screen's flight controls) went down or up: through the same mapping as on the desktop.
 EMSCRIPTEN_KEEPALIVE void kestrel_web_pad_button(int button, int down) {
   if (button < 0 || button >= platform::kPadButtons || !platform::state.windowExists) return;
+  platform::NoteInput();
   platform::PadButtonChanged(static_cast<platform::PadButton>(button), down != 0);
 }
 
 // A controller's axis (PadAxis) now stands at `value`, -32768 to 32767.
 EMSCRIPTEN_KEEPALIVE void kestrel_web_pad_axis(int axis, int value) {
   if (axis < 0 || axis >= platform::kPadAxes || !platform::state.windowExists) return;
+  platform::NoteInput();
   platform::PadAxisMoved(static_cast<platform::PadAxis>(axis), value);
 }
 

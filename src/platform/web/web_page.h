@@ -16,8 +16,9 @@ void kestrel_page_start(const char* title);
 // Draws the rectangle (x, y, width, height) of 640 x 480 RGBA pixels (R, G, B, A bytes,
 // rows of 640) on the canvas.
 void kestrel_page_present(const uint8_t* rgba, int x, int y, int width, int height);
-// Sleeps until the browser's next animation frame; the page's events are handled meanwhile.
-void kestrel_page_wait_frame();
+// Sleeps until the browser's next animation frame, or with `milliseconds` above 0 for that
+// long; the page's events are handled meanwhile.
+void kestrel_page_wait_frame(int milliseconds);
 // 1 when the page keeps the player's files in the browser's storage (not under node).
 int kestrel_page_keeps_files();
 // Renames `from` over `to` and returns once `to` is in the browser's storage (1), or, when it

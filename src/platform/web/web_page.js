@@ -92,11 +92,16 @@ mergeInto(LibraryManager.library, {
       canvas.id = 'kestrel-canvas';
       stage.appendChild(canvas);
     }
-    canvas.width = 640;
-    canvas.height = 480;
+    // Our page's canvas comes with its context (index.html: an OffscreenCanvas's where the
+    // browser has one, and then its size can no longer change); another page's gets one here.
+    if (!canvas.kestrelContext) {
+      canvas.width = 640;
+      canvas.height = 480;
+      canvas.kestrelContext = canvas.getContext('2d', { alpha: false });
+    }
     canvas.tabIndex = 0;
     KestrelPage.canvas = canvas;
-    KestrelPage.context = canvas.getContext('2d', { alpha: false });
+    KestrelPage.context = canvas.kestrelContext;
     KestrelPage.fit();
     if (typeof ResizeObserver !== 'undefined') new ResizeObserver(function () { KestrelPage.fit(); }).observe(stage);
     window.addEventListener('resize', KestrelPage.fit);
@@ -145,10 +150,11 @@ mergeInto(LibraryManager.library, {
   },
 
   kestrel_page_wait_frame__deps: ['$KestrelControls'],
-  kestrel_page_wait_frame: function () {
+  kestrel_page_wait_frame: function (milliseconds) {
     // While the picture changes, the frames are the browser's animation frames; once it has
     // stood still for half a second (a menu with the still pointer), a timer at the same pace
     // wakes the game, so that the browser has no frames to make for a page showing nothing new.
+    // The game asks for a slower timer itself when the player has left it alone.
     KestrelPage.stillFrames = KestrelPage.drawn ? 0 : KestrelPage.stillFrames + 1;
     var drawn = KestrelPage.stillFrames < 30;
     KestrelPage.drawn = false;
@@ -157,7 +163,9 @@ mergeInto(LibraryManager.library, {
         KestrelControls.pollPads();  // a game pad is read once a frame
         wakeUp();
       };
-      if (drawn || document.hidden) requestAnimationFrame(frame);
+      if (document.hidden) requestAnimationFrame(frame);  // a hidden page's game stands still
+      else if (milliseconds > 0) setTimeout(frame, milliseconds);
+      else if (drawn) requestAnimationFrame(frame);
       else setTimeout(frame, 1000 / 60);
     });
   },
