@@ -23,6 +23,7 @@ Debian's chromium). Checks (all by default):
            mission by touch alone; the flight controls only in the flight, off the picture; the
            stick moves the ship and Fire fires; a cancelled touch lets the button go
   touch-drag  the same emulation: in the level editor a finger drags a tile onto the map
+  touch-shop  the same: in the shop a finger drags an item onto the ship, which buys it
   gamepad  a scripted navigator.getGamepads: read once a frame; in the first mission the pad's
            stick steers the ship and A fires; unplugged, it holds no key
   loading  on a slow line the canvas shows the loading picture: the icon, a bar that fills
@@ -795,6 +796,40 @@ def check_touch_drag(browser, server, args, work):
     return None
 
 
+def check_touch_shop(browser, server, args, work):
+    # In the shop a finger drags an item from the offer onto the ship's first slot: bought,
+    # as with the mouse. A new "Easy" game has 2000; the armour (1000) is the sixth offer.
+    browser.open_page()
+    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
+                                                        "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    open_at_title(browser, server, args, work, same_tab=True)
+    tap(browser, 100, 330)
+    wait_state(browser, "dialogs", "Start New Game")
+    tap(browser, 370, 310)
+    wait_state(browser, "screenState", "7")
+    tap(browser, 550, 380)
+    wait_state(browser, "screenState", "9")
+    wait_state(browser, "shopOffer", "4 5 6 7 8 1 2 9")
+    wait_state(browser, "money", "2000")
+    start, end = (318, 275), (175, 181)
+    touch(browser, "touchStart", {1: canvas_point(browser, *start)})
+    time.sleep(0.1)  # the finger rests on the item a moment
+    for step in range(1, 11):
+        touch(browser, "touchMove", {1: canvas_point(browser, start[0] + (end[0] - start[0]) * step // 10,
+                                                     start[1] + (end[1] - start[1]) * step // 10)})
+        time.sleep(0.03)
+    time.sleep(0.2)  # and on the slot
+    touch(browser, "touchEnd", {})
+    wait_state(browser, "equipment", "1 0 0 0 0 0 0 0")
+    wait_state(browser, "money", "1000")
+    wait_state(browser, "shopOffer", "4 5 6 7 8 0 2 9")
+    wait_state(browser, "buttons", "0 0 0", 10)
+    print("touch-shop: in the shop a finger dragged the armour from the offer onto the ship's first slot: "
+          "bought for 1000, the button up again")
+    return None
+
+
 SCRIPTED_PAD = """(() => {
   const pad = { index: 0, id: 'scripted pad', connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
                 buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
@@ -1041,8 +1076,8 @@ def process_cpu(pids):
 CHECKS = {"title": check_title, "title-canvas": functools.partial(check_title, road="canvas"), "flight": check_flight,
           "input": check_input, "message": check_message,
           "layout": check_layout, "refused": check_refused, "touch": check_touch,
-          "touch-drag": check_touch_drag, "gamepad": check_gamepad, "loading": check_loading, "offline": check_offline, "idle": check_idle,
-          "measure": measure}
+          "touch-drag": check_touch_drag, "touch-shop": check_touch_shop, "gamepad": check_gamepad,
+          "loading": check_loading, "offline": check_offline, "idle": check_idle, "measure": measure}
 
 
 def serve_page(page, work):
@@ -1084,7 +1119,8 @@ def main():
     parser.add_argument("--out", help="where the canvas pictures go (default: a temporary folder)")
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
     parser.add_argument("checks", nargs="*", default=["title", "title-canvas", "flight", "input", "message", "layout",
-                                                           "refused", "touch", "touch-drag", "gamepad", "loading",
+                                                           "refused", "touch", "touch-drag", "touch-shop", "gamepad",
+                                                           "loading",
                                                            "offline", "idle"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")
