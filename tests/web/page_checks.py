@@ -26,6 +26,8 @@ Debian's chromium). Checks (all by default):
   touch-shop  the same: in the shop a finger drags an item onto the ship, which buys it
   gamepad  a scripted navigator.getGamepads: read once a frame; in the first mission the pad's
            stick steers the ship and A fires; unplugged, it holds no key
+  touch-and-pad  a phone with that pad: Fire on the screen and the pad's A hold the fire key
+           while either holds it
   loading  on a slow line the canvas shows the loading picture: the icon, a bar that fills
   offline  the manifest, icons and favicon; the service worker's cache plays the page with its
            server gone; a new build at the same address replaces the cached one
@@ -893,6 +895,44 @@ def check_gamepad(browser, server, args, work):
     return None
 
 
+def check_touch_and_pad(browser, server, args, work):
+    # A phone with a game pad: the on-screen Fire and the pad's A are the same button, held
+    # while either holds it; a finger letting go does not end the pad's fire, nor the other way.
+    browser.open_page()
+    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
+                                                        "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": SCRIPTED_PAD})
+    open_at_title(browser, server, args, work, same_tab=True)
+    tap(browser, 100, 330)
+    wait_state(browser, "dialogs", "Start New Game")
+    tap(browser, 370, 310)
+    wait_state(browser, "screenState", "7")
+    tap(browser, 390, 400)
+    wait_state(browser, "flightStarted", "1")
+    controls = browser.wait_for(TOUCH_CONTROLS, "the flight controls", 30)
+    fire = ((controls["Fire"]["left"] + controls["Fire"]["right"]) / 2,
+            (controls["Fire"]["top"] + controls["Fire"]["bottom"]) / 2)
+    pad_a = "kestrelTestPad.buttons[0].pressed = %s; kestrelTestPad.buttons[0].value = %d; true"
+    steps = [("the pad holds A", lambda: browser.evaluate(pad_a % ("true", 1)), "68"),
+             ("a finger presses Fire", lambda: touch(browser, "touchStart", {1: fire}), "68"),
+             ("the finger lets go", lambda: touch(browser, "touchEnd", {}), "68"),
+             ("the pad lets go of A", lambda: browser.evaluate(pad_a % ("false", 0)), ""),
+             ("a finger holds Fire", lambda: touch(browser, "touchStart", {1: fire}), "68"),
+             ("the pad presses A", lambda: browser.evaluate(pad_a % ("true", 1)), "68"),
+             ("the pad lets go of A", lambda: browser.evaluate(pad_a % ("false", 0)), "68"),
+             ("the finger lets go", lambda: touch(browser, "touchEnd", {}), "")]
+    for what, act, wanted in steps:
+        act()
+        time.sleep(0.3)  # some frames for it to reach the game
+        keys = game_state(browser, "keysDown")
+        if keys != wanted:
+            return f"after {what} the keys down are {keys!r}, not {wanted!r}"
+    print(f"touch-and-pad: Fire held by the pad, by a finger or both, the fire key (68) down until both had "
+          f"let go ({len(steps)} steps)")
+    return None
+
+
 def check_loading(browser, server, args, work):
     # On a slow line (2 MB/s) the canvas shows the loading picture: the icon and a bar that fills.
     browser.open_page()
@@ -1077,6 +1117,7 @@ CHECKS = {"title": check_title, "title-canvas": functools.partial(check_title, r
           "input": check_input, "message": check_message,
           "layout": check_layout, "refused": check_refused, "touch": check_touch,
           "touch-drag": check_touch_drag, "touch-shop": check_touch_shop, "gamepad": check_gamepad,
+          "touch-and-pad": check_touch_and_pad,
           "loading": check_loading, "offline": check_offline, "idle": check_idle, "measure": measure}
 
 
@@ -1120,7 +1161,7 @@ def main():
     parser.add_argument("--pointer-style", type=int, help="measure: RotateMouse in Kestrel.cfg (0 rotating, 1 red, 2 black)")
     parser.add_argument("checks", nargs="*", default=["title", "title-canvas", "flight", "input", "message", "layout",
                                                            "refused", "touch", "touch-drag", "touch-shop", "gamepad",
-                                                           "loading",
+                                                           "touch-and-pad", "loading",
                                                            "offline", "idle"])
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kestrel-page-")

@@ -10,9 +10,11 @@ mergeInto(LibraryManager.library, {
     DpadUp: 8, DpadDown: 9, DpadLeft: 10, DpadRight: 11,
     // The standard Gamepad mapping's buttons, in PadButton's order.
     standardButtons: [0, 1, 2, 3, 8, 9, 4, 5, 12, 13, 14, 15],
-    pad: null,          // the index of the game pad that plays, and what it held
-    padButtons: [],
+    pad: null,          // the index of the game pad that plays, and where its axes stand
     padAxes: [],
+    // What the pad and the touch screen's controls each hold: both hand the game the same
+    // buttons, and a button is down while either holds it.
+    held: {pad: [], touch: []},
     touch: null,        // the flight controls' elements, once made
     flying: false,
     touchSeen: false,   // a touch came: the flight controls are worth showing
@@ -36,19 +38,20 @@ mergeInto(LibraryManager.library, {
       }
       if (c.pad !== null && (!playing || playing.index !== c.pad)) {
         c.pad = null;
-        c.padButtons = [];
+        c.held.pad = [];
         c.padAxes = [];
         _kestrel_web_pad_gone();
+        // The game let go of everything; what a finger holds is still down.
+        for (var t = 0; t < c.standardButtons.length; ++t) {
+          if (c.held.touch[t]) _kestrel_web_pad_button(t, 1);
+        }
       }
       if (!playing) return;
       c.pad = playing.index;
       for (var b = 0; b < c.standardButtons.length; ++b) {
         var button = playing.buttons[c.standardButtons[b]];
         var down = !!button && (typeof button === 'object' ? button.pressed : button > 0.5);
-        if (down !== !!c.padButtons[b]) {
-          c.padButtons[b] = down;
-          _kestrel_web_pad_button(b, down ? 1 : 0);
-        }
+        if (down !== !!c.held.pad[b]) c.press('pad', b, down);
       }
       for (var a = 0; a < 4; ++a) {
         var value = Math.max(-32768, Math.min(32767, Math.round((playing.axes[a] || 0) * 32767)));
@@ -57,6 +60,15 @@ mergeInto(LibraryManager.library, {
           _kestrel_web_pad_axis(a, value);
         }
       }
+    },
+
+    // The pad or the touch screen (`source`) holds `button` down or lets it go.
+    press: function (source, button, down) {
+      var held = KestrelControls.held;
+      var before = !!(held.pad[button] || held.touch[button]);
+      held[source][button] = down;
+      var now = !!(held.pad[button] || held.touch[button]);
+      if (now !== before) _kestrel_web_pad_button(button, now ? 1 : 0);
     },
 
     // ---- the touch screen's flight controls ------------------------------------------
@@ -76,7 +88,7 @@ mergeInto(LibraryManager.library, {
         if (held !== event.pointerId) return;
         held = null;
         b.classList.remove('kestrel-touch-held');
-        _kestrel_web_pad_button(padButton, 0);
+        KestrelControls.press('touch', padButton, false);
       };
       b.addEventListener('pointerdown', function (event) {
         event.preventDefault();
@@ -84,7 +96,7 @@ mergeInto(LibraryManager.library, {
         held = event.pointerId;
         b.setPointerCapture(event.pointerId);
         b.classList.add('kestrel-touch-held');
-        _kestrel_web_pad_button(padButton, 1);
+        KestrelControls.press('touch', padButton, true);
       });
       b.addEventListener('pointerup', up);
       b.addEventListener('pointercancel', up);
@@ -106,7 +118,7 @@ mergeInto(LibraryManager.library, {
         for (var i = 0; i < 4; ++i) {
           if (wanted[i] !== directions[i]) {
             directions[i] = wanted[i];
-            _kestrel_web_pad_button(c.DpadUp + i, wanted[i] ? 1 : 0);
+            c.press('touch', c.DpadUp + i, wanted[i]);
           }
         }
       };
@@ -183,9 +195,7 @@ mergeInto(LibraryManager.library, {
       c.touch.hidden = !wanted;
       if (!wanted) {
         // Whatever a finger still held goes up with the controls.
-        for (var b = 0; b < 12; ++b) {
-          if (!c.padButtons[b]) _kestrel_web_pad_button(b, 0);
-        }
+        for (var b = 0; b < c.standardButtons.length; ++b) c.press('touch', b, false);
       }
       KestrelPage.fit();
     },
