@@ -32,8 +32,8 @@ Debian's chromium). Checks (all by default):
   offline  the manifest, icons and favicon; the service worker's cache plays the page with its
            server gone; a new build at the same address replaces the cached one
   idle     the untouched title draws the turning pointer at the game's pace (about 24 frames
-           a second, not the display's 60), a moving mouse gets every display frame, the
-           still pointer draws nothing
+           a second, not the display's 60), a moving mouse and a held button get every
+           display frame, the still pointer draws nothing
   measure  not a check: the time from opening the page to the title frame, and the CPU the
            page takes at the title over ten seconds once it has settled (the service
            worker's files kept, three seconds more); --pointer-style picks the pointer
@@ -1044,6 +1044,15 @@ def check_idle(browser, server, args, work):
     moving = (browser.evaluate("window.kestrelProbe.presents") - before) / (time.monotonic() - start)
     if moving < 1.5 * idle:
         return f"with the mouse moving the page drew {moving:.1f} frames a second, left alone {idle:.1f}"
+    # A button held still (on the picture's empty top left) keeps the display's frames too.
+    corner = {"x": x + 20, "y": y + 20, "button": "left", "clickCount": 1}
+    browser.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": corner["x"], "y": corner["y"]})
+    browser.call("Input.dispatchMouseEvent", {"type": "mousePressed", "buttons": 1, **corner})
+    time.sleep(1.0)
+    held = presents_per_second(browser, 1.5)
+    browser.call("Input.dispatchMouseEvent", {"type": "mouseReleased", "buttons": 0, **corner})
+    if held < 1.5 * idle:
+        return f"with a mouse button held the page drew {held:.1f} frames a second, left alone {idle:.1f}"
     # The still pointer: an untouched title draws nothing at all.
     open_at_title(browser, server, args, os.path.join(work, "still"), pointer_style=1)
     time.sleep(1.5)
@@ -1051,7 +1060,7 @@ def check_idle(browser, server, args, work):
     if still > 0.5:
         return f"the untouched title with the still pointer drew {still:.1f} frames a second"
     print(f"idle: the untouched title drew {idle:.1f} frames a second with the turning pointer, {moving:.1f} "
-          f"with the mouse moving, {still:.1f} with the still pointer")
+          f"with the mouse moving, {held:.1f} with a button held still, {still:.1f} with the still pointer")
     return None
 
 

@@ -51,7 +51,8 @@ WebState state;
 // Away from the flights, a player who has touched nothing for half a second gets a tick a
 // little slower than the game's 40 ms step instead of one per animation frame: every tick
 // is then a step, the turning pointer turns at that pace, and a page left at the title costs
-// the browser a fraction of what 60 frames a second would. Any input brings the frames back.
+// the browser a fraction of what 60 frames a second would. Any input brings the frames back,
+// and a held mouse button keeps them (the editor's scroll buttons act on every frame).
 constexpr double kIdleAfterMs = 500;
 constexpr int kIdleTickMs = 41;
 
@@ -60,6 +61,7 @@ void NoteInput() { state.lastInput = emscripten_get_now(); }
 // 0: wait for the browser's next animation frame; otherwise the milliseconds to wait.
 int NextTickWait() {
   if (state.flightControls || script::Driving()) return 0;
+  if (state.buttons[0] || state.buttons[1] || state.buttons[2]) return 0;
   return emscripten_get_now() - state.lastInput >= kIdleAfterMs ? kIdleTickMs : 0;
 }
 
