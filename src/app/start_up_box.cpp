@@ -1,5 +1,6 @@
 #include "app/start_up_box.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "gfx/frame.h"
 #include "platform/platform.h"
 #include "ui/dialog.h"
-#include "ui/text.h"
 #include "ui/window_font.h"
 #include "ui/window_system.h"
 
@@ -28,28 +28,46 @@ constexpr int16_t kDialogFrame = 23;  // a dialog is its canvas and this much mo
 constexpr int kMostRows =
     (kScreenHeight - kDialogFrame - kTextTop - kBelowText - kButtonHeight - kBelowButton) / kLineHeight;
 
-// The text's own lines, each a writable label text; empty lines at the end are left out.
-std::vector<std::vector<char>> TextLines(const char* text) {
-  std::vector<std::vector<char>> lines;
+// The rows the box shows, each a writable label text: the text's own lines (so that a list of
+// files stays a list), each broken at blanks into rows of fewer than `columns` characters, as
+// a label wraps. A label never cuts a word, so a word longer than a row (a path) is cut here,
+// over as many rows as it takes, instead of running past the box's edge. Empty lines at the
+// end are left out.
+std::vector<std::vector<char>> BoxRows(const char* text, int columns) {
+  const size_t most = static_cast<size_t>(columns - 1);
+  std::vector<std::vector<char>> rows;
+  const auto add = [&rows](const std::string& row) {
+    rows.emplace_back(row.begin(), row.end());
+    rows.back().push_back('\0');
+  };
   std::string rest = text != nullptr ? text : "";
   while (!rest.empty() && rest.back() == '\n') rest.pop_back();
   size_t start = 0;
   while (!rest.empty()) {
     const size_t end = rest.find('\n', start);
     const std::string line = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    lines.emplace_back(line.begin(), line.end());
-    lines.back().push_back('\0');
+    std::string row;
+    size_t at = 0;
+    for (;;) {
+      const size_t wordStart = line.find_first_not_of(" \t", at);
+      if (wordStart == std::string::npos) break;
+      const size_t wordEnd = std::min(line.find_first_of(" \t", wordStart), line.size());
+      const std::string blanks = line.substr(at, wordStart - at);
+      std::string word = line.substr(wordStart, wordEnd - wordStart);
+      at = wordEnd;
+      if (row.size() + blanks.size() + word.size() <= most) {
+        row += blanks + word;
+        continue;
+      }
+      // The word goes to a row of its own, the blanks before it with the break.
+      if (!row.empty()) add(row);
+      for (; word.size() > most; word.erase(0, most)) add(word.substr(0, most));
+      row = word;
+    }
+    add(row);
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  return lines;
-}
-
-// How many rows a line takes once its label wraps it (WrapText is what the label does each frame).
-int Rows(std::vector<char> line, int columns) {
-  WrapText(line.data(), columns);
-  int rows = 1;
-  for (char c : line) rows += c == '\n' ? 1 : 0;
   return rows;
 }
 
@@ -80,24 +98,18 @@ bool ShowOwnMessageBox(const char* caption, const char* text) {
   SetUpWindowFont();
   SetUpWindowIcons();
 
-  // Each line of the text is a label of its own, so that a list of files stays a list.
-  std::vector<std::vector<char>> lines = TextLines(text);
+  // Each row is a label of its own.
   const int columns = (kCanvasWidth + 9 - 5 - kTextX) / 8;  // where the label wraps
-  std::vector<int16_t> tops;
-  int rows = 0;
-  for (const std::vector<char>& line : lines) {
-    const int taken = Rows(line, columns);
-    if (rows + taken > kMostRows) break;
-    tops.push_back(static_cast<int16_t>(kTextTop + rows * kLineHeight));
-    rows += taken;
-  }
+  std::vector<std::vector<char>> lines = BoxRows(text, columns);
+  const int rows = std::min<int>(static_cast<int>(lines.size()), kMostRows);
   const auto height = static_cast<int16_t>(kTextTop + rows * kLineHeight + kBelowText + kButtonHeight + kBelowButton);
 
   uint8_t open = 0;
   Dialog* box = CreateDialog(CreateCanvas(kCanvasWidth, height));
   SetDialogOpenFlag(box, &open);
   box->title = caption;
-  for (size_t i = 0; i < tops.size(); ++i) AddLabel(box->items.get(), lines[i].data(), kTextX, tops[i]);
+  for (int i = 0; i < rows; ++i)
+    AddLabel(box->items.get(), lines[i].data(), kTextX, static_cast<int16_t>(kTextTop + i * kLineHeight));
   AddButton(box->items.get(), "Ok!", (kCanvasWidth - kButtonWidth) / 2,
             static_cast<int16_t>(height - kButtonHeight - kBelowButton), kButtonWidth, kButtonHeight,
             CloseButtonAction);

@@ -2,9 +2,10 @@
 // the game palette, the page's CSS scales it by a whole factor (on a phone, to the largest
 // size that fits) with sharp pixels and centres it. The browser's animation frames are the
 // timer (a slower one when the player has left a menu alone): each frame gives at most one
-// tick, and the game paces its steps by the millisecond clock as everywhere. The game's loop keeps its shape: waiting for a message sleeps until the
-// next frame (emscripten's ASYNCIFY unwinds the stack to the browser and rewinds it there), and
-// the page's events come in meanwhile.
+// tick, and the game paces its steps by the millisecond clock as everywhere. The game's loop
+// keeps its shape: waiting for a message sleeps until the next frame (emscripten's ASYNCIFY
+// unwinds the stack to the browser and rewinds it there), and the page's events come in
+// meanwhile.
 #include <emscripten.h>
 
 #include <algorithm>

@@ -27,6 +27,7 @@ struct Player {
   bool ranOut = false;  // the box was still waiting when the player had nothing more to do
   std::vector<std::string> titles;
   int labels = 0;
+  std::vector<std::string> labelTexts;  // top to bottom, as the player reads them
   uint8_t screenCorner = 0, boxMiddle = 0, okFace = 0;
   int okX = 0, okY = 0;
 };
@@ -45,7 +46,10 @@ void LookAtTheBox() {
       box = d;
     }
   if (box == nullptr) return;
-  for (const LabelItem* l = box->items->labels; l != nullptr; l = l->next) ++player.labels;
+  for (const LabelItem* l = box->items->labels; l != nullptr; l = l->next) {
+    ++player.labels;
+    player.labelTexts.insert(player.labelTexts.begin(), l->text);  // the list holds them newest first
+  }
   const ButtonItem* ok = box->items->buttons;
   player.okX = box->x + 5 + ok->x + ok->width / 2;
   player.okY = box->y + 21 + ok->y + ok->height / 2;
@@ -158,6 +162,30 @@ TEST_F(StartUpBoxTest, ALongTextIsCutToTheScreenAndTheButtonStaysOnIt) {
   EXPECT_LT(player.labels, 60);
   EXPECT_GE(player.okY, 0);
   EXPECT_LT(player.okY, kScreenHeight);
+  EXPECT_FALSE(player.ranOut);
+}
+
+TEST_F(StartUpBoxTest, AWordLongerThanARowIsCutOverRowsAndNothingIsLost) {
+  ASSERT_TRUE(InitDisplay());
+  // A folder path with no blank in it, longer than the box is wide, and a sentence after it.
+  std::string path = "/home/player/.local/share/kestrel";
+  while (path.size() < 150) path += "/a-rather-long-folder-name";
+  const std::string sentence = "Kestrel cannot write its files there: the folder is not writable.";
+  const std::string text = "Cannot write in\n" + path + "\n" + sentence;
+  ASSERT_TRUE(ShowOwnMessageBox("Kestrel", text.c_str()));
+  const std::vector<std::string>& rows = player.labelTexts;
+  ASSERT_GE(rows.size(), 5u);
+  constexpr size_t kColumns = 69;  // where the box's labels wrap, in its built-in font
+  std::string joined;
+  for (const std::string& row : rows) {
+    SCOPED_TRACE(row);
+    EXPECT_LT(row.size(), kColumns);  // nothing runs past the box's right edge
+    EXPECT_EQ(row.find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(rows[0], "Cannot write in");
+  for (size_t i = 1; i + 1 < rows.size(); ++i) joined += rows[i];
+  EXPECT_EQ(joined, path);  // cut, not shortened
+  EXPECT_EQ(rows.back(), sentence);
   EXPECT_FALSE(player.ranOut);
 }
 
