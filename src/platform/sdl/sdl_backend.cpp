@@ -109,6 +109,17 @@ void SdlStart(const Options& options) {
     Log("cannot start the video system");
     return;
   }
+  // Where no display can be reached, SDL falls back to a driver that shows nothing, and the
+  // game would play where nobody sees it; those drivers only when asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool showsNothing =
+      driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (showsNothing && (asked == nullptr || *asked == '\0')) {
+    std::fprintf(stderr, "kestrel: cannot open a display: no X server (DISPLAY) or Wayland compositor answers\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
   state.videoStarted = true;
   StartWindowMode(ModeNow(), SdlChangeWindowMode);
   state.wakeEvent = SDL_RegisterEvents(1);
