@@ -702,20 +702,34 @@ TOUCH_CONTROLS = """(() => { const box = document.getElementById('kestrel-touch'
   return controls; })()"""
 
 
-def check_touch(browser, server, args, work):
-    # A phone held sideways, by touch alone: a new game from the title menu, the first mission
-    # flown with the on-screen stick and fire button, and a touch the browser takes back.
+def open_phone_at_title(browser, server, args, work, before=None):
+    """A phone held sideways (844 x 390, touch): the page opened at the title.
+
+    before: a script run in the page before its own ones."""
     browser.open_page()
     browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
                                                         "mobile": True})
     browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    if before:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})
     open_at_title(browser, server, args, work, same_tab=True)
-    if browser.evaluate(TOUCH_CONTROLS) is not None:
-        return "the flight controls are shown at the title"
+
+
+def tap_new_easy_game(browser):
+    """From the title, by taps: New Game, the dialog's default ("Easy", arcade) taken: the planet screen."""
     tap(browser, 100, 330)
     wait_state(browser, "dialogs", "Start New Game")
     tap(browser, 370, 310)
     wait_state(browser, "screenState", "7")
+
+
+def check_touch(browser, server, args, work):
+    # A phone held sideways, by touch alone: a new game from the title menu, the first mission
+    # flown with the on-screen stick and fire button, and a touch the browser takes back.
+    open_phone_at_title(browser, server, args, work)
+    if browser.evaluate(TOUCH_CONTROLS) is not None:
+        return "the flight controls are shown at the title"
+    tap_new_easy_game(browser)
     if browser.evaluate(TOUCH_CONTROLS) is not None:
         return "the flight controls are shown on the planet screen"
     tap(browser, 390, 400)
@@ -771,11 +785,7 @@ def check_touch(browser, server, args, work):
 
 def check_touch_drag(browser, server, args, work):
     # In the level editor a finger drags a tile from the palette onto the map, as the mouse does.
-    browser.open_page()
-    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
-                                                        "mobile": True})
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-    open_at_title(browser, server, args, work, same_tab=True)
+    open_phone_at_title(browser, server, args, work)
     press(browser, "e", "KeyE", 69)
     wait_state(browser, "dialogs", "Ion Tempest LevelEditor")
     tap(browser, 180, 228)
@@ -801,15 +811,8 @@ def check_touch_drag(browser, server, args, work):
 def check_touch_shop(browser, server, args, work):
     # In the shop a finger drags an item from the offer onto the ship's first slot: bought,
     # as with the mouse. A new "Easy" game has 2000; the armour (1000) is the sixth offer.
-    browser.open_page()
-    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
-                                                        "mobile": True})
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-    open_at_title(browser, server, args, work, same_tab=True)
-    tap(browser, 100, 330)
-    wait_state(browser, "dialogs", "Start New Game")
-    tap(browser, 370, 310)
-    wait_state(browser, "screenState", "7")
+    open_phone_at_title(browser, server, args, work)
+    tap_new_easy_game(browser)
     tap(browser, 550, 380)
     wait_state(browser, "screenState", "9")
     wait_state(browser, "shopOffer", "4 5 6 7 8 1 2 9")
@@ -898,16 +901,8 @@ def check_gamepad(browser, server, args, work):
 def check_touch_and_pad(browser, server, args, work):
     # A phone with a game pad: the on-screen Fire and the pad's A are the same button, held
     # while either holds it; a finger letting go does not end the pad's fire, nor the other way.
-    browser.open_page()
-    browser.call("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 2,
-                                                        "mobile": True})
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": SCRIPTED_PAD})
-    open_at_title(browser, server, args, work, same_tab=True)
-    tap(browser, 100, 330)
-    wait_state(browser, "dialogs", "Start New Game")
-    tap(browser, 370, 310)
-    wait_state(browser, "screenState", "7")
+    open_phone_at_title(browser, server, args, work, before=SCRIPTED_PAD)
+    tap_new_easy_game(browser)
     tap(browser, 390, 400)
     wait_state(browser, "flightStarted", "1")
     controls = browser.wait_for(TOUCH_CONTROLS, "the flight controls", 30)

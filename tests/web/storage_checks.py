@@ -74,6 +74,13 @@ def score_of(saved):
     return None if saved is None or len(saved) < 4 else struct.unpack("<I", saved[:4])[0]
 
 
+def slot1_score_after_reload(browser, server):
+    """The page opened again and its game started: the score of the game in slot 1."""
+    open_at(browser, server, "index.html")
+    browser.wait_for("!!(window.Module && Module.kestrelAudio)", "the game after the reload", 120)
+    return score_of(read_player_file(browser, f"{SAVES}/Game1.sav"))
+
+
 def new_tab(browser):
     browser.open_page(new_window=True)  # a tab behind another would get no frames
     return browser.session
@@ -115,9 +122,7 @@ def check_full(browser, server, work):
         return f"the script that saves twice ended with {status} (the second save gave no failed-save message)"
     if score_of(read_player_file(browser, f"{SAVES}/Game1.sav")) != 4711:
         return "after the refused write slot 1 in the page does not hold the game saved first"
-    open_at(browser, server, "index.html")
-    browser.wait_for("!!(window.Module && Module.kestrelAudio)", "the game after the reload", 120)
-    score = score_of(read_player_file(browser, f"{SAVES}/Game1.sav"))
+    score = slot1_score_after_reload(browser, server)
     if score != 4711:
         return f"after the reload slot 1 holds a game of score {score}, not the 4711 saved first"
     print("full: the storage refused the second save of slot 1; the game showed message 16, and slot 1 kept the "
@@ -149,9 +154,7 @@ def check_import_full(browser, server, work):
         return "the game had ended before the import: the check proves nothing"
     if read_player_file(browser, slot1) != saved:
         return "after the refused import slot 1 in the page does not hold the game saved"
-    open_at(browser, server, "index.html")
-    browser.wait_for("!!(window.Module && Module.kestrelAudio)", "the game after the reload", 120)
-    score = score_of(read_player_file(browser, slot1))
+    score = slot1_score_after_reload(browser, server)
     if score != 4711:
         return f"after the reload slot 1 holds a game of score {score}, not the 4711 saved"
     print(f"import-full: the storage refused an import into slot 1 through the bar; the bar said {text!r}, and "
