@@ -320,11 +320,6 @@ EMSCRIPTEN_KEEPALIVE void kestrel_web_pad_axis(int axis, int value) {
   platform::PadAxisMoved(static_cast<platform::PadAxis>(axis), value);
 }
 
-// The game pad is gone: whatever it held goes up.
-EMSCRIPTEN_KEEPALIVE void kestrel_web_pad_gone() {
-  if (platform::state.windowExists) platform::ReleasePad();
-}
-
 // The page lost the keyboard: the game pauses, and no key stays held.
 EMSCRIPTEN_KEEPALIVE void kestrel_web_focus_lost() {
   for (int i = 0; i < 3; ++i) platform::state.buttons[i] = false;

@@ -37,21 +37,20 @@ mergeInto(LibraryManager.library, {
         if (pads[i] && pads[i].connected) playing = pads[i];
       }
       if (c.pad !== null && (!playing || playing.index !== c.pad)) {
+        // Whatever it held goes up (what a finger holds stays down), its stick to the middle.
         c.pad = null;
-        c.held.pad = [];
-        c.padAxes = [];
-        _kestrel_web_pad_gone();
-        // The game let go of everything; what a finger holds is still down.
-        for (var t = 0; t < c.standardButtons.length; ++t) {
-          if (c.held.touch[t]) _kestrel_web_pad_button(t, 1);
+        for (var t = 0; t < c.standardButtons.length; ++t) c.press('pad', t, false);
+        for (var g = 0; g < 4; ++g) {
+          if (c.padAxes[g]) _kestrel_web_pad_axis(g, 0);
         }
+        c.padAxes = [];
       }
       if (!playing) return;
       c.pad = playing.index;
       for (var b = 0; b < c.standardButtons.length; ++b) {
         var button = playing.buttons[c.standardButtons[b]];
         var down = !!button && (typeof button === 'object' ? button.pressed : button > 0.5);
-        if (down !== !!c.held.pad[b]) c.press('pad', b, down);
+        c.press('pad', b, down);
       }
       for (var a = 0; a < 4; ++a) {
         var value = Math.max(-32768, Math.min(32767, Math.round((playing.axes[a] || 0) * 32767)));
@@ -62,7 +61,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The pad or the touch screen (`source`) holds `button` down or lets it go.
+    // The pad or the touch screen (`source`) holds `button` down or lets it go; the game
+    // hears only of a change.
     press: function (source, button, down) {
       var held = KestrelControls.held;
       var before = !!(held.pad[button] || held.touch[button]);
@@ -113,14 +113,9 @@ mergeInto(LibraryManager.library, {
       knob.className = 'kestrel-touch-knob';
       stick.appendChild(knob);
       var held = null;
-      var directions = [false, false, false, false];  // up, down, left, right
+      // The directions wanted: up, down, left, right (the D-pad's buttons in that order).
       var set = function (wanted) {
-        for (var i = 0; i < 4; ++i) {
-          if (wanted[i] !== directions[i]) {
-            directions[i] = wanted[i];
-            c.press('touch', c.DpadUp + i, wanted[i]);
-          }
-        }
+        for (var i = 0; i < 4; ++i) c.press('touch', c.DpadUp + i, wanted[i]);
       };
       var move = function (event) {
         var r = stick.getBoundingClientRect();
