@@ -100,12 +100,14 @@ bool Play() {
 class StartUpBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetInput();
     player = Player{};
     platform::Options options;
     options.backend = platform::Backend::Headless;
     options.faultNoMessageBox = true;
     platform::Start(options);
+    // After the start, which counts the buttons' presses from 0 again: a count seen in an
+    // earlier test's platform would read as a press here.
+    ResetInput();
     platform::headless::SetMessageSource(Play);
   }
   void TearDown() override {
